@@ -1,0 +1,20 @@
+// The pitchwise executable: command line, then the game.
+#include <CLI/CLI.hpp>
+
+#include "game/scenes/GameApp.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Pitchwise - arcade football"};
+  GameOptions opt;
+  app.add_flag("--headless", opt.headless, "Run with no window, null renderer and null audio at a fixed 1/60 s frame");
+  app.add_option("--frames", opt.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--script", opt.script, "Replay timed input from a JSON file")->check(CLI::ExistingFile);
+  app.add_option("--data-dir", opt.dataDir, "Folder for saves, preferences and analytics");
+  uint64_t seed = 0;
+  auto* seedOpt = app.add_option("--seed", seed, "Seed of the shared random generator");
+  app.add_option("--trace", opt.trace, "Append one JSON line per engine-visible event to FILE");
+  app.add_option("--screenshot", opt.screenshot, "Write the last frame as PNG");
+  CLI11_PARSE(app, argc, argv);
+  if (seedOpt->count() > 0) opt.seed = seed;
+  return RunGame(opt);
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace pw {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+// An argument carried by a message sent by name (animation events, SendMessage).
+struct MessageArg {
+  float f = 0.0f;
+  int i = 0;
+  std::string s;
+  Object* obj = nullptr;
+};
+
+// Behaviour attached to a GameObject. Lifecycle: Awake (first activation), OnEnable,
+// Start (before the first Update), Update / FixedUpdate / LateUpdate, OnDisable, OnDestroy.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform& transform() const;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+  bool isActiveAndEnabled() const { return running_; }
+  const std::string& tag() const;
+  bool CompareTag(std::string_view t) const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  RoutineId StartRoutine(Routine r);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Physics callbacks, raised after each physics step.
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+
+  // Animator hooks.
+  virtual void OnAnimatorMove() {}
+  virtual void OnAnimatorIK(int /*layer*/) {}
+
+  // A public operation called by name (animation events). Return true when handled.
+  virtual bool ReceiveMessage(std::string_view /*name*/, const MessageArg& /*arg*/) { return false; }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool running_ = false;  // OnEnable called without a matching OnDisable
+  size_t registryIndex_ = static_cast<size_t>(-1);
+};
+
+}  // namespace pw

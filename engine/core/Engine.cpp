@@ -1,0 +1,282 @@
+#include "engine/core/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Trace.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/storage/Prefs.h"
+
+namespace pw {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::vector<std::function<void()>>& ResetHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
+// Headless runs advance a fixed 1/60 s per frame as fast as the CPU allows.
+class HeadlessPlatform : public Platform {
+ public:
+  bool PumpEvents(InputState&) override { return true; }
+  double WaitForNextFrame() override { return 1.0 / 60.0; }
+};
+
+std::filesystem::path DefaultDataDir() {
+  char* p = SDL_GetPrefPath("Pitchwise", "Pitchwise");
+  std::filesystem::path out = p ? std::filesystem::path(p) : std::filesystem::current_path() / "pitchwise-data";
+  SDL_free(p);
+  return out;
+}
+}  // namespace
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
+Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
+  previous_ = g_current;
+  g_current = this;
+  dataDir_ = cfg_.dataDir.empty() ? DefaultDataDir() : cfg_.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir_, ec);
+  uint64_t seed = cfg_.seed ? *cfg_.seed
+                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  random_ = std::make_unique<RandomGen>(seed);
+  trace_ = std::make_unique<Trace>(cfg_.tracePath);
+  input_ = std::make_unique<InputState>();
+  scenes_ = std::make_unique<SceneSystem>();
+  platform_ = std::make_unique<HeadlessPlatform>();
+  Screen::SetSize(cfg_.screenWidth, cfg_.screenHeight);
+  Screen::SetDpi(cfg_.screenDpi);
+}
+
+Engine::~Engine() {
+  tearingDown_ = true;
+  routines_.Clear();
+  scenes_->UnloadAll();
+  ProcessDestroys();
+  routines_.Clear();
+  objects_.clear();
+  components_.clear();
+  while (!systems_.empty()) systems_.pop_back();
+  script_.reset();
+  platform_.reset();
+  for (auto& h : ResetHooks()) h();
+  g_current = previous_;
+}
+
+Prefs& Engine::prefs() {
+  if (!prefs_) prefs_ = std::make_unique<Prefs>(dataDir_ / "prefs.json");
+  return *prefs_;
+}
+
+void Engine::SetPlatform(std::unique_ptr<Platform> p) {
+  if (p) platform_ = std::move(p);
+}
+
+void Engine::SetScript(std::unique_ptr<InputScript> script) { script_ = std::move(script); }
+
+void Engine::InsertSystem(std::type_index t, std::unique_ptr<EngineSystem> s) {
+  int prio = s->Priority();
+  auto it = std::find_if(systems_.begin(), systems_.end(), [&](const SystemEntry& e) { return e.system->Priority() > prio; });
+  systems_.insert(it, SystemEntry{t, std::move(s)});
+}
+
+GameObject* Engine::NewGameObject(std::string name) {
+  std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+  GameObject* raw = go.get();
+  raw->scene_ = scenes_->Target();
+  raw->rootOrder_ = ++rootCounter_;
+  raw->storeIndex_ = objects_.size();
+  objects_.push_back(std::move(go));
+  return raw;
+}
+
+void Engine::RegisterComponent(Component* c) {
+  c->registryIndex_ = components_.size();
+  components_.push_back(c);
+}
+
+void Engine::UnregisterComponent(Component* c) {
+  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+    components_[c->registryIndex_] = nullptr;
+    objectsDirty_ = true;
+  }
+  c->registryIndex_ = static_cast<size_t>(-1);
+}
+
+void Engine::AddPendingStart(Component* c) { pendingStart_.emplace_back(c); }
+
+void Engine::ScheduleDestroy(Object* o, float delay) {
+  if (o->destroying_ && delay <= 0.0f) return;
+  if (delay <= 0.0f) o->destroying_ = true;
+  pendingDestroy_.push_back({o->Life(), time_.time + std::max(0.0f, delay)});
+}
+
+void Engine::DestroyNow(Object* o) {
+  if (!o) return;
+  Ref<Object> alive(o);
+  o->destroying_ = true;
+  if (auto* c = dynamic_cast<Component*>(o)) {
+    GameObject* go = c->gameObject_;
+    if (c->running_) go->DisableComponent(c);
+    if (c->awoken_) c->OnDestroy();
+    if (!alive) return;
+    auto& v = go->components_;
+    for (size_t i = 0; i < v.size(); ++i)
+      if (v[i].get() == c) {
+        std::unique_ptr<Component> dying = std::move(v[i]);
+        v.erase(v.begin() + static_cast<long>(i));
+        break;
+      }
+    return;
+  }
+  auto* go = dynamic_cast<GameObject*>(o);
+  if (!go) return;
+  // Children first, then this object's components, then the object itself.
+  auto children = go->transform_.children();
+  for (Transform* t : children) DestroyNow(t->gameObject());
+  if (!alive) return;
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    c->destroying_ = true;
+    if (c->running_) go->DisableComponent(c);
+  }
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (c->awoken_) c->OnDestroy();
+  }
+  if (!alive) return;
+  for (auto& e : systems_) e.system->OnObjectDestroyed(go);
+  FreeObject(go);
+}
+
+void Engine::FreeObject(GameObject* go) {
+  go->transform_.Detach();
+  go->components_.clear();
+  size_t idx = go->storeIndex_;
+  if (idx < objects_.size() && objects_[idx].get() == go) {
+    objects_[idx].reset();
+    objectsDirty_ = true;
+  }
+}
+
+void Engine::ProcessDestroys() {
+  // Destroy handlers may destroy more; loop until nothing due is left.
+  for (int round = 0; round < 16 && !pendingDestroy_.empty(); ++round) {
+    std::vector<PendingDestroy> due, later;
+    for (auto& p : pendingDestroy_) (p.atTime <= time_.time + 1e-9 || tearingDown_ ? due : later).push_back(p);
+    pendingDestroy_ = std::move(later);
+    if (due.empty()) break;
+    for (auto& p : due)
+      if (p.life->target) DestroyNow(p.life->target);
+  }
+}
+
+void Engine::Compact() {
+  if (!objectsDirty_) return;
+  objectsDirty_ = false;
+  std::erase(components_, nullptr);
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+  std::erase_if(objects_, [](const auto& p) { return !p; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->storeIndex_ = i;
+}
+
+template <class F>
+void Engine::ForEachRunning(F&& f) {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->running_) f(c);
+  }
+}
+
+void Engine::RunStarts() {
+  for (int round = 0; round < 8 && !pendingStart_.empty(); ++round) {
+    auto list = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& r : list) {
+      Component* c = r.Get();
+      if (c && c->running_ && !c->started_) {
+        c->started_ = true;
+        c->Start();
+      }
+    }
+  }
+}
+
+void Engine::FixedSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  float step = time_.fixedDeltaTime;
+  while (fixedAccumulator_ + 1e-7 >= step) {
+    fixedAccumulator_ -= step;
+    time_.inFixedStep = true;
+    time_.fixedTime += step;
+    ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(step);
+    time_.inFixedStep = false;
+    ++fixedSteps_;
+  }
+}
+
+void Engine::Frame() {
+  double real = platform_->WaitForNextFrame();
+  TimeState& t = time_;
+  ++t.frameCount;
+  t.unscaledDeltaTime = static_cast<float>(real);
+  t.unscaledTime += real;
+  t.realtime += real;
+  t.deltaTime = std::min(static_cast<float>(real), t.maximumDeltaTime) * t.timeScale;
+  t.time += t.deltaTime;
+
+  if (!platform_->PumpEvents(*input_)) RequestQuit();
+  if (script_)
+    script_->Apply(*input_, t.frameCount, t.unscaledTime, static_cast<float>(Screen::width()),
+                   static_cast<float>(Screen::height()));
+  input_->BeginFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeginFrame();
+
+  RunStarts();
+  FixedSteps();
+  RunStarts();
+  ForEachRunning([](Component* c) { c->Update(); });
+  routines_.RunFramePhase();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Animate(t.deltaTime);
+  ForEachRunning([](Component* c) { c->LateUpdate(); });
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->LateFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Render();
+  platform_->Present();
+  routines_.RunEndOfFramePhase();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->EndFrame();
+  ProcessDestroys();
+  scenes_->Process();
+  ProcessDestroys();
+  Compact();
+}
+
+void Engine::RunFrames(int64_t n) {
+  for (int64_t i = 0; i < n && !quit_; ++i) Frame();
+}
+
+int Engine::Run(int64_t maxFrames) {
+  while (!quit_ && (maxFrames < 0 || time_.frameCount < maxFrames)) Frame();
+  return exitCode_;
+}
+
+void Engine::RequestQuit(int exitCode) {
+  if (!quit_) exitCode_ = exitCode;
+  quit_ = true;
+}
+
+}  // namespace pw

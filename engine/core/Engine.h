@@ -1,0 +1,143 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace pw {
+
+class Component;
+class GameObject;
+class InputState;
+class Prefs;
+class RandomGen;
+class Trace;
+class InputScript;
+
+struct EngineConfig {
+  bool headless = true;
+  std::filesystem::path dataDir;  // empty: the platform's app data folder
+  std::string tracePath;          // empty: no trace
+  std::optional<uint64_t> seed;   // empty: seeded from the clock
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  float screenDpi = 96.0f;
+};
+
+// All engine state of one run. Static facades (Time, Input, SceneManager, Prefs, Random)
+// read the current instance; tests build their own and tear it down.
+class Engine {
+ public:
+  explicit Engine(EngineConfig cfg = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+  // Game-level statics register a reset here; it runs when an Engine is torn down.
+  static void AddResetHook(std::function<void()> hook);
+
+  const EngineConfig& config() const { return cfg_; }
+  bool headless() const { return cfg_.headless; }
+  TimeState& time() { return time_; }
+  RoutineRunner& routines() { return routines_; }
+  SceneSystem& scenes() { return *scenes_; }
+  InputState& input() { return *input_; }
+  Prefs& prefs();
+  RandomGen& random() { return *random_; }
+  Trace& trace() { return *trace_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  void SetPlatform(std::unique_ptr<Platform> p);
+  Platform& platform() { return *platform_; }
+  void SetScript(std::unique_ptr<InputScript> script);
+
+  template <class T, class... A>
+  T& AddSystem(A&&... args) {
+    auto s = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *s;
+    InsertSystem(typeid(T), std::move(s));
+    return ref;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (auto& e : systems_)
+      if (e.type == typeid(T)) return static_cast<T*>(e.system.get());
+    return nullptr;
+  }
+
+  // One frame: input, fixed steps, Update, routines, animation, LateUpdate, render, end of frame.
+  void Frame();
+  void RunFrames(int64_t n);
+  // Runs until quit, or until maxFrames frames when maxFrames >= 0. Returns the exit code.
+  int Run(int64_t maxFrames = -1);
+  void RequestQuit(int exitCode = 0);
+  bool quitRequested() const { return quit_; }
+  int64_t fixedStepCount() const { return fixedSteps_; }
+
+  // Object store (used by GameObject and Component).
+  GameObject* NewGameObject(std::string name);
+  void RegisterComponent(Component* c);
+  void UnregisterComponent(Component* c);
+  void ScheduleDestroy(Object* o, float delay);
+  void DestroyNow(Object* o);
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  void AddPendingStart(Component* c);
+
+ private:
+  struct SystemEntry {
+    std::type_index type;
+    std::unique_ptr<EngineSystem> system;
+  };
+  void InsertSystem(std::type_index t, std::unique_ptr<EngineSystem> s);
+  void RunStarts();
+  void FixedSteps();
+  void ProcessDestroys();
+  void FreeObject(GameObject* go);
+  void Compact();
+  template <class F>
+  void ForEachRunning(F&& f);
+
+  EngineConfig cfg_;
+  std::filesystem::path dataDir_;
+  Engine* previous_ = nullptr;
+  TimeState time_;
+  RoutineRunner routines_;
+  std::unique_ptr<SceneSystem> scenes_;
+  std::unique_ptr<InputState> input_;
+  std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<RandomGen> random_;
+  std::unique_ptr<Trace> trace_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<InputScript> script_;
+  std::vector<SystemEntry> systems_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Ref<Component>> pendingStart_;
+  struct PendingDestroy {
+    std::shared_ptr<LifeToken> life;
+    double atTime;
+  };
+  std::vector<PendingDestroy> pendingDestroy_;
+  double fixedAccumulator_ = 0.0;
+  int64_t fixedSteps_ = 0;
+  bool quit_ = false;
+  int exitCode_ = 0;
+  bool tearingDown_ = false;
+  bool objectsDirty_ = false;
+  double rootCounter_ = 0.0;
+  friend class GameObject;
+};
+
+}  // namespace pw

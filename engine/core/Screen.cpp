@@ -1,0 +1,33 @@
+#include "engine/core/Screen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+
+namespace pw {
+
+namespace {
+struct ScreenState {
+  int w = 1280, h = 720;
+  float dpi = 96.0f;
+  bool full = false;
+};
+ScreenState& S() {
+  static ScreenState s;
+  return s;
+}
+}  // namespace
+
+bool Screen::sleepTimeoutNever = false;
+int Screen::width() { return S().w; }
+int Screen::height() { return S().h; }
+float Screen::dpi() { return S().dpi; }
+bool Screen::fullScreen() { return S().full; }
+void Screen::SetSize(int w, int h) {
+  S().w = w;
+  S().h = h;
+  if (Engine::HasCurrent()) Engine::Current().input().SetScreenHeight(static_cast<float>(h));
+}
+void Screen::SetDpi(float d) { S().dpi = d; }
+void Screen::SetFullScreen(bool f) { S().full = f; }
+
+}  // namespace pw

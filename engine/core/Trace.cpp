@@ -1,0 +1,36 @@
+#include "engine/core/Trace.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace pw {
+
+Trace::Trace(const std::string& path) {
+  if (path.empty()) return;
+  out_.open(path, std::ios::app);
+  if (!out_) Log::Error("cannot open trace file " + path);
+}
+
+void Trace::Record(const std::string& event, nlohmann::json fields) {
+  if (!enabled()) return;
+  nlohmann::json line = nlohmann::json::object();
+  line["event"] = event;
+  if (Engine::HasCurrent()) {
+    line["frame"] = Engine::Current().time().frameCount;
+    line["t"] = Engine::Current().time().unscaledTime;
+  }
+  if (fields.is_object())
+    for (auto& [k, v] : fields.items()) line[k] = v;
+  if (out_.is_open()) {
+    out_ << line.dump() << '\n';
+    out_.flush();
+  }
+  if (keep_) lines_.push_back(std::move(line));
+}
+
+void Trace::Write(const std::string& event, nlohmann::json fields) {
+  if (!Engine::HasCurrent()) return;
+  Engine::Current().trace().Record(event, std::move(fields));
+}
+
+}  // namespace pw

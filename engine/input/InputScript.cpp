@@ -1,0 +1,158 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/input/Input.h"
+
+namespace pw {
+
+namespace {
+using json = nlohmann::json;
+
+bool ReadPoint(const json& v, Vector2& out) {
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+  out = {v[0].get<float>(), v[1].get<float>()};
+  return true;
+}
+}  // namespace
+
+bool InputScript::Parse(const json& doc, std::string& error) {
+  steps_.clear();
+  next_ = 0;
+  if (!doc.is_array()) {
+    error = "input script: the top level must be an array of events";
+    return false;
+  }
+  using K = Action::Kind;
+  static const std::vector<std::pair<std::string, K>> pointKinds = {
+      {"tap", K::Tap}, {"down", K::Down}, {"move", K::Move}, {"up", K::Up}};
+  static const std::vector<std::pair<std::string, K>> nameKinds = {
+      {"key", K::Key},       {"keyDown", K::KeyDown},       {"keyUp", K::KeyUp},   {"button", K::Button},
+      {"buttonDown", K::ButtonDown}, {"buttonUp", K::ButtonUp}, {"text", K::Text}};
+  for (size_t i = 0; i < doc.size(); ++i) {
+    const json& e = doc[i];
+    auto fail = [&](const std::string& field, const std::string& what) {
+      error = "input script: event " + std::to_string(i) + ", field \"" + field + "\": " + what;
+      return false;
+    };
+    if (!e.is_object()) return fail("", "each event must be an object");
+    Step s;
+    if (e.contains("frame")) {
+      if (!e["frame"].is_number_integer() || e["frame"].get<int64_t>() < 0)
+        return fail("frame", "must be a non-negative integer");
+      s.frame = e["frame"].get<int64_t>();
+    }
+    if (e.contains("at")) {
+      if (!e["at"].is_number() || e["at"].get<double>() < 0) return fail("at", "must be a non-negative number of seconds");
+      s.at = e["at"].get<double>();
+    }
+    if (s.frame.has_value() == s.at.has_value()) return fail("frame", "give exactly one of \"frame\" or \"at\"");
+    int actions = 0;
+    for (auto& [key, kind] : pointKinds) {
+      if (!e.contains(key)) continue;
+      ++actions;
+      s.action.kind = kind;
+      if (!ReadPoint(e[key], s.action.pos)) return fail(key, "must be [x, y] in pixels");
+    }
+    for (auto& [key, kind] : nameKinds) {
+      if (!e.contains(key)) continue;
+      ++actions;
+      s.action.kind = kind;
+      if (!e[key].is_string() || e[key].get<std::string>().empty()) return fail(key, "must be a non-empty name");
+      s.action.name = e[key].get<std::string>();
+    }
+    if (e.contains("axis")) {
+      ++actions;
+      s.action.kind = K::Axis;
+      const json& a = e["axis"];
+      if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("value") ||
+          !a["value"].is_number())
+        return fail("axis", "must be {\"name\": text, \"value\": number}");
+      s.action.name = a["name"].get<std::string>();
+      s.action.value = a["value"].get<float>();
+      if (s.action.value < -1.0f || s.action.value > 1.0f) return fail("axis", "value must lie in [-1, 1]");
+    }
+    if (e.contains("back")) {
+      ++actions;
+      s.action.kind = K::Back;
+      if (!e["back"].is_boolean()) return fail("back", "must be true");
+    }
+    if (actions != 1) return fail("", "each event needs exactly one action");
+    if (e.contains("id")) {
+      if (!e["id"].is_number_integer()) return fail("id", "must be an integer");
+      s.action.id = e["id"].get<int>();
+    }
+    for (auto& [k, v] : e.items()) {
+      static const std::vector<std::string> known = {"frame", "at", "tap", "down", "move", "up", "key", "keyDown",
+                                                     "keyUp", "button", "buttonDown", "buttonUp", "text", "axis",
+                                                     "back", "id"};
+      if (std::find(known.begin(), known.end(), k) == known.end()) return fail(k, "unknown field");
+    }
+    steps_.push_back(std::move(s));
+  }
+  // Frame events and timed events keep their file order within a frame.
+  return true;
+}
+
+bool InputScript::LoadFile(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "input script: cannot open " + path;
+    return false;
+  }
+  json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded()) {
+    error = "input script: " + path + " is not valid JSON";
+    return false;
+  }
+  return Parse(doc, error);
+}
+
+void InputScript::Apply(InputState& input, int64_t frame, double unscaledTime, float screenW, float screenH) {
+  float sx = screenW / 1280.0f, sy = screenH / 720.0f;
+  auto scaled = [&](Vector2 p) { return Vector2(p.x * sx, p.y * sy); };
+  for (auto& r : releases_) {
+    if (r.kind == Action::Kind::Tap) input.FeedTouchUp(r.id, scaled(r.pos));
+    if (r.kind == Action::Kind::Key) input.FeedKeyUp(r.name);
+    if (r.kind == Action::Kind::Button) input.FeedButtonUp(r.name);
+  }
+  releases_.clear();
+  fed_.resize(steps_.size(), false);
+  for (size_t i = next_; i < steps_.size(); ++i) {
+    if (fed_[i]) continue;
+    const Step& s = steps_[i];
+    bool due = s.frame ? frame >= *s.frame : unscaledTime + 1e-9 >= *s.at;
+    if (!due) continue;
+    fed_[i] = true;
+    const Action& a = s.action;
+    using K = Action::Kind;
+    switch (a.kind) {
+      case K::Tap:
+        input.FeedTouchDown(a.id, scaled(a.pos));
+        releases_.push_back(a);
+        break;
+      case K::Down: input.FeedTouchDown(a.id, scaled(a.pos)); break;
+      case K::Move: input.FeedTouchMove(a.id, scaled(a.pos)); break;
+      case K::Up: input.FeedTouchUp(a.id, scaled(a.pos)); break;
+      case K::Key:
+        input.FeedKeyDown(a.name);
+        releases_.push_back(a);
+        break;
+      case K::KeyDown: input.FeedKeyDown(a.name); break;
+      case K::KeyUp: input.FeedKeyUp(a.name); break;
+      case K::Button:
+        input.FeedButtonDown(a.name);
+        releases_.push_back(a);
+        break;
+      case K::ButtonDown: input.FeedButtonDown(a.name); break;
+      case K::ButtonUp: input.FeedButtonUp(a.name); break;
+      case K::Axis: input.FeedAxis(a.name, a.value); break;
+      case K::Back: input.FeedBack(); break;
+      case K::Text: input.FeedText(a.name); break;
+    }
+  }
+  while (next_ < steps_.size() && fed_[next_]) ++next_;
+}
+
+}  // namespace pw

@@ -1,0 +1,27 @@
+#pragma once
+// Start-up of the game shared by the executable and the end-to-end tests.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+struct GameOptions {
+  bool headless = false;
+  int64_t frames = -1;
+  std::string script;
+  std::string dataDir;
+  std::optional<uint64_t> seed;
+  std::string trace;
+  std::string screenshot;
+};
+
+// Registers every scene of the game by build index and name.
+void RegisterGameScenes(pw::SceneSystem& scenes);
+
+// Builds the engine for these options (platform, script, scenes). Returns false with a message
+// when an option is unusable (for instance a malformed script).
+bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& error);
+
+// Runs the game from build index 0 until quit or the frame limit; flushes the preferences on exit.
+int RunGame(const GameOptions& options);
