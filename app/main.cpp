@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   auto* seedOpt = app.add_option("--seed", seed, "Seed of the shared random generator");
   app.add_option("--trace", opt.trace, "Append one JSON line per engine-visible event to FILE");
   app.add_option("--screenshot", opt.screenshot, "Write the last frame as PNG");
+  app.add_option("--scene", opt.startScene, "Start in this scene (name or build index) instead of the splash");
   CLI11_PARSE(app, argc, argv);
   if (seedOpt->count() > 0) opt.seed = seed;
   return RunGame(opt);

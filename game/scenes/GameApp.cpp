@@ -39,7 +39,16 @@ int RunGame(const GameOptions& options) {
     pw::Log::Warn("--screenshot needs a window and the renderer; no screenshot written");
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  pw::SceneManager::LoadScene(0);
+  int start = 0;
+  if (!options.startScene.empty()) {
+    bool numeric = options.startScene.find_first_not_of("0123456789") == std::string::npos;
+    start = numeric ? std::stoi(options.startScene) : engine.scenes().BuildIndexOf(options.startScene);
+    if (start < 0 || !engine.scenes().HasScene(start)) {
+      std::fprintf(stderr, "no scene named %s\n", options.startScene.c_str());
+      return 2;
+    }
+  }
+  pw::SceneManager::LoadScene(start);
   while (!engine.quitRequested() && (options.frames < 0 || engine.time().frameCount < options.frames)) {
     if (g_stopSignal) engine.RequestQuit();
     engine.Frame();

@@ -14,6 +14,7 @@ struct GameOptions {
   std::optional<uint64_t> seed;
   std::string trace;
   std::string screenshot;
+  std::string startScene;  // name or build index; empty: build index 0
 };
 
 // Registers every scene of the game by build index and name.

@@ -16,7 +16,7 @@ class PlaceholderBoot : public pw::Component {
 };
 }  // namespace
 
-void RegisterGameScenes(pw::SceneSystem& scenes) {
+void RegisterPlaceholderScenes(pw::SceneSystem& scenes) {
   scenes.Register(0, "Boot", [](pw::Scene&) { pw::GameObject::Create("Boot")->AddComponent<PlaceholderBoot>(); });
   scenes.Register(1, "Menu", [](pw::Scene&) { pw::GameObject::Create("Menu"); });
 }

@@ -1,0 +1,8 @@
+// Every scene of the game, by build index. Developer scenes use build indices from 100 up.
+#include "game/scenes/GameApp.h"
+
+void RegisterPlaceholderScenes(pw::SceneSystem& scenes);
+
+void RegisterGameScenes(pw::SceneSystem& scenes) {
+  RegisterPlaceholderScenes(scenes);
+}
