@@ -37,6 +37,12 @@ bool InputScript::Parse(const json& doc, std::string& error) {
       return false;
     };
     if (!e.is_object()) return fail("", "each event must be an object");
+    for (auto& [k, v] : e.items()) {
+      static const std::vector<std::string> known = {"frame", "at", "tap", "down", "move", "up", "key", "keyDown",
+                                                     "keyUp", "button", "buttonDown", "buttonUp", "text", "axis",
+                                                     "back", "id"};
+      if (std::find(known.begin(), known.end(), k) == known.end()) return fail(k, "unknown field");
+    }
     Step s;
     if (e.contains("frame")) {
       if (!e["frame"].is_number_integer() || e["frame"].get<int64_t>() < 0)
@@ -78,16 +84,10 @@ bool InputScript::Parse(const json& doc, std::string& error) {
       s.action.kind = K::Back;
       if (!e["back"].is_boolean()) return fail("back", "must be true");
     }
-    if (actions != 1) return fail("", "each event needs exactly one action");
+    if (actions != 1) return fail("action", "each event needs exactly one action");
     if (e.contains("id")) {
       if (!e["id"].is_number_integer()) return fail("id", "must be an integer");
       s.action.id = e["id"].get<int>();
-    }
-    for (auto& [k, v] : e.items()) {
-      static const std::vector<std::string> known = {"frame", "at", "tap", "down", "move", "up", "key", "keyDown",
-                                                     "keyUp", "button", "buttonDown", "buttonUp", "text", "axis",
-                                                     "back", "id"};
-      if (std::find(known.begin(), known.end(), k) == known.end()) return fail(k, "unknown field");
     }
     steps_.push_back(std::move(s));
   }

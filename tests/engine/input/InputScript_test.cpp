@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "support/TestEngine.h"
+
+using namespace pw;
+using json = nlohmann::json;
+
+namespace {
+// What a player's input looked like on one frame, for comparing runs.
+std::string Snapshot(const InputState& in) {
+  std::string s;
+  for (auto& t : in.touches())
+    s += "t" + std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.phase)) + "@" +
+         std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y)) + ";";
+  for (const char* k : {"Space", "W"})
+    s += std::string(k) + (in.GetKeyDown(k) ? "D" : "") + (in.GetKey(k) ? "H" : "") + (in.GetKeyUp(k) ? "U" : "") + ";";
+  s += "x=" + std::to_string(in.GetAxis("LeftX")) + (in.GetButtonDown("A") ? " A" : "") + (in.backPressed() ? " back" : "");
+  return s;
+}
+
+const json kScript = json::parse(R"([
+  {"frame": 2, "tap": [640, 360]},
+  {"frame": 3, "keyDown": "W"},
+  {"at": 0.1, "key": "Space"},
+  {"frame": 5, "down": [100, 700], "id": 1},
+  {"frame": 6, "move": [120, 680], "id": 1},
+  {"frame": 8, "up": [120, 680], "id": 1},
+  {"frame": 8, "keyUp": "W"},
+  {"frame": 9, "axis": {"name": "LeftX", "value": 0.5}},
+  {"frame": 10, "button": "A"},
+  {"frame": 11, "back": true}
+])");
+
+std::vector<std::string> Replay() {
+  pwtest::TestEngine t;
+  auto script = std::make_unique<InputScript>();
+  std::string err;
+  EXPECT_TRUE(script->Parse(kScript, err)) << err;
+  t->SetScript(std::move(script));
+  std::vector<std::string> frames;
+  for (int i = 0; i < 13; ++i) {
+    t.Frames(1);
+    frames.push_back(Snapshot(t->input()));
+  }
+  return frames;
+}
+}  // namespace
+
+TEST(InputScript, ReplayGivesTheSameStateFrameByFrame) {
+  auto a = Replay();
+  EXPECT_EQ(a, Replay());
+  // Frame 2: the tap began at the centre (y flipped to bottom-up screen space); frame 3: it ended.
+  EXPECT_NE(a[1].find("t0:0@640,360"), std::string::npos) << a[1];
+  EXPECT_NE(a[2].find("t0:3@640,360"), std::string::npos) << a[2];
+  EXPECT_EQ(a[3].find("t0"), std::string::npos);
+  EXPECT_NE(a[2].find("WDH"), std::string::npos);
+  EXPECT_NE(a[5].find("SpaceDH"), std::string::npos) << "at 0.1 s is frame 6";
+  EXPECT_NE(a[6].find("SpaceU"), std::string::npos);
+  EXPECT_NE(a[4].find("t1:0@100,20"), std::string::npos) << a[4];
+  EXPECT_NE(a[5].find("t1:1@120,40"), std::string::npos) << a[5];
+  EXPECT_NE(a[7].find("t1:3"), std::string::npos);
+  EXPECT_NE(a[7].find("WU"), std::string::npos);
+  EXPECT_NE(a[9].find("x=0.5"), std::string::npos);
+  EXPECT_NE(a[9].find(" A"), std::string::npos);
+  EXPECT_NE(a[10].find("back"), std::string::npos);
+  EXPECT_EQ(a[11].find("back"), std::string::npos);
+}
+
+TEST(InputScript, MalformedScriptsNameTheEventAndField) {
+  struct Case {
+    const char* script;
+    const char* expect;
+  };
+  for (Case c : {Case{R"({"frame": 1})", "array"},
+                 Case{R"([{"frame": 1, "tap": [1]}])", "event 0, field \"tap\""},
+                 Case{R"([{"tap": [1, 2]}])", "event 0, field \"frame\""},
+                 Case{R"([{"frame": 1, "tap": [1, 2]}, {"frame": -3, "key": "W"}])", "event 1, field \"frame\""},
+                 Case{R"([{"frame": 1, "key": ""}])", "field \"key\""},
+                 Case{R"([{"frame": 1, "axis": {"name": "LeftX"}}])", "field \"axis\""},
+                 Case{R"([{"frame": 1, "tap": [1, 2], "key": "W"}])", "exactly one action"},
+                 Case{R"([{"frame": 1, "jump": true}])", "field \"jump\""}}) {
+    InputScript s;
+    std::string err;
+    EXPECT_FALSE(s.Parse(json::parse(c.script), err)) << c.script;
+    EXPECT_NE(err.find(c.expect), std::string::npos) << c.script << " -> " << err;
+  }
+}

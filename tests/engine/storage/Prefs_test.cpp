@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Prefs.h"
+#include "support/TestEngine.h"
+
+using namespace pw;
+namespace fs = std::filesystem;
+
+namespace {
+void WriteFile(const fs::path& p, const std::string& s) { std::ofstream(p) << s; }
+}  // namespace
+
+TEST(Prefs, ValuesSurviveARestartOnlyAfterFlush) {
+  pwtest::TestEngine t;
+  Prefs::Current().SetInt("sessionsStarted", 3);
+  Prefs::Current().SetString("app_language", "ru");
+  Prefs::Current().SetString("name", "Ñandú \"quoted\"");
+  t.Restart();
+  EXPECT_FALSE(Prefs::Current().HasKey("sessionsStarted")) << "nothing is written before Flush";
+  Prefs::Current().SetInt("sessionsStarted", 3);
+  Prefs::Current().SetString("name", "Ñandú \"quoted\"");
+  ASSERT_TRUE(Prefs::Current().Flush());
+  t.Restart();
+  EXPECT_EQ(Prefs::Current().GetInt("sessionsStarted"), 3);
+  EXPECT_EQ(Prefs::Current().GetString("name"), "Ñandú \"quoted\"");
+  EXPECT_EQ(Prefs::Current().GetInt("missing", 7), 7);
+  EXPECT_FALSE(fs::exists(t.dataDir() / "prefs.json.tmp"));
+}
+
+TEST(Prefs, DamagedFilesAreSetAsideKeepingOlderOnes) {
+  pwtest::TestEngine t;
+  fs::path file = t.dataDir() / "prefs.json";
+  for (const char* damaged : {"{not json", "{\"ints\": {\"a\": \"text\"}}", "[1, 2]"}) {
+    t.Restart();  // release the store before touching its file
+    WriteFile(file, damaged);
+    t.Restart();
+    EXPECT_FALSE(Prefs::Current().HasKey("a")) << damaged;
+    EXPECT_FALSE(fs::exists(file)) << damaged;
+  }
+  EXPECT_TRUE(fs::exists(t.dataDir() / "prefs.json.bad"));
+  EXPECT_TRUE(fs::exists(t.dataDir() / "prefs.json.bad.1"));
+  EXPECT_TRUE(fs::exists(t.dataDir() / "prefs.json.bad.2"));
+  std::string first;
+  ASSERT_TRUE(ReadWholeFile(t.dataDir() / "prefs.json.bad", first));
+  EXPECT_EQ(first, "{not json");
+}
+
+TEST(Prefs, ALeftoverTempFileIsIgnored) {
+  pwtest::TestEngine t;
+  Prefs::Current().SetInt("xpCurrent", 40);
+  ASSERT_TRUE(Prefs::Current().Flush());
+  // A crash between the temp write and the rename leaves this behind.
+  WriteFile(t.dataDir() / "prefs.json.tmp", "{\"ints\": {\"xpCurrent\": 999}}");
+  t.Restart();
+  EXPECT_EQ(Prefs::Current().GetInt("xpCurrent"), 40);
+  Prefs::Current().SetInt("xpCurrent", 41);
+  ASSERT_TRUE(Prefs::Current().Flush());
+  t.Restart();
+  EXPECT_EQ(Prefs::Current().GetInt("xpCurrent"), 41);
+}
+
+TEST(AtomicFile, FailsCleanlyWhenTheFolderCannotBeWritten) {
+  std::string err;
+  EXPECT_FALSE(AtomicWriteFile("/proc/pitchwise-no/x.json", "{}", &err));
+  EXPECT_FALSE(err.empty());
+}
