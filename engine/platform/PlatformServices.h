@@ -1,0 +1,42 @@
+#pragma once
+// The device services of one run (ads, notifications, analytics, store links, connectivity),
+// made on first use and torn down with the Engine. Callbacks are delivered at the start of a
+// frame, on the main thread.
+#include <memory>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/platform/AdMediation.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Connectivity.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/PlatformSettings.h"
+#include "engine/platform/StoreLinks.h"
+
+namespace pw {
+
+class PlatformServices : public EngineSystem {
+ public:
+  explicit PlatformServices(PlatformSettings settings);
+  // The current Engine's services; added to it on first use.
+  static PlatformServices& Get();
+
+  int Priority() const override { return -50; }
+  void BeginFrame() override;
+
+  const PlatformSettings& settings() const { return settings_; }
+  AdMediation& ads() { return *ads_; }
+  LocalNotifications& notifications() { return *notifications_; }
+  Analytics& analytics() { return *analytics_; }
+  StoreLinks& store() { return *store_; }
+  Connectivity& connectivity() { return *connectivity_; }
+
+ private:
+  PlatformSettings settings_;
+  std::unique_ptr<AdMediation> ads_;
+  std::unique_ptr<LocalNotifications> notifications_;
+  std::unique_ptr<Analytics> analytics_;
+  std::unique_ptr<StoreLinks> store_;
+  std::unique_ptr<Connectivity> connectivity_;
+};
+
+}  // namespace pw
