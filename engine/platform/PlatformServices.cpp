@@ -34,6 +34,7 @@ void PlatformServices::BeginFrame() {
   ads_->HandleInput(e.input(), static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   ads_->Tick(e.time().unscaledTime);
   connectivity_->Tick();
+  app_.Tick();
 }
 
 }  // namespace pw

@@ -1,5 +1,6 @@
 #pragma once
-// The device services of one run (ads, notifications, analytics, store links, connectivity),
+// The device services of one run (ads, notifications, analytics, store links, connectivity,
+// application notices),
 // made on first use and torn down with the Engine. Callbacks are delivered at the start of a
 // frame, on the main thread.
 #include <memory>
@@ -7,6 +8,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/platform/Connectivity.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/PlatformSettings.h"
@@ -29,6 +31,7 @@ class PlatformServices : public EngineSystem {
   Analytics& analytics() { return *analytics_; }
   StoreLinks& store() { return *store_; }
   Connectivity& connectivity() { return *connectivity_; }
+  AppEvents& app() { return app_; }
 
  private:
   PlatformSettings settings_;
@@ -37,6 +40,7 @@ class PlatformServices : public EngineSystem {
   std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<StoreLinks> store_;
   std::unique_ptr<Connectivity> connectivity_;
+  AppEvents app_;
 };
 
 }  // namespace pw
