@@ -1,0 +1,55 @@
+#include "game/core/Core.h"
+
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+#ifndef PW_AD_NETWORK_APP_KEY
+#define PW_AD_NETWORK_APP_KEY ""
+#endif
+
+namespace {
+
+// The data folder is fixed for one run; each Engine (a run, or a test) gets its own.
+std::string& DataPathCache() {
+  static std::string cache;
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    pw::Engine::AddResetHook([] { DataPathCache().clear(); });
+  }
+  return cache;
+}
+
+}  // namespace
+
+const char* Core::AdNetworkAppKey() { return PW_AD_NETWORK_APP_KEY; }
+
+const std::string& Core::DataPath() {
+  std::string& cache = DataPathCache();
+  if (cache.empty() && pw::Engine::HasCurrent()) cache = pw::Engine::Current().dataDir().string();
+  return cache;
+}
+
+std::string Core::SavePath(const char* fileName) { return (std::filesystem::path(DataPath()) / fileName).string(); }
+
+std::string Core::SeasonProgressSaveFile() { return SavePath(SeasonProgressSaveFileName); }
+std::string Core::SeasonScheduleSaveFile() { return SavePath(SeasonScheduleSaveFileName); }
+std::string Core::SeasonSchedulerSaveFile() { return SavePath(SeasonSchedulerSaveFileName); }
+std::string Core::SeasonTeamStatsSaveFile() { return SavePath(SeasonTeamStatsSaveFileName); }
+std::string Core::TournamentProgressSaveFile() { return SavePath(TournamentProgressSaveFileName); }
+std::string Core::TournamentTeamStatsSaveFile() { return SavePath(TournamentTeamStatsSaveFileName); }
+std::string Core::TournamentProgress2SaveFile() { return SavePath(TournamentProgress2SaveFileName); }
+std::string Core::TournamentProgress2PlayoffSaveFile() { return SavePath(TournamentProgress2PlayoffSaveFileName); }
+std::string Core::TournamentTeamStats2SaveFile() { return SavePath(TournamentTeamStats2SaveFileName); }
+std::string Core::CareerProgressSaveFile() { return SavePath(CareerProgressSaveFileName); }
+std::string Core::DailyChallengeProgressSaveFile() { return SavePath(DailyChallengeProgressSaveFileName); }
+std::string Core::CopaProgressSaveFile() { return SavePath(CopaProgressSaveFileName); }
+std::string Core::VuDProgressSaveFile() { return SavePath(VuDProgressSaveFileName); }
+std::string Core::AchievementProgressSaveFile() { return SavePath(AchievementProgressSaveFileName); }
+std::string Core::TeamCustomizationProgressSaveFile() { return SavePath(TeamCustomizationProgressSaveFileName); }
+
+void Core::ResetConstants() {
+  if (pw::Time::timeScale() != BaseTimeScale) pw::Time::SetTimeScale(BaseTimeScale);
+}
