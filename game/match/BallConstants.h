@@ -1,0 +1,3 @@
+#pragma once
+// Height of the ball's centre when it lies on the pitch; flight predictions cross it.
+inline constexpr float BallZeroY = 0.25f;

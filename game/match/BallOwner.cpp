@@ -1,0 +1,68 @@
+#include "game/match/BallOwner.h"
+
+#include "engine/core/Transform.h"
+#include "game/match/Ball.h"
+#include "game/players/AbstractController.h"
+
+using pw::Vector3;
+
+Vector3 BallOwner::CameraAnchorPosition() const {
+  if (_controller)
+    if (pw::Transform* anchor = _controller->CameraTransform()) {
+      Vector3 p = anchor->position();
+      return {p.x, _controller->DefaultY(), p.z};
+    }
+  return Position();
+}
+
+void BallOwner::SetPosition(const Vector3& newPosition, bool useDefaultY) {
+  Vector3 p = newPosition;
+  if (useDefaultY && _controller) p.y = _controller->DefaultY();
+  FieldObject::SetPosition(p);
+}
+
+void BallOwner::SetAngle(float angle) {
+  if (_controller) _controller->SetRotation(angle);
+}
+
+void BallOwner::SetIsPlayerControlled(bool i) {
+  _isPlayerControlled = i;
+  if (_controller) _controller->SetIsPlayerControlled(i);
+}
+
+bool BallOwner::Equals(const BallOwner* p) const {
+  if (!p) return false;
+  return ID() == p->ID() && PlayerNumber() == p->PlayerNumber() && TeamBase::Same(ParentTeam(), p->ParentTeam());
+}
+
+bool BallOwner::Same(const BallOwner* a, const BallOwner* b) {
+  if (a == b) return true;
+  if (!a || !b) return false;
+  return a->Equals(b);
+}
+
+int32_t BallOwner::HashCode() const {
+  uint32_t h = 17u * 23u + static_cast<uint32_t>(ID());
+  h = h * 23u + static_cast<uint32_t>(playerNumber);
+  if (TeamBase* t = ParentTeam()) h = h * 23u + static_cast<uint32_t>(t->HashCode());
+  return static_cast<int32_t>(h);
+}
+
+void BallOwner::GiveBall(::Ball* b, bool toHands, bool changeParent, bool /*callback*/) {
+  if (!b) {
+    _ballInHands = false;
+    if (::Ball* held = ball.Get()) {
+      held->GiveTo(nullptr);
+      if (changeParent) held->SetParent(nullptr);
+    }
+    ball = nullptr;
+    return;
+  }
+  if (!ball.Get()) {
+    BallOwner* other = b->Owner();
+    if (other && !Same(other, this)) other->GiveBall(nullptr, false, false, true);
+    ball = b;
+    b->GiveTo(this);
+  }
+  _ballInHands = toHands;
+}

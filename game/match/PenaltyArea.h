@@ -1,0 +1,19 @@
+#pragma once
+// A trigger over one penalty area that tells its goal when the ball enters or leaves.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class Branka;
+
+class PenaltyArea : public pw::Component {
+ public:
+  void Awake() override;
+  void HandleTriggerEnter(pw::GameObject* other);
+  void HandleTriggerExit(pw::GameObject* other);
+
+  pw::Ref<Branka> branka;
+
+ private:
+  bool Passes(pw::GameObject* other) const;
+  int _ballLayer = -1;
+};
