@@ -6,7 +6,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "game/match/BallBody.h"
-#include "game/match/BallConstants.h"
+#include "game/core/Core.h"
 #include "game/match/BehindGoal.h"
 #include "game/match/Branka.h"
 #include "game/match/MatchContracts.h"
@@ -17,9 +17,6 @@
 using pw::Vector3;
 
 namespace {
-constexpr float CornerKickLeftAngle = -67.5f;
-constexpr float CornerKickRightAngle = -112.5f;
-constexpr const char* HriskoTag = "Hrisko";
 
 bool InMask(uint32_t mask, const pw::GameObject* go) {
   return go && go->layer() >= 0 && go->layer() < 32 && (mask & (1u << go->layer())) != 0;
@@ -222,7 +219,7 @@ void Ball::PenaltyShoot(const Vector3& angle, float shotPower, bool left) {
 
 void Ball::CornerShoot(const Vector3& angle, float shotPower, bool left, bool top) {
   BeforeKick();
-  float offset = left ? CornerKickLeftAngle : CornerKickRightAngle;
+  float offset = left ? Core::CornerKickLeftAngle : Core::CornerKickRightAngle;
   if (top) offset = -offset;
   if (_movement) _movement->ShootByAngle(angle, shotPower, offset, false);
   ShowTargetMarker();
@@ -314,7 +311,7 @@ void Ball::HandleCollision(pw::GameObject* other) {
     HideTargetMarker();
     return;
   }
-  if (!_hriskoHit && other->CompareTag(HriskoTag)) {
+  if (!_hriskoHit && other->CompareTag(Core::HriskoTag)) {
     _hriskoHit = true;
     HideTargetMarker();
   }
@@ -402,7 +399,8 @@ void Ball::LateUpdate() {
     }
   }
   if (IsMoving()) {
-    if (cannotCatchTimer < CannotCatchTimeout) cannotCatchTimer += pw::Time::deltaTime();
+    // Count until past the timeout: a timer that lands exactly on it would never allow a catch.
+    if (cannotCatchTimer <= CannotCatchTimeout) cannotCatchTimer += pw::Time::deltaTime();
     _checkCollisions = true;
   }
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/match/Ball.h"
-#include "game/match/BallConstants.h"
+#include "game/core/Core.h"
 #include "game/match/FootballMath.h"
 #include "game/match/MatchContracts.h"
 #include "game/match/PhysicsBallMovement.h"
@@ -14,6 +14,9 @@
 #include "game/players/IBrankarController.h"
 
 using pw::Vector3;
+
+Branka::Branka() = default;
+Branka::~Branka() = default;
 
 void Branka::Awake() {
   xPos = transform().position().x;
@@ -176,13 +179,13 @@ Branka::Prediction Branka::PredictTrajectory(const Vector3& position, Vector3 ve
       if (w.hasI && !w.passed) w.out.hitPos = c;
       break;
     }
-    if (c.y < BallZeroY) {
+    if (c.y < Core::BallZeroY) {
       if (std::fabs(velocity.y) < 0.5f) {
         if (w.hasI && !w.passed) w.out.hitPos = prev;
         break;
       }
       velocity.y *= -0.5f;
-      c = FootballMath::PriesecnikY(prev, c, BallZeroY);
+      c = FootballMath::PriesecnikY(prev, c, Core::BallZeroY);
     }
     if (w.CrossesLine(prev, c)) break;
     if (step >= MaxPredictionSteps) break;

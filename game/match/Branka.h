@@ -29,6 +29,8 @@ class Branka : public pw::Component {
   // The longest penalty flight a prediction follows.
   static constexpr int MaxPredictionSteps = 1000;
 
+  Branka();
+  ~Branka() override;
   void Awake() override;
   void Start() override;
   void OnEnable() override;

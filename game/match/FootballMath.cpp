@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/match/BallConstants.h"
+#include "game/core/Core.h"
 #include "game/match/PhysicsGravity.h"
 
 using pw::Vector3;
@@ -147,15 +147,15 @@ Vector3 FootballMath::KdeSkonci(const FlightModel& m, Vector3 position, Vector3 
     velocity = velocity * (1.0f - m.step * drag) + m.gravity * m.step;
     next = position + velocity * m.step;
     if (pw::Vec3::SqrMagnitude(velocity) < 0.05f) break;
-    if (next.y < BallZeroY) {
+    if (next.y < Core::BallZeroY) {
       if (std::fabs(velocity.y) < 0.5f) break;
       velocity.y *= -0.5f;
-      next = PriesecnikY(position, next, BallZeroY);
+      next = PriesecnikY(position, next, Core::BallZeroY);
     }
     if (i > 498) break;
     position = next;
   }
-  return PriesecnikY(position, next, BallZeroY);
+  return PriesecnikY(position, next, Core::BallZeroY);
 }
 
 Vector3 FootballMath::PriesecnikY(const Vector3& v0, const Vector3& v1, float min) {
