@@ -1,0 +1,13 @@
+#pragma once
+// Text in save streams and digests is UTF-8; ill-formed input is never passed through as is.
+#include <string>
+#include <string_view>
+
+namespace pw {
+
+// True when the bytes are well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
+bool IsValidUtf8(std::string_view s);
+// The text with every ill-formed sequence replaced by U+FFFD, as a UTF-8 decoder would read it.
+std::string SanitizeUtf8(std::string_view s);
+
+}  // namespace pw

@@ -1,0 +1,84 @@
+#include "game/core/GameData.h"
+
+#include "engine/core/Engine.h"
+#include "engine/storage/Prefs.h"
+#include "game/core/StringFormat.h"
+#include "game/core/Utils.h"
+
+#ifndef PW_HASH_SALT
+#define PW_HASH_SALT "c4a1e97b-3f52-4d8e-b06a-92d7f1e3a5c8"
+#endif
+static_assert(sizeof(PW_HASH_SALT) == 37, "PW_HASH_SALT must be 36 characters");
+
+namespace {
+
+pw::Prefs& Store() { return pw::Engine::Current().prefs(); }
+
+// The digest computed last, shared scratch as the store's callers expect (not re-entrant).
+std::string& Scratch() {
+  static std::string hash;
+  return hash;
+}
+
+bool Matches(std::string_view valueText, std::string_view extraSalt, std::string_view key) {
+  std::string companion = Store().GetString(GameData::CompanionKey(key));
+  if (companion.empty()) return false;
+  std::string text(valueText);
+  if (!extraSalt.empty()) text.append(extraSalt);
+  bool computed = GameData::Hash(text, Scratch());
+  return computed && Scratch() == companion;
+}
+
+void WriteCompanion(std::string_view valueText, std::string_view extraSalt, std::string_view key) {
+  std::string text(valueText);
+  if (!extraSalt.empty()) text.append(extraSalt);
+  if (GameData::Hash(text, Scratch())) Store().SetString(GameData::CompanionKey(key), Scratch());
+}
+
+}  // namespace
+
+const char* GameData::HashSalt() { return PW_HASH_SALT; }
+
+std::string GameData::CompanionKey(std::string_view key) { return StringFormat(PrefsHashFormat, key); }
+
+bool GameData::Hash(std::string_view text, std::string& digest) {
+  std::string salted(text);
+  salted.append(HashSalt());
+  return Utils::Md5Sum(salted, digest);
+}
+
+bool GameData::Hash(int value, std::string& digest) { return Hash(std::to_string(value), digest); }
+
+bool GameData::GetInt(std::string_view key, int& value) { return GetInt(key, HashSalt(), true, value); }
+
+bool GameData::GetInt(std::string_view key, std::string_view extraSalt, bool checkIntegrity, int& value) {
+  value = Store().GetInt(key, 0);
+  if (!checkIntegrity) return true;
+  return Matches(std::to_string(value), extraSalt, key);
+}
+
+void GameData::SetInt(std::string_view key, int value) { SetInt(key, value, HashSalt(), true); }
+
+void GameData::SetInt(std::string_view key, int value, std::string_view extraSalt, bool checkIntegrity) {
+  Store().SetInt(key, value);
+  if (checkIntegrity) WriteCompanion(std::to_string(value), extraSalt, key);
+}
+
+bool GameData::GetString(std::string_view key, std::string& value) { return GetString(key, HashSalt(), true, value); }
+
+bool GameData::GetString(std::string_view key, std::string_view extraSalt, bool checkIntegrity, std::string& value) {
+  value = Store().GetString(key, "");
+  if (!checkIntegrity) return true;
+  if (value.empty()) return false;
+  return Matches(value, extraSalt, key);
+}
+
+void GameData::SetString(std::string_view key, std::string_view value) { SetString(key, value, HashSalt(), true); }
+
+void GameData::SetString(std::string_view key, std::string_view value, std::string_view extraSalt,
+                         bool checkIntegrity) {
+  Store().SetString(key, value);
+  if (checkIntegrity) WriteCompanion(value, extraSalt, key);
+}
+
+void GameData::ApplyChanges() { Store().Flush(); }
