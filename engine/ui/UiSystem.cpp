@@ -1,0 +1,286 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace pw::ui {
+
+UiSystem::UiSystem() = default;
+UiSystem::~UiSystem() = default;
+
+UiSystem* UiSystem::Find() { return Engine::HasCurrent() ? Engine::Current().GetSystem<UiSystem>() : nullptr; }
+
+UiSystem& UiSystem::Get() {
+  if (UiSystem* s = Find()) return *s;
+  return Engine::Current().AddSystem<UiSystem>();
+}
+
+void UiSystem::RegisterCanvas(Canvas* c) {
+  for (auto& r : canvases_)
+    if (r.Get() == c) return;
+  canvases_.emplace_back(c);
+}
+
+void UiSystem::UnregisterCanvas(Canvas* c) {
+  std::erase_if(canvases_, [c](const Ref<Canvas>& r) { return !r || r.Get() == c; });
+}
+
+void UiSystem::BeginFrame() {
+  UpdateLayout();
+  events_.Process(*this);
+}
+
+void UiSystem::LateFrame() { UpdateLayout(); }
+
+void UiSystem::Render() {
+  BuildDrawList();
+  if (onDrawList) onDrawList(drawList_);
+}
+
+static Matrix4 LocalMatrix(const Transform& t) {
+  return glm::translate(Matrix4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+         glm::scale(Matrix4(1.0f), t.localScale());
+}
+
+size_t UiSystem::NewLayer(Canvas* c) {
+  if (usedLayers_ == layers_.size()) layers_.emplace_back();
+  Layer& l = layers_[usedLayers_];
+  l.canvas = c;
+  l.order = c->sortingOrder;
+  l.camera = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceCamera ? 0 : 1;
+  l.seq = usedLayers_;
+  return usedLayers_++;
+}
+
+void UiSystem::UpdateLayout() {
+  std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
+  for (auto& l : layers_) {
+    l.nodes.clear();
+    l.canvas = nullptr;
+  }
+  usedLayers_ = 0;
+  int w = Screen::width(), h = Screen::height();
+  for (size_t i = 0; i < canvases_.size(); ++i) {
+    Canvas* c = canvases_[i].Get();
+    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    c->UpdateRootRect(w, h);
+    VisitState st;
+    Transform* parent = c->transform().parent();
+    st.world = parent ? parent->localToWorldMatrix() : Matrix4(1.0f);
+    Visit(&c->transform(), st, NewLayer(c), true);
+  }
+  order_.resize(usedLayers_);
+  for (size_t i = 0; i < usedLayers_; ++i) order_[i] = i;
+  // Camera canvases draw first (among the 3D), overlays on top; then by sort order.
+  std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+    const Layer& x = layers_[a];
+    const Layer& y = layers_[b];
+    if (x.camera != y.camera) return x.camera < y.camera;
+    return x.order < y.order;
+  });
+}
+
+void UiSystem::Visit(Transform* t, VisitState st, size_t layer, bool isLayerRoot) {
+  GameObject* go = t->gameObject();
+  if (!go->activeInHierarchy()) return;
+  if (!isLayerRoot)
+    if (Canvas* c = go->GetComponent<Canvas>()) {
+      if (!c->enabled()) return;  // hides the nested canvases below too
+      if (c->overrideSorting) layer = NewLayer(c);
+    }
+  RectTransform* rt = go->GetComponent<RectTransform>();
+  if (auto* fit = go->GetComponent<ContentSizeFitter>(); fit && fit->enabled()) fit->Fit();
+  Rect r = rt ? rt->ApplyLayout(st.parentRect) : Rect{};
+  st.world = st.world * LocalMatrix(*t);
+  st.parentRect = r;
+  Canvas* canvas = layers_[layer].canvas;
+  for (auto& comp : go->components()) {
+    Component* c = comp.get();
+    if (!c->enabled() || c->IsDestroying()) continue;
+    if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+      st.alpha = (g->ignoreParentGroups ? 1.0f : st.alpha) * g->alpha;
+      st.blocks = (g->ignoreParentGroups ? true : st.blocks) && g->blocksRaycasts;
+    } else if (dynamic_cast<GraphicRaycaster*>(c)) {
+      st.raycaster = true;
+    } else if (dynamic_cast<RectMask*>(c)) {
+      Vector2 mn(1e30f), mx(-1e30f);
+      for (const Vector3& corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0),
+                                    Vector3(r.xMax(), r.yMax(), 0), Vector3(r.xMax(), r.yMin(), 0)}) {
+        Vector2 sp = canvas->WorldToScreen(Vector3(st.world * Vector4(corner, 1.0f)));
+        mn = glm::min(mn, sp);
+        mx = glm::max(mx, sp);
+      }
+      Rect mask = Rect::MinMax(mn, mx);
+      st.clip = st.clipped ? st.clip.Intersect(mask) : mask;
+      st.clipped = true;
+    }
+  }
+  // A canvas without an enabled raycaster of its own takes no hits.
+  if (Canvas* own = go->GetComponent<Canvas>(); own && (isLayerRoot || own->overrideSorting)) {
+    auto* rc = go->GetComponent<GraphicRaycaster>();
+    st.raycaster = rc && rc->enabled();
+  }
+  for (auto& comp : go->components()) {
+    auto* g = dynamic_cast<Graphic*>(comp.get());
+    if (!g || !g->isActiveAndEnabled() || g->IsDestroying()) continue;
+    Node n;
+    n.graphic = g;
+    n.raw = g;
+    n.world = st.world;
+    n.rect = r;
+    n.alpha = st.alpha;
+    n.raycastable = st.raycaster && st.blocks;
+    n.clipped = st.clipped;
+    n.clip = st.clip;
+    layers_[layer].nodes.push_back(std::move(n));
+  }
+  for (Transform* child : t->children()) Visit(child, st, layer, false);
+}
+
+namespace {
+
+bool AxisAligned(const UiVertex* q) {
+  auto eq = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  return eq(q[0].position.x, q[1].position.x) && eq(q[2].position.x, q[3].position.x) &&
+         eq(q[0].position.y, q[3].position.y) && eq(q[1].position.y, q[2].position.y);
+}
+
+// Clips an axis-aligned quad to a rectangle, moving texture coordinates along. False when
+// nothing is left.
+bool ClipQuad(UiVertex* q, const Rect& clip) {
+  float x0 = q[0].position.x, x1 = q[2].position.x, y0 = q[0].position.y, y1 = q[1].position.y;
+  float cx0 = std::max(std::min(x0, x1), clip.xMin()), cx1 = std::min(std::max(x0, x1), clip.xMax());
+  float cy0 = std::max(std::min(y0, y1), clip.yMin()), cy1 = std::min(std::max(y0, y1), clip.yMax());
+  if (cx1 <= cx0 || cy1 <= cy0) return false;
+  Vector2 uvBL = q[0].uv, uvTR = q[2].uv;
+  auto lerpU = [&](float x) { return x1 == x0 ? uvBL.x : uvBL.x + (uvTR.x - uvBL.x) * (x - x0) / (x1 - x0); };
+  auto lerpV = [&](float y) { return y1 == y0 ? uvBL.y : uvBL.y + (uvTR.y - uvBL.y) * (y - y0) / (y1 - y0); };
+  float nx0 = x0 <= x1 ? cx0 : cx1, nx1 = x0 <= x1 ? cx1 : cx0;
+  float ny0 = y0 <= y1 ? cy0 : cy1, ny1 = y0 <= y1 ? cy1 : cy0;
+  q[0].position.x = q[1].position.x = nx0;
+  q[2].position.x = q[3].position.x = nx1;
+  q[0].position.y = q[3].position.y = ny0;
+  q[1].position.y = q[2].position.y = ny1;
+  q[0].uv = {lerpU(nx0), lerpV(ny0)};
+  q[1].uv = {lerpU(nx0), lerpV(ny1)};
+  q[2].uv = {lerpU(nx1), lerpV(ny1)};
+  q[3].uv = {lerpU(nx1), lerpV(ny0)};
+  return true;
+}
+
+}  // namespace
+
+const UiDrawList& UiSystem::BuildDrawList() {
+  drawList_.Clear();
+  auto& verts = drawList_.vertices;
+  for (size_t li : order_) {
+    Layer& L = layers_[li];
+    if (!L.canvas) continue;
+    UiDrawLayer dl;
+    dl.canvas = L.canvas;
+    dl.mode = L.canvas->rootCanvas()->renderMode;
+    dl.sortingOrder = L.order;
+    dl.viewProjection = L.canvas->ViewProjection();
+    dl.firstBatch = static_cast<uint32_t>(drawList_.batches.size());
+    bool flat = dl.mode == RenderMode::ScreenSpaceOverlay || L.canvas->rootCanvas()->orthographic;
+    float scale = L.canvas->scaleFactor();
+    for (Node& n : L.nodes) {
+      Graphic* g = n.graphic.Get();
+      if (!g) continue;
+      const auto& mesh = g->Mesh(n.rect, scale);
+      if (mesh.empty() || n.alpha <= 0.0f) continue;
+      size_t start = verts.size();
+      bool needScissor = false;
+      const Color tint = g->tint();
+      for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
+        UiVertex quad[4];
+        for (int k = 0; k < 4; ++k) {
+          quad[k] = mesh[q + k];
+          quad[k].position = Vector3(n.world * Vector4(quad[k].position, 1.0f));
+          Color& col = quad[k].color;
+          col = {col.r * tint.r, col.g * tint.g, col.b * tint.b, col.a * tint.a * n.alpha};
+        }
+        if (n.clipped) {
+          if (flat && AxisAligned(quad)) {
+            if (!ClipQuad(quad, n.clip)) continue;
+          } else {
+            needScissor = true;
+          }
+        }
+        verts.insert(verts.end(), quad, quad + 4);
+      }
+      if (verts.size() == start) continue;
+      const UiTexture* tex = g->mainTexture();
+      const UiMaterial* mat = g->material().get();
+      auto& batches = drawList_.batches;
+      bool extend = batches.size() > dl.firstBatch;
+      if (extend) {
+        const UiDrawBatch& b = batches.back();
+        extend = b.texture == tex && b.material == mat && b.clipped == needScissor &&
+                 (!needScissor || b.clip == n.clip);
+      }
+      if (extend) {
+        batches.back().vertexCount += static_cast<uint32_t>(verts.size() - start);
+      } else {
+        UiDrawBatch b;
+        b.texture = tex;
+        b.material = mat;
+        b.firstVertex = static_cast<uint32_t>(start);
+        b.vertexCount = static_cast<uint32_t>(verts.size() - start);
+        b.clipped = needScissor;
+        b.clip = n.clip;
+        batches.push_back(b);
+      }
+    }
+    dl.batchCount = static_cast<uint32_t>(drawList_.batches.size()) - dl.firstBatch;
+    drawList_.layers.push_back(dl);
+  }
+  return drawList_;
+}
+
+std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 sp) {
+  std::vector<RaycastResult> out;
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    Layer& L = layers_[*it];
+    if (!L.canvas) continue;
+    Ray ray = L.canvas->ScreenRay(sp);
+    for (size_t i = L.nodes.size(); i-- > 0;) {
+      Node& n = L.nodes[i];
+      if (!n.raycastable) continue;
+      Graphic* g = n.graphic.Get();
+      if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+      if (n.clipped && !n.clip.Contains(sp)) continue;
+      Matrix4 inv = glm::inverse(n.world);
+      Vector3 o = Vector3(inv * Vector4(ray.origin, 1.0f));
+      Vector3 d = Vector3(inv * Vector4(ray.direction, 0.0f));
+      if (std::fabs(d.z) < 1e-8f) continue;
+      Vector3 p = o + d * (-o.z / d.z);
+      Vector2 lp(p.x, p.y);
+      if (!n.rect.Contains(lp) || !g->IsRaycastLocationValid(lp, n.rect)) continue;
+      RaycastResult r;
+      r.gameObject = g->gameObject();
+      r.graphic = g;
+      r.screenPosition = sp;
+      r.sortingOrder = L.order;
+      r.depth = static_cast<int>(i);
+      out.push_back(std::move(r));
+    }
+  }
+  return out;
+}
+
+RaycastResult UiSystem::Raycast(Vector2 sp) {
+  auto all = RaycastAll(sp);
+  return all.empty() ? RaycastResult{} : all.front();
+}
+
+}  // namespace pw::ui
