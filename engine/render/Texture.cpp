@@ -6,10 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_TGA
 #include <stb_image.h>
 
 namespace pw {

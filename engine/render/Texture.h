@@ -34,6 +34,7 @@ class Texture {
   // GPU side, owned by the GL renderer (0 until uploaded).
   uint32_t gpuHandle = 0;
   uint64_t gpuVersion = 0;
+  uint32_t gpuContext = 0;  // which GL context the handles belong to
   // Called with gpuHandle when a texture that was uploaded dies; the GL renderer frees it later.
   static void (*releaseHook)(Texture& dying);
 

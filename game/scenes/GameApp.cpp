@@ -6,6 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlPlatform.h"
+#include "engine/render/SpriteBatch.h"
 #include "engine/storage/Prefs.h"
 
 namespace {
@@ -19,6 +23,24 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
     if (!script->LoadFile(options.script, error)) return false;
     engine.SetScript(std::move(script));
   }
+  // Windowed runs draw through OpenGL in an SDL window; headless ones keep the null renderer.
+  std::unique_ptr<pw::RenderBackend> backend;
+  if (!options.headless) {
+    auto platform = pw::SdlPlatform::Create(pw::WindowOptions{}, error);
+    if (!platform) {
+      error += " (use --headless to run without a window)";
+      return false;
+    }
+    auto gl = std::make_unique<pw::GLRenderer>();
+    if (!gl->ok()) {
+      error = gl->error();
+      return false;
+    }
+    engine.SetPlatform(std::move(platform));
+    backend = std::move(gl);
+  }
+  engine.AddSystem<pw::SpriteBatch>();
+  engine.AddSystem<pw::RenderSystem>(backend ? std::move(backend) : std::make_unique<pw::NullRenderBackend>());
   RegisterGameScenes(engine.scenes());
   return true;
 }
@@ -35,8 +57,8 @@ int RunGame(const GameOptions& options) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  if (!options.screenshot.empty())
-    pw::Log::Warn("--screenshot needs a window and the renderer; no screenshot written");
+  if (!options.screenshot.empty() && options.headless)
+    pw::Log::Warn("--screenshot needs a window and the renderer (it is not available with --headless); no screenshot will be written");
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   int start = 0;
@@ -53,6 +75,14 @@ int RunGame(const GameOptions& options) {
     if (g_stopSignal) engine.RequestQuit();
     engine.Frame();
   }
+  int code = 0;
+  if (!options.screenshot.empty() && !options.headless) {
+    std::string shotError;
+    if (auto* render = engine.GetSystem<pw::RenderSystem>(); !render || !render->SaveScreenshot(options.screenshot, shotError)) {
+      std::fprintf(stderr, "screenshot failed: %s\n", shotError.c_str());
+      code = 1;
+    }
+  }
   engine.prefs().Flush();
-  return 0;
+  return code;
 }

@@ -2,7 +2,9 @@
 #include "game/scenes/GameApp.h"
 
 void RegisterPlaceholderScenes(pw::SceneSystem& scenes);
+void RegisterDemoScene(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterPlaceholderScenes(scenes);
+  RegisterDemoScene(scenes);
 }

@@ -18,5 +18,9 @@ class PlaceholderBoot : public pw::Component {
 
 void RegisterPlaceholderScenes(pw::SceneSystem& scenes) {
   scenes.Register(0, "Boot", [](pw::Scene&) { pw::GameObject::Create("Boot")->AddComponent<PlaceholderBoot>(); });
-  scenes.Register(1, "Menu", [](pw::Scene&) { pw::GameObject::Create("Menu"); });
+  // The demo pitch stands behind the menu until the menu shell brings its own backdrop.
+  scenes.Register(1, "Menu", [](pw::Scene&) {
+    pw::GameObject::Create("Menu");
+    pw::SceneManager::LoadScene(100, pw::LoadSceneMode::Additive);
+  });
 }

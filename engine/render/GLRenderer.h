@@ -1,0 +1,54 @@
+#pragma once
+// OpenGL 3.3 core backend (through libepoxy). Needs a current GL context (SdlPlatform makes one).
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace pw {
+
+class GLRenderer : public RenderBackend {
+ public:
+  GLRenderer();
+  ~GLRenderer() override;
+  // False (with a message) when the context lacks what the renderer needs.
+  bool ok() const { return ok_; }
+  const std::string& error() const { return error_; }
+
+  bool drawsFrames() const override { return ok_; }
+  void BeginFrame(int w, int h) override;
+  void DrawView(const CameraView& view, const LightData& lights, const std::vector<DrawItem>& opaque,
+                const std::vector<DrawItem>& transparent) override;
+  void DrawSprites(const std::vector<SpriteQuad>& quads, int w, int h) override;
+  void EndFrame() override;
+  bool ReadPixels(RenderTexture* target, int& w, int& h, std::vector<uint8_t>& rgba) override;
+
+ private:
+  struct Program {
+    uint32_t id = 0;
+    std::unordered_map<std::string, int> locations;
+    int Loc(const std::string& name);
+  };
+  Program* ProgramFor(ShaderKind k);
+  bool Build(Program& p, const char* defines, const char* vs, const char* fs);
+  void Upload(const Mesh& m);
+  uint32_t TextureHandle(Texture* t);
+  void BindTarget(RenderTexture* rt);
+  void DrawItems(const std::vector<DrawItem>& items, const CameraView& view, const LightData& lights);
+  void ApplyProperties(Program& p, const PropertySet& props, int& nextUnit);
+
+  bool ok_ = false;
+  std::string error_;
+  uint32_t context_ = 0;
+  std::unordered_map<int, Program> programs_;
+  Program sprite_;
+  uint32_t spriteVao_ = 0, spriteVbo_ = 0;
+  std::vector<float> spriteVerts_;
+  std::shared_ptr<Mesh> skyMesh_;
+  std::shared_ptr<Texture2D> white_, clear_;
+  int screenW_ = 0, screenH_ = 0;
+};
+
+}  // namespace pw

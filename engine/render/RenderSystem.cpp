@@ -1,0 +1,142 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+
+#include <stb_image_write.h>
+
+namespace pw {
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+  if (!backend_) backend_ = std::make_unique<NullRenderBackend>();
+}
+
+RenderSystem* RenderSystem::Current() {
+  return Engine::HasCurrent() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
+}
+
+LightData RenderSystem::GatherLights() {
+  LightData L;
+  L.ambient = RenderSettings::ambientLight();
+  bool haveDir = false;
+  for (Light* l : Light::allLights()) {
+    if (!l->isActiveAndEnabled()) continue;
+    Color c{l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+    if (l->type == LightType::Directional) {
+      if (haveDir) continue;  // one sun
+      haveDir = true;
+      L.directionToLight = -Vec3::Normalized(l->transform().forward());
+      L.directionalColor = c;
+    } else if (L.pointCount < LightData::kMaxPointLights) {
+      L.pointPosition[L.pointCount] = l->transform().position();
+      L.pointColor[L.pointCount] = c;
+      L.pointRange[L.pointCount] = l->range;
+      ++L.pointCount;
+    }
+  }
+  return L;
+}
+
+void RenderSystem::BuildView(Camera& cam, CameraView& v, std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent) {
+  opaque.clear();
+  transparent.clear();
+  ScreenRect px = cam.pixelRect();
+  v.view = cam.worldToCameraMatrix();
+  v.projection = cam.projectionMatrix();
+  v.viewProjection = v.projection * v.view;
+  v.position = cam.transform().position();
+  v.x = static_cast<int>(px.x);
+  v.y = static_cast<int>(px.y);
+  v.width = static_cast<int>(px.width);
+  v.height = static_cast<int>(px.height);
+  v.clear = cam.clearFlags;
+  v.background = cam.backgroundColor;
+  v.target = cam.targetTexture.get();
+  auto sky = RenderSettings::skybox();
+  v.skybox = cam.clearFlags == CameraClearFlags::Skybox && sky ? sky.get() : nullptr;
+
+  RenderView rv;
+  rv.camera = &cam;
+  rv.position = v.position;
+  rv.forward = cam.transform().forward();
+  rv.up = cam.transform().up();
+  rv.SetFrustum(v.viewProjection);
+  std::vector<DrawItem> items;
+  items.reserve(Renderer::allRenderers().size());
+  for (Renderer* r : Renderer::allRenderers()) {
+    if (!r->isActiveAndEnabled()) continue;
+    if (!(cam.cullingMask & (1u << (r->gameObject()->layer() & 31)))) continue;
+    r->Collect(rv, items);
+  }
+  for (auto& d : items) (d.queue >= 2500 ? transparent : opaque).push_back(d);
+  std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.material != b.material) return a.material < b.material;  // fewer state changes
+    return a.distance < b.distance;
+  });
+  std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.distance > b.distance;
+  });
+}
+
+void RenderSystem::Render() {
+  if (!backend_->drawsFrames()) return;
+  backend_->drawCalls = 0;
+  backend_->BeginFrame(Screen::width(), Screen::height());
+  // Cameras into textures first (their pictures feed materials), then the screen, by depth.
+  std::vector<Camera*> cams;
+  for (Camera* c : Camera::allCameras())
+    if (c->isActiveAndEnabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
+    bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+    if (ta != tb) return ta;
+    return a->depth < b->depth;
+  });
+  LightData lights = GatherLights();
+  lastItems_ = 0;
+  for (Camera* c : cams) {
+    CameraView v;
+    BuildView(*c, v, opaque_, transparent_);
+    lastItems_ += static_cast<int>(opaque_.size() + transparent_.size());
+    backend_->DrawView(v, lights, opaque_, transparent_);
+  }
+  if (auto* batch = SpriteBatch::Current()) backend_->DrawSprites(batch->quads(), Screen::width(), Screen::height());
+  backend_->EndFrame();
+}
+
+bool RenderSystem::Capture(int& w, int& h, std::vector<uint8_t>& rgba) {
+  if (!backend_->drawsFrames()) return false;
+  Render();
+  return backend_->ReadPixels(nullptr, w, h, rgba);
+}
+
+bool RenderSystem::SaveScreenshot(const std::filesystem::path& path, std::string& error) {
+  if (!backend_->drawsFrames()) {
+    error = "--screenshot needs a window and the renderer (not available with --headless)";
+    return false;
+  }
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  if (!Capture(w, h, px) || w <= 0 || h <= 0) {
+    error = "could not read the frame back";
+    return false;
+  }
+  // PNG rows run top to bottom.
+  int stride = w * 4;
+  if (!stbi_write_png(path.string().c_str(), w, h, 4, px.data() + static_cast<size_t>(h - 1) * stride, -stride)) {
+    error = "could not write " + path.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace pw

@@ -1,0 +1,40 @@
+#pragma once
+// Draws every enabled camera's view, then the sprite batch, through a backend.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace pw {
+
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>());
+  static RenderSystem* Current();
+  int Priority() const override { return SpriteBatch::kDrawPriority; }
+  void Render() override;
+
+  RenderBackend& backend() { return *backend_; }
+  bool headless() const { return !backend_->drawsFrames(); }
+
+  // Draws the current state once more and writes the window's pixels as PNG.
+  bool SaveScreenshot(const std::filesystem::path& path, std::string& error);
+  // The window's pixels after drawing the current state once more (bottom row first).
+  bool Capture(int& w, int& h, std::vector<uint8_t>& rgba);
+
+  // Draw lists of one camera (also used by the benchmark and tests).
+  void BuildView(Camera& camera, CameraView& view, std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent);
+  static LightData GatherLights();
+  int lastDrawItems() const { return lastItems_; }
+
+ private:
+  std::unique_ptr<RenderBackend> backend_;
+  std::vector<DrawItem> opaque_, transparent_;
+  int lastItems_ = 0;
+};
+
+}  // namespace pw

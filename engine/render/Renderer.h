@@ -1,0 +1,74 @@
+#pragma once
+// Base of everything that puts geometry in the 3D frame (mesh, sprite, line, particle and
+// shadow renderers). Each one turns itself into draw items for a camera.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace pw {
+
+class Camera;
+
+// What a renderer needs to know about the camera it is collected for.
+struct RenderView {
+  const Camera* camera = nullptr;
+  Vector3 position{0, 0, 0};
+  Vector3 forward{0, 0, 1};
+  Vector3 up{0, 1, 0};
+  Vector4 planes[6];  // frustum planes in world space, normals pointing inward
+  void SetFrustum(const Matrix4& viewProj);
+  bool SphereVisible(const Vector3& c, float r) const;
+};
+
+struct DrawItem {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  const PropertySet* overrides = nullptr;  // per-renderer property block, or nullptr
+  Matrix4 model{1.0f};
+  float distance = 0.0f;  // from the camera, for sorting
+  int queue = 2000;
+  int sortingOrder = 0;
+};
+
+class Renderer : public Component {
+ public:
+  // Shared material; material() makes a private copy on first use, as editing one renderer's
+  // material must not change every other user of it.
+  std::shared_ptr<Material> sharedMaterial;
+  Material* material();
+  void SetMaterial(std::shared_ptr<Material> m) { sharedMaterial = std::move(m); ownsCopy_ = false; }
+
+  void SetPropertyBlock(const MaterialPropertyBlock& b) { block_ = b; }
+  const MaterialPropertyBlock& propertyBlock() const { return block_; }
+  MaterialPropertyBlock& editablePropertyBlock() { return block_; }
+  int sortingOrder = 0;
+
+  // Appends this frame's draw items for the view, culling what lies outside it. Only called for
+  // enabled renderers of active objects in the camera's culling mask.
+  virtual void Collect(const RenderView& view, std::vector<DrawItem>& out) = 0;
+
+  static const std::vector<Renderer*>& allRenderers();
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  DrawItem MakeItem(const Mesh* mesh, const Matrix4& model) const;
+
+ private:
+  MaterialPropertyBlock block_;
+  bool ownsCopy_ = false;
+};
+
+class MeshRenderer : public Renderer {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat) : mesh(std::move(m)) { SetMaterial(std::move(mat)); }
+  std::shared_ptr<Mesh> mesh;
+  void Collect(const RenderView& view, std::vector<DrawItem>& out) override;
+};
+
+}  // namespace pw

@@ -1,0 +1,48 @@
+#pragma once
+// The windowed platform: an SDL window with an OpenGL 3.3 core context, the event pump feeding
+// the input state, and frame pacing to Time::targetFrameRate() with vsync off.
+#include <memory>
+#include <string>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/input/SdlInput.h"
+
+struct SDL_Window;
+
+namespace pw {
+
+struct WindowOptions {
+  std::string title = "Pitchwise";
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  bool hidden = false;
+};
+
+class SdlPlatform : public Platform {
+ public:
+  // nullptr with a message when no display or no suitable GL context is available.
+  static std::unique_ptr<SdlPlatform> Create(const WindowOptions& options, std::string& error);
+  ~SdlPlatform() override;
+
+  bool PumpEvents(InputState& input) override;
+  double WaitForNextFrame() override;
+  void Present() override;
+  bool headless() const override { return false; }
+
+  void SetFullscreen(bool on);
+  void ToggleFullscreen();
+  SDL_Window* window() const { return window_; }
+  SdlInput& sdlInput() { return input_; }
+  // Re-reads the drawable size into Screen (after a resize or a DPI change).
+  void RefreshScreenSize();
+
+ private:
+  SdlPlatform() = default;
+  SDL_Window* window_ = nullptr;
+  void* gl_ = nullptr;
+  SdlInput input_;
+  uint64_t lastCounter_ = 0;
+  Vector2 windowToPixels_{1, 1};
+};
+
+}  // namespace pw
