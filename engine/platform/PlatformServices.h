@@ -24,6 +24,8 @@ class PlatformServices : public EngineSystem {
 
   int Priority() const override { return -50; }
   void BeginFrame() override;
+  // Draws the "Advertisement" card over everything while an ad shows.
+  void LateFrame() override;
 
   const PlatformSettings& settings() const { return settings_; }
   AdMediation& ads() { return *ads_; }

@@ -4,6 +4,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/core/Core.h"
 
 MediationAds* MediationAds::Instance() {
   if (_instance) return _instance.Get();
@@ -40,7 +41,9 @@ void MediationAds::OnDisable() {
 void MediationAds::Init(bool force) {
   if (_isInit && !force) return;
   auto& services = pw::PlatformServices::Get();
-  services.ads().Init(services.settings().adAppKey);
+  // The run's setting wins over the build's; neither is ever a literal in the code.
+  const std::string& key = services.settings().adAppKey;
+  services.ads().Init(key.empty() ? std::string(Core::AdNetworkAppKey()) : key);
   if (!_isInit) Subscribe();
   _requestingRewardAd = true;
   _isInit = true;
@@ -88,7 +91,7 @@ void MediationAds::OnFocus(bool hasFocus) {
 void MediationAds::LoadInterstitial() {
   if (_interstitialLoading || _interstitialLoaded) return;
   _interstitialLoading = true;
-  Service().LoadInterstitial(BaseAdPlacementId);
+  Service().LoadInterstitial(Core::BaseAdPlacementId);
 }
 
 bool MediationAds::ShowRewarded() {
@@ -96,7 +99,7 @@ bool MediationAds::ShowRewarded() {
   currentAdState = AdState::None;
   rewardedGiveReward = false;
   if (!IsRewardedLoaded()) return false;
-  Service().ShowRewardedVideo(RewardAdPlacementId);
+  Service().ShowRewardedVideo(Core::RewardAdPlacementId);
   return true;
 }
 
@@ -104,11 +107,11 @@ bool MediationAds::ShowInterstitial() {
   if (!_isInit) return false;
   currentAdState = AdState::None;
   rewardedGiveReward = false;
-  if (_interstitialLoading || (!_interstitialLoaded && !Service().IsInterstitialReady(BaseAdPlacementId))) {
+  if (_interstitialLoading || (!_interstitialLoaded && !Service().IsInterstitialReady(Core::BaseAdPlacementId))) {
     LoadInterstitial();
     return false;
   }
-  Service().ShowInterstitial(BaseAdPlacementId);
+  Service().ShowInterstitial(Core::BaseAdPlacementId);
   return true;
 }
 
@@ -119,5 +122,5 @@ void MediationAds::ResetValues() {
 
 bool MediationAds::IsRewardedLoaded() const {
   if (!_isInit || _requestingRewardAd) return false;
-  return _rewardedAdLoaded || Service().IsRewardedVideoAvailable(RewardAdPlacementId);
+  return _rewardedAdLoaded || Service().IsRewardedVideoAvailable(Core::RewardAdPlacementId);
 }

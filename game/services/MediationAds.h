@@ -16,9 +16,6 @@ class AdMediation;
 
 class MediationAds : public pw::Component, public IAdProvider {
  public:
-  static constexpr const char* BaseAdPlacementId = "DefaultInterstitial";
-  static constexpr const char* RewardAdPlacementId = "DefaultRewardedVideo";
-
   // The live provider; else the first in the loaded scenes; else a new "__MediationAds".
   static MediationAds* Instance();
   // Raised when the service reports a change of rewarded availability; the practice scene
