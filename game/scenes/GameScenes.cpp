@@ -3,8 +3,10 @@
 
 void RegisterPlaceholderScenes(pw::SceneSystem& scenes);
 void RegisterDemoScene(pw::SceneSystem& scenes);
+void RegisterSplashScene(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterPlaceholderScenes(scenes);
   RegisterDemoScene(scenes);
+  RegisterSplashScene(scenes);
 }
