@@ -73,20 +73,6 @@ Vector2 Canvas::WorldToScreen(const Vector3& w) const {
   return {w.x, w.y};
 }
 
-Matrix4 Canvas::ViewProjection() const {
-  const Canvas* r = rootCanvas();
-  float W = static_cast<float>(r->screenW_), H = static_cast<float>(r->screenH_);
-  if (r->renderMode == RenderMode::ScreenSpaceCamera && !r->orthographic) {
-    float d = EyeDistance(r->fieldOfView, r->screenH_);
-    // Left-handed view looking along +z from the eye; glm works right-handed, so flip z.
-    Matrix4 view = glm::scale(Matrix4(1.0f), Vector3(1, 1, -1)) *
-                   glm::translate(Matrix4(1.0f), Vector3(-W * 0.5f, -H * 0.5f, d));
-    Matrix4 proj = glm::perspective(r->fieldOfView * Mathf::Deg2Rad, W / H, d * 0.01f, d * 100.0f);
-    return proj * view;
-  }
-  return glm::ortho(0.0f, W, 0.0f, H, -10000.0f, 10000.0f);
-}
-
 void Canvas::UpdateRootRect(int w, int h) {
   screenW_ = w;
   screenH_ = h;

@@ -43,8 +43,6 @@ class Canvas : public Component {
 
   Ray ScreenRay(Vector2 screenPoint) const;
   Vector2 WorldToScreen(const Vector3& world) const;
-  // Canvas world space (screen pixels on the z = 0 plane) to clip space.
-  Matrix4 ViewProjection() const;
 
   // Places the root canvas over the screen; called by the UI system each layout.
   void UpdateRootRect(int screenWidth, int screenHeight);

@@ -19,9 +19,9 @@ void Graphic::SetColor(const Color& c) {
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
-const UiTexture* Graphic::mainTexture() const {
+std::shared_ptr<Texture2D> Graphic::mainTexture() const {
   auto w = Sprites::White();
-  return w ? w->texture.get() : nullptr;
+  return w ? w->texture : nullptr;
 }
 
 const std::vector<UiVertex>& Graphic::Mesh(const Rect& r, float pixelScale) {

@@ -32,7 +32,7 @@ const Sprite& Image::ActiveSprite() const {
   return w ? *w : empty;
 }
 
-const UiTexture* Image::mainTexture() const { return ActiveSprite().texture.get(); }
+std::shared_ptr<Texture2D> Image::mainTexture() const { return ActiveSprite().texture; }
 
 float Image::preferredWidth() { return sprite_ ? sprite_->pw * 100.0f / sprite_->pixelsPerUnit : 0.0f; }
 float Image::preferredHeight() { return sprite_ ? sprite_->ph * 100.0f / sprite_->pixelsPerUnit : 0.0f; }

@@ -28,7 +28,7 @@ class Image : public Graphic, public ILayoutElement {
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool p);
 
-  const UiTexture* mainTexture() const override;
+  std::shared_ptr<Texture2D> mainTexture() const override;
   bool IsRaycastLocationValid(Vector2 localPoint, const Rect& rect) const override;
   float preferredWidth() override;
   float preferredHeight() override;

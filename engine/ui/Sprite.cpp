@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/UiAtlas.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -22,7 +23,7 @@ namespace pw::ui {
 Vector2 Sprite::UvAt(Vector2 st) const {
   if (!texture) return {0, 0};
   float u = (px + st.x * pw) / float(texture->width());
-  float v = (py + (1.0f - st.y) * ph) / float(texture->height());
+  float v = 1.0f - (py + (1.0f - st.y) * ph) / float(texture->height());
   return {u, v};
 }
 

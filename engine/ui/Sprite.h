@@ -8,19 +8,20 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/UiTexture.h"
+#include "engine/render/Texture.h"
 
 namespace pw::ui {
 
 struct Sprite {
   std::string name;
-  std::shared_ptr<UiTexture> texture;
+  std::shared_ptr<Texture2D> texture;
   int px = 0, py = 0, pw = 0, ph = 0;  // region in texture pixels, rows from the top
   Vector4 border{0, 0, 0, 0};          // left, bottom, right, top, in pixels
   float pixelsPerUnit = 100.0f;
 
   Vector2 size() const { return {float(pw), float(ph)}; }
-  // Texture coordinate of a point of the sprite given in 0..1 with y up from its bottom edge.
+  // Texture coordinate (0,0 at the texture's bottom left) of a point of the sprite given in
+  // 0..1 from its bottom-left corner.
   Vector2 UvAt(Vector2 st) const;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,6 +1,6 @@
 #pragma once
-// What the UI hands to the renderer each frame: canvas layers in drawing order, each a run of
-// batches (same texture, material and clip) over quads in canvas world space.
+// What the UI draws each frame: canvas layers in drawing order, each a run of batches (same
+// texture, material and clip) over quads in screen pixels (camera canvases already projected).
 #include <cstdint>
 #include <vector>
 
@@ -9,12 +9,12 @@
 #include "engine/ui/UiMaterial.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/UiTexture.h"
+#include "engine/render/Texture.h"
 
 namespace pw::ui {
 
 struct UiDrawBatch {
-  const UiTexture* texture = nullptr;
+  std::shared_ptr<Texture2D> texture;
   const UiMaterial* material = nullptr;  // null: the default UI shader
   uint32_t firstVertex = 0;
   uint32_t vertexCount = 0;  // four per quad
@@ -26,7 +26,6 @@ struct UiDrawLayer {
   const Canvas* canvas = nullptr;
   RenderMode mode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
-  Matrix4 viewProjection{1.0f};
   uint32_t firstBatch = 0;
   uint32_t batchCount = 0;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // Geometry of UI graphics: quads of four vertices (bottom-left, top-left, top-right,
 // bottom-right); a triangle repeats its last vertex.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Texture.h"
 
 namespace pw::ui {
 
@@ -16,7 +18,16 @@ struct UiVertex {
 class UiMeshBuilder {
  public:
   std::vector<UiVertex>& vertices() { return verts_; }
-  void Clear() { verts_.clear(); }
+  // Per-quad textures, for graphics whose quads sample several textures (glyph pages).
+  const std::vector<std::shared_ptr<Texture2D>>& quadTextures() const { return textures_; }
+  void SetLastQuadTexture(std::shared_ptr<Texture2D> t) {
+    textures_.resize(quadCount());
+    textures_.back() = std::move(t);
+  }
+  void Clear() {
+    verts_.clear();
+    textures_.clear();
+  }
   size_t quadCount() const { return verts_.size() / 4; }
   void AddQuad(Vector2 mn, Vector2 mx, Vector2 uvMin, Vector2 uvMax, const Color& c) {
     // uvMin is the bottom-left texture coordinate, uvMax the top-right one.
@@ -31,6 +42,7 @@ class UiMeshBuilder {
 
  private:
   std::vector<UiVertex> verts_;
+  std::vector<std::shared_ptr<Texture2D>> textures_;
 };
 
 }  // namespace pw::ui

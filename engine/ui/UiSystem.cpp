@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/SpriteBatch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -43,7 +44,7 @@ void UiSystem::LateFrame() { UpdateLayout(); }
 
 void UiSystem::Render() {
   BuildDrawList();
-  if (onDrawList) onDrawList(drawList_);
+  if (SpriteBatch* b = SpriteBatch::Current()) Submit(*b);
 }
 
 static Matrix4 LocalMatrix(const Transform& t) {
@@ -189,56 +190,55 @@ const UiDrawList& UiSystem::BuildDrawList() {
     dl.canvas = L.canvas;
     dl.mode = L.canvas->rootCanvas()->renderMode;
     dl.sortingOrder = L.order;
-    dl.viewProjection = L.canvas->ViewProjection();
     dl.firstBatch = static_cast<uint32_t>(drawList_.batches.size());
     bool flat = dl.mode == RenderMode::ScreenSpaceOverlay || L.canvas->rootCanvas()->orthographic;
     float scale = L.canvas->scaleFactor();
+    auto& batches = drawList_.batches;
     for (Node& n : L.nodes) {
       Graphic* g = n.graphic.Get();
       if (!g) continue;
       const auto& mesh = g->Mesh(n.rect, scale);
       if (mesh.empty() || n.alpha <= 0.0f) continue;
-      size_t start = verts.size();
-      bool needScissor = false;
+      const auto& quadTex = g->quadTextures();
+      std::shared_ptr<Texture2D> mainTex = g->mainTexture();
+      const UiMaterial* mat = g->material().get();
       const Color tint = g->tint();
       for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
         UiVertex quad[4];
         for (int k = 0; k < 4; ++k) {
           quad[k] = mesh[q + k];
-          quad[k].position = Vector3(n.world * Vector4(quad[k].position, 1.0f));
+          Vector3 w = Vector3(n.world * Vector4(quad[k].position, 1.0f));
+          quad[k].position = flat ? Vector3(w.x, w.y, 0) : Vector3(L.canvas->WorldToScreen(w), 0);
           Color& col = quad[k].color;
           col = {col.r * tint.r, col.g * tint.g, col.b * tint.b, col.a * tint.a * n.alpha};
         }
+        // Axis-aligned quads are cut to the mask here; others keep a scissor rectangle.
+        bool scissor = false;
         if (n.clipped) {
-          if (flat && AxisAligned(quad)) {
+          if (AxisAligned(quad)) {
             if (!ClipQuad(quad, n.clip)) continue;
           } else {
-            needScissor = true;
+            scissor = true;
           }
         }
+        size_t qi = q / 4;
+        const std::shared_ptr<Texture2D>& tex = qi < quadTex.size() && quadTex[qi] ? quadTex[qi] : mainTex;
+        bool extend = batches.size() > dl.firstBatch;
+        if (extend) {
+          const UiDrawBatch& b = batches.back();
+          extend = b.texture == tex && b.material == mat && b.clipped == scissor && (!scissor || b.clip == n.clip);
+        }
+        if (!extend) {
+          UiDrawBatch b;
+          b.texture = tex;
+          b.material = mat;
+          b.firstVertex = static_cast<uint32_t>(verts.size());
+          b.clipped = scissor;
+          b.clip = n.clip;
+          batches.push_back(std::move(b));
+        }
         verts.insert(verts.end(), quad, quad + 4);
-      }
-      if (verts.size() == start) continue;
-      const UiTexture* tex = g->mainTexture();
-      const UiMaterial* mat = g->material().get();
-      auto& batches = drawList_.batches;
-      bool extend = batches.size() > dl.firstBatch;
-      if (extend) {
-        const UiDrawBatch& b = batches.back();
-        extend = b.texture == tex && b.material == mat && b.clipped == needScissor &&
-                 (!needScissor || b.clip == n.clip);
-      }
-      if (extend) {
-        batches.back().vertexCount += static_cast<uint32_t>(verts.size() - start);
-      } else {
-        UiDrawBatch b;
-        b.texture = tex;
-        b.material = mat;
-        b.firstVertex = static_cast<uint32_t>(start);
-        b.vertexCount = static_cast<uint32_t>(verts.size() - start);
-        b.clipped = needScissor;
-        b.clip = n.clip;
-        batches.push_back(b);
+        batches.back().vertexCount += 4;
       }
     }
     dl.batchCount = static_cast<uint32_t>(drawList_.batches.size()) - dl.firstBatch;
@@ -281,6 +281,84 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 sp) {
 RaycastResult UiSystem::Raycast(Vector2 sp) {
   auto all = RaycastAll(sp);
   return all.empty() ? RaycastResult{} : all.front();
+}
+
+}  // namespace pw::ui
+
+namespace pw::ui {
+
+namespace {
+// Grey copies of textures for materials with "_GrayscaleAmount", refreshed when the source
+// changes. The sprite batch has no per-quad shader, so grey is drawn from a grey texture.
+struct GreyEntry {
+  std::weak_ptr<Texture2D> source;
+  uint64_t version = 0;
+  std::shared_ptr<Texture2D> grey;
+};
+std::shared_ptr<Texture2D> GreyOf(const std::shared_ptr<Texture2D>& src, std::vector<GreyEntry>& cache) {
+  std::erase_if(cache, [](const GreyEntry& e) { return e.source.expired(); });
+  GreyEntry* entry = nullptr;
+  for (auto& e : cache)
+    if (e.source.lock() == src) entry = &e;
+  if (!entry) {
+    cache.push_back({src, 0, nullptr});
+    entry = &cache.back();
+  }
+  if (!entry->grey || entry->version != src->version()) {
+    std::vector<uint8_t> px = src->pixels();  // rows bottom to top
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+      auto l = static_cast<uint8_t>(0.299f * px[i] + 0.587f * px[i + 1] + 0.114f * px[i + 2]);
+      px[i] = px[i + 1] = px[i + 2] = l;
+    }
+    if (!entry->grey || entry->grey->width() != src->width() || entry->grey->height() != src->height())
+      entry->grey = Texture2D::Create(src->width(), src->height(), Color::Clear());
+    // SetPixels takes rows from the top: flip back.
+    std::vector<uint8_t> topDown(px.size());
+    size_t row = static_cast<size_t>(src->width()) * 4;
+    for (int y = 0; y < src->height(); ++y)
+      std::copy_n(&px[static_cast<size_t>(src->height() - 1 - y) * row], row, &topDown[static_cast<size_t>(y) * row]);
+    entry->grey->SetPixels(0, 0, src->width(), src->height(), topDown.data());
+    entry->grey->name = src->name + "-grey";
+    entry->version = src->version();
+  }
+  return entry->grey;
+}
+}  // namespace
+
+void UiSystem::Submit(SpriteBatch& batch) {
+  static std::vector<GreyEntry> greyCache;
+  for (const UiDrawLayer& layer : drawList_.layers) {
+    int layerKey = layer.sortingOrder + (layer.mode == RenderMode::ScreenSpaceCamera ? -100000 : 0);
+    for (uint32_t bi = layer.firstBatch; bi < layer.firstBatch + layer.batchCount; ++bi) {
+      const UiDrawBatch& b = drawList_.batches[bi];
+      float grey = b.material ? Mathf::Clamp01(b.material->GetFloat("_GrayscaleAmount", 0.0f)) : 0.0f;
+      std::shared_ptr<Texture2D> greyTex = grey > 0.0f && b.texture ? GreyOf(b.texture, greyCache) : nullptr;
+      std::optional<ScreenRect> clip;
+      if (b.clipped) clip = ScreenRect(b.clip.x, b.clip.y, b.clip.width, b.clip.height);
+      for (uint32_t v = b.firstVertex; v + 3 < b.firstVertex + b.vertexCount; v += 4) {
+        const UiVertex* q = &drawList_.vertices[v];
+        SpriteQuad sq;
+        // Ours run bottom-left, top-left, top-right, bottom-right; the batch's counter-clockwise.
+        static const int kOrder[4] = {0, 3, 2, 1};
+        for (int k = 0; k < 4; ++k) {
+          sq.corners[k] = Vector2(q[kOrder[k]].position);
+          sq.uvs[k] = q[kOrder[k]].uv;
+        }
+        sq.color = q[0].color;
+        sq.clip = clip;
+        sq.layer = layerKey;
+        if (grey < 1.0f || !greyTex) {
+          sq.texture = b.texture;
+          batch.Draw(sq);
+        }
+        if (greyTex) {  // the grey copy blended over by the amount
+          sq.texture = greyTex;
+          if (grey < 1.0f) sq.color.a *= grey;
+          batch.Draw(std::move(sq));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace pw::ui

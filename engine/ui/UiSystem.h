@@ -11,6 +11,10 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiRect.h"
 
+namespace pw {
+class SpriteBatch;
+}
+
 namespace pw::ui {
 
 class Canvas;
@@ -37,8 +41,8 @@ class UiSystem : public EngineSystem {
   // Builds the draw list from the last layout.
   const UiDrawList& BuildDrawList();
   const UiDrawList& drawList() const { return drawList_; }
-  // Called with the draw list after each Render (the renderer's UI pass hooks in here).
-  std::function<void(const UiDrawList&)> onDrawList;
+  // Hands the draw list to the sprite batch (when the run has one).
+  void Submit(SpriteBatch& batch);
 
   // Every graphic under a screen point that takes pointer hits, topmost first.
   std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
