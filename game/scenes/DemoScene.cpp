@@ -3,6 +3,8 @@
 // It also serves as the menu's backdrop until the menu shell exists.
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -240,6 +242,13 @@ void BuildDemo(Scene&) {
     ps->colorOverLifetimeEnabled = true;
     ps->colorOverLifetime.SetKeys({{Color::White(), 0}, {Color::White(), 1}}, {{1, 0}, {1, 0.7f}, {0, 1}});
   }
+
+  GameObject* crowdSound = GameObject::Create("CrowdSound");
+  auto* src = crowdSound->AddComponent<AudioSource>();
+  src->clip = AudioClip::Load("Sounds/CrowdLoop");
+  src->loop = true;
+  src->SetVolume(0.6f);
+  src->playOnAwake = true;
 
   GameObject* director = GameObject::Create("DemoDirector");
   director->AddComponent<DemoMotion>()->ball = ball;

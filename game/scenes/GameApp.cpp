@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/GLRenderer.h"
@@ -39,6 +40,8 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
     engine.SetPlatform(std::move(platform));
     backend = std::move(gl);
   }
+  if (options.headless) engine.AddSystem<pw::AudioSystem>(std::make_unique<pw::NullAudioBackend>());
+  else engine.AddSystem<pw::AudioSystem>(std::make_unique<pw::MixerAudioBackend>());
   engine.AddSystem<pw::SpriteBatch>();
   engine.AddSystem<pw::RenderSystem>(backend ? std::move(backend) : std::make_unique<pw::NullRenderBackend>());
   RegisterGameScenes(engine.scenes());

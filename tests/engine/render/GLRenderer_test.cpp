@@ -1,0 +1,187 @@
+// Real drawing through OpenGL in an SDL window (run under xvfb-run with Mesa). Skipped only when
+// no display can be opened at all.
+#include "engine/render/GLRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HumanoidFigure.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlPlatform.h"
+#include "engine/render/SpriteBatch.h"
+#include "game/scenes/GameApp.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+struct Pixels {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
+};
+
+class GLTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<pw::SdlPlatform> platform;  // outlives the engine, which frees GL objects
+  std::unique_ptr<pwtest::TestEngine> te;
+  pw::RenderSystem* render = nullptr;
+
+  void Open(int w, int h) {
+    std::string err;
+    pw::WindowOptions o;
+    o.width = w;
+    o.height = h;
+    platform = pw::SdlPlatform::Create(o, err);
+    if (!platform) GTEST_SKIP() << err;
+    te = std::make_unique<pwtest::TestEngine>();
+    platform->RefreshScreenSize();
+    auto gl = std::make_unique<pw::GLRenderer>();
+    ASSERT_TRUE(gl->ok()) << gl->error();
+    (*te)->AddSystem<pw::SpriteBatch>();
+    render = &(*te)->AddSystem<pw::RenderSystem>(std::move(gl));
+  }
+  void TearDown() override {
+    te.reset();
+    platform.reset();
+  }
+  Pixels Grab() {
+    Pixels p;
+    EXPECT_TRUE(render->Capture(p.w, p.h, p.rgba));
+    return p;
+  }
+  pw::Camera* MakeCamera(pw::Vector3 pos, pw::Color bg = pw::Color::Black()) {
+    auto* go = pw::GameObject::Create("Cam");
+    go->SetTag("MainCamera");
+    go->transform().SetLocalPosition(pos);
+    auto* c = go->AddComponent<pw::Camera>();
+    c->backgroundColor = bg;
+    return c;
+  }
+  pw::GameObject* Box(pw::Vector3 pos, pw::Color color, float size = 0.3f) {
+    auto* go = pw::GameObject::Create("Box");
+    go->transform().SetLocalPosition(pos);
+    go->AddComponent<pw::MeshRenderer>(pw::Mesh::Box({size, size, size}), pw::Material::Create(pw::ShaderKind::Unlit, color));
+    return go;
+  }
+  // Centre of the pixels brighter than the threshold in the red channel.
+  static pw::Vector2 Centroid(const Pixels& p, int threshold, int* count = nullptr) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < p.h; ++y)
+      for (int x = 0; x < p.w; ++x)
+        if (p.at(x, y)[0] > threshold) {
+          sx += x + 0.5;
+          sy += y + 0.5;
+          ++n;
+        }
+    if (count) *count = n;
+    return n ? pw::Vector2(sx / n, sy / n) : pw::Vector2(-1);
+  }
+};
+
+TEST_F(GLTest, DrawnObjectsLandWhereTheCameraProjectsThem) {
+  Open(640, 360);
+  if (!platform) return;
+  auto* cam = MakeCamera({0, 0, 0});
+  cam->fieldOfView = 60;
+  pw::Vector3 target{3, 1, 10};
+  Box(target, pw::Color::White());
+  Pixels px = Grab();
+  ASSERT_EQ(px.w, pw::Screen::width());
+  int n = 0;
+  pw::Vector2 c = Centroid(px, 128, &n);
+  ASSERT_GT(n, 10);
+  pw::Vector3 expected = cam->WorldToScreenPoint(target);
+  EXPECT_NEAR(c.x, expected.x, 2.0f);
+  EXPECT_NEAR(c.y, expected.y, 2.0f);
+  // +x is right of the centre and +y above it when looking along +z.
+  EXPECT_GT(c.x, px.w * 0.5f);
+  EXPECT_GT(c.y, px.h * 0.5f);
+}
+
+TEST_F(GLTest, ARenderTextureCarriesWhatItsCameraSaw) {
+  Open(320, 240);
+  if (!platform) return;
+  // An off-screen camera sees a red box on blue; a quad in front of the main camera shows it.
+  auto rt = pw::RenderTexture::Create(64, 64);
+  auto* off = MakeCamera({100, 0, -5}, pw::Color(0, 0, 1));
+  off->gameObject()->SetTag("Untagged");
+  off->targetTexture = rt;
+  Box({100, 0, 0}, pw::Color(1, 0, 0), 1.0f);
+
+  auto* cam = MakeCamera({0, 0, -2}, pw::Color(0, 0, 0));
+  auto* screen = pw::GameObject::Create("Screen");
+  auto mat = pw::Material::Create(pw::ShaderKind::Unlit);
+  mat->SetMainTexture(rt);
+  screen->AddComponent<pw::MeshRenderer>(pw::Mesh::Quad(4, 4), mat);
+  (void)cam;
+
+  Pixels shot = Grab();
+  int w = 0, h = 0;
+  std::vector<uint8_t> texel;
+  ASSERT_TRUE(render->backend().ReadPixels(rt.get(), w, h, texel));
+  ASSERT_EQ(w, 64);
+  auto tex = [&](int x, int y) { return &texel[(static_cast<size_t>(y) * w + x) * 4]; };
+  EXPECT_GT(tex(32, 32)[0], 200);
+  EXPECT_LT(tex(32, 32)[2], 50);
+  EXPECT_GT(tex(1, 1)[2], 200);
+  // The screen quad fills the view: red in the middle, blue towards the edge.
+  EXPECT_GT(shot.at(shot.w / 2, shot.h / 2)[0], 200);
+  EXPECT_GT(shot.at(shot.w / 2, shot.h / 2 + 100)[2], 200);
+}
+
+TEST_F(GLTest, SpriteBatchDrawsClippedQuadsOverTheScene) {
+  Open(320, 240);
+  if (!platform) return;
+  MakeCamera({0, 0, 0}, pw::Color(0, 0, 0));
+  auto* batch = pw::SpriteBatch::Current();
+  ASSERT_NE(batch, nullptr);
+  // Drawn at the start of Render through the engine's frame: submit, then capture.
+  const uint8_t px[] = {0, 255, 0, 255};
+  auto green = pw::Texture2D::FromPixels(1, 1, px);
+  batch->DrawRect({10, 10, 100, 100}, pw::Color(1, 0, 0), nullptr, {0, 0, 1, 1}, 1, pw::ScreenRect{10, 10, 50, 100});
+  batch->DrawRect({200, 100, 50, 50}, pw::Color::White(), green, {0, 0, 1, 1}, 0);
+  Pixels p = Grab();
+  EXPECT_GT(p.at(30, 50)[0], 200);   // inside the clip
+  EXPECT_LT(p.at(90, 50)[0], 20);    // clipped away
+  EXPECT_GT(p.at(225, 125)[1], 200); // textured quad
+  EXPECT_LT(p.at(225, 125)[0], 20);
+}
+
+TEST_F(GLTest, DemoScreenshotShowsThePitchAndBothKits) {
+  Open(1280, 720);
+  if (!platform) return;
+  RegisterGameScenes((*te)->scenes());
+  pw::SceneManager::LoadScene("Demo");
+  te->Frames(3);
+  Pixels p = Grab();
+  int green = 0, red = 0, blue = 0;
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x) {
+      const uint8_t* c = p.at(x, y);
+      if (c[1] > c[0] + 30 && c[1] > c[2] + 30) ++green;
+      if (c[0] > 140 && c[1] < 60 && c[2] < 60) ++red;
+      if (c[2] > 140 && c[0] < 60 && c[1] < 100) ++blue;
+    }
+  int total = p.w * p.h;
+  EXPECT_GT(green, total / 2) << "mostly pitch green";
+  EXPECT_GT(red, 200) << "home kits";
+  EXPECT_GT(blue, 200) << "away kits";
+
+  pwtest::TempDir dir;
+  auto file = dir.path() / "shot.png";
+  std::string err;
+  ASSERT_TRUE(render->SaveScreenshot(file, err)) << err;
+  std::ifstream in(file, std::ios::binary);
+  char sig[8] = {};
+  in.read(sig, 8);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+  EXPECT_GT(std::filesystem::file_size(file), 10000u);
+}
+
+}  // namespace
