@@ -494,15 +494,19 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody* rb) {
 // ---- sync and step ----
 
 void PhysicsWorld::Sync() {
-  if (!dispatching_ && structureDirty_) {
-    structureDirty_ = false;
-    // Copy: resolving may rebuild records but never changes the collider list.
-    for (Collider* c : colliders_)
-      if (c->dirty_ || !c->rec_ || c->transform().parent() != c->lastParent_) ResolveCollider(c);
-    for (Rigidbody* rb : bodies_)
-      if (rb->shapeDirty_) RebuildBodyShape(rb);
+  // Poses can reveal a rescale or a new parent; the second pass rebuilds what they changed.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!dispatching_ && structureDirty_) {
+      structureDirty_ = false;
+      // Resolving rebuilds records but never changes the collider or body lists.
+      for (Collider* c : colliders_)
+        if (c->dirty_ || !c->rec_ || c->transform().parent() != c->lastParent_) ResolveCollider(c);
+      for (Rigidbody* rb : bodies_)
+        if (rb->shapeDirty_) RebuildBodyShape(rb);
+    }
+    SyncPoses();
+    if (!structureDirty_ || dispatching_) break;
   }
-  SyncPoses();
   if (layersChanged_ && !dispatching_) {
     layersChanged_ = false;
     for (auto& r : records_)
