@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/storage/AtomicFile.h"
 
 #ifndef PW_AD_NETWORK_APP_KEY
 #define PW_AD_NETWORK_APP_KEY ""
@@ -52,4 +54,27 @@ std::string Core::TeamCustomizationProgressSaveFile() { return SavePath(TeamCust
 
 void Core::ResetConstants() {
   if (pw::Time::timeScale() != BaseTimeScale) pw::Time::SetTimeScale(BaseTimeScale);
+}
+
+bool Core::WriteSaveFile(const std::string& path, const std::string& bytes) {
+  std::string error;
+  if (pw::AtomicWriteFile(path, bytes, &error)) return true;
+  return SaveFailed(path, error);
+}
+
+bool Core::ReadSaveFile(const std::string& path, std::string& bytes) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  if (pw::ReadWholeFile(path, bytes)) return true;
+  return LoadFailed(path, "cannot read the file");
+}
+
+bool Core::SaveFailed(const std::string& path, const std::string& why) {
+  pw::Log::Warn("save " + path + " failed: " + why);
+  return false;
+}
+
+bool Core::LoadFailed(const std::string& path, const std::string& why) {
+  pw::Log::Warn("load " + path + " failed: " + why);
+  return false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/nrbf/Binding.h"
 
 class Core {
  public:
@@ -296,6 +297,34 @@ class Core {
   // The folder that holds the save files (created on first save when missing).
   static const std::string& DataPath();
 
+  // The library record that holds the game's save classes. Files name it; never change it.
+  static constexpr const char* SaveLibraryName = "Pitchwise, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+  // Writes the graph as one MS-NRBF stream. The old file is replaced only once the new one is
+  // complete on disk, so a failure or crash mid-save keeps the previous progress. A null graph
+  // returns false and touches no file.
+  template <class T>
+  static bool Save(const std::string& path, const T& graph) {
+    std::string bytes, error;
+    if (!pw::nrbf::Encode(graph, SaveLibraryName, bytes, &error)) return error == "null graph" ? false : SaveFailed(path, error);
+    return WriteSaveFile(path, bytes);
+  }
+
+  // Reads one graph; false with `graph` reset to null when the file is missing, unreadable,
+  // damaged or holds anything but the expected save classes.
+  template <class T>
+  static bool Load(const std::string& path, T& graph) {
+    graph = T{};
+    std::string bytes, error;
+    if (!ReadSaveFile(path, bytes)) return false;
+    if (pw::nrbf::Decode(std::string_view(bytes), SaveLibraryName, graph, &error)) return true;
+    return LoadFailed(path, error);
+  }
+
  private:
+  static bool WriteSaveFile(const std::string& path, const std::string& bytes);
+  static bool ReadSaveFile(const std::string& path, std::string& bytes);
+  static bool SaveFailed(const std::string& path, const std::string& why);
+  static bool LoadFailed(const std::string& path, const std::string& why);
   static std::string SavePath(const char* fileName);
 };
