@@ -159,7 +159,7 @@ void ParticleSystem::Simulate(float dt) {
   }
   float active = std::max(0.0f, std::min(end, duration) - time_);
   emitCarry_ += rateOverTime * active;
-  while (emitCarry_ >= 1.0f) {
+  while (emitCarry_ >= 1.0f - 1e-4f) {  // float sums of a steady rate fall just short
     emitCarry_ -= 1.0f;
     if (static_cast<int>(particles_.size()) < maxParticles) Spawn(nullptr);
   }
