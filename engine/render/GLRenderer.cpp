@@ -572,6 +572,8 @@ bool GLRenderer::ReadPixels(RenderTexture* target, int& w, int& h, std::vector<u
     h = screenH_;
   }
   if (w <= 0 || h <= 0) return false;
+  while (glGetError() != GL_NO_ERROR) {
+  }  // only errors of the read itself count
   BindTarget(target);
   rgba.assign(static_cast<size_t>(w) * h * 4, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -78,7 +78,8 @@ int RunGame(const GameOptions& options) {
     if (g_stopSignal) engine.RequestQuit();
     engine.Frame();
   }
-  int code = 0;
+  // A screenshot that was asked for and not written is a failed run.
+  int code = !options.screenshot.empty() && options.headless ? 1 : 0;
   if (!options.screenshot.empty() && !options.headless) {
     std::string shotError;
     if (auto* render = engine.GetSystem<pw::RenderSystem>(); !render || !render->SaveScreenshot(options.screenshot, shotError)) {

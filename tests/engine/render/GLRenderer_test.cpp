@@ -11,6 +11,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HumanoidFigure.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlPlatform.h"
 #include "engine/render/SpriteBatch.h"
@@ -151,6 +153,67 @@ TEST_F(GLTest, SpriteBatchDrawsClippedQuadsOverTheScene) {
   EXPECT_LT(p.at(90, 50)[0], 20);    // clipped away
   EXPECT_GT(p.at(225, 125)[1], 200); // textured quad
   EXPECT_LT(p.at(225, 125)[0], 20);
+}
+
+TEST_F(GLTest, NamedPropertiesAndPerRendererOverridesReachTheShader) {
+  Open(320, 240);
+  if (!platform) return;
+  MakeCamera({0, 0, -5});
+  auto shared = pw::Material::Create(pw::ShaderKind::Unlit, pw::Color(1, 0, 0));
+  auto* left = pw::GameObject::Create("Left");
+  left->transform().SetLocalPosition({-1, 0, 0});
+  left->AddComponent<pw::MeshRenderer>(pw::Mesh::Quad(1, 1), shared);
+  auto* right = pw::GameObject::Create("Right");
+  right->transform().SetLocalPosition({1, 0, 0});
+  auto* rr = right->AddComponent<pw::MeshRenderer>(pw::Mesh::Quad(1, 1), shared);
+  pw::MaterialPropertyBlock block;
+  block.SetColor("_Color", pw::Color(0, 1, 0));
+  rr->SetPropertyBlock(block);
+  // A detail texture tinted by "_TextColor" over the base (a shirt name).
+  auto* top = pw::GameObject::Create("Shirt");
+  top->transform().SetLocalPosition({0, 1.2f, 0});
+  auto shirt = pw::Material::Create(pw::ShaderKind::Unlit, pw::Color(1, 1, 1));
+  shirt->SetTexture("_Detail", pw::Texture2D::Create(4, 4, pw::Color(1, 1, 1, 1)));
+  shirt->SetColor("_TextColor", pw::Color(0, 0, 1));
+  top->AddComponent<pw::MeshRenderer>(pw::Mesh::Quad(1, 0.5f), shirt);
+
+  Pixels p = Grab();
+  auto* cam = pw::Camera::main();
+  auto sample = [&](pw::Vector3 w) {
+    pw::Vector3 s = cam->WorldToScreenPoint(w);
+    return p.at(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  EXPECT_GT(sample({-1, 0, 0})[0], 200);
+  EXPECT_LT(sample({-1, 0, 0})[1], 30);
+  EXPECT_GT(sample({1, 0, 0})[1], 200);
+  EXPECT_LT(sample({1, 0, 0})[0], 30);
+  EXPECT_GT(sample({0, 1.2f, 0})[2], 200);
+  EXPECT_LT(sample({0, 1.2f, 0})[0], 30);
+  EXPECT_EQ(shared->color(), pw::Color(1, 0, 0));  // the shared material is untouched
+}
+
+TEST_F(GLTest, PointLightsLightTheNight) {
+  Open(320, 240);
+  if (!platform) return;
+  pw::RenderSettings::SetAmbientLight(pw::Color(0.05f, 0.05f, 0.05f));
+  auto* cam = MakeCamera({0, 10, 0});
+  cam->transform().LookAt(pw::Vector3(0, 0, 0.001f));
+  auto* ground = pw::GameObject::Create("Ground");
+  ground->AddComponent<pw::MeshRenderer>(pw::Mesh::Plane(20, 20, 4), pw::Material::Create(pw::ShaderKind::Lit));
+  auto read = [&] {
+    Pixels p = Grab();
+    return static_cast<int>(p.at(p.w / 2, p.h / 2)[0]);
+  };
+  int dark = read();
+  auto* lamp = pw::GameObject::Create("Lamp");
+  lamp->transform().SetLocalPosition({0, 2, 0});
+  auto* l = lamp->AddComponent<pw::Light>();
+  l->type = pw::LightType::Point;
+  l->range = 10;
+  l->intensity = 1.5f;
+  int lit = read();
+  EXPECT_LT(dark, 40);
+  EXPECT_GT(lit, dark + 60);
 }
 
 TEST_F(GLTest, DemoScreenshotShowsThePitchAndBothKits) {
