@@ -97,6 +97,29 @@ bool IsLetter(char32_t c) {
          (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x52F);
 }
 
+char32_t ToLower(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 0x20;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c == 0x178) return 0xFF;
+  if (c >= 0x100 && c <= 0x17F) {
+    if (c == 0x130) return U'i';
+    if (c == 0x138 || c == 0x149 || c == 0x131 || c == 0x17F) return c;
+    bool oddLower = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (oddLower) return (c % 2 == 1) ? c + 1 : c;
+    return (c % 2 == 0) ? c + 1 : c;
+  }
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F))
+    return (c % 2 == 0) ? c + 1 : c;
+  if (c >= 0x4C1 && c <= 0x4CE) return (c % 2 == 1) ? c + 1 : c;
+  if (c == 0x4C0) return 0x4CF;
+  return c;
+}
+
+bool IsUpper(char32_t c) { return IsLetter(c) && ToLower(c) != c; }
+bool IsLower(char32_t c) { return IsLetter(c) && ToUpper(c) != c; }
+
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 }  // namespace pw::ui::Utf8

@@ -14,7 +14,10 @@ size_t Length(std::string_view s);
 // Upper case for Latin (ASCII, Latin-1, Latin Extended-A) and Cyrillic; other letters unchanged.
 char32_t ToUpper(char32_t c);
 std::string ToUpper(std::string_view s);
+char32_t ToLower(char32_t c);
 bool IsLetter(char32_t c);
+bool IsUpper(char32_t c);
+bool IsLower(char32_t c);
 bool IsDigit(char32_t c);
 
 }  // namespace pw::ui::Utf8
