@@ -8,6 +8,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
 #include "game/core/Utils.h"
+#include "game/services/AudioManager.h"
 #include "game/services/IAdFactory.h"
 
 void GameBase::Awake() { Core::ResetConstants(); }
@@ -41,6 +42,7 @@ pw::Routine GameBase::BeforeLoadScene(bool finished) {
 
 pw::Routine GameBase::LoadScene(bool finished, int scene) {
   _isLoading = true;
+  if (_audio) _audio->Stop();
   if (!_loadingAnim) {
     auto bg = pw::SceneManager::LoadSceneAsync(Core::SceneMainBg, pw::LoadSceneMode::Additive);
     while (bg && !bg->isDone()) co_await pw::NextFrame();
