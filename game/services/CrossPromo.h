@@ -1,0 +1,38 @@
+#pragma once
+// The cross-promotion window: one of two pictures of another game of the same maker; tapping it
+// opens that game's store page.
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/ui/Sprite.h"
+#include "game/services/PromptWindow.h"
+
+namespace pw::ui {
+class Image;
+}
+
+class CrossPromo : public PromptWindow {
+ public:
+  static constexpr const char* MarketLinkFormat = "market://details?id={0}";
+  static constexpr const char* CounterKey = "crossPromoCounter";
+  // The store id of the promoted game.
+  static inline std::string promotedAppId = "com.corvane.keeperduel";
+
+  pw::Ref<pw::ui::Image> mainImage;
+  pw::ui::SpritePtr firstPromoImage;
+  pw::ui::SpritePtr secondPromoImage;
+  // Raised when the window has hidden and may be released (the menu hub forgets it).
+  pw::Event<> released;
+
+  static CrossPromo* Instantiate();
+
+  void Setup();
+  void ButtonClicked();
+  void Cancel();
+  void HideFinished() override;
+  int promoType() const { return _promoType; }
+
+ private:
+  pw::Routine ShowAtEndOfFrame();
+  int _promoType = 1;
+};
