@@ -118,7 +118,7 @@ void PhysicsWorld::EnsureBullet() {
 
 void PhysicsWorld::RebuildBulletIfEmpty() {
   // A fresh Bullet world per scene keeps runs bit-identical: nothing carries over.
-  if (!everUsed_ || !records_.empty() || !bodies_.empty() || !colliders_.empty()) return;
+  if (!everUsed_ || dispatching_ || !records_.empty() || !bodies_.empty() || !colliders_.empty()) return;
   bt_.reset();
   EnsureBullet();
   pairs_.clear();
@@ -183,6 +183,7 @@ Collider* PhysicsWorld::ColliderAt(const btCollisionObject* obj, int childIndex)
 
 void PhysicsWorld::AddCollider(Collider* c) {
   if (c->world_ == this) return;
+  RebuildBulletIfEmpty();
   c->world_ = this;
   c->serial_ = nextSerial_++;
   c->rec_ = nullptr;
@@ -207,6 +208,7 @@ void PhysicsWorld::MarkDirty(Collider* c) {
 
 void PhysicsWorld::AddRigidbody(Rigidbody* rb) {
   if (rb->world_ == this) return;
+  RebuildBulletIfEmpty();
   rb->world_ = this;
   rb->serial_ = nextSerial_++;
   everUsed_ = true;
@@ -487,6 +489,7 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody* rb) {
     if (rb->torque_ != Vector3(0.0f)) body->applyTorque(ToBt(rb->torque_));
     rb->force_ = rb->torque_ = Vector3(0.0f);
     if (rb->sleepRequested_) body->setActivationState(ISLAND_SLEEPING);
+    rb->sleepRequested_ = false;
   }
   bt_->world.updateSingleAabb(body);
 }

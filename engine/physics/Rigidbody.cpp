@@ -45,11 +45,8 @@ void Rigidbody::SetUseGravity(bool g) {
 
 void Rigidbody::SetIsKinematic(bool k) {
   if (k == isKinematic_) return;
-  if (body_ && k) {
-    // The velocity a kinematic body had is dropped; it moves only where it is told.
-    velocity_ = FromBt(body_->getLinearVelocity());
-    angularVelocity_ = FromBt(body_->getAngularVelocity());
-  }
+  // A kinematic body has no simulated velocity; it moves only where it is told.
+  if (k) velocity_ = angularVelocity_ = Vector3(0.0f);
   isKinematic_ = k;
   if (world_) world_->RebuildBody(this);
 }
@@ -57,7 +54,9 @@ void Rigidbody::SetIsKinematic(bool k) {
 void Rigidbody::SetConstraints(RigidbodyConstraints c) {
   constraints_ = c;
   Push();
-  if (body_) {
+  velocity_ = Mask(velocity_, c, true);
+  angularVelocity_ = Mask(angularVelocity_, c, false);
+  if (Simulated()) {
     body_->setLinearVelocity(ToBt(Mask(FromBt(body_->getLinearVelocity()), c, true)));
     body_->setAngularVelocity(ToBt(Mask(FromBt(body_->getAngularVelocity()), c, false)));
   }
@@ -103,27 +102,30 @@ void Rigidbody::Push() {
   b.setCcdMotionThreshold(0.0f);
 }
 
+bool Rigidbody::Simulated() const { return body_ && rec_ && rec_->dynamic && !isKinematic_; }
+
 Vector3 Rigidbody::velocity() const {
-  return body_ && !isKinematic_ ? FromBt(body_->getLinearVelocity()) : velocity_;
+  return Simulated() ? FromBt(body_->getLinearVelocity()) : velocity_;
 }
 
 void Rigidbody::SetVelocity(const Vector3& v) {
   Vector3 m = Mask(v, constraints_, true);
   velocity_ = m;
-  if (body_ && !isKinematic_) {
+  if (m != Vector3(0.0f)) sleepRequested_ = false;
+  if (Simulated()) {
     body_->setLinearVelocity(ToBt(m));
     if (m != Vector3(0.0f)) body_->activate(true);
   }
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-  return body_ && !isKinematic_ ? FromBt(body_->getAngularVelocity()) : angularVelocity_;
+  return Simulated() ? FromBt(body_->getAngularVelocity()) : angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
   Vector3 m = Mask(w, constraints_, false);
   angularVelocity_ = m;
-  if (body_ && !isKinematic_) {
+  if (Simulated()) {
     body_->setAngularVelocity(ToBt(m));
     if (m != Vector3(0.0f)) body_->activate(true);
   }
@@ -163,9 +165,10 @@ float Rigidbody::ModeScale(ForceMode mode, bool) const {
 
 void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {
   if (isKinematic_) return;
+  sleepRequested_ = false;
   Vector3 scaled = f * ModeScale(mode, true);
   bool instant = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
-  if (body_) {
+  if (Simulated()) {
     if (instant)
       body_->applyCentralImpulse(ToBt(scaled));
     else
@@ -184,7 +187,7 @@ void Rigidbody::AddTorque(const Vector3& t, ForceMode mode) {
   if (isKinematic_) return;
   bool instant = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
   bool perMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
-  if (body_) {
+  if (Simulated()) {
     btVector3 v = ToBt(t);
     // Acceleration and velocity change ignore the inertia, as their names say.
     if (perMass) v = body_->getInvInertiaTensorWorld().inverse() * v;
@@ -226,7 +229,7 @@ bool Rigidbody::IsSleeping() const {
 void Rigidbody::Sleep() {
   sleepRequested_ = true;
   velocity_ = angularVelocity_ = Vector3(0.0f);
-  if (body_ && !isKinematic_) {
+  if (Simulated()) {
     body_->setLinearVelocity(btVector3(0, 0, 0));
     body_->setAngularVelocity(btVector3(0, 0, 0));
     body_->setActivationState(ISLAND_SLEEPING);
@@ -235,7 +238,7 @@ void Rigidbody::Sleep() {
 
 void Rigidbody::WakeUp() {
   sleepRequested_ = false;
-  if (body_ && !isKinematic_) body_->activate(true);
+  if (Simulated()) body_->activate(true);
 }
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {

@@ -77,6 +77,8 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsWorld;
   void Push();  // mass, gravity, flags and factors into Bullet
+  // The Bullet body simulates this one now (not kinematic, no switch pending).
+  bool Simulated() const;
   float ModeScale(ForceMode mode, bool linear) const;
 
   float mass_ = 1.0f;

@@ -223,7 +223,8 @@ std::vector<Vector3> RunScene(PhysicsTest& t, int steps) {
   brb->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
   brb->SetVelocity({25, 4, 0.3f});
   bodies.push_back(brb);
-  while (PhysicsWorld::Get().stepCount() < steps) Engine::Current().Frame();
+  int64_t end = PhysicsWorld::Get().stepCount() + steps;
+  while (PhysicsWorld::Get().stepCount() < end) Engine::Current().Frame();
   std::vector<Vector3> out;
   for (Rigidbody* rb : bodies) out.push_back(rb->transform().position());
   return out;
@@ -241,6 +242,15 @@ TEST_F(PhysicsWorldTest, SameInputsGiveBitIdenticalRuns) {
   }
   // Something actually happened.
   EXPECT_NE(first.back(), Vector3(-4, 0.5f, 0.6f));
+}
+
+TEST_F(PhysicsWorldTest, ASceneBuiltAgainInTheSameRunRepeatsExactly) {
+  auto first = RunScene(*this, 240);
+  for (GameObject* go : GameObject::AllObjects()) Destroy(go);
+  te.Frames(1);
+  EXPECT_EQ(world().objectCount(), 0);
+  auto second = RunScene(*this, 240);
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << i;
 }
 
 }  // namespace

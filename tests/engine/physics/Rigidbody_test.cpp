@@ -67,6 +67,26 @@ TEST_F(RigidbodyTest, KinematicBodyIgnoresGravityAndMovesWhereTold) {
   EXPECT_LT(rb->transform().position().y, 1.95f);
 }
 
+// The ball is released from a foot and kicked in the same frame.
+TEST_F(RigidbodyTest, ImpulseRightAfterLeavingKinematicIsKept) {
+  Rigidbody* rb = Ball("Ball", {0, 1, 0});
+  rb->SetIsKinematic(true);
+  rb->SetUseGravity(false);
+  Steps(2);
+  rb->SetIsKinematic(false);
+  rb->SetUseGravity(true);
+  rb->SetVelocity({0, 0, 0});
+  rb->WakeUp();
+  rb->AddForce(Vector3(20, 5, 0) * rb->mass(), ForceMode::Impulse);
+  EXPECT_EQ(rb->velocity(), Vector3(20, 5, 0));
+  Steps(1);
+  EXPECT_NEAR(rb->velocity().x, 20.0f, 1e-4f);
+  EXPECT_NEAR(rb->velocity().y, 5.0f - 9.81f * dt(), 1e-4f);
+  // And held again: no velocity is reported while kinematic.
+  rb->SetIsKinematic(true);
+  EXPECT_EQ(rb->velocity(), Vector3(0.0f));
+}
+
 TEST_F(RigidbodyTest, FrozenRotationKeepsACapsuleUpright) {
   Ground();
   auto* go = GameObject::Create("Player");
