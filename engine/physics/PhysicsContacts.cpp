@@ -235,7 +235,7 @@ void PhysicsWorld::Deliver(const Event& e) {
            b->gameObject()->activeInHierarchy();
   };
   if (!live()) return;
-  std::vector<Ref<Component>> receivers;
+  std::vector<Ref<Component>>& receivers = receivers_;
   auto send = [&](Collider* self, auto&& call) {
     GameObject* own = self->gameObject();
     Rigidbody* rb = OwnerOf(self);
@@ -267,7 +267,8 @@ void PhysicsWorld::Deliver(const Event& e) {
     if (send(a, on(*b))) send(b, on(*a));
     return;
   }
-  Collision forA, forB;
+  Collision& forA = forA_;
+  Collision& forB = forB_;
   forA.collider = b;
   forA.rigidbody = OwnerOf(b);
   forA.contacts = p.contacts;
@@ -275,7 +276,7 @@ void PhysicsWorld::Deliver(const Event& e) {
   forA.impulse = p.impulse;
   forB.collider = a;
   forB.rigidbody = OwnerOf(a);
-  forB.contacts.reserve(p.contacts.size());
+  forB.contacts.clear();
   for (const ContactPoint& cp : p.contacts)
     forB.contacts.push_back({cp.point, -cp.normal, cp.separation, cp.otherCollider, cp.thisCollider});
   forB.relativeVelocity = -p.relativeVelocity;

@@ -17,6 +17,7 @@ class btCollisionObject;
 namespace pw {
 
 class Collider;
+class Component;
 class Rigidbody;
 struct PhysObject;
 struct BulletWorld;
@@ -135,6 +136,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<PhysObject*> deferredDestroy_;
   std::vector<uint64_t> deferredPairDrops_;
   std::vector<Event> events_;
+  // Reused by each delivery (one at a time) to spare allocations.
+  std::vector<Ref<Component>> receivers_;
+  Collision forA_, forB_;
   bool structureDirty_ = true;
 
   std::map<PairKey, Pair> pairs_;
