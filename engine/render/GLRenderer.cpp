@@ -512,9 +512,9 @@ void GLRenderer::DrawView(const CameraView& view, const LightData& lights, const
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GLRenderer::DrawSprites(const std::vector<SpriteQuad>& quads, int w, int h) {
+void GLRenderer::DrawSprites(const std::vector<SpriteQuad>& quads, RenderTexture* target, int w, int h) {
   if (quads.empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  BindTarget(target);
   glViewport(0, 0, w, h);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -558,6 +558,7 @@ void GLRenderer::DrawSprites(const std::vector<SpriteQuad>& quads, int w, int h)
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GLRenderer::EndFrame() { glFlush(); }

@@ -21,7 +21,7 @@ class GLRenderer : public RenderBackend {
   void BeginFrame(int w, int h) override;
   void DrawView(const CameraView& view, const LightData& lights, const std::vector<DrawItem>& opaque,
                 const std::vector<DrawItem>& transparent) override;
-  void DrawSprites(const std::vector<SpriteQuad>& quads, int w, int h) override;
+  void DrawSprites(const std::vector<SpriteQuad>& quads, RenderTexture* target, int w, int h) override;
   void EndFrame() override;
   bool ReadPixels(RenderTexture* target, int& w, int& h, std::vector<uint8_t>& rgba) override;
 

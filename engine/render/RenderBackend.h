@@ -43,7 +43,8 @@ class RenderBackend {
   // opaque sorted front to back, transparent back to front.
   virtual void DrawView(const CameraView&, const LightData&, const std::vector<DrawItem>& /*opaque*/,
                         const std::vector<DrawItem>& /*transparent*/) {}
-  virtual void DrawSprites(const std::vector<SpriteQuad>&, int /*screenWidth*/, int /*screenHeight*/) {}
+  // Quads in pixels of the target (the window when target is nullptr, of width x height pixels).
+  virtual void DrawSprites(const std::vector<SpriteQuad>&, RenderTexture* /*target*/, int /*width*/, int /*height*/) {}
   virtual void EndFrame() {}
   // RGBA8 pixels bottom row first, of the window (target nullptr) or of a render texture.
   virtual bool ReadPixels(RenderTexture* /*target*/, int& /*w*/, int& /*h*/, std::vector<uint8_t>& /*rgba*/) {

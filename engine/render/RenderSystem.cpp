@@ -103,13 +103,38 @@ void RenderSystem::Render() {
   });
   LightData lights = GatherLights();
   lastItems_ = 0;
+  // Sprite quads by target: the screen's go last, a render texture's right after its camera.
+  SpriteBatch* batch = SpriteBatch::Current();
+  static const std::vector<SpriteQuad> kNone;
+  const std::vector<SpriteQuad>& all = batch ? batch->quads() : kNone;
+  bool anyTargeted = std::any_of(all.begin(), all.end(), [](const SpriteQuad& q) { return q.target != nullptr; });
+  std::vector<RenderTexture*> drawnTargets;
+  auto drawTargeted = [&](RenderTexture* rt) {
+    std::vector<SpriteQuad> list;
+    for (const auto& q : all)
+      if (q.target.get() == rt) list.push_back(q);
+    backend_->DrawSprites(list, rt, rt->width(), rt->height());
+    drawnTargets.push_back(rt);
+  };
   for (Camera* c : cams) {
     CameraView v;
     BuildView(*c, v, opaque_, transparent_);
     lastItems_ += static_cast<int>(opaque_.size() + transparent_.size());
     backend_->DrawView(v, lights, opaque_, transparent_);
+    if (anyTargeted && v.target && std::find(drawnTargets.begin(), drawnTargets.end(), v.target) == drawnTargets.end())
+      drawTargeted(v.target);
   }
-  if (auto* batch = SpriteBatch::Current()) backend_->DrawSprites(batch->quads(), Screen::width(), Screen::height());
+  if (anyTargeted) {
+    for (const auto& q : all)
+      if (q.target && std::find(drawnTargets.begin(), drawnTargets.end(), q.target.get()) == drawnTargets.end())
+        drawTargeted(q.target.get());
+    std::vector<SpriteQuad> screen;
+    for (const auto& q : all)
+      if (!q.target) screen.push_back(q);
+    backend_->DrawSprites(screen, nullptr, Screen::width(), Screen::height());
+  } else {
+    backend_->DrawSprites(all, nullptr, Screen::width(), Screen::height());
+  }
   backend_->EndFrame();
 }
 

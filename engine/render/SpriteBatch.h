@@ -4,7 +4,8 @@
 // LateFrame, or a system's Render with a Priority below SpriteBatch::kDrawPriority); the GL
 // renderer draws the frame's quads after the 3D cameras, sorted by layer then submission order.
 // Without a renderer (headless, tests) the batch only records, so what was submitted can be read
-// back from quads() until the next frame begins.
+// back from quads() until the next frame begins. Quads may also target a render texture (a canvas
+// seen by a render camera, such as shirt names).
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +27,9 @@ struct SpriteQuad {
   std::shared_ptr<Texture> texture;  // null: plain colour
   std::optional<ScreenRect> clip;    // pixels outside are not drawn
   int layer = 0;                     // lower layers draw first (under higher ones)
+  // Null: the screen. Otherwise pixels of this texture, drawn right after the camera that renders
+  // into it (its clear comes first), or on their own when no camera targets it.
+  std::shared_ptr<RenderTexture> target;
   int order = 0;                     // submission order within the frame, set by the batch
 
   ScreenRect bounds() const;

@@ -122,6 +122,15 @@ TEST_F(GLTest, ARenderTextureCarriesWhatItsCameraSaw) {
   mat->SetMainTexture(rt);
   screen->AddComponent<pw::MeshRenderer>(pw::Mesh::Quad(4, 4), mat);
   (void)cam;
+  // A canvas drawn into the same texture lands over what the camera drew (shirt names).
+  pw::SpriteQuad label;
+  label.corners[0] = {0, 0};
+  label.corners[1] = {16, 0};
+  label.corners[2] = {16, 16};
+  label.corners[3] = {0, 16};
+  label.color = pw::Color(0, 1, 0);
+  label.target = rt;
+  pw::SpriteBatch::Current()->Draw(label);
 
   Pixels shot = Grab();
   int w = 0, h = 0;
@@ -131,7 +140,9 @@ TEST_F(GLTest, ARenderTextureCarriesWhatItsCameraSaw) {
   auto tex = [&](int x, int y) { return &texel[(static_cast<size_t>(y) * w + x) * 4]; };
   EXPECT_GT(tex(32, 32)[0], 200);
   EXPECT_LT(tex(32, 32)[2], 50);
-  EXPECT_GT(tex(1, 1)[2], 200);
+  EXPECT_GT(tex(40, 50)[2], 200);
+  EXPECT_GT(tex(8, 8)[1], 200);
+  EXPECT_LT(tex(8, 8)[2], 50);
   // The screen quad fills the view: red in the middle, blue towards the edge.
   EXPECT_GT(shot.at(shot.w / 2, shot.h / 2)[0], 200);
   EXPECT_GT(shot.at(shot.w / 2, shot.h / 2 + 100)[2], 200);
