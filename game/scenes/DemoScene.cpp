@@ -2,12 +2,13 @@
 // and 22 figures in two kits under a broadcast camera, with crowd particles and the crowd loop.
 // It also serves as the menu's backdrop until the menu shell exists.
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HumanoidFigure.h"
 #include "engine/render/Light.h"
@@ -15,6 +16,7 @@
 #include "engine/render/PitchMesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/scenes/GameApp.h"
 
 namespace {
@@ -151,11 +153,26 @@ void BuildTeams() {
   }
 }
 
-// Slow rolling of the ball and a gentle sway of the camera, so the backdrop is alive.
+// Slow rolling of the ball and footballers shifting their weight, so the backdrop is alive.
 class DemoMotion : public Component {
  public:
+  void Start() override {
+    for (auto* fig : GameObject::FindObjectsOfType<HumanoidFigure>()) {
+      Limbs l;
+      for (const char* b : {"LeftUpperLeg", "RightUpperLeg", "LeftUpperArm", "RightUpperArm"})
+        if (Transform* t = fig->Bone(b)) l.bones.emplace_back(t->gameObject());
+      l.phase = static_cast<float>(limbs_.size()) * 0.7f;
+      limbs_.push_back(l);
+    }
+  }
   void Update() override {
     float t = Time::time();
+    for (auto& l : limbs_) {
+      float s = std::sin(t * 2.2f + l.phase);
+      const float amp[4] = {10, -10, -14, 14};
+      for (size_t i = 0; i < l.bones.size(); ++i)
+        if (GameObject* bone = l.bones[i].Get()) bone->transform().SetLocalRotation(Quat::Euler(amp[i] * s, 0, 0));
+    }
     if (ball) {
       Vector3 p{std::sin(t * 0.3f) * 6.0f, 0.11f, std::sin(t * 0.21f) * 4.0f};
       ball->transform().SetLocalPosition(p);
@@ -163,6 +180,13 @@ class DemoMotion : public Component {
     }
   }
   GameObject* ball = nullptr;
+
+ private:
+  struct Limbs {
+    std::vector<Ref<GameObject>> bones;
+    float phase = 0;
+  };
+  std::vector<Limbs> limbs_;
 };
 
 void BuildDemo(Scene&) {
