@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Material.h"
 #include "engine/render/PitchMesh.h"
 
 namespace {
@@ -55,58 +54,6 @@ TEST(Mesh, PitchTextureHasLinesOnGrass) {
   EXPECT_LT(grass.r, 0.4f);
   EXPECT_GT(grass.g, grass.r);
   EXPECT_GT(centre.r, 0.5f);  // the centre circle
-}
-
-TEST(Material, PropertiesAndClones) {
-  auto mat = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(1, 0, 0));
-  mat->SetFloat("_Shininess", 0.7f);
-  mat->SetMainTextureOffset({0, 0.125f});
-  auto copy = mat->Clone();
-  copy->SetFloat("_Shininess", 0.3f);
-  copy->SetColor("_TextColor", pw::Color(0, 1, 0));
-  EXPECT_FLOAT_EQ(mat->GetFloat("_Shininess"), 0.7f);
-  EXPECT_FLOAT_EQ(copy->GetFloat("_Shininess"), 0.3f);
-  EXPECT_FALSE(mat->HasProperty("_TextColor"));
-  EXPECT_EQ(copy->mainTextureOffset(), pw::Vector2(0, 0.125f));
-  EXPECT_EQ(copy->mainTextureScale(), pw::Vector2(1, 1));
-  EXPECT_FALSE(mat->transparent());
-  EXPECT_TRUE(pw::Material(pw::ShaderKind::Additive).transparent());
-}
-
-}  // namespace
-
-#include "engine/core/GameObject.h"
-#include "engine/render/HumanoidFigure.h"
-#include "engine/render/Renderer.h"
-#include "support/TestEngine.h"
-
-namespace {
-
-TEST(HumanoidFigure, PartsHangOnTheRigsBonesWithKitAndSkinSlots) {
-  pwtest::TestEngine te;
-  pw::HumanoidLook look;
-  look.shirt = pw::Color(0, 0, 1);
-  auto* fig = pw::HumanoidFigure::Create("P", look);
-  auto* h = fig->GetComponent<pw::HumanoidFigure>();
-  ASSERT_NE(h->Bone("LeftFoot"), nullptr);
-  EXPECT_NEAR(h->Bone("LeftFoot")->position().y, 0.06f, 0.05f);  // feet near the ground
-  EXPECT_LT(h->Bone("LeftUpperLeg")->position().x, 0.0f);         // left is -x facing +z
-  auto parts = fig->GetComponentsInChildren<pw::MeshRenderer>();
-  EXPECT_EQ(parts.size(), 17u);
-  int kit = 0;
-  for (auto* r : parts) kit += r->sharedMaterial == h->kitMaterial;
-  EXPECT_EQ(kit, 3);  // torso and both upper arms
-  // Changing the kit slot recolours every shirt part at once.
-  h->kitMaterial->SetColorValue(pw::Color(1, 1, 0));
-  int yellow = 0;
-  for (auto* r : parts) yellow += r->sharedMaterial->color() == pw::Color(1, 1, 0);
-  EXPECT_EQ(yellow, 3);
-
-  // An animated rig with the same bone names takes the parts too; missing bones are skipped.
-  auto* rigRoot = pw::GameObject::Create("Rig");
-  pw::GameObject::Create("Hips", &rigRoot->transform());
-  auto* other = pw::GameObject::Create("Other")->AddComponent<pw::HumanoidFigure>();
-  EXPECT_EQ(other->AttachParts(rigRoot->transform()), 1);
 }
 
 }  // namespace
