@@ -227,6 +227,22 @@ TEST_F(GLTest, PointLightsLightTheNight) {
   EXPECT_GT(lit, dark + 60);
 }
 
+TEST_F(GLTest, SkyboxFillsWhatNothingElseCovers) {
+  Open(320, 240);
+  if (!platform) return;
+  auto sky = pw::Material::Create(pw::ShaderKind::Skybox);
+  sky->SetMainTexture(pw::Texture2D::Create(8, 8, pw::Color(1, 0.5f, 0)));
+  pw::RenderSettings::SetSkybox(sky);
+  auto* cam = MakeCamera({0, 0, 0}, pw::Color(0, 0, 1));
+  cam->clearFlags = pw::CameraClearFlags::Skybox;
+  Box({0, 0, 5}, pw::Color(0, 1, 0), 1.0f);
+  Pixels p = Grab();
+  EXPECT_GT(p.at(5, 5)[0], 200);
+  EXPECT_NEAR(p.at(5, 5)[1], 128, 20);
+  EXPECT_GT(p.at(p.w / 2, p.h / 2)[1], 200);  // the box in front of the sky
+  EXPECT_LT(p.at(p.w / 2, p.h / 2)[0], 30);
+}
+
 TEST_F(GLTest, DemoScreenshotShowsThePitchAndBothKits) {
   Open(1280, 720);
   if (!platform) return;
