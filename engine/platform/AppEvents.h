@@ -26,9 +26,13 @@ class AppEvents {
   // Starts releasing assets no loaded scene uses; done at the start of the next frame.
   std::shared_ptr<AssetUnloadOperation> UnloadUnusedAssets();
   void Tick();
+  // Windowed runs: turns the window's focus and minimised state into focus and pause notices.
+  void PollWindow();
 
  private:
   bool focus_ = true;
+  bool minimised_ = false;
+  bool windowSeen_ = false;
   std::shared_ptr<AssetUnloadOperation> unload_;
 };
 

@@ -36,6 +36,7 @@ void PlatformServices::BeginFrame() {
   ads_->Tick(e.time().unscaledTime);
   connectivity_->Tick();
   app_.Tick();
+  if (!e.headless()) app_.PollWindow();
 }
 
 void PlatformServices::LateFrame() {
