@@ -64,7 +64,9 @@ struct ApproachSweep : btCollisionWorld::ConvexResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& res, bool normalInWorldSpace) override {
     btVector3 n = normalInWorldSpace ? res.m_hitNormalLocal
                                      : res.m_hitCollisionObject->getWorldTransform().getBasis() * res.m_hitNormalLocal;
-    if (n.dot(dir) >= -0.01f) return m_closestHitFraction;
+    // Surfaces already touched at the start (the ground under a rolling ball) are the
+    // discrete step's; looking past them keeps the post behind in view.
+    if (n.dot(dir) >= -0.01f || res.m_hitFraction <= 1e-3f) return m_closestHitFraction;
     if (res.m_hitFraction < m_closestHitFraction) {
       m_closestHitFraction = res.m_hitFraction;
       hit = true;

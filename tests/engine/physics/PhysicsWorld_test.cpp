@@ -64,6 +64,17 @@ TEST_F(PhysicsWorldTest, FastBallBouncesOffAThinPostInsteadOfTunnelling) {
   EXPECT_EQ(log->Count("CollisionEnter"), 1);
 }
 
+TEST_F(PhysicsWorldTest, FastBallRollingOnTheGroundStillMeetsThePost) {
+  Ground();
+  Box("Post", {6, 1.22f, 0}, {0.12f, 2.44f, 0.12f});
+  Rigidbody* ball = Ball("Ball", {0, 0.11f, 0});
+  ball->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+  Steps(3);
+  ball->SetVelocity({60, 0, 0});
+  Steps(20);
+  EXPECT_LT(ball->transform().position().x, 6.0f);
+}
+
 TEST_F(PhysicsWorldTest, WithoutContinuousDetectionTheSameShotTunnels) {
   // Guards the sweep itself: without it the same shot goes through.
   Box("Post", {5, 1, 0}, {0.12f, 2.44f, 0.12f});
