@@ -135,6 +135,57 @@ TEST_F(RigidbodyTest, ABallComesToRestSleepsAndWakesOnAnImpulse) {
   EXPECT_GT(rb->transform().position().y, rest.y + 0.05f);
 }
 
+TEST_F(RigidbodyTest, SleepThresholdDecidesWhenASlowBodyStops) {
+  struct Case {
+    float threshold;
+    bool sleeps;
+  } cases[] = {{0.0f, false}, {0.005f, false}, {0.5f, true}};
+  for (const Case& c : cases) {
+    // Drifting at 0.3 m/s without gravity: below the large threshold only.
+    Rigidbody* rb = Ball("Drifter", {0, 5, 0});
+    rb->SetUseGravity(false);
+    rb->SetAngularDrag(0.0f);
+    rb->SetSleepThreshold(c.threshold);
+    rb->SetVelocity({0.3f, 0, 0});
+    Steps(120);
+    EXPECT_EQ(rb->IsSleeping(), c.sleeps) << c.threshold;
+    Destroy(rb->gameObject());
+    te.Frames(1);
+  }
+}
+
+TEST_F(RigidbodyTest, KinematicMovePositionPushesSimulatedBodies) {
+  Ground();
+  auto* pusher = GameObject::Create("Pusher");
+  pusher->transform().SetPosition({0, 0.5f, 0});
+  pusher->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+  auto* krb = pusher->AddComponent<Rigidbody>();
+  krb->SetIsKinematic(true);
+  Rigidbody* ball = Ball("Ball", {1.0f, 0.11f, 0});
+  auto* log = ball->gameObject()->AddComponent<ContactLog>();
+  Steps(2);
+  for (int i = 1; i <= 30; ++i) {
+    krb->MovePosition({i * 0.05f, 0.5f, 0});
+    Steps(1);
+  }
+  EXPECT_NEAR(pusher->transform().position().x, 1.5f, 1e-5f);
+  EXPECT_GT(ball->transform().position().x, 1.5f + 0.5f);
+  EXPECT_GE(log->Count("CollisionEnter"), 1);
+}
+
+TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsCollidersStatic) {
+  Rigidbody* rb = Ball("Ball", {0, 3, 0});
+  Steps(5);
+  Vector3 at = rb->transform().position();
+  DestroyImmediate(rb);
+  Steps(10);
+  EXPECT_EQ(GameObject::Find("Ball")->transform().position(), at);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(at + Vector3(0, 2, 0), {0, -1, 0}, hit));
+  EXPECT_EQ(hit.rigidbody, nullptr);
+  EXPECT_NEAR(hit.point.y, at.y + 0.11f, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, SleepAndWakeUpOnRequest) {
   Rigidbody* rb = Ball("Ball", {0, 10, 0});
   Steps(2);
