@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "game/match/BallBody.h"
 #include "game/core/Core.h"
 #include "game/match/BehindGoal.h"
@@ -232,6 +234,10 @@ void Ball::FreeKickShoot(const Vector3& angle, float shotPower) {
   ShowTargetMarker();
   AfterKick();
 }
+
+void Ball::OnTriggerEnter(pw::Collider& other) { HandleTriggerEnter(other.gameObject()); }
+
+void Ball::OnCollisionEnter(const pw::Collision& collision) { HandleCollision(collision.gameObject()); }
 
 void Ball::HandleTriggerEnter(pw::GameObject* other) {
   if (!other) return;

@@ -32,6 +32,8 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   void Awake() override;
   void LateUpdate() override;
   void FixedUpdate() override;
+  void OnTriggerEnter(pw::Collider& other) override;
+  void OnCollisionEnter(const pw::Collision& collision) override;
   float SpeedMod() const override { return 1.0f; }
 
   // Queries.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/match/Ball.h"
 #include "game/core/Core.h"
 #include "game/match/FootballMath.h"
@@ -20,6 +21,16 @@ Branka::~Branka() = default;
 
 void Branka::Awake() {
   xPos = transform().position().x;
+  // The goal box's world bounds, from its collider when it has one.
+  if (auto* box = GetComponent<pw::BoxCollider>()) {
+    const pw::Transform& t = transform();
+    glm::mat3 r = glm::mat3_cast(t.rotation());
+    Vector3 half = box->size() * t.lossyScale() * 0.5f;
+    Vector3 e(0.0f);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) e[i] += std::fabs(r[j][i]) * std::fabs(half[j]);
+    SetGoalBox(t.TransformPoint(box->center()), e);
+  }
   _strafeDiameterMag = std::max(strafeDiameter * strafeDiameter, 1.0f);
 }
 

@@ -18,12 +18,25 @@ float KeyedCurve::Evaluate(float t) const {
   const Key& b = keys_[hi];
   float span = b.time - a.time;
   if (span <= 0.0f) return b.value;
-  return a.value + (b.value - a.value) * ((t - a.time) / span);
+  const float u = (t - a.time) / span;
+  const float ma = Slope(lo) * span, mb = Slope(hi) * span;
+  const float u2 = u * u, u3 = u2 * u;
+  return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * ma + (-2 * u3 + 3 * u2) * b.value + (u3 - u2) * mb;
+}
+
+float KeyedCurve::Slope(size_t i) const {
+  const size_t n = keys_.size();
+  const Key& prev = keys_[i > 0 ? i - 1 : i];
+  const Key& next = keys_[i + 1 < n ? i + 1 : i];
+  const float dt = next.time - prev.time;
+  return dt > 0.0f ? (next.value - prev.value) / dt : 0.0f;
 }
 
 nlohmann::json KeyedCurve::ToJson() const {
+  // Tenths of a millimetre and of a millisecond are plenty and keep the asset small.
+  auto r = [](float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; };
   nlohmann::json arr = nlohmann::json::array();
-  for (const Key& k : keys_) arr.push_back({k.time, k.value});
+  for (const Key& k : keys_) arr.push_back({r(k.time), r(k.value)});
   return arr;
 }
 

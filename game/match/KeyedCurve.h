@@ -1,6 +1,7 @@
 #pragma once
-// A list of (time, value) keys evaluated at any time. Between keys the value runs linearly; the
-// sampler writes its keys with the same rule, so recording and queries agree.
+// A list of (time, value) keys evaluated at any time. Between keys the value follows a cubic
+// Hermite segment whose slopes are the finite differences of the neighbouring keys, so sparse
+// keys still trace a smooth flight; two keys give a straight line.
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -21,5 +22,6 @@ class KeyedCurve {
   static bool FromJson(const nlohmann::json& j, KeyedCurve& out);
 
  private:
+  float Slope(size_t i) const;
   std::vector<Key> keys_;
 };

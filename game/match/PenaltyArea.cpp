@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/physics/Collider.h"
 #include "game/match/Branka.h"
 #include "game/match/MatchContracts.h"
 
@@ -14,6 +15,9 @@ bool PenaltyArea::Passes(pw::GameObject* other) const {
     if (g->State() == GameState::PenaltyAttacking || g->State() == GameState::PenaltyDefending) return false;
   return true;
 }
+
+void PenaltyArea::OnTriggerEnter(pw::Collider& other) { HandleTriggerEnter(other.gameObject()); }
+void PenaltyArea::OnTriggerExit(pw::Collider& other) { HandleTriggerExit(other.gameObject()); }
 
 void PenaltyArea::HandleTriggerEnter(pw::GameObject* other) {
   if (Passes(other)) branka->OnPenaltyAreaEnter(other);

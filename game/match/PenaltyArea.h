@@ -8,6 +8,8 @@ class Branka;
 class PenaltyArea : public pw::Component {
  public:
   void Awake() override;
+  void OnTriggerEnter(pw::Collider& other) override;
+  void OnTriggerExit(pw::Collider& other) override;
   void HandleTriggerEnter(pw::GameObject* other);
   void HandleTriggerExit(pw::GameObject* other);
 

@@ -1,10 +1,17 @@
 #include "game/match/Stadium.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "game/match/BallOwner.h"
 #include "game/match/MatchContracts.h"
 #include "game/match/TeamBase.h"
 
 using pw::Vector3;
+
+Vector3 StadiumField::FieldSize() const {
+  pw::BoxCollider* box = fieldCollider.Get();
+  if (!box) return Vector3(0.0f);
+  return box->size() * glm::abs(box->transform().lossyScale());
+}
 
 void Stadium::Awake() {
   // A destroyed stadium reads as absent, so the new scene's one takes over.

@@ -10,6 +10,9 @@
 #include "game/match/MatchEnums.h"
 
 class Branka;
+namespace pw {
+class BoxCollider;
+}
 class TeamBase;
 
 // A placed scene object whose world position (and rotation) is read.
@@ -48,14 +51,16 @@ struct StadiumSide {
 class StadiumField : public pw::Component {
  public:
   // Half the pitch's length (x) and width (z); 0 without a pitch size.
-  float Width() const { return fieldSize.x * 0.5f; }
-  float Height() const { return fieldSize.z * 0.5f; }
+  float Width() const { return FieldSize().x * 0.5f; }
+  float Height() const { return FieldSize().z * 0.5f; }
+  // The pitch collider's size in world units; (0, 0, 0) without one.
+  pw::Vector3 FieldSize() const;
   pw::Vector3 CameraClampMin() const { return cameraClampMin; }
   pw::Vector3 CameraClampMax() const { return cameraClampMax; }
 
   pw::Vector3 cameraClampMin{0.0f};
   pw::Vector3 cameraClampMax{0.0f};
-  pw::Vector3 fieldSize{0.0f};  // full size of the pitch box
+  pw::Ref<pw::BoxCollider> fieldCollider;
 };
 
 class TeamPositionsBase : public pw::Component {

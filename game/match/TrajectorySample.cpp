@@ -118,7 +118,9 @@ std::string TrajectorySampleData::ToJsonText() const {
                    {"curveY", s->curveY.ToJson()}});
   }
   root["data"] = std::move(arr);
-  return root.dump(1);
+  std::string text = root.dump();
+  text += '\n';
+  return text;
 }
 
 std::shared_ptr<TrajectorySampleData> TrajectorySampleData::FromJsonText(const std::string& text, std::string* error) {

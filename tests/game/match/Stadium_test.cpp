@@ -1,5 +1,7 @@
 #include "game/match/Stadium.h"
 
+#include "engine/physics/BoxCollider.h"
+
 #include <gtest/gtest.h>
 
 #include "game/match/BallOwner.h"
@@ -13,11 +15,15 @@ struct StadiumFixture : ::testing::Test {
   pwtest::TestEngine engine;
   Stadium* s = nullptr;
   StadiumField* field = nullptr;
+  pw::BoxCollider* box = nullptr;
   void SetUp() override {
     auto* go = pw::GameObject::Create("Stadium");
     s = go->AddComponent<Stadium>();
     field = go->AddComponent<StadiumField>();
-    field->fieldSize = {100, 1, 64};
+    auto* pitch = pw::GameObject::Create("Pitch");
+    box = pitch->AddComponent<pw::BoxCollider>();
+    box->SetSize({100, 1, 64});
+    field->fieldCollider = box;
     s->field = field;
     s->leftSide.penaltyZ = -36;
     s->rightSide.penaltyZ = 36;
@@ -79,7 +85,7 @@ TEST_F(StadiumFixture, InsideFieldClampsWithTheAllowance) {
   EXPECT_TRUE(s->IsInsideField({55, 0, -34}, fixed));
   EXPECT_FALSE(s->IsInsideField({-70, 0, 40}, fixed));
   EXPECT_EQ(fixed, Vector3(-55, 0, 34));
-  field->fieldSize = {0, 0, 0};  // no size: the axis is not tested
+  box->SetSize({0, 0, 0});  // no size: the axis is not tested
   EXPECT_TRUE(s->IsInsideField({500, 0, 500}, fixed));
 }
 

@@ -1,0 +1,54 @@
+#include "game/match/BallTemplate.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/match/Ball.h"
+#include "game/match/MatchLayers.h"
+#include "game/match/PhysicsBallMovement.h"
+#include "game/match/RigidbodyBallBody.h"
+#include "game/match/TrajectorySample.h"
+
+Ball* CreateBall(const pw::Vector3& position, const BallTemplate& t) {
+  MatchLayers::Define();
+  auto* go = pw::GameObject::Create("Ball");
+  go->SetActive(false);
+  go->SetLayer(MatchLayers::Ball);
+  go->transform().SetPosition(position);
+
+  auto* rb = go->AddComponent<pw::Rigidbody>();
+  rb->SetMass(t.mass);
+  rb->SetDrag(t.drag);
+  rb->SetAngularDrag(t.angularDrag);
+  rb->SetCollisionDetectionMode(pw::CollisionDetectionMode::Continuous);
+  rb->SetInterpolation(pw::RigidbodyInterpolation::Interpolate);
+
+  auto* solid = go->AddComponent<pw::SphereCollider>();
+  solid->SetRadius(t.radius);
+  auto mat = std::make_shared<pw::PhysicMaterial>();
+  mat->name = "Ball";
+  mat->bounciness = t.bounciness;
+  mat->dynamicFriction = mat->staticFriction = t.friction;
+  solid->SetSharedMaterial(mat);
+
+  auto* obtain = go->AddComponent<pw::SphereCollider>();
+  obtain->SetRadius(t.obtainRadius);
+  obtain->SetIsTrigger(true);
+
+  auto* body = go->AddComponent<RigidbodyBallBody>(rb, solid, obtain);
+  go->AddComponent<PhysicsBallMovement>();
+  auto* ball = go->AddComponent<Ball>();
+  ball->body = body;
+  ball->zaBrankouMask = MatchLayers::Mask(MatchLayers::BehindGoal);
+  ball->vBrankeMask = MatchLayers::Mask(MatchLayers::GoalMouth);
+  ball->autMask = MatchLayers::Mask(MatchLayers::Aut);
+  ball->brankarMask = MatchLayers::Mask(MatchLayers::Goalkeeper);
+  ball->fieldPlayerMask = MatchLayers::Mask(MatchLayers::FieldPlayer);
+  ball->inAirRaycastMask = MatchLayers::Mask(MatchLayers::Field);
+  ball->trajectoryData = TrajectorySampleData::LoadDefault();
+  go->SetActive(true);
+  return ball;
+}
