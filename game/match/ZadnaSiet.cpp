@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "game/match/Ball.h"
 
 using pw::Vector3;
@@ -27,12 +28,12 @@ void ZadnaSiet::Default() {
 
 void ZadnaSiet::SetBallPosition(const Vector3& p) {
   _ballPosition = pw::Vector4(p, 0.0f);
-  if (materialSink) materialSink("_BallPosition", _ballPosition);
+  if (_mat) _mat->SetVector("_BallPosition", _ballPosition);
 }
 
 void ZadnaSiet::SetMoveNet(float v) {
   _moveNet = v;
-  if (materialSink) materialSink("_MoveNet", pw::Vector4(v, 0.0f, 0.0f, 0.0f));
+  if (_mat) _mat->SetFloat("_MoveNet", v);
 }
 
 void ZadnaSiet::Update() {
@@ -68,7 +69,8 @@ pw::Routine ZadnaSiet::Vlnenie() {
       SetBallPosition(pw::Vec3::Lerp(from, to, timer));
       co_await pw::NextFrame();
     }
-    actualPos = Vector3(_ballPosition);
+    // Read back from the material, as the shader sees it.
+    actualPos = Vector3(_mat ? _mat->GetVector("_BallPosition", _ballPosition) : _ballPosition);
   }
   // Settle.
   timer = 0.0f;

@@ -1,12 +1,15 @@
 #pragma once
 // A goal's back net: follows the ball after it enters the goal mouth and ripples when the ball
 // reaches the net, through the net material's "_BallPosition" and "_MoveNet".
-#include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+namespace pw {
+class Material;
+}
 
 class ZadnaSiet : public pw::Component {
  public:
@@ -16,16 +19,15 @@ class ZadnaSiet : public pw::Component {
   void AfterGoal();
   void Default();
 
-  // The shader's inputs; kept here and pushed to the net's material when one is bound.
+  // The shader's inputs as last written to the net's material.
   pw::Vector4 BallPositionProperty() const { return _ballPosition; }
   float MoveNetProperty() const { return _moveNet; }
-  // Receives every property change ("_BallPosition" as xyzw, "_MoveNet" in x).
-  std::function<void(const char* name, const pw::Vector4& value)> materialSink;
 
   bool Blocked() const { return block; }
   bool Rippling() const { return vlnenieTag; }
   pw::Vector3 ActualPos() const { return actualPos; }
 
+  std::shared_ptr<pw::Material> _mat;  // the net's material (Net shader)
   pw::Ref<pw::GameObject> goal;  // the goal's reference point
   pw::Ref<pw::GameObject> ball;  // taken when the net starts
   pw::Vector3 offSet{0.0f};

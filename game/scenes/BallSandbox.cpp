@@ -4,6 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "game/match/Ball.h"
 #include "game/match/BallTemplate.h"
 #include "game/match/PhysicsBallMovement.h"
@@ -12,8 +18,11 @@
 using pw::Vector3;
 
 namespace {
-enum Kind { Shot = 0, Pass = 1, Chip = 2 };
-const char* KindName(int k) { return k == Shot ? "shot" : k == Pass ? "pass" : "chip"; }
+enum Kind { Shot = 0, Pass = 1, Chip = 2, Penalty = 3 };
+const char* KindName(int k) {
+  static const char* names[] = {"shot", "pass", "chip", "penalty"};
+  return names[k];
+}
 }  // namespace
 
 void BallSandbox::Start() {
@@ -46,11 +55,15 @@ void BallSandbox::Kick(int kind) {
     case Pass:
       b->PassTo({from.x + (goalX - from.x) * 0.6f, 0.01f, aimZ}, 0.6f);
       break;
+    case Chip:
+      // A lofted ball dropping onto the goal mouth.
+      b->PassTo({goalX, 0.01f, aimZ}, 0.75f);
+      break;
     default: {
-      // A lob by angle: yaw towards the aim, 35 degrees up, gentle power.
-      Vector3 d = Vector3(goalX, 0, aimZ) - from;
-      float yaw = std::atan2(-d.z, d.x) * pw::Mathf::Rad2Deg;
-      b->FreeKickShoot({yaw, 35.0f, 0.0f}, 0.0f);
+      // A penalty from the spot: yaw towards the aim, low elevation.
+      b->SetPosition({towardsRight ? 39.0f : -39.0f, spot.y, 0.0f});
+      Vector3 d = Vector3(goalX, 0, aimZ) - b->Position();
+      b->PenaltyShoot({std::atan2(-d.z, d.x) * pw::Mathf::Rad2Deg, 6.0f, 0.0f}, 0.3f, false);
       break;
     }
   }
@@ -71,6 +84,7 @@ void BallSandbox::Update() {
   if (pw::Input::GetKeyDown("Space")) Kick(Shot);
   if (pw::Input::GetKeyDown("P")) Kick(Pass);
   if (pw::Input::GetKeyDown("C")) Kick(Chip);
+  if (pw::Input::GetKeyDown("K")) Kick(Penalty);
   // Back on the spot a while after each kick.
   if (_kicked) {
     _sinceKick += pw::Time::deltaTime();
@@ -79,9 +93,29 @@ void BallSandbox::Update() {
 }
 
 void BuildBallSandboxScene() {
+  pw::RenderSettings::SetAmbientLight(pw::Color(0.45f, 0.47f, 0.52f));
+  auto* cam = pw::GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  auto* c = cam->AddComponent<pw::Camera>();
+  c->fieldOfView = 50.0f;
+  c->nearClipPlane = 0.3f;
+  c->farClipPlane = 500.0f;
+  c->backgroundColor = pw::Color(0.45f, 0.62f, 0.86f);
+  cam->transform().SetPosition({14.0f, 9.0f, -16.0f});
+  cam->transform().LookAt(Vector3(44.0f, 0.0f, 0.0f));
+  auto* sun = pw::GameObject::Create("Sun");
+  sun->AddComponent<pw::Light>()->intensity = 0.9f;
+  sun->transform().SetRotation(pw::Quat::Euler(55.0f, -30.0f, 0.0f));
+
   BuildStadium({"SandboxStadium", 0, {0.2f, 0.55f, 0.22f}});
   Ball* ball = CreateBall({28.0f, 0.25f, 0.0f});
+  auto* look = pw::GameObject::Create("BallMesh", &ball->transform());
+  look->AddComponent<pw::MeshRenderer>(pw::Mesh::Sphere(0.25f),
+                                       pw::Material::Create(pw::ShaderKind::Lit, pw::Color(0.98f, 0.98f, 0.95f)));
+  // The predicted landing point: a ring on the grass.
   auto* marker = pw::GameObject::Create("BallTargetMarker");
+  marker->AddComponent<pw::MeshRenderer>(pw::Mesh::Ring(0.5f, 0.8f),
+                                         pw::Material::Create(pw::ShaderKind::Unlit, pw::Color(1.0f, 0.85f, 0.1f)));
   ball->ballTargetMarker = marker;
   marker->SetActive(false);
   auto* sandbox = pw::GameObject::Create("BallSandbox")->AddComponent<BallSandbox>();

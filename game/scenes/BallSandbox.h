@@ -8,8 +8,8 @@ class Ball;
 
 class BallSandbox : public pw::Component {
  public:
-  // Keys: Space shoots, P passes, C chips, Left/Right move the aim across the goal, Tab turns to
-  // the other goal, R puts the ball back on its spot.
+  // Keys: Space shoots, P passes, C chips, K takes a penalty, Left/Right move the aim across the
+  // goal, Tab turns to the other goal, R puts the ball back on its spot.
   void Start() override;
   void Update() override;
 
@@ -17,7 +17,7 @@ class BallSandbox : public pw::Component {
   pw::Vector3 spot{28.0f, 0.25f, 0.0f};
   float aimZ = 0.0f;
   bool towardsRight = true;
-  float shotPower = 0.85f;
+  float shotPower = 0.5f;
 
  private:
   void Kick(int kind);

@@ -1,4 +1,5 @@
 #include "game/scenes/StadiumBuilder.h"
+#include "game/scenes/StadiumVisuals.h"
 
 #include <initializer_list>
 #include <string>
@@ -92,6 +93,8 @@ void BuildHalf(Stadium* stadium, FieldSide side, pw::Transform* root, const std:
   auto* net = netGo->AddComponent<ZadnaSiet>();
   net->goal = PlaceMarker("NetRef" + tag, root, {line, 0.0f, 0.0f});
   net->leftSide = side == FieldSide::Left;
+  net->_mat = BuildGoalVisuals(s, root, {HalfLength, HalfWidth, PenaltyLine, PenaltyHalfWidth, GoalHalfWidth,
+                                              GoalHeight, GoalDepth, PostThickness});
   goal->zadnaSiet = net;
 
   // Behind the goal line, beside the goal and behind the net (never overlapping the goal mouth).
@@ -176,6 +179,9 @@ Stadium* BuildStadium(const StadiumLook& look) {
 
   BuildHalf(stadium, FieldSide::Left, r, frame);
   BuildHalf(stadium, FieldSide::Right, r, frame);
+
+  BuildPitchVisuals(r, look, {HalfLength, HalfWidth, PenaltyLine, PenaltyHalfWidth, GoalHalfWidth, GoalHeight,
+                                GoalDepth, PostThickness});
   stadium->penaltyXMin = -PenaltyHalfWidth;
   stadium->penaltyXMax = PenaltyHalfWidth;
 

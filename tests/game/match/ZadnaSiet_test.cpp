@@ -1,5 +1,7 @@
 #include "game/match/ZadnaSiet.h"
 
+#include "engine/render/Material.h"
+
 #include <gtest/gtest.h>
 
 #include "support/TestEngine.h"
@@ -11,7 +13,13 @@ struct NetFixture : ::testing::Test {
   pwtest::TestEngine engine;
   ZadnaSiet* net = nullptr;
   pw::GameObject* ball = nullptr;
-  std::vector<float> xs;  // every "_BallPosition" x written
+  std::vector<float> xs;  // "_BallPosition" x of the material, frame by frame
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      engine.Frames(1);
+      xs.push_back(net->_mat->GetVector("_BallPosition").x);
+    }
+  }
 
   void SetUp() override {
     ball = pw::GameObject::Create("Ball");
@@ -20,9 +28,7 @@ struct NetFixture : ::testing::Test {
     net = pw::GameObject::Create("Net")->AddComponent<ZadnaSiet>();
     net->goal = goal;
     net->ball = ball;
-    net->materialSink = [this](const char* name, const pw::Vector4& v) {
-      if (std::string(name) == "_BallPosition") xs.push_back(v.x);
-    };
+    net->_mat = pw::Material::Create(pw::ShaderKind::Net);
     engine.Frames(1);
     net->ball = ball;
   }
@@ -32,10 +38,10 @@ struct NetFixture : ::testing::Test {
 TEST_F(NetFixture, DeepBallPushesThenReboundsTwiceAndSettles) {
   net->AfterGoal();
   ball->transform().SetPosition({53, 1, 0.5f});  // 3 m deep
-  engine.Frames(2);
+  Run(2);
   EXPECT_TRUE(net->Rippling());
-  engine.Frames(90);
-  EXPECT_FLOAT_EQ(net->MoveNetProperty(), 0.0f);
+  Run(90);
+  EXPECT_FLOAT_EQ(net->_mat->GetFloat("_MoveNet", -1), 0.0f);
   EXPECT_TRUE(net->Blocked());
   EXPECT_EQ(net->BallPositionProperty(), pw::Vector4(0.0f));
   // The extremes of the ripple: the push to 1.5, then -0.375, then 0.09375.
