@@ -1,4 +1,6 @@
 // Per-contact materials, fast-body sweeps, and the contact and trigger callbacks after each step.
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include <algorithm>
@@ -93,9 +95,19 @@ struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
 
 bool Continuous(const Rigidbody* rb) { return rb->collisionDetectionMode() != CollisionDetectionMode::Discrete; }
 
+// Child shapes of a body carry their collider, so layers apply per collider pair.
+bool ChildShapesMayTouch(const btCollisionShape* s0, const btCollisionShape* s1) {
+  return PhysicsWorld::CollidersMayTouch(static_cast<const Collider*>(s0->getUserPointer()),
+                                         static_cast<const Collider*>(s1->getUserPointer()));
+}
+
 }  // namespace
 
-void PhysicsWorld::InstallContactCallbacks() { gContactAddedCallback = OnContactAdded; }
+void PhysicsWorld::InstallContactCallbacks() {
+  gContactAddedCallback = OnContactAdded;
+  gCompoundChildShapePairCallback = ChildShapesMayTouch;
+  gCompoundCompoundChildShapePairCallback = ChildShapesMayTouch;
+}
 
 void PhysicsWorld::SweepFastBodies(float dt) {
   for (Rigidbody* rb : bodies_) {

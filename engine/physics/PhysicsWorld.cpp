@@ -161,6 +161,11 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
   return (layerMatrix_[static_cast<size_t>(a)] >> b) & 1u;
 }
 
+bool PhysicsWorld::CollidersMayTouch(const Collider* a, const Collider* b) {
+  if (!a || !b || !a->world_ || a->world_ != b->world_) return true;
+  return a->world_->LayersCollide(a->gameObject()->layer(), b->gameObject()->layer());
+}
+
 bool PhysicsWorld::PairAllowed(const PhysObject* a, const PhysObject* b) const {
   if (a->rb && a->rb == b->rb) return false;
   if (!LayersCollide(a->layer, b->layer)) return false;
@@ -390,6 +395,7 @@ void PhysicsWorld::BuildSingle(Collider* c, Rigidbody* owner) {
   rec->layer = c->gameObject()->layer();
   ShapeBuild sb;
   if (!c->BuildShape(c->transform().lossyScale(), false, sb) || !sb.shape) return;
+  sb.shape->setUserPointer(c);
   rec->parts.push_back(std::move(sb));
   auto obj = std::make_unique<btCollisionObject>();
   obj->setCollisionShape(rec->parts[0].shape.get());
@@ -452,8 +458,12 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody* rb) {
   body->setCollisionShape(shape);
   rec->sweepRadius = rec->parts.empty() ? 0.0f : SweepRadiusOf(shape);
   rec->dynamic = dynamic;
-  rec->layer = rb->gameObject()->layer();
-  rb->lastLayer_ = rec->layer;
+  // Broadphase filtering by layer when all colliders share one; otherwise per child pair.
+  rb->lastLayer_ = rb->gameObject()->layer();
+  rec->layer = rec->children.empty() ? rb->lastLayer_ : rec->children[0]->gameObject()->layer();
+  for (Collider* c : rec->children)
+    if (c->gameObject()->layer() != rec->layer) rec->layer = -1;
+  for (size_t i = 0; i < rec->parts.size(); ++i) rec->parts[i].shape->setUserPointer(rec->children[i]);
   rb->lastScale_ = rb->transform().lossyScale();
 
   int flags = body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -467,7 +477,8 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody* rb) {
     body->setMassProps(rb->mass_, inertia);
     body->updateInertiaTensor();
     if (body->getActivationState() == DISABLE_DEACTIVATION) body->forceActivationState(ACTIVE_TAG);
-    if (body->getActivationState() != ISLAND_SLEEPING) body->activate(true);
+    // Changed colliders must be felt at once.
+    body->activate(true);
     if (becameDynamic) {
       body->setLinearVelocity(ToBt(rb->velocity_));
       body->setAngularVelocity(ToBt(rb->angularVelocity_));
@@ -539,6 +550,13 @@ void PhysicsWorld::SyncPoses() {
     }
     if (rec->kind == ObjKind::Body) {
       Rigidbody* rb = rec->rb;
+      if (layer != c->lastLayer_) {
+        // The body's broadphase layer summarises its colliders' layers.
+        c->lastLayer_ = layer;
+        if (rb) rb->shapeDirty_ = true;
+        rebuild = true;
+        continue;
+      }
       if (!rb || !rec->compound || c->childIndex_ < 0 || &t == &rb->transform()) continue;
       auto* comp = static_cast<btCompoundShape*>(rec->top.get());
       btTransform local = LocalPoseInBody(c, rb);
@@ -564,8 +582,9 @@ void PhysicsWorld::SyncPoses() {
     Transform& t = rb->transform();
     int layer = rb->gameObject()->layer();
     if (layer != rb->lastLayer_) {
-      rb->lastLayer_ = rec->layer = layer;
-      bt_->world.refreshBroadphaseProxy(body);
+      rb->lastLayer_ = layer;
+      rb->shapeDirty_ = true;
+      rebuild = true;
     }
     uint64_t v = t.version();
     bool moved = v != rb->writtenVersion_;

@@ -75,6 +75,8 @@ class PhysicsWorld : public EngineSystem {
 
   // Filtering between two Bullet objects (broadphase and sweeps).
   bool PairAllowed(const PhysObject* a, const PhysObject* b) const;
+  // Layer test between two colliders of the same world (child shapes of bodies).
+  static bool CollidersMayTouch(const Collider* a, const Collider* b);
   // The collider a Bullet object and child index stand for.
   static Collider* ColliderAt(const btCollisionObject* obj, int childIndex);
 

@@ -37,6 +37,30 @@ TEST_F(ColliderTest, ChildCollidersFormOneCompoundBody) {
   EXPECT_EQ(hit.gameObject()->name(), "Ground");
 }
 
+TEST_F(ColliderTest, LayersApplyPerColliderOfACompoundBody) {
+  Ground();
+  Physics::IgnoreLayerCollision(9, 0);
+  auto* root = GameObject::Create("Pair");
+  root->transform().SetPosition({0, 0.25f, 0});
+  root->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+  auto* solid = GameObject::Create("Solid", &root->transform());
+  solid->transform().SetLocalPosition({-1, 0, 0});
+  solid->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+  auto* ghost = GameObject::Create("Ghost", &root->transform());
+  ghost->transform().SetLocalPosition({1, -0.5f, 0});  // reaches into the ground
+  ghost->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+  ghost->SetLayer(9);
+  auto* log = root->AddComponent<ContactLog>();
+  Steps(60);
+  // Held up by the solid box alone; the ghost box sits in the ground untouched.
+  EXPECT_NEAR(root->transform().position().y, 0.25f, 0.02f);
+  for (auto& e : log->entries) EXPECT_TRUE(e.what != "CollisionEnter" || e.normal.y > 0.5f);
+  // Once the ghost's layer collides again it is pushed out.
+  ghost->SetLayer(0);
+  Steps(60);
+  EXPECT_GT(root->transform().position().y, 0.6f);
+}
+
 TEST_F(ColliderTest, ContactsOnACompoundChildReachBothTheChildAndTheBody) {
   auto* root = GameObject::Create("Keeper");
   root->transform().SetPosition({0, 1, 0});
