@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/scenes/GameApp.h"
+#include "support/TestEngine.h"
+
+// The developer sandbox, driven by a script as a developer would: shots, a chip and a penalty at
+// both goals each end in one goal event.
+TEST(BallSandboxRun, ScriptedShotsScoreAtBothGoals) {
+  pwtest::TempDir dir;
+  std::ofstream(dir.path() / "shots.json") << R"([
+    {"frame": 10, "key": "Space"}, {"frame": 300, "key": "C"}, {"frame": 600, "key": "K"},
+    {"frame": 900, "key": "Tab"}, {"frame": 920, "key": "Space"}])";
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 1200;
+  opt.startScene = "BallSandbox";
+  opt.script = (dir.path() / "shots.json").string();
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  opt.seed = 3;
+  ASSERT_EQ(RunGame(opt), 0);
+  std::ifstream in(dir.path() / "trace.jsonl");
+  int kicks = 0;
+  std::vector<std::string> goals;
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::json::parse(line);
+    if (j["event"] == "sandbox_kick") ++kicks;
+    if (j["event"] == "ball_goal") goals.push_back(j["goal"]);
+  }
+  EXPECT_EQ(kicks, 4);
+  EXPECT_EQ(goals, (std::vector<std::string>{"Right", "Right", "Right", "Left"}));
+}

@@ -1,0 +1,234 @@
+// The ball over the real physics world: flights, predictions and the stadium's zones.
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/Core.h"
+#include "game/match/Ball.h"
+#include "game/match/BallSampling.h"
+#include "game/match/BallTemplate.h"
+#include "game/match/Branka.h"
+#include "game/match/FootballMath.h"
+#include "game/match/MatchLayers.h"
+#include "game/match/PhysicsBallMovement.h"
+#include "game/match/Stadium.h"
+#include "game/match/TrajectorySample.h"
+#include "game/scenes/StadiumBuilder.h"
+#include "MatchDoubles.h"
+#include "support/TestEngine.h"
+
+using namespace doubles;
+using pw::Vector3;
+
+namespace {
+// Follows the ball each fixed step and keeps where its centre first went down through a height.
+class FlightProbe : public pw::Component {
+ public:
+  pw::Ref<Ball> ball;
+  float height = 0.0f;
+  bool landed = false;
+  Vector3 landing{0.0f};
+  Vector3 last{0.0f};
+  std::vector<Vector3> path;
+  void FixedUpdate() override {
+    if (!ball) return;
+    Vector3 p = ball->Position();
+    path.push_back(p);
+    if (!landed && path.size() > 1 && last.y > height && p.y <= height) {
+      landing = FootballMath::PriesecnikY(last, p, height);
+      landed = true;
+    }
+    last = p;
+  }
+};
+
+struct OpenGround : ::testing::Test {
+  pwtest::TestEngine engine;
+  Ball* ball = nullptr;
+  FlightProbe* probe = nullptr;
+  // The ground lies below height 0, so the ball crosses 0 in free flight, as the predictions do.
+  void SetUp() override {
+    MatchLayers::Define();
+    auto* ground = pw::GameObject::Create("Ground");
+    ground->SetTag(Core::HriskoTag);
+    ground->SetLayer(MatchLayers::Field);
+    ground->transform().SetPosition({0, -1.0f, 0});
+    ground->AddComponent<pw::BoxCollider>()->SetSize({600, 1, 600});
+    ball = CreateBall({0, 0.0f, 0});
+    probe = pw::GameObject::Create("Probe")->AddComponent<FlightProbe>();
+    probe->ball = ball;
+    engine.Frames(2);
+    Reset();
+  }
+  // The ball still and free at the origin, the probe cleared.
+  void Reset() {
+    ball->Stop();
+    ball->SetParent(nullptr);
+    ball->SetPosition({0, 0.0f, 0});
+    probe->path.clear();
+    probe->landed = false;
+    probe->last = ball->Position();
+  }
+  void FlyUntilLanded(int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && !probe->landed; ++i) engine.Frames(1);
+    ASSERT_TRUE(probe->landed);
+  }
+};
+}  // namespace
+
+TEST_F(OpenGround, NajdiVelocityLaunchLandsWithinThreePercent) {
+  const float drag = ball->Movement()->DragKoef();
+  for (Vector3 target : {Vector3(25, 0, 6), Vector3(-14, 0, -9), Vector3(3, 0, 40)}) {
+    Reset();
+    auto v = FootballMath::NajdiVelocity(ball->Position(), target, Vector3(0), 20.0f, 0.0f, drag);
+    ASSERT_TRUE(v);
+    ball->GetComponent<pw::Rigidbody>()->AddForce(*v, pw::ForceMode::VelocityChange);
+    FlyUntilLanded();
+    EXPECT_LT(pw::Vec3::Distance(probe->landing, target) / glm::length(target), 0.03f) << target.x;
+  }
+}
+
+TEST_F(OpenGround, KamDopadnePredictsTheLandingWithinOneStep) {
+  for (float power : {0.3f, 0.9f}) {
+    Reset();
+    ball->PassTo({30, 0.01f, -8}, power);
+    const Vector3 predicted = ball->Target();
+    FlyUntilLanded();
+    ASSERT_GE(probe->path.size(), 3u);
+    const float stepTravel = pw::Vec3::Distance(probe->path[1], probe->path[2]);
+    EXPECT_LT(glm::length(Vector3(predicted.x - probe->landing.x, 0, predicted.z - probe->landing.z)), stepTravel)
+        << power;
+  }
+}
+
+TEST_F(OpenGround, RefusedLaunchLeavesTheBallAlone) {
+  // A throw onto the ball's own spot from above: no drop and no distance, nothing to solve.
+  ball->GetComponent<PhysicsBallMovement>()->ThrowTo(ball->Position() + Vector3(0, 5, 0));
+  engine.Frames(5);
+  Vector3 p = ball->Position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+  EXPECT_FALSE(ball->IsMoving());
+}
+
+TEST(BallPhysics, BallBelowThePitchIsPutBackAndReported) {
+  pwtest::TestEngine engine;
+  auto* match = pw::GameObject::Create("Game")->AddComponent<FakeMatch>();
+  Ball* ball = CreateBall({0, 5, 0});  // no ground at all
+  engine.Frames(3);
+  ball->SetParent(nullptr);
+  ball->PassTo({10, 0, 0}, 0.5f);
+  for (int i = 0; i < 120 && match->stops == 0; ++i) engine.Frames(1);
+  EXPECT_EQ(match->stops, 1);
+  EXPECT_FALSE(ball->IsMoving());
+  EXPECT_FLOAT_EQ(ball->Position().y, 0.01f);
+}
+
+namespace {
+struct InStadium : ::testing::Test {
+  pwtest::TestEngine engine;
+  Stadium* stadium = nullptr;
+  Ball* ball = nullptr;
+  FakeMatch* match = nullptr;
+  FakeTeam* home = nullptr;
+  FakeTeam* away = nullptr;
+  void SetUp() override {
+    stadium = BuildStadium({"Test", 5, {0.2f, 0.5f, 0.2f}});
+    match = pw::GameObject::Create("Game")->AddComponent<FakeMatch>();
+    home = pw::GameObject::Create("Home")->AddComponent<FakeTeam>();
+    home->teamSide = TeamSide::Home;
+    home->fieldSide = FieldSide::Right;
+    away = pw::GameObject::Create("Away")->AddComponent<FakeTeam>();
+    away->teamSide = TeamSide::Away;
+    away->fieldSide = FieldSide::Left;
+    match->home = home;
+    match->away = away;
+    ball = CreateBall({30, Core::BallZeroY, 0});
+    engine.Frames(3);
+    ball->Init();
+  }
+  void Kick(const Vector3& from) {
+    auto* kicker = pw::GameObject::Create("Kicker")->AddComponent<Footballer>();
+    kicker->parentTeam = away;
+    kicker->GiveBall(ball);
+    kicker->GiveBall(nullptr);
+    ball->SetPosition(from);
+  }
+  void Clear() {
+    match->goals.clear();
+    match->behindGoalTouchers.clear();
+    match->auts = 0;
+    ball->BlockAut(false);
+  }
+};
+}  // namespace
+
+TEST_F(InStadium, EventsFireOnceEachForABallCrossingTheirZones) {
+  struct Case { Vector3 from, angle; float power; int goals, behind, auts; };
+  const Case cases[] = {
+      {{30, 0.25f, 0}, {0, 3, 0}, 1.0f, 1, 0, 0},      // 75 m/s into the goal
+      {{30, 0.25f, 10}, {0, 2, 0}, 1.0f, 0, 1, 0},     // 75 m/s past the post
+      {{0, 0.25f, 20}, {-90, 5, 0}, 0.0f, 0, 0, 1},    // over the touch line
+  };
+  for (const Case& c : cases) {
+    Clear();
+    Kick(c.from);
+    ball->PenaltyShoot(c.angle, c.power, false);
+    engine.Frames(150);
+    EXPECT_EQ(static_cast<int>(match->goals.size()), c.goals) << c.from.z;
+    EXPECT_EQ(static_cast<int>(match->behindGoalTouchers.size()), c.behind) << c.from.z;
+    EXPECT_EQ(match->auts, c.auts) << c.from.z;
+    if (c.goals) {
+      EXPECT_EQ(match->goals[0].scoring, away);
+      EXPECT_FALSE(match->goals[0].own);
+    }
+  }
+}
+
+TEST_F(InStadium, KeeperPredictionMatchesTheFlightAtHisLine) {
+  Branka* goal = stadium->Branka(FieldSide::Right);
+  FakeKeeperController kc;
+  auto* keeper = pw::GameObject::Create("Keeper")->AddComponent<Footballer>();
+  keeper->type = FieldObjectType::Goalkeeper;
+  keeper->parentTeam = home;
+  keeper->SetController(&kc);
+  keeper->transform().SetPosition({48, 0, 0});
+  kc.basePosition = {48, 0, 0};
+  goal->SetBrankar(keeper);
+  auto* probe = pw::GameObject::Create("Probe")->AddComponent<FlightProbe>();
+  probe->ball = ball;
+  Kick({25, Core::BallZeroY, -3});
+  ball->ShootTo({50, 1, 2}, 0.5f);
+  ASSERT_EQ(kc.focus.size(), 1u);
+  engine.Frames(90);
+  // Where the real flight crossed the keeper's line x = 48.
+  Vector3 at(0.0f);
+  float time = -1;
+  for (size_t i = 1; i < probe->path.size(); ++i)
+    if (probe->path[i - 1].x < 48 && probe->path[i].x >= 48) {
+      const Vector3 a = probe->path[i - 1], b = probe->path[i];
+      at = a + (b - a) * ((48 - a.x) / (b.x - a.x));
+      time = (static_cast<float>(i) - 1.0f) * pw::Time::fixedDeltaTime();
+      break;
+    }
+  ASSERT_GE(time, 0.0f);
+  EXPECT_LT(pw::Vec3::Distance(kc.focus[0].point, at), 0.5f);
+  EXPECT_NEAR(kc.focus[0].time, time, 3 * pw::Time::fixedDeltaTime());
+  EXPECT_TRUE(kc.focus[0].isGoal);
+  EXPECT_EQ(match->goals.size(), 1u);
+}
+
+TEST(PenaltySamples, StoredSamplesMatchTheCurrentBallPhysics) {
+  auto stored = TrajectorySampleData::LoadDefault();
+  ASSERT_TRUE(stored) << "run pitchwise-trajsampler";
+  ASSERT_EQ(stored->data.size(), 152u);
+  pwtest::TestEngine engine;
+  auto fresh = RecordPenaltySamples(2);
+  ASSERT_EQ(fresh->data.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    auto& a = *stored->data[i];
+    auto& b = *fresh->data[i];
+    EXPECT_FLOAT_EQ(a.angleY, b.angleY);
+    EXPECT_NEAR(a.distance, b.distance, 0.01f) << "ball physics changed: run pitchwise-trajsampler";
+    for (float t = 0; t < 1.0f; t += 0.1f) EXPECT_NEAR(a.curveY.Evaluate(t), b.curveY.Evaluate(t), 0.01f);
+  }
+}
