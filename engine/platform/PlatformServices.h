@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppEvents.h"
@@ -16,6 +17,8 @@
 
 namespace pw {
 
+class AdCardView;
+
 class PlatformServices : public EngineSystem {
  public:
   explicit PlatformServices(PlatformSettings settings);
@@ -24,8 +27,6 @@ class PlatformServices : public EngineSystem {
 
   int Priority() const override { return -50; }
   void BeginFrame() override;
-  // Draws the "Advertisement" card over everything while an ad shows.
-  void LateFrame() override;
 
   const PlatformSettings& settings() const { return settings_; }
   AdMediation& ads() { return *ads_; }
@@ -43,6 +44,7 @@ class PlatformServices : public EngineSystem {
   std::unique_ptr<StoreLinks> store_;
   std::unique_ptr<Connectivity> connectivity_;
   AppEvents app_;
+  Ref<AdCardView> cardView_;
 };
 
 }  // namespace pw
