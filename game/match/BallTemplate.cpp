@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/match/Ball.h"
+#include "game/match/BallLook.h"
 #include "game/match/MatchLayers.h"
 #include "game/match/PhysicsBallMovement.h"
 #include "game/match/RigidbodyBallBody.h"
@@ -37,6 +38,8 @@ Ball* CreateBall(const pw::Vector3& position, const BallTemplate& t) {
   auto* obtain = go->AddComponent<pw::SphereCollider>();
   obtain->SetRadius(t.obtainRadius);
   obtain->SetIsTrigger(true);
+
+  AddBallLook(go, t.radius);
 
   auto* body = go->AddComponent<RigidbodyBallBody>(rb, solid, obtain);
   go->AddComponent<PhysicsBallMovement>();

@@ -109,9 +109,6 @@ void BuildBallSandboxScene() {
 
   BuildStadium({"SandboxStadium", 0, {0.2f, 0.55f, 0.22f}});
   Ball* ball = CreateBall({28.0f, 0.25f, 0.0f});
-  auto* look = pw::GameObject::Create("BallMesh", &ball->transform());
-  look->AddComponent<pw::MeshRenderer>(pw::Mesh::Sphere(0.25f),
-                                       pw::Material::Create(pw::ShaderKind::Lit, pw::Color(0.98f, 0.98f, 0.95f)));
   // The predicted landing point: a ring on the grass.
   auto* marker = pw::GameObject::Create("BallTargetMarker");
   marker->AddComponent<pw::MeshRenderer>(pw::Mesh::Ring(0.5f, 0.8f),
