@@ -84,6 +84,19 @@ TEST_F(PhysicsQueryTest, SphereCastAndOverlapSphere) {
   EXPECT_TRUE(Physics::OverlapSphere({0, 5, 0}, 1.0f).empty());
 }
 
+TEST_F(PhysicsQueryTest, ARayStartingInsideAColliderDoesNotHitIt) {
+  // The ball's rest test casts down from its own centre.
+  Rigidbody* ball = Ball("Ball", {0, 3, 0});
+  ball->SetIsKinematic(true);
+  Box("Floor", {0, 2.5f, 0}, {4, 0.2f, 4});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, -1, 0}, hit, 0.5f, Physics::AllLayers));
+  EXPECT_EQ(hit.gameObject()->name(), "Floor");
+  EXPECT_FALSE(Physics::Raycast({0, 3, 0}, {0, 1, 0}, hit, 5.0f, Physics::AllLayers));
+  Box("Crate", {0, 10, 0}, {1, 1, 1});
+  EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, 1, 0}, hit, 5.0f, Physics::AllLayers));
+}
+
 TEST_F(PhysicsQueryTest, QueriesSeeBodiesWhereTheLastStepLeftThem) {
   Rigidbody* ball = Ball("Ball", {0, 3, 0});
   ball->SetUseGravity(false);
