@@ -1,5 +1,7 @@
 #include "game/match/GameBase.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
@@ -9,6 +11,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
 #include "game/services/IAdFactory.h"
+#include "game/services/MediationAds.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -54,6 +57,8 @@ class ScriptedAds : public IAdProvider {
 class GameBaseTest : public ::testing::Test {
  protected:
   GameBaseTest() {
+    std::ofstream(te.dataDir() / pw::PlatformSettings::FileName)
+        << R"({"adFill": "always", "adAppKey": "test-key", "adLoadSeconds": 0.5, "adCardSeconds": 2})";
     auto& scenes = te->scenes();
     scenes.Register(1, "Menu", [](pw::Scene&) { pw::GameObject::Create("Menu"); });
     scenes.Register(2, "Game", [](pw::Scene&) { pw::GameObject::Create("Controller")->AddComponent<TestController>(); });
@@ -149,6 +154,28 @@ TEST_F(GameBaseTest, FinishedGameWaitsForTheAdToCloseAndRecordsIt) {
   int lastAd = 0;
   EXPECT_TRUE(GameData::GetInt(Core::LastAdTimeKey, lastAd));
   EXPECT_GT(lastAd, 0);
+}
+
+TEST_F(GameBaseTest, FinishedGameShowsTheStandInInterstitialThenLeaves) {
+  IAdFactory::SetInstance(nullptr);  // the real provider on the ad stand-in
+  MediationAds* provider = MediationAds::Instance();
+  provider->Init(false);
+  provider->LoadInterstitial();
+  te.Frames(40);
+  controller->QuitClicked(true);
+  te.Frames(60);
+  EXPECT_EQ(Count("ad_shown"), 1);
+  EXPECT_EQ(Count("scene_loaded", 1), 0);  // the card is still up
+  te.Frames(90);
+  EXPECT_EQ(Count("ad_closed"), 1);
+  EXPECT_EQ(Count("scene_loaded", 1), 1);
+  int lastAd = 0, practices = -1;
+  EXPECT_TRUE(GameData::GetInt(Core::LastAdTimeKey, lastAd));
+  EXPECT_TRUE(GameData::GetInt(Core::PratciseCountSinceLastAdKey, practices));
+  EXPECT_EQ(practices, 0);
+  // The provider outlived the game scene and has the next interstitial on its way.
+  EXPECT_EQ(MediationAds::Instance(), provider);
+  EXPECT_TRUE(provider->interstitialLoading() || provider->interstitialLoaded());
 }
 
 TEST_F(GameBaseTest, AdWaitEndsOnOpenFailedOrWhenNoAdShows) {
