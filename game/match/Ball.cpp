@@ -15,6 +15,7 @@
 #include "game/match/PhysicsBallMovement.h"
 #include "game/match/Stadium.h"
 #include "game/match/ZadnaSiet.h"
+#include "game/services/AudioManager.h"
 
 using pw::Vector3;
 
@@ -183,7 +184,7 @@ void Ball::ResetFlags(bool all) {
 void Ball::BeforeKick() {
   ResetFlags(true);
   _checkCollisions = true;
-  if (IKickSound* sound = IKickSound::Current()) sound->PlayKick();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayRandomSoundOfType(SoundType::Kick, true);
 }
 
 static TeamSide KickerSide(const BallOwner* previous) {

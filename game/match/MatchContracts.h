@@ -75,10 +75,3 @@ class IMatchStats : public detail::RegisteredContract<IMatchStats> {
   virtual void ShotOffTarget(TeamSide side) = 0;
   virtual void UpdatePosession(BallOwner* owner) = 0;
 };
-
-// The sound player's kick effect (AudioManager.PlayRandomSoundOfType(Kick, true)).
-class IKickSound : public detail::RegisteredContract<IKickSound> {
- public:
-  virtual ~IKickSound() = default;
-  virtual void PlayKick() = 0;
-};

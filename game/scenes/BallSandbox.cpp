@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -13,6 +14,7 @@
 #include "game/match/Ball.h"
 #include "game/match/BallTemplate.h"
 #include "game/match/PhysicsBallMovement.h"
+#include "game/services/AudioManager.h"
 #include "game/scenes/StadiumBuilder.h"
 
 using pw::Vector3;
@@ -108,6 +110,9 @@ void BuildBallSandboxScene() {
   sun->transform().SetRotation(pw::Quat::Euler(55.0f, -30.0f, 0.0f));
 
   BuildStadium({"SandboxStadium", 0, {0.2f, 0.55f, 0.22f}});
+  auto* audioGo = pw::GameObject::Create("AudioManager");
+  audioGo->AddComponent<pw::AudioSource>();
+  audioGo->AddComponent<AudioManager>()->sounds = AudioManager::LoadTable();
   Ball* ball = CreateBall({28.0f, 0.25f, 0.0f});
   // The predicted landing point: a ring on the grass.
   auto* marker = pw::GameObject::Create("BallTargetMarker");

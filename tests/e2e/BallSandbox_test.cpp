@@ -24,13 +24,15 @@ TEST(BallSandboxRun, ScriptedShotsScoreAtBothGoals) {
   opt.seed = 3;
   ASSERT_EQ(RunGame(opt), 0);
   std::ifstream in(dir.path() / "trace.jsonl");
-  int kicks = 0;
+  int kicks = 0, kickSounds = 0;
   std::vector<std::string> goals;
   for (std::string line; std::getline(in, line);) {
     auto j = nlohmann::json::parse(line);
     if (j["event"] == "sandbox_kick") ++kicks;
     if (j["event"] == "ball_goal") goals.push_back(j["goal"]);
+    if (j["event"] == "sound_played" && j["type"] == "Kick") ++kickSounds;
   }
   EXPECT_EQ(kicks, 4);
+  EXPECT_EQ(kickSounds, 4);
   EXPECT_EQ(goals, (std::vector<std::string>{"Right", "Right", "Right", "Left"}));
 }
