@@ -368,10 +368,11 @@ void PhysicsWorld::ResolveCollider(Collider* c) {
   ObjKind kind = c->isTrigger_ ? ObjKind::Trigger : (owner ? ObjKind::Body : ObjKind::Static);
   bool same = c->rec_ && c->rec_->kind == kind && c->rec_->rb == owner;
   c->lastParent_ = parent;
+  c->lastScale_ = c->transform().lossyScale();
+  // Kept as it is, the pose sync that follows places it.
+  if (same && !c->dirty_) return;
   c->lastVersion_ = c->transform().version();
   c->lastLayer_ = c->gameObject()->layer();
-  c->lastScale_ = c->transform().lossyScale();
-  if (same && !c->dirty_) return;
   if (c->rec_ && c->rec_->kind != kind) DropPairsOf(c->serial_);
   DetachCollider(c);
   c->dirty_ = false;
@@ -537,7 +538,6 @@ void PhysicsWorld::SyncPoses() {
     uint64_t v = t.version();
     int layer = c->gameObject()->layer();
     if (v == c->lastVersion_ && layer == c->lastLayer_) continue;
-    c->lastVersion_ = v;
     if (t.parent() != c->lastParent_) {
       // Moved to another parent: it may belong to another body now.
       rebuild = true;
@@ -548,6 +548,7 @@ void PhysicsWorld::SyncPoses() {
       rebuild = true;
       continue;
     }
+    c->lastVersion_ = v;
     if (rec->kind == ObjKind::Body) {
       Rigidbody* rb = rec->rb;
       if (layer != c->lastLayer_) {

@@ -144,6 +144,29 @@ TEST_F(ColliderTest, StaticCollidersFollowTheirTransform) {
   EXPECT_NEAR(b.max.x, 3.0f, 0.05f);
 }
 
+TEST_F(ColliderTest, ReparentedColliderFollowsItsNewParent) {
+  auto* a = GameObject::Create("A");
+  auto* b = GameObject::Create("B");
+  b->transform().SetPosition({0, 0, 10});
+  auto* zone = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
+  zone->transform().SetParent(&a->transform());
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10.0f, Physics::AllLayers));
+  zone->transform().SetParent(&b->transform(), false);
+  Steps(1);
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10.0f, Physics::AllLayers));
+  ASSERT_TRUE(Physics::Raycast({0, 5, 10}, {0, -1, 0}, hit, 10.0f, Physics::AllLayers));
+  EXPECT_EQ(hit.collider, zone);
+  // Under a body it rides with the body.
+  b->AddComponent<Rigidbody>()->SetUseGravity(false);
+  b->GetComponent<Rigidbody>()->SetVelocity({5, 0, 0});
+  Steps(10);
+  EXPECT_EQ(zone->attachedRigidbody(), b->GetComponent<Rigidbody>());
+  ASSERT_TRUE(Physics::Raycast(b->transform().position() + Vector3(0, 5, 0), {0, -1, 0}, hit, 10.0f,
+                               Physics::AllLayers));
+  EXPECT_EQ(hit.collider, zone);
+}
+
 TEST_F(ColliderTest, BallRollsOverATriangleMeshPitch) {
   // A 20 x 20 m pitch of 2 m triangles.
   std::vector<Vector3> verts;
