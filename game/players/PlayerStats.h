@@ -1,6 +1,7 @@
 #pragma once
 // One footballer's running counts in a season or tournament. Saved inside the competition team
 // statistics: the field names, types and order are part of the save format.
+#include "engine/nrbf/Binding.h"
 
 class PlayerStats {
  public:
@@ -17,6 +18,14 @@ class PlayerStats {
     if (addMatchesPlayed) matchesPlayed += 1;
     goals += goalsScored;
     assists += assistsMade;
+  }
+
+  static void DescribeSave(pw::nrbf::ClassDesc<PlayerStats>& d) {
+    d.Name("PlayerStats")
+        .Field("playerId", &PlayerStats::playerId)
+        .Field("matchesPlayed", &PlayerStats::matchesPlayed)
+        .Field("goals", &PlayerStats::goals)
+        .Field("assists", &PlayerStats::assists);
   }
 
   int playerId = 0;

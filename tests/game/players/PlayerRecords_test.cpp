@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "game/core/Core.h"
+
 #include "game/players/PlayerRole.h"
 #include "game/players/PlayerStats.h"
 
@@ -26,4 +30,26 @@ TEST(PlayerStats, CountsMatchesGoalsAndAssists) {
   s.AddMatchPlayed();
   EXPECT_EQ(s.MatchesPlayed(), 2);
   EXPECT_EQ(s.Goals(), 2);
+}
+
+TEST(PlayerRecordsSave, RoundTripAndRefuseAnotherClass) {
+  auto stats = std::make_shared<PlayerStats>(17);
+  stats->AddMatchStats(3, 2, true);
+  std::string bytes, error;
+  ASSERT_TRUE(pw::nrbf::Encode(stats, Core::SaveLibraryName, bytes, &error)) << error;
+  EXPECT_NE(bytes.find("matchesPlayed"), std::string::npos);
+  std::shared_ptr<PlayerStats> back;
+  ASSERT_TRUE(pw::nrbf::Decode(std::string_view(bytes), Core::SaveLibraryName, back, &error)) << error;
+  EXPECT_EQ(back->PlayerId(), 17);
+  EXPECT_EQ(back->Goals(), 3);
+  EXPECT_EQ(back->Assists(), 2);
+  EXPECT_EQ(back->MatchesPlayed(), 1);
+  std::shared_ptr<PlayerRole> wrong;
+  EXPECT_FALSE(pw::nrbf::Decode(std::string_view(bytes), Core::SaveLibraryName, wrong, &error));
+
+  auto role = std::make_shared<PlayerRole>(PlayerRolePosition::Midfielder, PlayerRoleSide::Right);
+  ASSERT_TRUE(pw::nrbf::Encode(role, Core::SaveLibraryName, bytes, &error)) << error;
+  std::shared_ptr<PlayerRole> roleBack;
+  ASSERT_TRUE(pw::nrbf::Decode(std::string_view(bytes), Core::SaveLibraryName, roleBack, &error)) << error;
+  EXPECT_EQ(roleBack->ToString(), "MR");
 }
