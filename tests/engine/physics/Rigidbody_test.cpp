@@ -105,6 +105,18 @@ TEST_F(RigidbodyTest, FrozenRotationKeepsACapsuleUpright) {
   EXPECT_NEAR(go->transform().position().y, 0.9f, 0.05f);  // stands on the ground
 }
 
+TEST_F(RigidbodyTest, FrozenPositionAxesDoNotMove) {
+  Rigidbody* rb = Ball("Ball", {0, 5, 0});
+  rb->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ);
+  rb->SetVelocity({2, 3, 4});
+  rb->AddForce({0, 100, 100}, ForceMode::Impulse);
+  Steps(20);
+  Vector3 p = rb->transform().position();
+  EXPECT_FLOAT_EQ(p.y, 5.0f);
+  EXPECT_FLOAT_EQ(p.z, 0.0f);
+  EXPECT_GT(p.x, 0.4f);
+}
+
 TEST_F(RigidbodyTest, TeleportThroughTransformKeepsVelocity) {
   Rigidbody* rb = Ball("Ball", {0, 10, 0});
   rb->SetUseGravity(false);
