@@ -20,6 +20,7 @@ ui::Text* Label(GameObject* parent, const std::string& name, const std::string& 
                 Vector2 pos, Vector2 box) {
   ui::RectTransform* rt = ui::Place(ui::CreateUiObject(name, parent), anchor, {0.5f, 0.5f}, pos, box);
   auto* t = rt->gameObject()->AddComponent<ui::Text>();
+  t->raycastTarget = false;
   t->SetSupportRichText(false);
   t->SetText(text);
   t->SetFontSize(size);

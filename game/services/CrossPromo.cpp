@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameData.h"
@@ -88,6 +89,7 @@ CrossPromo* CrossPromo::Instantiate() {
   auto* closeImg = close->gameObject()->AddComponent<Image>();
   closeImg->SetSprite(Sprites::Get("Circle"));
   closeImg->SetColor(pw::Color::FromBytes(220, 80, 70));
+  CloseMark(close->gameObject());
   auto* closeButton = close->gameObject()->AddComponent<Button>();
   close->gameObject()->AddComponent<ButtonBinding>(closeButton->onClick.Subscribe([self] {
     if (self) self->Cancel();

@@ -34,6 +34,9 @@ class PromptWindow : public pw::Component {
   std::string _lastTrigger;
 };
 
+// The cross on a close button.
+void CloseMark(pw::GameObject* button);
+
 // Keeps a button's click subscription alive as long as the button's object.
 class ButtonBinding : public pw::Component {
  public:

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiFactory.h"
@@ -113,6 +114,7 @@ RateWindow* RateWindow::Instantiate() {
   auto* closeImg = close->gameObject()->AddComponent<Image>();
   closeImg->SetSprite(Sprites::Get("Circle"));
   closeImg->SetColor(pw::Color::FromBytes(220, 80, 70));
+  CloseMark(close->gameObject());
   {
     pw::Ref<RateWindow> self(window);
     auto* button = close->gameObject()->AddComponent<Button>();
