@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
@@ -140,6 +141,22 @@ TEST_F(PromptTest, BothPromotionPicturesAreDrawn) {
   }
   EXPECT_EQ(types, (std::set<int>{1, 2}));
   EXPECT_EQ(AnalyticsNames().back(), "cross_promo_cancel");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PromptTest, TappingTheFourthStarOnScreenRatesFour) {
+  RateWindow* w = RateWindow::Instantiate();
+  w->Setup(nullptr);
+  te.Frames(2);
+  // Stars sit 110 units apart around the centre, 10 units above it (1280x720: one unit a pixel).
+  te->input().FeedTouchDown(0, {640 + 110, 360 - 10});
+  te.Frames(1);
+  te->input().FeedTouchUp(0, {640 + 110, 360 - 10});
+  te.Frames(1);
+  EXPECT_EQ(Stored(Core::RateDialogSubmittedKey), 4);
 }
 
 }  // namespace
