@@ -16,8 +16,17 @@ bool PenaltyArea::Passes(pw::GameObject* other) const {
   return true;
 }
 
-void PenaltyArea::OnTriggerEnter(pw::Collider& other) { HandleTriggerEnter(other.gameObject()); }
-void PenaltyArea::OnTriggerExit(pw::Collider& other) { HandleTriggerExit(other.gameObject()); }
+// The ball has a solid sphere and a pickup zone: the object counts as inside while any is.
+void PenaltyArea::OnTriggerEnter(pw::Collider& other) {
+  pw::GameObject* go = other.gameObject();
+  if (go && go->layer() == _ballLayer && _ballCollidersInside++ > 0) return;
+  HandleTriggerEnter(go);
+}
+void PenaltyArea::OnTriggerExit(pw::Collider& other) {
+  pw::GameObject* go = other.gameObject();
+  if (go && go->layer() == _ballLayer && (_ballCollidersInside == 0 || --_ballCollidersInside > 0)) return;
+  HandleTriggerExit(go);
+}
 
 void PenaltyArea::HandleTriggerEnter(pw::GameObject* other) {
   if (Passes(other)) branka->OnPenaltyAreaEnter(other);

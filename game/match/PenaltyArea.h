@@ -18,4 +18,5 @@ class PenaltyArea : public pw::Component {
  private:
   bool Passes(pw::GameObject* other) const;
   int _ballLayer = -1;
+  int _ballCollidersInside = 0;
 };

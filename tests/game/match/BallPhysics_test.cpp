@@ -1,6 +1,7 @@
 // The ball over the real physics world: flights, predictions and the stadium's zones.
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Core.h"
@@ -13,6 +14,7 @@
 #include "game/match/PhysicsBallMovement.h"
 #include "game/match/Stadium.h"
 #include "game/match/TrajectorySample.h"
+#include "game/scenes/GameApp.h"
 #include "game/scenes/StadiumBuilder.h"
 #include "MatchDoubles.h"
 #include "support/TestEngine.h"
@@ -230,5 +232,54 @@ TEST(PenaltySamples, StoredSamplesMatchTheCurrentBallPhysics) {
     EXPECT_FLOAT_EQ(a.angleY, b.angleY);
     EXPECT_NEAR(a.distance, b.distance, 0.01f) << "ball physics changed: run pitchwise-trajsampler";
     for (float t = 0; t < 1.0f; t += 0.1f) EXPECT_NEAR(a.curveY.Evaluate(t), b.curveY.Evaluate(t), 0.01f);
+  }
+}
+
+TEST_F(InStadium, PenaltyAreaTellsTheKeeperWhenTheBallEntersAndLeaves) {
+  Branka* goal = stadium->Branka(FieldSide::Right);
+  FakeKeeperController kc;
+  auto* keeper = pw::GameObject::Create("Keeper")->AddComponent<Footballer>();
+  keeper->type = FieldObjectType::Goalkeeper;
+  keeper->parentTeam = home;
+  keeper->SetController(&kc);
+  goal->SetBrankar(keeper);
+  Kick({30, Core::BallZeroY, 0});
+  ball->PassTo({42, 0.01f, 0}, 0.4f);  // into the box
+  for (int i = 0; i < 300 && ball->Position().x < 40; ++i) engine.Frames(1);
+  engine.Frames(2);
+  EXPECT_EQ(kc.addTargets, 1);
+  EXPECT_EQ(kc.removeTargets, 0);
+  ball->Stop();
+  ball->SetParent(nullptr);
+  ball->PassTo({20, 0.01f, 0}, 0.6f);  // and back out
+  engine.Frames(180);
+  EXPECT_EQ(kc.removeTargets, 1);
+}
+
+TEST(StadiumScenes, BothStadiumScenesDescribeThePitch) {
+  pwtest::TestEngine engine;
+  RegisterGameScenes(engine->scenes());
+  for (int index : {Core::SceneStadionKingdom, Core::SceneStadionDruhy}) {
+    pw::SceneManager::LoadScene(index);
+    engine.Frames(2);
+    Stadium* s = Stadium::Instance();
+    ASSERT_TRUE(s) << index;
+    EXPECT_EQ(s->CrowdSceneId(), index == Core::SceneStadionKingdom ? Core::SceneCrowd : Core::SceneCrowdDruhy);
+    ASSERT_TRUE(s->Field());
+    EXPECT_FLOAT_EQ(s->Field()->Width(), 50.0f);
+    EXPECT_FLOAT_EQ(s->Field()->Height(), 32.0f);
+    for (FieldSide side : {FieldSide::Left, FieldSide::Right}) {
+      Branka* goal = s->Branka(side);
+      ASSERT_TRUE(goal);
+      EXPECT_NEAR(goal->Width(), 7.32f, 1e-3f);
+      EXPECT_NEAR(goal->Height(), 2.44f, 1e-3f);
+      EXPECT_TRUE(goal->IsGoalX({side == FieldSide::Right ? 50.0f : -50.0f, 1, 0}));
+      EXPECT_TRUE(goal->ZadnaSiet());
+      EXPECT_TRUE(s->BallPenaltyPoint(side));
+      EXPECT_TRUE(s->Corner(side, StadiumCornerSide::Top).BallPosition());
+    }
+    EXPECT_EQ(s->kickoffAttackers.size(), 9u);
+    EXPECT_EQ(s->kickoffDefenders.size(), 10u);
+    EXPECT_TRUE(s->IsInPenaltyArea({-40, 0, 5}, FieldSide::Left));
   }
 }
