@@ -35,7 +35,15 @@ Ball* CreateBall(const pw::Vector3& position, const BallTemplate& t) {
   mat->dynamicFriction = mat->staticFriction = t.friction;
   solid->SetSharedMaterial(mat);
 
-  auto* obtain = go->AddComponent<pw::SphereCollider>();
+  // The pickup zone rides on its own kinematic body on a layer that only footballers see, so the
+  // goal, line and area zones react to the ball itself and not to its larger pickup sphere.
+  MatchLayers::IsolatePickup();
+  auto* pickup = pw::GameObject::Create("BallPickup", &go->transform());
+  pickup->SetLayer(MatchLayers::BallPickup);
+  auto* pickupBody = pickup->AddComponent<pw::Rigidbody>();
+  pickupBody->SetIsKinematic(true);
+  pickupBody->SetUseGravity(false);
+  auto* obtain = pickup->AddComponent<pw::SphereCollider>();
   obtain->SetRadius(t.obtainRadius);
   obtain->SetIsTrigger(true);
 

@@ -12,7 +12,10 @@ inline constexpr int FieldPlayer = 13;
 inline constexpr int Field = 14;      // the pitch surface
 inline constexpr int PenaltyArea = 15;
 inline constexpr int Goal = 16;       // posts, bar and nets
+inline constexpr int BallPickup = 17; // the ball's pickup zone, seen by footballers only
 // Names the layers ("Ball", "GoalMouth", ...); safe to call more than once.
 void Define();
+// Keeps the ball's pickup zone out of every contact but the footballers' in the current world.
+void IsolatePickup();
 inline constexpr uint32_t Mask(int layer) { return 1u << layer; }
 }  // namespace MatchLayers

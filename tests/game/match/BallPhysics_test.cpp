@@ -283,3 +283,15 @@ TEST(StadiumScenes, BothStadiumScenesDescribeThePitch) {
     EXPECT_TRUE(s->IsInPenaltyArea({-40, 0, 5}, FieldSide::Left));
   }
 }
+
+TEST_F(InStadium, OnlyTheBallItselfCountsForTheGoalMouth) {
+  // The centre 0.6 m before the line: the ball is short of the mouth, its pickup zone is not.
+  Kick({49.4f, Core::BallZeroY, 0});
+  ball->Stop();
+  ball->SetParent(nullptr);
+  ball->SetPosition({49.4f, Core::BallZeroY, 0});
+  ball->ResetFlags(true);
+  engine.Frames(10);
+  EXPECT_TRUE(match->goals.empty());
+  EXPECT_FALSE(ball->IsInGoalLatched());
+}
