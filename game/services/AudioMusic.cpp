@@ -5,6 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/storage/Prefs.h"
+#include "game/core/Core.h"
+
+bool AudioMusic::MusicSettingOn() { return pw::Prefs::Current().GetInt(Core::MusicToggleKey, 1) != 0; }
 
 void AudioMusic::Awake() {
   _music = pw::Ref<pw::AudioSource>(GetComponent<pw::AudioSource>());

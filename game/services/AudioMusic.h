@@ -13,6 +13,10 @@ class AudioMusic : public pw::Component {
   float fadeInSpeed = 1.0f;   // volume per second
   float fadeOutSpeed = 1.0f;
 
+  // The user's music setting ("musicVolume": 1 on, the default; 0 off); the screens that start
+  // the music ask it first.
+  static bool MusicSettingOn();
+
   void FadeIn();
   void FadeOut();
   bool IsFading() const { return _isFadeIn || _isFadeOut; }

@@ -168,6 +168,12 @@ TEST_F(AudioMusicTest, FadesInToTargetAndOutToSilence) {
   EXPECT_EQ(music->volume(), 0.0f);
 }
 
+TEST_F(AudioMusicTest, MusicSettingDefaultsToOn) {
+  EXPECT_TRUE(AudioMusic::MusicSettingOn());
+  pw::Prefs::Current().SetInt(Core::MusicToggleKey, 0);
+  EXPECT_FALSE(AudioMusic::MusicSettingOn());
+}
+
 TEST_F(AudioMusicTest, FadeOutDuringFadeInWaitsForTheFadeIn) {
   music->FadeIn();
   te.Frames(30);
