@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/match/FootballMath.h"
+#include "game/match/PhysicsGravity.h"
 
 using pw::Vector3;
 using pw::Mathf::Clamp;
@@ -13,7 +14,8 @@ pw::Event<Vector3, Vector3, float, float>& PhysicsBallMovement::BallTrajectory()
 }
 
 void PhysicsBallMovement::OnDestroy() {
-  if (_r) _r->SetWorldGravity(_baseGravity);
+  // The body may already be gone with the object; the world's gravity is set directly.
+  SetPhysicsGravity(_baseGravity);
 }
 
 void PhysicsBallMovement::Init(IMovementParent* parent) {
