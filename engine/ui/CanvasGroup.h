@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/AnimatedProperties.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -7,8 +8,19 @@ namespace pw::ui {
 // Fades and gates a whole subtree: alpha multiplies into every graphic below; a group that
 // is not interactable turns its controls off; one that does not block raycasts lets
 // pointer events pass through its graphics.
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public IAnimatedProperties {
  public:
+  // Clip property "alpha".
+  bool SetAnimatedProperty(std::string_view name, const AnimatedValue& v) override {
+    if (name != "alpha") return false;
+    alpha = v.x;
+    return true;
+  }
+  bool GetAnimatedProperty(std::string_view name, AnimatedValue& out) const override {
+    if (name != "alpha") return false;
+    out = AnimatedValue::Float(alpha);
+    return true;
+  }
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;

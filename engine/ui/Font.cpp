@@ -77,6 +77,12 @@ const Glyph& FontFace::GetGlyph(char32_t c, int px) {
   return glyphs_[key] = g;
 }
 
+void Font::ClearCaches() {
+  Font& f = Default();
+  f.regular_.glyphs_.clear();
+  f.bold_.glyphs_.clear();
+}
+
 Font& Font::Default() {
   static Font* font = [] {
     auto* f = new Font();

@@ -37,6 +37,7 @@ class FontFace {
   ~FontFace();
 
  private:
+  friend class Font;
   float Scale(int pixelSize) const;
   std::vector<unsigned char> data_;
   std::unique_ptr<stbtt_fontinfo> info_;
@@ -50,6 +51,8 @@ class Font {
   static Font& Default();
   FontFace& Face(bool bold) { return bold && bold_.loaded() ? bold_ : regular_; }
   bool loaded() const { return regular_.loaded(); }
+  // Drops every rasterised glyph (the atlas they live in is being replaced).
+  static void ClearCaches();
 
  private:
   FontFace regular_, bold_;

@@ -16,6 +16,20 @@ void Graphic::SetColor(const Color& c) {
   dirty_ = true;
 }
 
+bool Graphic::SetAnimatedProperty(std::string_view name, const AnimatedValue& v) {
+  if (name == "color") SetColor(v.size >= 4 ? v.AsColor() : Color(v.x, v.y, v.z, color_.a));
+  else if (name == "alpha") SetAlpha(v.x);
+  else return false;
+  return true;
+}
+
+bool Graphic::GetAnimatedProperty(std::string_view name, AnimatedValue& out) const {
+  if (name == "color") out = AnimatedValue::Colour(color_);
+  else if (name == "alpha") out = AnimatedValue::Float(color_.a);
+  else return false;
+  return true;
+}
+
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 

@@ -4,6 +4,7 @@
 // places them every frame.
 #include <memory>
 
+#include "engine/anim/AnimatedProperties.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
@@ -16,8 +17,11 @@ namespace pw::ui {
 class Canvas;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public IAnimatedProperties {
  public:
+  // Clip properties "color" and "alpha".
+  bool SetAnimatedProperty(std::string_view name, const AnimatedValue& v) override;
+  bool GetAnimatedProperty(std::string_view name, AnimatedValue& out) const override;
   void Awake() override;
 
   const Color& color() const { return color_; }

@@ -34,6 +34,18 @@ const Sprite& Image::ActiveSprite() const {
 
 std::shared_ptr<Texture2D> Image::mainTexture() const { return ActiveSprite().texture; }
 
+bool Image::SetAnimatedProperty(std::string_view name, const AnimatedValue& v) {
+  if (name != "fillAmount") return Graphic::SetAnimatedProperty(name, v);
+  SetFillAmount(v.x);
+  return true;
+}
+
+bool Image::GetAnimatedProperty(std::string_view name, AnimatedValue& out) const {
+  if (name != "fillAmount") return Graphic::GetAnimatedProperty(name, out);
+  out = AnimatedValue::Float(fillAmount_);
+  return true;
+}
+
 float Image::preferredWidth() { return sprite_ ? sprite_->pw * 100.0f / sprite_->pixelsPerUnit : 0.0f; }
 float Image::preferredHeight() { return sprite_ ? sprite_->ph * 100.0f / sprite_->pixelsPerUnit : 0.0f; }
 

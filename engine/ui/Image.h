@@ -29,6 +29,9 @@ class Image : public Graphic, public ILayoutElement {
   void SetPreserveAspect(bool p);
 
   std::shared_ptr<Texture2D> mainTexture() const override;
+  // Adds the clip property "fillAmount".
+  bool SetAnimatedProperty(std::string_view name, const AnimatedValue& v) override;
+  bool GetAnimatedProperty(std::string_view name, AnimatedValue& out) const override;
   bool IsRaycastLocationValid(Vector2 localPoint, const Rect& rect) const override;
   float preferredWidth() override;
   float preferredHeight() override;

@@ -18,14 +18,16 @@ namespace {
 bool Windowed() { return Engine::HasCurrent() && !Engine::Current().headless() && SDL_WasInit(SDL_INIT_VIDEO); }
 }  // namespace
 
-void InputField::Awake() {
-  Selectable::Awake();
+// The label is found and filled at Start, once the builder has set the fields.
+void InputField::Start() {
+  started_ = true;
   if (!textComponent) textComponent = GetComponentInChildren<Text>(true);
+  UpdateLabel();
 }
 
 void InputField::OnEnable() {
   Selectable::OnEnable();
-  UpdateLabel();
+  if (started_) UpdateLabel();
 }
 
 void InputField::OnDisable() {

@@ -41,7 +41,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
   // Inserts characters at the caret as typing would.
   void Type(std::string_view utf8);
 
-  void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -61,6 +61,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
   std::string original_;
   int caret_ = 0;
   bool focused_ = false;
+  bool started_ = false;
   float blinkStart_ = 0;
   Ref<Image> caretImage_;
 };

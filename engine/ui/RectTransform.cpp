@@ -10,6 +10,14 @@ RectTransform* RectTransform::parentRect() const {
   return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
+void RectTransform::Awake() {
+  if (synced_) return;  // already placed through a setter
+  Vector2 ref = AnchorReference(ParentRectNow());
+  Vector3 lp = transform().localPosition();
+  transform().SetLocalPosition({ref.x, ref.y, lp.z});
+  MoveToReference(ref);
+}
+
 Rect RectTransform::ParentRectNow() const {
   if (RectTransform* p = parentRect()) return p->rect();
   return {};
@@ -141,6 +149,28 @@ Rect RectTransform::ApplyLayout(const Rect& pr) {
   MoveToReference(AnchorReference(pr));
   laidOut_ = RectIn(pr);
   return laidOut_;
+}
+
+bool RectTransform::SetAnimatedProperty(std::string_view name, const AnimatedValue& v) {
+  if (name == "anchoredPosition") SetAnchoredPosition(v.AsVector2());
+  else if (name == "anchoredPosition.x") SetAnchoredPosition({v.x, anchoredPosition().y});
+  else if (name == "anchoredPosition.y") SetAnchoredPosition({anchoredPosition().x, v.x});
+  else if (name == "sizeDelta") SetSizeDelta(v.AsVector2());
+  else if (name == "scale") transform().SetLocalScale(v.size >= 3 ? v.AsVector3() : Vector3(v.x, v.x, v.x));
+  else if (name == "rotation") transform().SetLocalEulerAngles({0, 0, v.x});
+  else return false;
+  return true;
+}
+
+bool RectTransform::GetAnimatedProperty(std::string_view name, AnimatedValue& out) const {
+  if (name == "anchoredPosition") out = AnimatedValue::Vec2(anchoredPosition());
+  else if (name == "anchoredPosition.x") out = AnimatedValue::Float(anchoredPosition().x);
+  else if (name == "anchoredPosition.y") out = AnimatedValue::Float(anchoredPosition().y);
+  else if (name == "sizeDelta") out = AnimatedValue::Vec2(sizeDelta_);
+  else if (name == "scale") out = AnimatedValue::Vec3(transform().localScale());
+  else if (name == "rotation") out = AnimatedValue::Float(transform().localEulerAngles().z);
+  else return false;
+  return true;
 }
 
 namespace RectUtil {

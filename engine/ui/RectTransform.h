@@ -4,6 +4,7 @@
 // so a script that moves the Transform directly moves the anchored position with it.
 #include <array>
 
+#include "engine/anim/AnimatedProperties.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
@@ -12,9 +13,17 @@ namespace pw::ui {
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform : public Component, public IAnimatedProperties {
  public:
+  // Clip properties: "anchoredPosition" (and ".x", ".y"), "sizeDelta", "scale" (one value or
+  // three), "rotation" (degrees about z).
+  bool SetAnimatedProperty(std::string_view name, const AnimatedValue& v) override;
+  bool GetAnimatedProperty(std::string_view name, AnimatedValue& out) const override;
+
   enum class Axis { Horizontal = 0, Vertical = 1 };
+
+  // A new rectangle starts at its anchor point (anchored position zero).
+  void Awake() override;
 
   Vector2 anchorMin() const { return anchorMin_; }
   Vector2 anchorMax() const { return anchorMax_; }

@@ -50,6 +50,13 @@ std::vector<uint8_t> Rasterize(int w, int h, const Coverage& cov) {
   return px;
 }
 
+void PutColor(uint8_t* p, const Color& c) {
+  p[0] = uint8_t(std::lround(Mathf::Clamp01(c.r) * 255));
+  p[1] = uint8_t(std::lround(Mathf::Clamp01(c.g) * 255));
+  p[2] = uint8_t(std::lround(Mathf::Clamp01(c.b) * 255));
+  p[3] = uint8_t(std::lround(Mathf::Clamp01(c.a) * 255));
+}
+
 float Inside(float d) { return d <= 0.0f ? 1.0f : 0.0f; }
 
 SpritePtr RoundedRect(const char* name, int size, float radius) {
@@ -164,6 +171,11 @@ SpritePtr Get(std::string_view name) {
 
 SpritePtr White() { return Get("White"); }
 
+void ClearCache() {
+  std::lock_guard lock(g_mutex);
+  Cache().clear();
+}
+
 SpritePtr Flag(const std::vector<Color>& stripes, bool vertical) {
   if (stripes.empty()) return White();
   const int w = 60, h = 40;
@@ -173,13 +185,21 @@ SpritePtr Flag(const std::vector<Color>& stripes, bool vertical) {
     for (int x = 0; x < w; ++x) {
       int i = vertical ? x * n / w : y * n / h;
       const Color& c = stripes[static_cast<size_t>(i)];
-      uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-      p[0] = uint8_t(std::lround(Mathf::Clamp01(c.r) * 255));
-      p[1] = uint8_t(std::lround(Mathf::Clamp01(c.g) * 255));
-      p[2] = uint8_t(std::lround(Mathf::Clamp01(c.b) * 255));
-      p[3] = uint8_t(std::lround(Mathf::Clamp01(c.a) * 255));
+      PutColor(&px[(static_cast<size_t>(y) * w + x) * 4], c);
     }
   return FromPixels("Flag", w, h, px);
+}
+
+SpritePtr CrossFlag(Color field, Color cross) {
+  const int w = 60, h = 40;
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool onCross = std::abs(x - w / 2) < 4 || std::abs(y - h / 2) < 4;
+      const Color& c = onCross ? cross : field;
+      PutColor(&px[(static_cast<size_t>(y) * w + x) * 4], c);
+    }
+  return FromPixels("CrossFlag", w, h, px);
 }
 
 }  // namespace Sprites

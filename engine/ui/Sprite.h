@@ -34,10 +34,13 @@ SpritePtr Get(std::string_view name);
 SpritePtr White();
 // A flag of equal stripes, top to bottom (or left to right when vertical).
 SpritePtr Flag(const std::vector<Color>& stripes, bool verticalStripes = false);
+// A flag with a centred cross (a Nordic or St George flag).
+SpritePtr CrossFlag(Color field, Color cross);
 // A sprite from RGBA pixels (rows from the top), packed into the shared atlas.
 SpritePtr FromPixels(std::string name, int w, int h, const std::vector<uint8_t>& rgba, Vector4 border = {});
 // Decodes a PNG file; null with a warning when the file is missing or not an image.
 SpritePtr LoadPng(const std::string& path, std::string name);
+void ClearCache();
 }  // namespace Sprites
 
 }  // namespace pw::ui

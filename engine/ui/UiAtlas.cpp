@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Engine.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Sprite.h"
+
 namespace pw::ui {
 
 UiAtlas::UiAtlas(int pageSize, std::string name) : pageSize_(pageSize), name_(std::move(name)) {}
@@ -51,9 +55,24 @@ UiAtlas::Slot UiAtlas::Add(int w, int h, const uint8_t* rgba, int pad, bool extr
   }
 }
 
-UiAtlas& SharedAtlas() {
-  static UiAtlas atlas;
+static std::unique_ptr<UiAtlas>& AtlasSlot() {
+  static std::unique_ptr<UiAtlas> atlas;
   return atlas;
+}
+
+UiAtlas& SharedAtlas() {
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    Engine::AddResetHook([] {
+      Sprites::ClearCache();
+      Font::ClearCaches();
+      AtlasSlot().reset();
+    });
+  }
+  auto& a = AtlasSlot();
+  if (!a) a = std::make_unique<UiAtlas>();
+  return *a;
 }
 
 }  // namespace pw::ui

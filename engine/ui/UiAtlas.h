@@ -33,7 +33,8 @@ class UiAtlas {
   std::vector<Shelf> shelves_;
 };
 
-// The atlas shared by sprites and glyphs.
+// The atlas shared by sprites and glyphs. Emptied, with the sprite and glyph caches, when an
+// engine is torn down: its textures may have been uploaded to that engine's GL context.
 UiAtlas& SharedAtlas();
 
 }  // namespace pw::ui

@@ -5,10 +5,12 @@ void RegisterPlaceholderScenes(pw::SceneSystem& scenes);
 void RegisterDemoScene(pw::SceneSystem& scenes);
 void RegisterSplashScene(pw::SceneSystem& scenes);
 void RegisterStadiumScenes(pw::SceneSystem& scenes);
+void RegisterUiDemoScene(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterPlaceholderScenes(scenes);
   RegisterDemoScene(scenes);
   RegisterSplashScene(scenes);
   RegisterStadiumScenes(scenes);
+  RegisterUiDemoScene(scenes);
 }
