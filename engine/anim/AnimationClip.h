@@ -1,6 +1,15 @@
 #pragma once
 // A clip: bone tracks for the humanoid rig, root curves (position and yaw) for root motion,
 // property curves for named component properties, and events that call operations by name.
+//
+// JSON shape (assets/Animations/Clips/<name>.json):
+//   {"name", "length" (s), "loop", "fps" (bone sample rate),
+//    "root": {"x", "y", "z", "yaw"}       keyed curves [[t, v], ...] or [[t, v, in, out], ...],
+//                                         in the frame the clip starts in, yaw in degrees,
+//    "bones": {"LeftUpperLeg": [[x, y, z], ...]}   euler degrees per sample, 0..length,
+//    "hips": [[x, y, z], ...]             hips offset per sample,
+//    "properties": [{"path": "Child/Name", "property": "alpha", "curves": [curve, ...]}],
+//    "events": [{"time", "function", "float", "int", "string"}]}
 #include <array>
 #include <memory>
 #include <optional>

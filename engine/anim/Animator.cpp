@@ -572,8 +572,7 @@ bool Animator::ExitTimeReached(int li, const AnimatorTransition& t, const StateP
   // the moment it is reached.
   if (s.loop && t.exitTime < 1.0f) {
     if (src.time == src.prevTime) return false;
-    return std::floor(src.time - t.exitTime) > std::floor(src.prevTime - t.exitTime) ||
-           (src.fresh && src.prevTime == t.exitTime);
+    return std::floor(src.time - t.exitTime) > std::floor(src.prevTime - t.exitTime);
   }
   return src.time >= t.exitTime;
 }
@@ -877,12 +876,38 @@ void Animator::CreateBoneObjects() {
     go->transform().SetLocalPosition(rig.Offset(i));
     made[i] = go;
   }
-  for (GameObject* go : made) boneObjects_.emplace_back(go);
+  BindBones(transform());
+}
+
+int Animator::BindBones(Transform& root) {
+  boneObjects_.assign(kHumanBoneCount, BoundBone{});
+  int found = 0;
+  std::vector<Transform*> stack{&root};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    if (auto bone = HumanBoneFromName(t->gameObject()->name()); bone && !boneObjects_[BoneIndex(*bone)].object) {
+      boneObjects_[BoneIndex(*bone)] = {Ref<GameObject>(t->gameObject()), t->localPosition(), t->localRotation()};
+      ++found;
+    }
+    for (Transform* c : t->children()) stack.push_back(c);
+  }
+  if (found == 0) boneObjects_.clear();
+  return found;
+}
+
+void Animator::WriteBones() {
+  for (int i = 0; i < static_cast<int>(boneObjects_.size()); ++i) {
+    GameObject* bo = boneObjects_[i].object.Get();
+    if (!bo) continue;
+    bo->transform().SetLocalRotation(boneObjects_[i].restRotation * pose_.rotations[i]);
+    if (i == BoneIndex(HumanBone::Hips)) bo->transform().SetLocalPosition(boneObjects_[i].restPosition + pose_.hipsOffset);
+  }
 }
 
 Transform* Animator::GetBoneTransform(HumanBone b) const {
   if (boneObjects_.empty()) return nullptr;
-  GameObject* go = boneObjects_[BoneIndex(b)].Get();
+  GameObject* go = boneObjects_[BoneIndex(b)].object.Get();
   return go ? &go->transform() : nullptr;
 }
 
@@ -1050,15 +1075,7 @@ void Animator::Evaluate(float dt) {
     EvaluatePose();
     RunIK();
     if (!Alive()) return;
-    if (!boneObjects_.empty()) {
-      const HumanRig& rig = HumanRig::Default();
-      for (int i = 0; i < kHumanBoneCount; ++i) {
-        GameObject* bo = boneObjects_[i].Get();
-        if (!bo) continue;
-        bo->transform().SetLocalRotation(pose_.rotations[i]);
-        if (rig.Parent(i) < 0) bo->transform().SetLocalPosition(rig.Offset(i) + pose_.hipsOffset);
-      }
-    }
+    WriteBones();
   }
   EvaluateProperties();
 }

@@ -2,6 +2,16 @@
 // The animator component: runs a controller's state machines on its object, fires clip events
 // by name, produces root motion and poses the humanoid rig (with IK), and drives named
 // properties of components through property clips.
+//
+// Each update: layers in order run the state machine (see StateMachineBehaviour.h for the hook
+// order); then OnAnimatorMove on the object's components; then, unless culled, the pose and for
+// layers with an IK pass OnAnimatorIK(layer) and the IK solve; last, property curves.
+//
+// Events: a clip's event fires once each time playback crosses its time (every loop, several
+// times in one update when a fast update wraps the clip several times). A state being left by a
+// transition keeps playing through the blend and its events still fire until the blend ends;
+// after that it is silent. In a blend tree the child with the largest weight fires its events.
+// Events call ReceiveMessage(function, arg) on every enabled component of the object.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -150,6 +160,10 @@ class Animator : public Component {
   const HumanPose& pose() const { return pose_; }
   // Creates child objects named after the rig's bones, posed every evaluated update.
   void CreateBoneObjects();
+  // Drives an existing bone hierarchy below `root` whose objects carry the rig's bone names
+  // (a figure built elsewhere): each bone keeps its own rest placement and takes the pose as a
+  // turn from it. Returns how many bones were found.
+  int BindBones(Transform& root);
   Transform* GetBoneTransform(HumanBone b) const;
 
   // One update of `dt` seconds (scaled by `speed`). The animation system calls this each frame.
@@ -267,7 +281,13 @@ class Animator : public Component {
   LookAt lookAt_;
   std::vector<PropertyBinding> bindings_;
   std::vector<std::pair<const AnimationClip*, std::vector<int>>> clipBindings_;
-  std::vector<Ref<GameObject>> boneObjects_;
+  struct BoundBone {
+    Ref<GameObject> object;
+    Vector3 restPosition{0, 0, 0};
+    Quaternion restRotation{1, 0, 0, 0};
+  };
+  std::vector<BoundBone> boneObjects_;  // by HumanBone; empty when nothing is bound
+  void WriteBones();
   mutable std::unordered_set<int32_t> warned_;
   Ref<Animator> self_;
 };

@@ -1,6 +1,27 @@
 #pragma once
 // The controller asset: parameters, layers, per-layer state machines with blend trees,
 // transitions and state behaviours. Immutable once loaded and shared by every animator using it.
+//
+// JSON shape (assets/Animations/<Name>.json):
+//   "parameters": [{"name": "speed", "type": "float"|"int"|"bool"|"trigger", "default": 0}],
+//   "clips": {"name": {clip}}            optional inline clips; others load from Animations/Clips/<name>
+//   "layers": [{"name", "weight", "blending": "override"|"additive", "ikPass",
+//               "mask": ["LeftUpperArm", ..., "Root"]   (no mask: every bone and the root motion),
+//               "defaultState": "Idle",
+//               "states": [{"name", "tag", "motion", "speed", "speedParameter", "mirror",
+//                           "mirrorParameter", "cycleOffset", "cycleOffsetParameter",
+//                           "behaviours": [{"type": "AnimatorDispatcher", ...fields}]}],
+//               "transitions": [{"name": "Source -> Target" (or "from"/"to"; "Any State" as source),
+//                                "conditions": [{"parameter", "mode": "greater"|"less"|"equals"|
+//                                                "notEqual"|"if"|"ifNot", "threshold"}],
+//                                "hasExitTime", "exitTime", "fixedDuration", "duration", "offset",
+//                                "interruption": "none"|"source"|"destination"|
+//                                                "sourceThenDestination"|"destinationThenSource",
+//                                "orderedInterruption", "canTransitionToSelf"}]}]
+//   A motion is a clip name, {"clip": name}, {"blend": "1D", "parameter", "children":
+//   [{"motion", "threshold"}]} or {"blend": "2D", "parameters": [x, y], "children":
+//   [{"motion", "position": [x, y]}]}; children may be blend trees again. A state without a
+//   motion is empty (no pose, no root motion, 1 s long).
 #include <cstdint>
 #include <memory>
 #include <string>
