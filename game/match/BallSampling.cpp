@@ -1,17 +1,13 @@
 #include "game/match/BallSampling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicMaterial.h"
-#include "game/core/Core.h"
 #include "game/match/Ball.h"
-#include "game/match/BallTemplate.h"
-#include "game/match/MatchLayers.h"
 #include "game/match/TrajectorySample.h"
 
 using pw::Vector3;
@@ -23,7 +19,9 @@ void BallSampling::BuildCurves(const std::vector<Point>& p, KeyedCurve& fx, Keye
   if (n == 0) return;
   fx.AddKey(p[0].time, p[0].x);
   fy.AddKey(p[0].time, p[0].y);
-  const size_t s = std::max<size_t>(1, static_cast<size_t>(std::lround(n * 0.25)));
+  // A distance key every quarter of a long recording would leave the first metres of the flight,
+  // the part a keeper's prediction reads, to the interpolation alone; five steps apart at most.
+  const size_t s = std::clamp<size_t>(static_cast<size_t>(std::lround(n * 0.25)), 1, MaxDistanceKeyGap);
   bool xDone = false;
   size_t lastXKey = 0;
   for (size_t i = 1; i + 1 < n; ++i) {
@@ -123,22 +121,10 @@ void BallSampling::FixedUpdate() {
   if (!b->IsMoving() || _steps >= maxSteps) Finish();
 }
 
-std::shared_ptr<TrajectorySampleData> RecordPenaltySamples(int onlyFirst) {
-  MatchLayers::Define();
-  // An open pitch: the flights run along +x from the kick spot until the ball rests.
-  auto* ground = pw::GameObject::Create("Hrisko");
-  ground->SetTag(Core::HriskoTag);
-  ground->SetLayer(MatchLayers::Field);
-  ground->transform().SetPosition({400.0f, -0.5f, 0.0f});
-  auto* box = ground->AddComponent<pw::BoxCollider>();
-  box->SetSize({1200.0f, 1.0f, 200.0f});
-  auto grass = std::make_shared<pw::PhysicMaterial>();
-  grass->bounciness = 0.5f;
-  box->SetSharedMaterial(grass);
-
-  Ball* ball = CreateBall({0.0f, Core::BallZeroY, 0.0f});
-  ball->Init();
+std::shared_ptr<TrajectorySampleData> RecordPenaltySamples(Ball* ball, int onlyFirst) {
   auto data = std::make_shared<TrajectorySampleData>();
+  if (!ball) return data;
+  ball->Init();
   auto* sampler = pw::GameObject::Create("BallSampling")->AddComponent<BallSampling>();
   sampler->ball = ball;
   sampler->sampleData = data;

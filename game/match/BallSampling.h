@@ -17,6 +17,8 @@ class BallSampling : public pw::Component {
   struct Point {
     float time, x, y;
   };
+  // Most recorded points between two keys of the distance curve.
+  static constexpr size_t MaxDistanceKeyGap = 5;
   // The fixed curves of one recorded flight.
   static void BuildCurves(const std::vector<Point>& points, KeyedCurve& fixedX, KeyedCurve& fixedY);
 
@@ -51,6 +53,6 @@ class BallSampling : public pw::Component {
   std::vector<Point> _points;
 };
 
-// Records the whole grid in the current engine on a flat, open pitch and returns the samples.
-// With onlyFirst > 0 only that many grid points are recorded.
-std::shared_ptr<TrajectorySampleData> RecordPenaltySamples(int onlyFirst = 0);
+// Records the whole grid with the ball where it lies in the current scene (a penalty spot, facing
+// +x) and returns the samples. With onlyFirst > 0 only that many grid points are recorded.
+std::shared_ptr<TrajectorySampleData> RecordPenaltySamples(Ball* ball, int onlyFirst = 0);

@@ -170,7 +170,9 @@ struct PathWalker {
     } else if (!passed) {
       Vector3 n = goal.Side() == FieldSide::Right ? Vector3(-1, 0, 0) : Vector3(1, 0, 0);
       Vector3 hit;
-      out.hitPos = FootballMath::LinePlaneIntersection(hit, prev, c - prev, n, I) ? hit : c;
+      // A unit direction: the intersection scales the unit vector by a ratio taken with the
+      // direction as given, so a raw step vector would land the point off the keeper's plane.
+      out.hitPos = FootballMath::LinePlaneIntersection(hit, prev, pw::Vec3::Normalized(c - prev), n, I) ? hit : c;
       passed = true;
     }
   }

@@ -1,4 +1,4 @@
-// Regenerates the penalty trajectory samples by kicking the ball over our own physics:
+// Regenerates the penalty trajectory samples by kicking penalties over our own physics:
 //   pitchwise-trajsampler [OUTPUT]   (default: the source tree's assets/Trajectories/penalty_samples.json)
 // Run it whenever the ball's physics (mass, drag, radius, materials, step) changes.
 #include <cstdio>
@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/AtomicFile.h"
-#include "game/match/BallSampling.h"
 #include "game/match/TrajectorySample.h"
+#include "game/scenes/PenaltySampling.h"
 
 int main(int argc, char** argv) {
   std::filesystem::path out = std::filesystem::path(PW_SOURCE_DIR) / "assets/Trajectories/penalty_samples.json";
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   size_t count = 0;
   {
     pw::Engine engine(cfg);
-    auto data = RecordPenaltySamples();
+    auto data = RecordStadiumPenaltySamples();
     count = data->data.size();
     text = data->ToJsonText();
   }

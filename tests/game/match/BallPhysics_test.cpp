@@ -1,6 +1,8 @@
 // The ball over the real physics world: flights, predictions and the stadium's zones.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,6 +17,7 @@
 #include "game/match/Stadium.h"
 #include "game/match/TrajectorySample.h"
 #include "game/scenes/GameApp.h"
+#include "game/scenes/PenaltySampling.h"
 #include "game/scenes/StadiumBuilder.h"
 #include "MatchDoubles.h"
 #include "support/TestEngine.h"
@@ -224,7 +227,7 @@ TEST(PenaltySamples, StoredSamplesMatchTheCurrentBallPhysics) {
   ASSERT_TRUE(stored) << "run pitchwise-trajsampler";
   ASSERT_EQ(stored->data.size(), 152u);
   pwtest::TestEngine engine;
-  auto fresh = RecordPenaltySamples(2);
+  auto fresh = RecordStadiumPenaltySamples(2);
   ASSERT_EQ(fresh->data.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
     auto& a = *stored->data[i];
@@ -294,4 +297,44 @@ TEST_F(InStadium, OnlyTheBallItselfCountsForTheGoalMouth) {
   engine.Frames(10);
   EXPECT_TRUE(match->goals.empty());
   EXPECT_FALSE(ball->IsInGoalLatched());
+}
+
+TEST_F(InStadium, PenaltyPredictionFromTheSamplesMatchesTheKick) {
+  ASSERT_TRUE(ball->TrajectoryData());
+  match->state = GameState::PenaltyAttacking;
+  match->playing = false;
+  match->shootout = true;
+  Branka* goal = stadium->Branka(FieldSide::Right);
+  FakeKeeperController kc;
+  auto* keeper = pw::GameObject::Create("Keeper")->AddComponent<Footballer>();
+  keeper->type = FieldObjectType::Goalkeeper;
+  keeper->parentTeam = home;
+  keeper->SetController(&kc);
+  keeper->transform().SetPosition({49, 0, 0});
+  kc.basePosition = {49, 0, 0};
+  goal->SetBrankar(keeper);
+  auto* probe = pw::GameObject::Create("Probe")->AddComponent<FlightProbe>();
+  probe->ball = ball;
+  for (auto [yaw, elevation, power] : {std::tuple{4.0f, 8.0f, 0.3f}, std::tuple{-6.0f, 3.0f, 0.75f}}) {
+    Kick({39, Core::BallZeroY, 0});
+    ball->Stop();
+    ball->SetParent(nullptr);
+    engine.Frames(1);
+    probe->path.clear();
+    kc.focus.clear();
+    ball->PenaltyShoot({yaw, elevation, 0}, power, false);
+    ASSERT_EQ(kc.focus.size(), 1u);
+    engine.Frames(40);
+    Vector3 at(0.0f);
+    bool crossed = false;
+    for (size_t i = 1; i < probe->path.size() && !crossed; ++i)
+      if (probe->path[i - 1].x < 49 && probe->path[i].x >= 49) {
+        const Vector3 a = probe->path[i - 1], b = probe->path[i];
+        at = a + (b - a) * ((49 - a.x) / (b.x - a.x));
+        crossed = true;
+      }
+    ASSERT_TRUE(crossed);
+    EXPECT_LT(pw::Vec3::Distance(kc.focus[0].point, at), 0.5f) << yaw;
+    EXPECT_TRUE(kc.focus[0].cezBranu);
+  }
 }
