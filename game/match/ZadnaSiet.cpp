@@ -13,6 +13,9 @@ void ZadnaSiet::Start() {
 }
 
 void ZadnaSiet::AfterGoal() {
+  // The stadium may have started before the match scene made its ball.
+  if (!ball)
+    if (Ball* b = Ball::Instance()) ball = b->gameObject();
   Default();
   vlnenieTag = false;
   block = false;
