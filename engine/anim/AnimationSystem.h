@@ -20,6 +20,9 @@ class AnimationSystem : public EngineSystem {
   void Unregister(Animator* a);
   size_t animatorCount() const;
 
+  // Last in the list: it adds itself mid-frame (first animator enabled from another system's
+  // hook), and an insertion behind every other system never shifts the one that is running.
+  int Priority() const override { return 10000; }
   void Animate(float dt) override;
 
  private:

@@ -236,32 +236,29 @@ bool Animator::GetBool(int32_t id) const {
 
 // ---- requests and queries -----------------------------------------------------------------------
 
-void Animator::Play(int32_t stateHash, int layer, float normalizedTime) {
-  if (!controller_) return;
+int Animator::Request(int32_t stateHash, int layer, float normalizedTime, bool crossFade, bool fixed, float duration) {
+  if (!controller_) return -1;
   for (int li = 0; li < layerCount(); ++li) {
     if (layer >= 0 && li != layer) continue;
     int si = controller_->FindState(li, stateHash);
     if (si < 0) continue;
-    layers_[li].pending = {true, si, normalizedTime, false, false, 0};
-    return;
+    layers_[li].pending = {true, si, normalizedTime, crossFade, fixed, duration};
+    return li;
   }
-  if (warned_.insert(stateHash).second) Log::Warn("Animator: StatePlay of an unknown state");
+  if (warned_.insert(stateHash).second) Log::Warn("Animator: Play of an unknown state");
+  return -1;
+}
+
+void Animator::Play(int32_t stateHash, int layer, float normalizedTime) {
+  Request(stateHash, layer, normalizedTime, false, false, 0);
 }
 
 void Animator::CrossFade(int32_t stateHash, float normalizedDuration, int layer, float normalizedOffset) {
-  Play(stateHash, layer, normalizedOffset);
-  for (auto& l : layers_)
-    if (l.pending.active && !l.pending.crossFade && l.pending.time == normalizedOffset) {
-      l.pending.crossFade = true;
-      l.pending.fixed = false;
-      l.pending.duration = normalizedDuration;
-    }
+  Request(stateHash, layer, normalizedOffset, true, false, normalizedDuration);
 }
 
 void Animator::CrossFadeInFixedTime(int32_t stateHash, float seconds, int layer, float normalizedOffset) {
-  CrossFade(stateHash, seconds, layer, normalizedOffset);
-  for (auto& l : layers_)
-    if (l.pending.active && l.pending.crossFade && !l.pending.fixed && l.pending.duration == seconds) l.pending.fixed = true;
+  Request(stateHash, layer, normalizedOffset, true, true, seconds);
 }
 
 int Animator::layerCount() const { return static_cast<int>(layers_.size()); }

@@ -231,6 +231,7 @@ class Animator : public Component {
   int ParamIndex(int32_t id, AnimatorParameterType want, bool triggerOk) const;
   void Bind();
   void StartLayer(int li);
+  int Request(int32_t stateHash, int layer, float normalizedTime, bool crossFade, bool fixed, float duration);
   void ApplyPending(int li);
   void Advance(int li, StatePlay& p, float dt);
   float StateLength(const AnimatorState& s);
