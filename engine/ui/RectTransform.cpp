@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 
 namespace pw::ui {
 
@@ -144,6 +147,27 @@ void RectTransform::SetSiblingIndex(int i) { transform().SetSiblingIndex(i); }
 int RectTransform::GetSiblingIndex() const { return transform().GetSiblingIndex(); }
 
 Canvas* RectTransform::canvas() const { return GetComponentInParent<Canvas>(); }
+
+const UiParts& RectTransform::parts() {
+  const auto& comps = gameObject()->components();
+  // Components are only ever appended or removed, and the last one is held weakly, so a
+  // changed list always shows in its size or its last entry.
+  Component* last = comps.empty() ? nullptr : comps.back().get();
+  if (comps.size() == partsCount_ && partsLast_.Get() == last) return parts_;
+  parts_ = UiParts{};
+  for (auto& c : comps) {
+    Component* p = c.get();
+    if (auto* x = dynamic_cast<Graphic*>(p)) parts_.graphics.push_back(x);
+    else if (auto* cv = dynamic_cast<Canvas*>(p)) parts_.canvas = parts_.canvas ? parts_.canvas : cv;
+    else if (auto* g = dynamic_cast<CanvasGroup*>(p)) parts_.group = parts_.group ? parts_.group : g;
+    else if (auto* m = dynamic_cast<RectMask*>(p)) parts_.mask = parts_.mask ? parts_.mask : m;
+    else if (auto* r = dynamic_cast<GraphicRaycaster*>(p)) parts_.raycaster = parts_.raycaster ? parts_.raycaster : r;
+    else if (auto* f = dynamic_cast<ContentSizeFitter*>(p)) parts_.fitter = parts_.fitter ? parts_.fitter : f;
+  }
+  partsCount_ = comps.size();
+  partsLast_ = last;
+  return parts_;
+}
 
 Rect RectTransform::ApplyLayout(const Rect& pr) {
   MoveToReference(AnchorReference(pr));

@@ -3,6 +3,7 @@
 // object's Transform; the anchored position is the offset of the pivot from the anchor point,
 // so a script that moves the Transform directly moves the anchored position with it.
 #include <array>
+#include <vector>
 
 #include "engine/anim/AnimatedProperties.h"
 #include "engine/core/Component.h"
@@ -12,6 +13,22 @@
 namespace pw::ui {
 
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class GraphicRaycaster;
+class RectMask;
+
+// The UI components of one object, looked up once and again only when its component list
+// changes (the layout pass visits every object each frame).
+struct UiParts {
+  Canvas* canvas = nullptr;
+  CanvasGroup* group = nullptr;
+  RectMask* mask = nullptr;
+  GraphicRaycaster* raycaster = nullptr;
+  ContentSizeFitter* fitter = nullptr;
+  std::vector<Graphic*> graphics;
+};
 
 class RectTransform : public Component, public IAnimatedProperties {
  public:
@@ -70,6 +87,7 @@ class RectTransform : public Component, public IAnimatedProperties {
   // position as the anchors' reference point moves. Returns this rectangle.
   Rect ApplyLayout(const Rect& parentRect);
   const Rect& laidOutRect() const { return laidOut_; }
+  const UiParts& parts();
 
  private:
   Rect ParentRectNow() const;
@@ -86,6 +104,9 @@ class RectTransform : public Component, public IAnimatedProperties {
   mutable const Transform* syncedParent_ = nullptr;
   mutable bool synced_ = false;
   Rect laidOut_;
+  UiParts parts_;
+  size_t partsCount_ = size_t(-1);
+  Ref<Component> partsLast_;
 };
 
 // Space conversions through the canvas a rectangle is drawn in.

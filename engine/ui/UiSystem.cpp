@@ -93,47 +93,41 @@ void UiSystem::UpdateLayout() {
 void UiSystem::Visit(Transform* t, VisitState st, size_t layer, bool isLayerRoot) {
   GameObject* go = t->gameObject();
   if (!go->activeInHierarchy()) return;
-  if (!isLayerRoot)
-    if (Canvas* c = go->GetComponent<Canvas>()) {
-      if (!c->enabled()) return;  // hides the nested canvases below too
-      if (c->overrideSorting) layer = NewLayer(c);
-    }
   RectTransform* rt = go->GetComponent<RectTransform>();
-  if (auto* fit = go->GetComponent<ContentSizeFitter>(); fit && fit->enabled()) fit->Fit();
+  static const UiParts kNone;
+  const UiParts& parts = rt ? rt->parts() : kNone;
+  auto live = [](auto* c) { return c && c->enabled() && !c->IsDestroying() ? c : nullptr; };
+  if (!isLayerRoot && parts.canvas && !parts.canvas->IsDestroying()) {
+    if (!parts.canvas->enabled()) return;  // hides the nested canvases below too
+    if (parts.canvas->overrideSorting) layer = NewLayer(parts.canvas);
+  }
+  if (auto* fit = live(parts.fitter)) fit->Fit();
   Rect r = rt ? rt->ApplyLayout(st.parentRect) : Rect{};
   st.world = st.world * LocalMatrix(*t);
   st.parentRect = r;
-  Canvas* canvas = layers_[layer].canvas;
-  for (auto& comp : go->components()) {
-    Component* c = comp.get();
-    if (!c->enabled() || c->IsDestroying()) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
-      st.alpha = (g->ignoreParentGroups ? 1.0f : st.alpha) * g->alpha;
-      st.blocks = (g->ignoreParentGroups ? true : st.blocks) && g->blocksRaycasts;
-    } else if (dynamic_cast<GraphicRaycaster*>(c)) {
-      st.raycaster = true;
-    } else if (dynamic_cast<RectMask*>(c)) {
-      Vector2 mn(1e30f), mx(-1e30f);
-      for (const Vector3& corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0),
-                                    Vector3(r.xMax(), r.yMax(), 0), Vector3(r.xMax(), r.yMin(), 0)}) {
-        Vector2 sp = canvas->WorldToScreen(Vector3(st.world * Vector4(corner, 1.0f)));
-        mn = glm::min(mn, sp);
-        mx = glm::max(mx, sp);
-      }
-      Rect mask = Rect::MinMax(mn, mx);
-      st.clip = st.clipped ? st.clip.Intersect(mask) : mask;
-      st.clipped = true;
+  if (auto* g = live(parts.group)) {
+    st.alpha = (g->ignoreParentGroups ? 1.0f : st.alpha) * g->alpha;
+    st.blocks = (g->ignoreParentGroups ? true : st.blocks) && g->blocksRaycasts;
+  }
+  // Hits need a raycaster: the one of this layer's canvas, or one found further down.
+  if (parts.canvas && (isLayerRoot || parts.canvas->overrideSorting)) st.raycaster = live(parts.raycaster) != nullptr;
+  else if (live(parts.raycaster)) st.raycaster = true;
+  if (live(parts.mask)) {
+    Canvas* canvas = layers_[layer].canvas;
+    Vector2 mn(1e30f), mx(-1e30f);
+    for (const Vector3& corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0),
+                                  Vector3(r.xMax(), r.yMax(), 0), Vector3(r.xMax(), r.yMin(), 0)}) {
+      Vector2 sp = canvas->WorldToScreen(Vector3(st.world * Vector4(corner, 1.0f)));
+      mn = glm::min(mn, sp);
+      mx = glm::max(mx, sp);
     }
+    Rect mask = Rect::MinMax(mn, mx);
+    st.clip = st.clipped ? st.clip.Intersect(mask) : mask;
+    st.clipped = true;
   }
-  // A canvas without an enabled raycaster of its own takes no hits.
-  if (Canvas* own = go->GetComponent<Canvas>(); own && (isLayerRoot || own->overrideSorting)) {
-    auto* rc = go->GetComponent<GraphicRaycaster>();
-    st.raycaster = rc && rc->enabled();
-  }
-  for (auto& comp : go->components()) {
-    auto* g = dynamic_cast<Graphic*>(comp.get());
-    if (!g || !g->isActiveAndEnabled() || g->IsDestroying()) continue;
-    Node n;
+  for (Graphic* g : parts.graphics) {
+    if (!g->isActiveAndEnabled() || g->IsDestroying()) continue;
+    Node& n = layers_[layer].nodes.emplace_back();
     n.graphic = g;
     n.raw = g;
     n.world = st.world;
@@ -142,7 +136,6 @@ void UiSystem::Visit(Transform* t, VisitState st, size_t layer, bool isLayerRoot
     n.raycastable = st.raycaster && st.blocks;
     n.clipped = st.clipped;
     n.clip = st.clip;
-    layers_[layer].nodes.push_back(std::move(n));
   }
   for (Transform* child : t->children()) Visit(child, st, layer, false);
 }
@@ -203,20 +196,29 @@ const UiDrawList& UiSystem::BuildDrawList() {
       std::shared_ptr<Texture2D> mainTex = g->mainTexture();
       const UiMaterial* mat = g->material().get();
       const Color tint = g->tint();
+      const Color mul(tint.r, tint.g, tint.b, tint.a * n.alpha);
+      const bool plain = mul == Color::White();
+      const Vector3 ax(n.world[0]), ay(n.world[1]), ao(n.world[3]);  // local z is 0
       for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
-        UiVertex quad[4];
+        size_t at = verts.size();
+        verts.resize(at + 4);
+        UiVertex* quad = &verts[at];
         for (int k = 0; k < 4; ++k) {
-          quad[k] = mesh[q + k];
-          Vector3 w = Vector3(n.world * Vector4(quad[k].position, 1.0f));
+          const UiVertex& src = mesh[q + k];
+          Vector3 w = ax * src.position.x + ay * src.position.y + ao;
           quad[k].position = flat ? Vector3(w.x, w.y, 0) : Vector3(L.canvas->WorldToScreen(w), 0);
-          Color& col = quad[k].color;
-          col = {col.r * tint.r, col.g * tint.g, col.b * tint.b, col.a * tint.a * n.alpha};
+          quad[k].uv = src.uv;
+          const Color& c = src.color;
+          quad[k].color = plain ? c : Color(c.r * mul.r, c.g * mul.g, c.b * mul.b, c.a * mul.a);
         }
         // Axis-aligned quads are cut to the mask here; others keep a scissor rectangle.
         bool scissor = false;
         if (n.clipped) {
           if (AxisAligned(quad)) {
-            if (!ClipQuad(quad, n.clip)) continue;
+            if (!ClipQuad(quad, n.clip)) {
+              verts.resize(at);
+              continue;
+            }
           } else {
             scissor = true;
           }
@@ -232,12 +234,11 @@ const UiDrawList& UiSystem::BuildDrawList() {
           UiDrawBatch b;
           b.texture = tex;
           b.material = mat;
-          b.firstVertex = static_cast<uint32_t>(verts.size());
+          b.firstVertex = static_cast<uint32_t>(at);
           b.clipped = scissor;
           b.clip = n.clip;
           batches.push_back(std::move(b));
         }
-        verts.insert(verts.end(), quad, quad + 4);
         batches.back().vertexCount += 4;
       }
     }
@@ -335,9 +336,11 @@ void UiSystem::Submit(SpriteBatch& batch) {
       std::shared_ptr<Texture2D> greyTex = grey > 0.0f && b.texture ? GreyOf(b.texture, greyCache) : nullptr;
       std::optional<ScreenRect> clip;
       if (b.clipped) clip = ScreenRect(b.clip.x, b.clip.y, b.clip.width, b.clip.height);
+      SpriteQuad sq;
+      sq.clip = clip;
+      sq.layer = layerKey;
       for (uint32_t v = b.firstVertex; v + 3 < b.firstVertex + b.vertexCount; v += 4) {
         const UiVertex* q = &drawList_.vertices[v];
-        SpriteQuad sq;
         // Ours run bottom-left, top-left, top-right, bottom-right; the batch's counter-clockwise.
         static const int kOrder[4] = {0, 3, 2, 1};
         for (int k = 0; k < 4; ++k) {
@@ -345,8 +348,6 @@ void UiSystem::Submit(SpriteBatch& batch) {
           sq.uvs[k] = q[kOrder[k]].uv;
         }
         sq.color = q[0].color;
-        sq.clip = clip;
-        sq.layer = layerKey;
         if (grey < 1.0f || !greyTex) {
           sq.texture = b.texture;
           batch.Draw(sq);
@@ -354,7 +355,7 @@ void UiSystem::Submit(SpriteBatch& batch) {
         if (greyTex) {  // the grey copy blended over by the amount
           sq.texture = greyTex;
           if (grey < 1.0f) sq.color.a *= grey;
-          batch.Draw(std::move(sq));
+          batch.Draw(sq);
         }
       }
     }
