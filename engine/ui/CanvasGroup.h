@@ -10,14 +10,14 @@ namespace pw::ui {
 // pointer events pass through its graphics.
 class CanvasGroup : public Component, public IAnimatedProperties {
  public:
-  // Clip property "alpha".
+  // Clip property "alpha", or "groupAlpha" where a graphic on the object would take "alpha".
   bool SetAnimatedProperty(std::string_view name, const AnimatedValue& v) override {
-    if (name != "alpha") return false;
+    if (name != "alpha" && name != "groupAlpha") return false;
     alpha = v.x;
     return true;
   }
   bool GetAnimatedProperty(std::string_view name, AnimatedValue& out) const override {
-    if (name != "alpha") return false;
+    if (name != "alpha" && name != "groupAlpha") return false;
     out = AnimatedValue::Float(alpha);
     return true;
   }
