@@ -775,7 +775,7 @@ template <SaveRoot T>
 bool Encode(const T& root, const std::string& libraryName, std::string& bytes, std::string* error = nullptr) {
   Encoder e(libraryName);
   if (!Codec<T>::WriteRoot(e, root)) {
-    if (error) *error = e.failed() ? "graph cannot be written" : "null graph";
+    if (error) *error = e.failed() ? e.error() : "null graph";
     return false;
   }
   return e.Finish(bytes, error);

@@ -77,6 +77,7 @@ class Encoder {
     if (error_.empty()) error_ = std::move(why);
   }
   bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
 
  private:
   // Id lookup as the reference serializer does it: every lookup but a repeat of the last one

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/AtomicFile.h"
 
 #ifndef PW_AD_NETWORK_APP_KEY
@@ -54,6 +55,8 @@ std::string Core::TeamCustomizationProgressSaveFile() { return SavePath(TeamCust
 
 void Core::ResetConstants() {
   if (pw::Time::timeScale() != BaseTimeScale) pw::Time::SetTimeScale(BaseTimeScale);
+  // Only the vertical part is compared: a sideways component alone is left as it is.
+  if (pw::Physics::gravity().y != BaseGravityY) pw::Physics::SetGravity({0.0f, BaseGravityY, 0.0f});
 }
 
 bool Core::WriteSaveFile(const std::string& path, const std::string& bytes) {

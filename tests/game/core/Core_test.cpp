@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "support/TestEngine.h"
 
 TEST(Core, SharedBuildIndicesCarryBothNames) {
@@ -45,9 +46,15 @@ TEST(Core, DataPathFollowsEachNewRun) {
   EXPECT_EQ(Core::DataPath(), b.dataDir().string());
 }
 
-TEST(Core, ResetConstantsRestoresTimeScale) {
+TEST(Core, ResetConstantsRestoresTimeScaleAndVerticalGravity) {
   pwtest::TestEngine te;
   pw::Time::SetTimeScale(0.0f);
+  pw::Physics::SetGravity({0.0f, -5.0f, 0.0f});
   Core::ResetConstants();
   EXPECT_EQ(pw::Time::timeScale(), 1.0f);
+  EXPECT_EQ(pw::Physics::gravity(), pw::Vector3(0.0f, -9.81f, 0.0f));
+  // Only y is compared, so a sideways pull with the right y stays.
+  pw::Physics::SetGravity({1.0f, -9.81f, 0.0f});
+  Core::ResetConstants();
+  EXPECT_EQ(pw::Physics::gravity(), pw::Vector3(1.0f, -9.81f, 0.0f));
 }
