@@ -383,21 +383,23 @@ struct Codec<std::shared_ptr<C>> {
   }
   static bool ReadRecord(Decoder& d, const Record& rec, Ptr& out) {
     const void* tag = &ClassBinding<C>::Get();
-    auto& built = d.built();
-    if (auto it = built.find(rec.objectId); it != built.end()) {
+    auto [it, isNew] = d.built().try_emplace(rec.objectId);
+    if (!isNew) {
+      // An entry without its object is one still being read: the reference closes a loop.
+      if (!it->second.object) return d.Fail("cyclic reference through id " + std::to_string(rec.objectId));
       if (it->second.binding != tag) return d.Fail("one object read as two different classes");
       out = std::static_pointer_cast<C>(it->second.object);
       return true;
     }
-    if (!d.building().insert(rec.objectId).second) return d.Fail("cyclic reference through id " + std::to_string(rec.objectId));
     if (!d.Enter()) return false;
     auto obj = std::make_shared<C>();
     bool ok = ClassBinding<C>::Get().ReadObject(d, rec, *obj);
     d.Leave();
-    d.building().erase(rec.objectId);
     if (!ok) return false;
-    // Inline (negative id) records are value types and never shared.
-    if (rec.objectId > 0) built.emplace(rec.objectId, Decoder::Built{tag, obj});
+    // Look the entry up again: reading the members may have grown the table.
+    auto& entry = d.built()[rec.objectId];
+    entry.binding = tag;
+    entry.object = obj;
     out = std::move(obj);
     return true;
   }

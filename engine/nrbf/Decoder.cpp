@@ -32,6 +32,9 @@ bool Decoder::TypeMatches(const TypeEntry& file, const TypeSpec& expected) const
 bool Decoder::CheckShape(const Record& rec, const ClassShape& shape) {
   if (!rec.IsClass()) return Fail("expected an object of class " + shape.name + ", found " + Name(rec.type));
   const ClassMeta& m = *rec.meta;
+  // Records of one class share their metadata, so it is matched once.
+  if (auto it = checked_.find(&m); it != checked_.end() && it->second == &shape)
+    return Spend(static_cast<int64_t>(m.memberNames.size()) + 1);
   if (m.name != shape.name) return Fail("class " + m.name + " where " + shape.name + " was expected");
   if (m.system != shape.system) return Fail("class " + m.name + " from the wrong library");
   if (!m.system) {
@@ -43,6 +46,7 @@ bool Decoder::CheckShape(const Record& rec, const ClassShape& shape) {
   for (size_t i = 0; i < m.memberTypes.size(); ++i)
     if (!TypeMatches(m.memberTypes[i], shape.memberTypes[i]))
       return Fail("member " + m.name + "." + m.memberNames[i] + " has another type");
+  checked_[&m] = &shape;
   return Spend(static_cast<int64_t>(m.memberNames.size()) + 1);
 }
 

@@ -14,7 +14,9 @@ namespace pw::nrbf {
 
 class Decoder {
  public:
-  Decoder(const Document& doc, std::string libraryName) : doc_(doc), libraryName_(std::move(libraryName)) {}
+  Decoder(const Document& doc, std::string libraryName) : doc_(doc), libraryName_(std::move(libraryName)) {
+    built_.reserve(doc.objects.size());
+  }
 
   const Document& doc() const { return doc_; }
   const std::string& libraryName() const { return libraryName_; }
@@ -38,7 +40,6 @@ class Decoder {
     std::shared_ptr<void> object;
   };
   std::unordered_map<int32_t, Built>& built() { return built_; }
-  std::unordered_set<int32_t>& building() { return building_; }
 
   bool Enter() {
     if (++depth_ > kMaxDepth) return Fail("object graph nested too deep");
@@ -58,7 +59,7 @@ class Decoder {
   std::string libraryName_;
   std::string error_;
   std::unordered_map<int32_t, Built> built_;
-  std::unordered_set<int32_t> building_;
+  std::unordered_map<const ClassMeta*, const ClassShape*> checked_;  // metadata already matched
   int depth_ = 0;
   int64_t budget_ = int64_t{1} << 24;
 };

@@ -26,7 +26,9 @@ namespace {
 
 class Parser {
  public:
-  Parser(std::string_view bytes, Document& doc) : in_(bytes), doc_(doc) {}
+  Parser(std::string_view bytes, Document& doc) : in_(bytes), doc_(doc) {
+    doc_.objects.reserve(bytes.size() / 24 + 8);
+  }
 
   bool Run() {
     uint8_t t;
@@ -46,8 +48,13 @@ class Parser {
       doc_.records.push_back(std::move(rec));
     }
     if (!in_.atEnd()) return Fail("bytes after message end");
+    auto& objs = doc_.objects;
+    std::stable_sort(objs.begin(), objs.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < objs.size(); ++i)
+      if (objs[i].first == objs[i - 1].first)
+        return Fail("object id " + std::to_string(objs[i].first) + " used twice");
     for (auto& [id, at] : references_)
-      if (!doc_.objects.count(id)) return FailAt(at, "dangling reference to id " + std::to_string(id));
+      if (!doc_.Find(id)) return FailAt(at, "dangling reference to id " + std::to_string(id));
     if (!doc_.root()) return Fail("root id " + std::to_string(doc_.rootId) + " names no object");
     return true;
   }
@@ -115,7 +122,8 @@ class Parser {
 
   bool Register(int32_t id, const Record* rec) {
     if (id == 0) return Fail("object id 0");
-    if (!doc_.objects.emplace(id, rec).second) return Fail("object id " + std::to_string(id) + " used twice");
+    // Duplicates are found once the ids are sorted at the end of the stream.
+    doc_.objects.emplace_back(id, rec);
     return true;
   }
 

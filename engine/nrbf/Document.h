@@ -3,6 +3,7 @@
 // checked, but no class bound. ParseDocument never allocates more than the stream's size
 // warrants and reports the first fault with its byte offset.
 #include <cstdint>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,12 +95,14 @@ struct Document {
   int32_t minorVersion = 0;
   std::vector<Library> libraries;                      // in stream order
   std::vector<std::unique_ptr<Record>> records;        // top-level records in stream order
-  std::unordered_map<int32_t, const Record*> objects;  // every record with an id, nested ones too
+  // Every record with an id, nested ones too, sorted by id.
+  std::vector<std::pair<int32_t, const Record*>> objects;
   std::unordered_map<int32_t, std::string> libraryNames;
 
   const Record* Find(int32_t id) const {
-    auto it = objects.find(id);
-    return it == objects.end() ? nullptr : it->second;
+    auto it = std::lower_bound(objects.begin(), objects.end(), id,
+                               [](const std::pair<int32_t, const Record*>& e, int32_t v) { return e.first < v; });
+    return it != objects.end() && it->first == id ? it->second : nullptr;
   }
   const Record* root() const { return Find(rootId); }
   const std::string* LibraryName(int32_t id) const {

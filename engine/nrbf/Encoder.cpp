@@ -110,14 +110,14 @@ void Encoder::WriteTypeInfo(const TypeSpec& t) {
 }
 
 void Encoder::WriteClassHeader(int32_t objectId, const ClassShape& shape) {
-  auto it = classIds_.find(shape.name);
-  if (it != classIds_.end()) {
+  if (auto it = shapeIds_.find(&shape); it != shapeIds_.end()) {
     out_.U8(static_cast<uint8_t>(RecordType::ClassWithId));
     out_.I32(objectId);
     out_.I32(it->second);
     return;
   }
-  classIds_.emplace(shape.name, objectId);
+  // Same name, other members (an empty and a filled dictionary): full metadata again.
+  if (classIds_.emplace(shape.name, objectId).second) shapeIds_.emplace(&shape, objectId);
   if (!shape.system) UseLibrary();
   out_.U8(static_cast<uint8_t>(shape.system ? RecordType::SystemClassWithMembersAndTypes
                                             : RecordType::ClassWithMembersAndTypes));

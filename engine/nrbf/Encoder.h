@@ -100,6 +100,9 @@ class Encoder {
   std::deque<Pending> queue_;
   std::unordered_map<const void*, int32_t> objectIds_;
   std::unordered_map<std::string, int32_t> stringIds_;
+  // Metadata already written: by shape (the fast path), and by class name, which a class of the
+  // same name but other members must not reuse.
+  std::unordered_map<const ClassShape*, int32_t> shapeIds_;
   std::unordered_map<std::string, int32_t> classIds_;
   const void* lastKey_ = nullptr;
   std::string lastString_;
