@@ -78,6 +78,7 @@ void AdMediation::Open(bool rewardedVideo, const std::string& placement) {
   card_.duration = settings_.adCardSeconds;
   card_.secondsLeft = settings_.adCardSeconds;
   Trace::Write("ad_shown", {{"kind", rewardedVideo ? "rewarded" : "interstitial"}, {"placement", placement}});
+  cardOpened.Invoke();
 }
 
 void AdMediation::ShowInterstitial(const std::string& placement) {

@@ -61,6 +61,8 @@ class AdMediation {
   Event<> rewardedClosed;
   Event<std::string> rewarded;  // placement
   Event<std::string> rewardedShowFailed;
+  // The card went up (raised inside the show call, so a view can be built in the caller's phase).
+  Event<> cardOpened;
 
   // The card.
   const Card& card() const { return card_; }

@@ -19,6 +19,9 @@ PlatformServices::PlatformServices(PlatformSettings settings) : settings_(std::m
   analytics_ = std::make_unique<Analytics>(e.dataDir() / "analytics.jsonl");
   store_ = std::make_unique<StoreLinks>(settings_.openUrls && !e.headless());
   connectivity_ = std::make_unique<Connectivity>(settings_.online);
+  cardOpened_ = ads_->cardOpened.Subscribe([this] {
+    if (!cardView_) cardView_ = Ref<AdCardView>(AdCardView::Open(*ads_));
+  });
 }
 
 PlatformServices& PlatformServices::Get() {
@@ -34,7 +37,6 @@ void PlatformServices::BeginFrame() {
   Engine& e = Engine::Current();
   ads_->HandleInput(e.input(), static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   ads_->Tick(e.time().unscaledTime);
-  if (ads_->card().showing && !cardView_) cardView_ = Ref<AdCardView>(AdCardView::Open(*ads_));
   connectivity_->Tick();
   app_.Tick();
   if (!e.headless()) app_.PollWindow();

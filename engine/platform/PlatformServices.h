@@ -25,7 +25,8 @@ class PlatformServices : public EngineSystem {
   // The current Engine's services; added to it on first use.
   static PlatformServices& Get();
 
-  int Priority() const override { return -50; }
+  // Last: a system added during a frame must not shift the ones already running.
+  int Priority() const override { return 100000; }
   void BeginFrame() override;
 
   const PlatformSettings& settings() const { return settings_; }
@@ -45,6 +46,7 @@ class PlatformServices : public EngineSystem {
   std::unique_ptr<Connectivity> connectivity_;
   AppEvents app_;
   Ref<AdCardView> cardView_;
+  Subscription cardOpened_;
 };
 
 }  // namespace pw
