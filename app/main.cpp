@@ -1,6 +1,7 @@
 // The pitchwise executable: command line, then the game.
 #include <CLI/CLI.hpp>
 
+#include "game/content/Database.h"
 #include "game/scenes/GameApp.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,10 @@ int main(int argc, char** argv) {
   app.add_option("--trace", opt.trace, "Append one JSON line per engine-visible event to FILE");
   app.add_option("--screenshot", opt.screenshot, "Write the last frame as PNG");
   app.add_option("--scene", opt.startScene, "Start in this scene (name or build index) instead of the splash");
+  bool checkContent = false;
+  app.add_flag("--check-content", checkContent, "Load every content table, print the row counts and exit non-zero on the first broken table");
   CLI11_PARSE(app, argc, argv);
+  if (checkContent) return CheckContent();
   if (seedOpt->count() > 0) opt.seed = seed;
   return RunGame(opt);
 }

@@ -1,0 +1,25 @@
+#pragma once
+// A level of the Zeri map; a practice level takes its texts from the level it is based on.
+#include "game/content/BaseChallengeDefinition.h"
+
+class CopaDefinition : public BaseChallengeDefinition {
+ public:
+  CopaNodeType CopaLevelType() const { return copaLevelType; }
+  int MatchId() const { return matchId; }
+  int PreviousNode() const { return previousNode; }
+  LevelSourceType SourceType() const { return sourceType; }
+  int SourceId() const { return sourceId; }
+
+  std::string LocalizedTitle() const override;
+  std::string LocalizedLongDescription() const override;
+  // The row this level is based on (career or daily challenge); null when none.
+  const BaseCareerDefinition* SourceLevel() const;
+
+  void Read(ContentReader& r, const nlohmann::json& o) override;
+
+  CopaNodeType copaLevelType = CopaNodeType::Unknown;
+  int matchId = 0;
+  int previousNode = 0;
+  LevelSourceType sourceType = LevelSourceType::None;
+  int sourceId = 0;
+};
