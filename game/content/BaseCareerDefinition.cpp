@@ -1,15 +1,9 @@
 #include "game/content/BaseCareerDefinition.h"
 
 #include "game/content/ContentReader.h"
+#include "game/core/StringFormat.h"
 #include "game/services/Vud.h"
 #include "game/services/VudText.h"
-
-std::string FormatKey(std::string_view format, int number) {
-  std::string out(format);
-  const auto at = out.find("{0}");
-  if (at != std::string::npos) out.replace(at, 3, std::to_string(number));
-  return out;
-}
 
 void BaseCareerDefinition::Read(ContentReader& r, const nlohmann::json& o) {
   BaseDatabaseDefinition::Read(r, o);
@@ -21,7 +15,7 @@ void BaseCareerDefinition::Read(ContentReader& r, const nlohmann::json& o) {
 
 std::string BaseCareerDefinition::StoredText(const std::string& stored, const char* format, int keyNumber) const {
   if (isLocalized) {
-    const std::string key = stored.empty() ? FormatKey(format, keyNumber) : stored;
+    const std::string key = stored.empty() ? StringFormat(format, keyNumber) : stored;
     return Vud::Get(key, Vud::NotTranslated);
   }
   if (stored.empty()) return {};
@@ -30,5 +24,5 @@ std::string BaseCareerDefinition::StoredText(const std::string& stored, const ch
 
 std::string BaseCareerDefinition::LongText(const char* format, int keyNumber) const {
   if (!isLocalized) return {};
-  return Vud::Get(FormatKey(format, keyNumber), Vud::NotTranslated);
+  return Vud::Get(StringFormat(format, keyNumber), Vud::NotTranslated);
 }

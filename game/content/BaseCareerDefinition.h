@@ -29,5 +29,3 @@ class BaseCareerDefinition : public BaseDatabaseDefinition {
   std::string LongText(const char* format, int keyNumber) const;
 };
 
-// "career_{0}_title" with 7 -> "career_7_title".
-std::string FormatKey(std::string_view format, int number);

@@ -1,16 +1,8 @@
 #include "game/content/CareerDefinition.h"
 
 #include "game/content/ContentReader.h"
+#include "game/core/StringFormat.h"
 #include "game/services/Vud.h"
-
-namespace {
-// "{0}" of `format` replaced by `value`.
-std::string Fill(std::string format, const std::string& value) {
-  const auto at = format.find("{0}");
-  if (at != std::string::npos) format.replace(at, 3, value);
-  return format;
-}
-}  // namespace
 
 bool CareerDefinition::IsUsed() const {
   if (nextNodeId > 0) return true;
@@ -21,8 +13,8 @@ bool CareerDefinition::IsUsed() const {
 
 std::string CareerDefinition::LocalizedDescriptionLocked() const {
   if (!isLocalized) return {};
-  const std::string num = Fill(Vud::Get("menu_unlock_num", Vud::NotTranslated), std::to_string(requiredLevel));
-  return Fill(Vud::Get("menu_unlock", Vud::NotTranslated), num);
+  const std::string num = StringFormat(Vud::Get("menu_unlock_num", Vud::NotTranslated), requiredLevel);
+  return StringFormat(Vud::Get("menu_unlock", Vud::NotTranslated), num);
 }
 
 void CareerDefinition::Read(ContentReader& r, const nlohmann::json& o) {

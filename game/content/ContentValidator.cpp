@@ -4,11 +4,13 @@
 #include <set>
 #include <string>
 
+#include "game/core/Core.h"
+
 namespace {
 
 // Build indices of the two stadium scenes the stadium rows may name.
-constexpr int kStadiumScenes[] = {8, 11};
-constexpr int kAchievementCount = 85;
+constexpr int kStadiumScenes[] = {Core::SceneStadionKingdom, Core::SceneStadionDruhy};
+constexpr int kAchievementCount = Core::AchievementGeneralModifyMatchLengthId;
 
 class Checker {
  public:
@@ -287,7 +289,7 @@ void CheckZeri(const ContentTables& t, Checker c) {
               {21, 1, 18}, {10, 3, 21}, {11, 4, 0}, {12, 4, 11}, {13, 4, 12}, {14, 5, 13}, {15, 5, 14},
               {16, 5, 15}, {17, 6, 16}},
              type);
-  if (stars < 16) c.Error("levels", "the qualifying path offers fewer than the 16 stars needed");
+  if (stars < Core::CopaRequiredStarsToQualify) c.Error("levels", "the qualifying path offers fewer than the 16 stars needed");
 }
 
 void CheckVuD(const ContentTables& t, Checker c) {
@@ -311,7 +313,7 @@ void CheckVuD(const ContentTables& t, Checker c) {
              {{1, 2, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1, 3}, {5, 1, 4}, {6, 1, 5}, {7, 1, 6}, {8, 3, 7}, {9, 4, 0},
               {10, 4, 9}, {11, 4, 10}, {12, 4, 11}, {13, 4, 12}, {14, 4, 13}, {15, 4, 14}, {16, 5, 15}},
              type);
-  if (stars < 14) c.Error("levels", "the qualifying path offers fewer than the 14 stars needed");
+  if (stars < Core::VuDRequiredStarsToQualify) c.Error("levels", "the qualifying path offers fewer than the 14 stars needed");
 }
 
 void CheckTrophies(const ContentTables& t, Checker c) {
@@ -330,9 +332,11 @@ void CheckTrophies(const ContentTables& t, Checker c) {
         c.Error(Checker::At("trophies", i, "careerId"), "career node " + std::to_string(d->CareerId()) + " is no reward node");
     }
   }
-  if (!db.GetTrophyByCareerId(17, GameType::Zeri)) c.Error("trophies", "no Zeri trophy for level 17");
-  if (!db.GetTrophyByCareerId(16, GameType::VuD)) c.Error("trophies", "no VuD trophy for level 16");
-  if (!db.GetTrophyById(7)) c.Error("trophies", "the career's last trophy (7) is missing");
+  if (!db.GetTrophyByCareerId(Core::CopaTrophyId, GameType::Zeri)) c.Error("trophies", "no Zeri trophy for its trophy level");
+  if (!db.GetTrophyByCareerId(Core::VuDTrophyId, GameType::VuD)) c.Error("trophies", "no VuD trophy for its trophy level");
+  const TrophyDefinition* last = db.GetTrophyById(Core::LastBasicsTrophyId);
+  if (!last) c.Error("trophies", "the career's last trophy is missing");
+  else if (last->CareerId() != Core::BasicsLastTrophyNodeId) c.Error("trophies", "the career's last trophy must sit on its last trophy node");
 }
 
 void CheckLadder(const ContentTables& t, Checker c) {

@@ -3,18 +3,19 @@
 #include "game/content/BaseCareerDefinition.h"
 #include "game/content/CareerDatabase.h"
 #include "game/content/Database.h"
+#include "game/core/StringFormat.h"
 #include "game/services/Vud.h"
 
-std::string PratciseDefinition::Title() const { return Vud::Get(FormatKey("pratcise_{0}_title", id), Vud::NotTranslated); }
+std::string PratciseDefinition::Title() const { return Vud::Get(StringFormat("pratcise_{0}_title", id), Vud::NotTranslated); }
 
 std::string PratciseDefinition::Description() const {
-  return Vud::Get(FormatKey("pratcise_{0}_desc", id), Vud::NotTranslated);
+  return Vud::Get(StringFormat("pratcise_{0}_desc", id), Vud::NotTranslated);
 }
 
 std::string PratciseDefinition::DescriptionLong() const {
   const CareerDatabase* career = Database::Career();
   if (const CareerDefinition* c = career ? career->GetCareerByPratcise(id) : nullptr) return c->LocalizedLongDescription();
-  return Vud::Get(FormatKey("pratcise_{0}_desclong", id), Vud::NotTranslated);
+  return Vud::Get(StringFormat("pratcise_{0}_desclong", id), Vud::NotTranslated);
 }
 
 void PratciseDefinition::Read(ContentReader& r, const nlohmann::json& o) {
@@ -30,11 +31,11 @@ void PratciseDefinition::Read(ContentReader& r, const nlohmann::json& o) {
 }
 
 std::string PratciseRewardDefinition::Title() const {
-  return Vud::Get(FormatKey("pratcise_reward_{0}_title", id), Vud::NotTranslated);
+  return Vud::Get(StringFormat("pratcise_reward_{0}_title", id), Vud::NotTranslated);
 }
 std::string PratciseRewardDefinition::Description() const {
-  return Vud::Get(FormatKey("pratcise_reward_{0}_desc", id), Vud::NotTranslated);
+  return Vud::Get(StringFormat("pratcise_reward_{0}_desc", id), Vud::NotTranslated);
 }
 std::string PratciseRewardDefinition::DescriptionLong() const {
-  return Vud::Get(FormatKey("pratcise_reward_{0}_desclong", id), Vud::NotTranslated);
+  return Vud::Get(StringFormat("pratcise_reward_{0}_desclong", id), Vud::NotTranslated);
 }

@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/Random.h"
+#include "game/core/Utils.h"
 #include "game/content/Database.h"
 #include "game/content/TeamDatabase.h"
-
-namespace {
-// For each place i draw j from i to the end and swap.
-void Shuffle(std::vector<int>& a) {
-  const int n = static_cast<int>(a.size());
-  for (int i = 0; i < n; ++i) std::swap(a[i], a[pw::Random::IntInclusive(i, n - 1)]);
-}
-}  // namespace
 
 std::vector<int> TeamDrawBasket::DrawTeams(int numGroups, int numTeams) const {
   if (numGroups <= 0 || numTeams <= 0) return {};
@@ -24,7 +16,7 @@ std::vector<int> TeamDrawBasket::DrawTeams(int numGroups, int numTeams) const {
     for (int k = 0; k < numTeams; ++k) {
       std::vector<int> work(numGroups, 0);
       if (k < static_cast<int>(groups.size()) && groups[k]) groups[k]->Teams(work);
-      Shuffle(work);
+      Utils::Reshuffle(work);
       auto taken = [&](int id) { return std::find(drawn.begin(), drawn.end(), id) != drawn.end(); };
       bool placed = false;
       for (int id : work) {

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
+#include "game/core/Core.h"
+#include "game/core/StringFormat.h"
 
 namespace {
 pw::Ref<LocalizationManager>& Cached() {
@@ -29,16 +31,16 @@ LocalizationManager* LocalizationManager::GetManager(bool dontCreate) {
 }
 
 LocalizationManager* LocalizationManager::CreateManager() {
-  auto text = pw::Resources::LoadText(TemplatePath);
+  auto text = pw::Resources::LoadText(Core::LocalizationTemplatePath);
   if (!text) {
-    pw::Log::Error(std::string(TemplatePath) + ": missing, texts will read \"Unknown\"");
+    pw::Log::Error(std::string(Core::LocalizationTemplatePath) + ": missing, texts will read \"Unknown\"");
     return nullptr;
   }
   auto* go = pw::GameObject::Create("LocalizationManager");
   auto* m = go->AddComponent<LocalizationManager>();
   std::string err;
   if (!m->Setup(*text, err)) {
-    pw::Log::Error(std::string(TemplatePath) + ".json: " + err);
+    pw::Log::Error(std::string(Core::LocalizationTemplatePath) + ".json: " + err);
     pw::Destroy(go);
     return nullptr;
   }
@@ -68,7 +70,7 @@ bool LocalizationManager::Setup(std::string_view templateJson, std::string& erro
     auto l = std::make_unique<Localization>();
     l->systemLanguage = SystemLanguageFromName(e.value("systemLanguage", ""));
     l->languageLabel = e.value("languageLabel", "");
-    l->vocabularyPath = e.value("vocabulary", "Localization/" + l->languageLabel);
+    l->vocabularyPath = e.value("vocabulary", StringFormat(Core::LocalizationVocabularyFormat, l->languageLabel));
     l->icon = e.value("icon", "");
     l->font = e.value("font", "");
     localizations.push_back(std::move(l));

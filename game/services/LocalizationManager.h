@@ -9,8 +9,6 @@
 
 class LocalizationManager : public pw::Component {
  public:
-  static constexpr const char* TemplatePath = "Prefabs/LocalizationManager";
-
   // The cached manager, else one in the loaded scenes, else (unless told not to) a new one made
   // from the template; null when the template is missing.
   static LocalizationManager* GetManager(bool dontCreate = false);
