@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/services/LocalizedUIText.h"
+#include "game/services/Vud.h"
+#include "game/services/VudText.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+class FakeText : public pw::Component, public ILocalizedTextTarget {
+ public:
+  std::string LocalizedTargetText() const override { return shown; }
+  void SetLocalizedTargetText(const std::string& t) override {
+    shown = t;
+    ++writes;
+  }
+  std::string shown = "layout text";
+  int writes = 0;
+};
+
+TEST(LocalizedUIText, FillsAndRefillsOnLanguageChange) {
+  SetDeviceLanguageOverride(SystemLanguage::English);
+  pwtest::TestEngine engine;
+  auto* go = pw::GameObject::Create("label");
+  auto* text = go->AddComponent<FakeText>();
+  auto* label = go->AddComponent<LocalizedUIText>();
+  label->SetLocalizationKey("label_america");
+  label->Refresh();
+  EXPECT_EQ(text->shown, "America");
+  const int writes = text->writes;
+  label->Refresh();
+  EXPECT_EQ(text->writes, writes);  // same text: not written again
+  Vud::ChangeLanguage(SystemLanguage::German, false);
+  EXPECT_EQ(text->shown, "Amerika");
+  go->SetActive(false);
+  Vud::ChangeLanguage(SystemLanguage::French, false);
+  EXPECT_EQ(text->shown, "Amerika");  // disabled labels do not listen
+  go->SetActive(true);
+  EXPECT_EQ(text->shown, "Amérique");
+  ClearDeviceLanguageOverride();
+}
+
+TEST(LocalizedUIText, EmptyKeyKeepsTheLayoutText) {
+  pwtest::TestEngine engine;
+  auto* go = pw::GameObject::Create("label");
+  auto* text = go->AddComponent<FakeText>();
+  go->AddComponent<LocalizedUIText>();
+  EXPECT_EQ(text->shown, "layout text");
+  EXPECT_EQ(text->writes, 0);
+}
+
+TEST(LocalizedTextMesh, ShowsCapitalsIncludingCyrillic) {
+  SetDeviceLanguageOverride(SystemLanguage::Russian);
+  pwtest::TestEngine engine;
+  auto* go = pw::GameObject::Create("mesh");
+  auto* text = go->AddComponent<FakeText>();
+  auto* mesh = go->AddComponent<LocalizedTextMesh>();
+  mesh->SetLocalizationKey("label_europe");
+  mesh->Refresh();
+  EXPECT_EQ(text->shown, "ЕВРОПА");
+  EXPECT_EQ(mesh->sortingOrder, 1);
+  EXPECT_EQ(VudToUpper("straße ÿ çà ёж Öl"), "STRAßE Ÿ ÇÀ ЁЖ ÖL");
+  ClearDeviceLanguageOverride();
+}
+
+}  // namespace
