@@ -1,11 +1,11 @@
 #include "game/content/AchievementDefinition.h"
 
 #include "game/services/Vud.h"
-#include "game/services/VudText.h"
+#include "engine/ui/Utf8.h"
 
 std::string AchievementDefinition::LocalizedDescription() const {
   if (isLocalized) return description.empty() ? std::string() : Vud::Get(description, Vud::NotTranslated);
-  return name.empty() ? std::string() : VudToUpper(name);
+  return name.empty() ? std::string() : pw::ui::Utf8::ToUpper(name);
 }
 
 int AchievementDefinition::GetValue(int stage, bool total) const {

@@ -3,7 +3,7 @@
 #include "game/content/ContentReader.h"
 #include "game/core/StringFormat.h"
 #include "game/services/Vud.h"
-#include "game/services/VudText.h"
+#include "engine/ui/Utf8.h"
 
 void BaseCareerDefinition::Read(ContentReader& r, const nlohmann::json& o) {
   BaseDatabaseDefinition::Read(r, o);
@@ -19,7 +19,7 @@ std::string BaseCareerDefinition::StoredText(const std::string& stored, const ch
     return Vud::Get(key, Vud::NotTranslated);
   }
   if (stored.empty()) return {};
-  return VudToUpper(stored);
+  return pw::ui::Utf8::ToUpper(stored);
 }
 
 std::string BaseCareerDefinition::LongText(const char* format, int keyNumber) const {

@@ -2,15 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/services/VudText.h"
+#include "engine/ui/Utf8.h"
 
 TeamDefinition* TeamDatabase::GetTeamById(int id) const {
   return FirstRow(teams, [id](const TeamDefinition& t) { return t.ID() == id; });
 }
 
 TeamDefinition* TeamDatabase::GetTeamByName(std::string_view name) const {
-  const std::string wanted = VudToUpper(name);
-  return FirstRow(teams, [&](const TeamDefinition& t) { return VudToUpper(t.Name()) == wanted; });
+  const std::string wanted = pw::ui::Utf8::ToUpper(name);
+  return FirstRow(teams, [&](const TeamDefinition& t) { return pw::ui::Utf8::ToUpper(t.Name()) == wanted; });
 }
 
 void TeamDatabase::SetIDs() {

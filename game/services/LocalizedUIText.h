@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/services/LocalizedText.h"
 
 class LocalizedUIText : public pw::Component {
@@ -16,8 +18,12 @@ class LocalizedUIText : public pw::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  ILocalizedTextTarget* text = nullptr;  // taken from its own object when not set
+  // What it fills: a target set by code, else one on its own object, else the object's UI text.
+  ILocalizedTextTarget* text = nullptr;
+  pw::Ref<pw::ui::Text> uiText;
   std::string localizationKey;
+
+  std::string ShownText() const;
 
  protected:
   virtual std::string Shown(const std::string& val) const { return val; }

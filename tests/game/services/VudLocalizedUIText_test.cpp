@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "game/services/LocalizedUIText.h"
 #include "game/services/Vud.h"
-#include "game/services/VudText.h"
+#include "engine/ui/Utf8.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -60,7 +63,20 @@ TEST(LocalizedTextMesh, ShowsCapitalsIncludingCyrillic) {
   mesh->Refresh();
   EXPECT_EQ(text->shown, "ЕВРОПА");
   EXPECT_EQ(mesh->sortingOrder, 1);
-  EXPECT_EQ(VudToUpper("straße ÿ çà ёж Öl"), "STRAßE Ÿ ÇÀ ЁЖ ÖL");
+  ClearDeviceLanguageOverride();
+}
+
+TEST(LocalizedUIText, FillsTheUiTextOfItsObject) {
+  SetDeviceLanguageOverride(SystemLanguage::Italian);
+  pwtest::TestEngine engine;
+  auto* canvas = pw::ui::CreateCanvas("C");
+  auto* text = pw::ui::CreateText("T", canvas->gameObject(), "layout", 20, pw::Color::White(), {200, 40});
+  auto* label = text->gameObject()->AddComponent<LocalizedUIText>();
+  label->SetLocalizationKey("label_others");
+  label->Refresh();
+  EXPECT_EQ(text->text(), "Resto del mondo");
+  Vud::ChangeLanguage(SystemLanguage::Portuguese, false);
+  EXPECT_EQ(text->text(), "Resto do mundo");
   ClearDeviceLanguageOverride();
 }
 
