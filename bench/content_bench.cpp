@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 
 namespace {
-const pw::EngineConfig kConfig{.dataDir = std::filesystem::temp_directory_path() / "pw-bench-content", .seed = 1};
+const pw::EngineConfig kConfig{.dataDir = std::filesystem::temp_directory_path() / "pw-bench-content", .tracePath = {}, .seed = 1};
 }  // namespace
 
 static void BM_ContentColdStart(benchmark::State& state) {

@@ -86,7 +86,9 @@ TEST(ShippedContent, DatabaseLoadsOnFirstUse) {
   EXPECT_EQ(Database::Nationalities(), nullptr);
   int squad = 0;
   for (auto& tp : Database::Players()->GetPlayersByTeamId(2)) {
-    if (squad == 0) EXPECT_EQ(tp.JerseyNumber(), 1);
+    if (squad == 0) {
+      EXPECT_EQ(tp.JerseyNumber(), 1);
+    }
     EXPECT_FALSE(tp.LastName().empty());
     ++squad;
   }
@@ -154,6 +156,26 @@ TEST(ContentValidation, MissingAndMalformedFilesLeaveTheTableAbsent) {
   EXPECT_TRUE(Mentions(report, "ladderNames.json: missing"));
   EXPECT_TRUE(Mentions(report, "trophies.json: not a JSON object"));
   EXPECT_NE(t->teams, nullptr);
+}
+
+TEST(ContentValidation, CheckContentExitsNonZeroOnTheFirstBrokenTable) {
+  pwtest::TestEngine engine;
+  EXPECT_EQ(CheckContent(), 0);
+  // A copy of the assets with one broken table.
+  pwtest::TempDir dir;
+  const auto root = pw::Resources::Root();
+  std::filesystem::copy(root, dir.path(), std::filesystem::copy_options::recursive);
+  json teams = Shipped("Databases/teams_v3");
+  teams["teams"][0]["homeJersey"]["texture"] = "";
+  std::ofstream(dir.path() / "Databases" / "teams_v3.json") << teams.dump();
+  pw::Resources::SetRoot(dir.path());
+  testing::internal::CaptureStderr();
+  const int rc = CheckContent();
+  const std::string err = testing::internal::GetCapturedStderr();
+  pw::Resources::SetRoot(root);
+  EXPECT_EQ(rc, 1);
+  EXPECT_NE(err.find("Databases/teams_v3: broken"), std::string::npos) << err;
+  EXPECT_NE(err.find("teams_v3.json: teams[0].homeJersey.texture: missing"), std::string::npos) << err;
 }
 
 TEST(TeamDrawBasket, FallsBackWhenAPotCannotAvoidANationality) {
