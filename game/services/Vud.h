@@ -24,6 +24,8 @@ class Vud {
   static const Localization* Current();
   static void ChangeLanguage(SystemLanguage code, bool save);
   static void ResetLanguage();
+  // Kept for callers of the facade's font query: always none.
+  static std::string Font() { return {}; }
   // Font of the current language; empty when it has none (callers keep their own).
   static std::string CurrentFont();
   // Gives `font` the current language's font when it has one and `font` differs.
