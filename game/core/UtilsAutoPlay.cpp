@@ -1,0 +1,22 @@
+// The team-id form of the match simulation reads the team table; kept apart so the rest of
+// the utilities do not depend on the content tables.
+#include "game/content/Database.h"
+#include "game/content/TeamDatabase.h"
+#include "game/content/TeamDefinition.h"
+#include "game/core/Utils.h"
+
+bool Utils::AutoPlayGame(int teamA, int teamB, int& scoreA, int& scoreB) {
+  scoreA = 0;
+  scoreB = 0;
+  if (teamA <= 0 || teamB <= 0) return false;
+  TeamDatabase* teams = Database::Teams();
+  if (!teams) return false;
+  const TeamDefinition* a = teams->GetTeamById(teamA);
+  const TeamDefinition* b = teams->GetTeamById(teamB);
+  if (!a || !b) return false;
+  auto ratings = [](const TeamDefinition* t) {
+    return TeamRatings{t->Stats().Attack(), t->Stats().Midfield(), t->Stats().Defense()};
+  };
+  AutoPlayGame(ratings(a), ratings(b), scoreA, scoreB);
+  return true;
+}
