@@ -55,6 +55,7 @@ std::unique_ptr<ContentTables> ContentLoader::LoadAll(ContentReport& report, con
   // Load order as the game's first use loads them.
   LoadTable<PlayerDatabase>(source, "Databases/players_v2", tables->players, add());
   LoadTable<TeamDatabase>(source, "Databases/teams_v3", tables->teams, add());
+  LoadTable<NationalityDatabase>(source, "Databases/nationalities", tables->nationalities, add());
   LoadTable<PratciseDatabase>(source, "Databases/careerPratcises", tables->pratcises, add());
   LoadTable<CareerDatabase>(source, "Databases/career", tables->career, add());
   LoadTable<DailyChallengeDatabase>(source, "Databases/dailyChallenges", tables->dailyChallenges, add());

@@ -29,7 +29,7 @@
 struct ContentTables {
   std::unique_ptr<PlayerDatabase> players;
   std::unique_ptr<TeamDatabase> teams;
-  std::unique_ptr<NationalityDatabase> nationalities;  // never loaded: stays null
+  std::unique_ptr<NationalityDatabase> nationalities;
   std::unique_ptr<PratciseDatabase> pratcises;
   std::unique_ptr<CareerDatabase> career;
   std::unique_ptr<DailyChallengeDatabase> dailyChallenges;

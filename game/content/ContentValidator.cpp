@@ -133,6 +133,18 @@ void CheckPlayers(const ContentTables& t, Checker c) {
   }
 }
 
+void CheckNationalities(const ContentTables& t, Checker c) {
+  if (!c || !t.nationalities) return;
+  const NationalityDatabase& db = *t.nationalities;
+  c.Rows(CountRows(db.nationalities), "nationalities");
+  c.UniqueIds(db.nationalities, "nationalities", [](const NationalityDefinition& n) { return n.ID(); });
+  if (t.players)
+    for (size_t i = 0; i < t.players->players.size(); ++i)
+      if (const PlayerDefinition* p = t.players->players[i].get(); p && p->Nationality() > 0 && !db.GetNationalityById(p->Nationality()))
+        c.Error("players_v2 players[" + std::to_string(i) + "].defName.nationality",
+                "nationality " + std::to_string(p->Nationality()) + " does not exist");
+}
+
 void CheckFaces(const ContentTables& t, Checker c) {
   if (!c || !t.faces) return;
   c.Rows(t.faces->Size(), "faces");
@@ -418,6 +430,7 @@ void CheckFormation(const FormationSO* f, Checker c) {
 void ValidateContent(const ContentTables& t, ContentReport& report) {
   CheckPlayers(t, For(report, "Databases/players_v2"));
   CheckTeams(t, For(report, "Databases/teams_v3"));
+  CheckNationalities(t, For(report, "Databases/nationalities"));
   CheckPratcises(t, For(report, "Databases/careerPratcises"));
   CheckCareer(t, For(report, "Databases/career"));
   CheckDailyChallenges(t, For(report, "Databases/dailyChallenges"));

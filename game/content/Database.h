@@ -9,7 +9,7 @@ class Database {
  public:
   static PlayerDatabase* Players() { return Tables().players.get(); }
   static TeamDatabase* Teams() { return Tables().teams.get(); }
-  // Never loaded: always null, so nationality lookups yield nothing.
+  // Flags of the footballers' nationalities for the profile screens ("Databases/nationalities").
   static NationalityDatabase* Nationalities() { return Tables().nationalities.get(); }
   static PratciseDatabase* Pratcises() { return Tables().pratcises.get(); }
   static CareerDatabase* Career() { return Tables().career.get(); }

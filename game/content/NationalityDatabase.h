@@ -1,6 +1,7 @@
 #pragma once
-// Nationalities with flags and the name dictionary each draws names from. The game loads no
-// such table; Database::Nationalities() stays absent and lookups through it yield nothing.
+// Nationalities with flags and the name dictionary each draws names from, loaded from
+// "Databases/nationalities" for the profile screens; without the file Database::Nationalities()
+// is null and lookups through it yield nothing.
 #include <memory>
 #include <string>
 #include <vector>

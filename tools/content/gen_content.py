@@ -215,6 +215,11 @@ for (cid, name, short, assoc, nation, pool, rating, home, away) in CLUBS:
 
 write("Databases/players_v2", {"players": players, "playersToTeams": memberships})
 
+# Nationalities (the nation ids): flags for the profile screens; names are in the vocabularies.
+import texts as _texts  # noqa: E402
+write("Databases/nationalities", {"nationalities": [
+    {"name": _texts.NATIONS[n[0]][0], "id": n[0], "flag": "flag/" + n[5], "nameDictionaryId": 0} for n in NATIONS]})
+
 write("Databases/faces", {
     "defaultHomeSkin": "skin/home/d9a77f", "defaultAwaySkin": "skin/away/d9a77f",
     "levels": [{"name": n, "id": i, "position": pos, "side": side, "faceTextures": tex} for (i, n, pos, side, tex) in FACES]})

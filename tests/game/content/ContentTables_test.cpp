@@ -83,7 +83,9 @@ TEST(ShippedContent, DatabaseLoadsOnFirstUse) {
   EXPECT_FALSE(Database::IsLoaded());
   ASSERT_NE(Database::Teams(), nullptr);
   EXPECT_TRUE(Database::IsLoaded());
-  EXPECT_EQ(Database::Nationalities(), nullptr);
+  ASSERT_NE(Database::Nationalities(), nullptr);
+  EXPECT_EQ(Database::Nationalities()->GetNationalityById(32)->Name(), "Brazil");
+  EXPECT_EQ(Database::Nationalities()->GetNationalityById(99), nullptr);
   int squad = 0;
   for (auto& tp : Database::Players()->GetPlayersByTeamId(2)) {
     if (squad == 0) {
