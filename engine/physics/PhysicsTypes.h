@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 
 namespace pw {
@@ -45,17 +46,6 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
   return (static_cast<uint32_t>(set) & static_cast<uint32_t>(flag)) != 0;
 }
 
-// Axis-aligned box in world space.
-struct Bounds {
-  Vector3 min{0, 0, 0};
-  Vector3 max{0, 0, 0};
-  Vector3 center() const { return (min + max) * 0.5f; }
-  Vector3 size() const { return max - min; }
-  Vector3 extents() const { return (max - min) * 0.5f; }
-  bool Contains(const Vector3& p) const {
-    return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
-  }
-};
 
 // One hit of a ray or shape cast. Pointers are valid for the current frame only.
 struct RaycastHit {

@@ -57,7 +57,7 @@ void LineRenderer::Collect(const RenderView& view, std::vector<DrawItem>& out) {
   DrawItem d = MakeItem(&mesh_, Matrix4(1));
   d.material = mat;
   d.queue = mat->renderQueue;
-  d.distance = glm::dot(mesh_.bounds().center - view.position, view.forward);
+  d.distance = glm::dot(mesh_.bounds().center() - view.position, view.forward);
   out.push_back(d);
 }
 

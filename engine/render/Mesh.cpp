@@ -25,8 +25,8 @@ void Mesh::Changed() {
     lo = glm::min(lo, v);
     hi = glm::max(hi, v);
   }
-  bounds_.center = (lo + hi) * 0.5f;
-  bounds_.extents = (hi - lo) * 0.5f;
+  bounds_.min = lo;
+  bounds_.max = hi;
 }
 
 void Mesh::Clear() {

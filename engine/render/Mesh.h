@@ -6,16 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 
 namespace pw {
 
-struct Bounds {
-  Vector3 center{0, 0, 0};
-  Vector3 extents{0, 0, 0};
-  Vector3 min() const { return center - extents; }
-  Vector3 max() const { return center + extents; }
-};
 
 class Mesh {
  public:

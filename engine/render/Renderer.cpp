@@ -60,10 +60,10 @@ DrawItem Renderer::MakeItem(const Mesh* mesh, const Matrix4& model) const {
 void MeshRenderer::Collect(const RenderView& view, std::vector<DrawItem>& out) {
   if (!mesh || !sharedMaterial || mesh->indices.empty()) return;
   Matrix4 m = transform().localToWorldMatrix();
-  Vector3 center = Vector3(m * Vector4(mesh->bounds().center, 1.0f));
+  Vector3 center = Vector3(m * Vector4(mesh->bounds().center(), 1.0f));
   float sc = std::sqrt(std::max({glm::dot(Vector3(m[0]), Vector3(m[0])), glm::dot(Vector3(m[1]), Vector3(m[1])),
                                  glm::dot(Vector3(m[2]), Vector3(m[2]))}));
-  if (!view.SphereVisible(center, glm::length(mesh->bounds().extents) * sc)) return;
+  if (!view.SphereVisible(center, glm::length(mesh->bounds().extents()) * sc)) return;
   DrawItem d = MakeItem(mesh.get(), m);
   d.distance = glm::dot(center - view.position, view.forward);
   out.push_back(d);

@@ -32,7 +32,7 @@ TEST(Mesh, PrimitivesHaveOutwardFacesAndTheirSizes) {
   };
   for (const auto& c : cases) {
     ExpectOutwardWinding(*c.mesh);
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(c.mesh->bounds().extents[k], c.extents[k], 0.02f) << c.mesh->name << " axis " << k;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(c.mesh->bounds().extents()[k], c.extents[k], 0.02f) << c.mesh->name << " axis " << k;
   }
   // Outward means away from the centre for a closed shape.
   auto s = pw::Mesh::Sphere(1.0f);
