@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/services/Vud.h"
@@ -185,6 +188,32 @@ TEST(NotificationCallback, OpeningFromANotificationIsReportedOnce) {
       EXPECT_EQ(l["params"]["id"], 2);
     }
   EXPECT_EQ(reported, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NotificationTexts, EveryReminderTextIsInEveryVocabulary) {
+  pwtest::TestEngine te;
+  const char* keys[] = {Notifications::BasicsTitle,
+                        Notifications::DailyChallengeTitle,
+                        Notifications::CopaTitle,
+                        Notifications::VuDTitle,
+                        Notifications::NewCycleMsgKey,
+                        Notifications::PromotionMsgKey,
+                        Notifications::UnfinishedCycleMsgKey,
+                        Notifications::InactivityBasicsMsgKey,
+                        Notifications::InactivityDailyChallengeMsgKey,
+                        Notifications::InactivityCopaMsgKey,
+                        Notifications::InactivityVuDMsgKey};
+  for (const char* lang : {"en", "de", "es", "fr", "it", "pt", "ru"}) {
+    auto doc = pw::Resources::LoadJson(std::string("Localization/") + lang);
+    ASSERT_TRUE(doc.has_value()) << lang;
+    std::map<std::string, std::string> terms;
+    for (auto& t : (*doc)["terms"]) terms[t.value("key", "")] = t.value("val", "");
+    for (const char* key : keys) EXPECT_FALSE(terms[key].empty()) << lang << " " << key;
+  }
 }
 
 }  // namespace
