@@ -33,7 +33,7 @@ bool Graphic::GetAnimatedProperty(std::string_view name, AnimatedValue& out) con
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
-std::shared_ptr<Texture2D> Graphic::mainTexture() const {
+std::shared_ptr<Texture> Graphic::mainTexture() const {
   auto w = Sprites::White();
   return w ? w->texture : nullptr;
 }

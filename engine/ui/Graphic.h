@@ -41,11 +41,11 @@ class Graphic : public Component, public IAnimatedProperties {
   // Hit test beyond the rectangle (a filled image only takes hits where it is filled, ...).
   virtual bool IsRaycastLocationValid(Vector2 /*localPoint*/, const Rect& /*rect*/) const { return true; }
   // The texture the quads sample; graphics without one use the atlas' white sprite.
-  virtual std::shared_ptr<Texture2D> mainTexture() const;
+  virtual std::shared_ptr<Texture> mainTexture() const;
   // Quads in local space for this rectangle; `pixelScale` is screen pixels per unit.
   const std::vector<UiVertex>& Mesh(const Rect& r, float pixelScale);
   // Textures of the mesh's quads when they differ (empty: all use mainTexture()).
-  const std::vector<std::shared_ptr<Texture2D>>& quadTextures() const { return mesh_.quadTextures(); }
+  const std::vector<std::shared_ptr<Texture>>& quadTextures() const { return mesh_.quadTextures(); }
 
  protected:
   virtual void OnPopulateMesh(UiMeshBuilder& mb, const Rect& r, float pixelScale) = 0;

@@ -32,7 +32,7 @@ const Sprite& Image::ActiveSprite() const {
   return w ? *w : empty;
 }
 
-std::shared_ptr<Texture2D> Image::mainTexture() const { return ActiveSprite().texture; }
+std::shared_ptr<Texture> Image::mainTexture() const { return ActiveSprite().texture; }
 
 bool Image::SetAnimatedProperty(std::string_view name, const AnimatedValue& v) {
   if (name != "fillAmount") return Graphic::SetAnimatedProperty(name, v);

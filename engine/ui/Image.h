@@ -28,7 +28,7 @@ class Image : public Graphic, public ILayoutElement {
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool p);
 
-  std::shared_ptr<Texture2D> mainTexture() const override;
+  std::shared_ptr<Texture> mainTexture() const override;
   // Adds the clip property "fillAmount".
   bool SetAnimatedProperty(std::string_view name, const AnimatedValue& v) override;
   bool GetAnimatedProperty(std::string_view name, AnimatedValue& out) const override;

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -47,6 +48,12 @@ void Selectable::DoStateTransition(State s) {
   } else if (transition == Transition::Animation) {
     const std::string* t[] = {&animationTriggers.normal, &animationTriggers.highlighted, &animationTriggers.pressed,
                               &animationTriggers.disabled};
+    // The object's animator gets the trigger (the others reset), and listeners hear of it.
+    if (Animator* a = GetComponent<Animator>()) {
+      for (const std::string* name : t)
+        if (a->HasParameter(Animator::StringToHash(*name))) a->ResetTrigger(*name);
+      if (a->HasParameter(Animator::StringToHash(*t[static_cast<int>(s)]))) a->SetTrigger(*t[static_cast<int>(s)]);
+    }
     onAnimationTrigger.Invoke(*t[static_cast<int>(s)]);
   }
 }

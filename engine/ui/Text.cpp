@@ -87,7 +87,7 @@ TextLayoutResult::Caret Text::CaretAt(int index) {
   return l.carets[static_cast<size_t>(index)];
 }
 
-std::shared_ptr<Texture2D> Text::mainTexture() const {
+std::shared_ptr<Texture> Text::mainTexture() const {
   if (!layout_.glyphs.empty()) return layout_.glyphs.front().texture;
   return Graphic::mainTexture();
 }

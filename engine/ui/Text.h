@@ -38,7 +38,7 @@ class Text : public Graphic, public ILayoutElement {
   // Where the caret before character `index` (code points) sits: x, baseline and line height.
   TextLayoutResult::Caret CaretAt(int index);
 
-  std::shared_ptr<Texture2D> mainTexture() const override;
+  std::shared_ptr<Texture> mainTexture() const override;
 
  protected:
   void OnPopulateMesh(UiMeshBuilder& mb, const Rect& r, float pixelScale) override;

@@ -14,7 +14,7 @@
 namespace pw::ui {
 
 struct UiDrawBatch {
-  std::shared_ptr<Texture2D> texture;
+  std::shared_ptr<Texture> texture;
   const UiMaterial* material = nullptr;  // null: the default UI shader
   uint32_t firstVertex = 0;
   uint32_t vertexCount = 0;  // four per quad

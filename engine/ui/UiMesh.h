@@ -19,8 +19,8 @@ class UiMeshBuilder {
  public:
   std::vector<UiVertex>& vertices() { return verts_; }
   // Per-quad textures, for graphics whose quads sample several textures (glyph pages).
-  const std::vector<std::shared_ptr<Texture2D>>& quadTextures() const { return textures_; }
-  void SetLastQuadTexture(std::shared_ptr<Texture2D> t) {
+  const std::vector<std::shared_ptr<Texture>>& quadTextures() const { return textures_; }
+  void SetLastQuadTexture(std::shared_ptr<Texture> t) {
     textures_.resize(quadCount());
     textures_.back() = std::move(t);
   }
@@ -42,7 +42,7 @@ class UiMeshBuilder {
 
  private:
   std::vector<UiVertex> verts_;
-  std::vector<std::shared_ptr<Texture2D>> textures_;
+  std::vector<std::shared_ptr<Texture>> textures_;
 };
 
 }  // namespace pw::ui

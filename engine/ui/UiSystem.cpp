@@ -193,7 +193,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
       const auto& mesh = g->Mesh(n.rect, scale);
       if (mesh.empty() || n.alpha <= 0.0f) continue;
       const auto& quadTex = g->quadTextures();
-      std::shared_ptr<Texture2D> mainTex = g->mainTexture();
+      std::shared_ptr<Texture> mainTex = g->mainTexture();
       const UiMaterial* mat = g->material().get();
       const Color tint = g->tint();
       const Color mul(tint.r, tint.g, tint.b, tint.a * n.alpha);
@@ -224,7 +224,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
           }
         }
         size_t qi = q / 4;
-        const std::shared_ptr<Texture2D>& tex = qi < quadTex.size() && quadTex[qi] ? quadTex[qi] : mainTex;
+        const std::shared_ptr<Texture>& tex = qi < quadTex.size() && quadTex[qi] ? quadTex[qi] : mainTex;
         bool extend = batches.size() > dl.firstBatch;
         if (extend) {
           const UiDrawBatch& b = batches.back();
@@ -333,7 +333,8 @@ void UiSystem::Submit(SpriteBatch& batch) {
     for (uint32_t bi = layer.firstBatch; bi < layer.firstBatch + layer.batchCount; ++bi) {
       const UiDrawBatch& b = drawList_.batches[bi];
       float grey = b.material ? Mathf::Clamp01(b.material->GetFloat("_GrayscaleAmount", 0.0f)) : 0.0f;
-      std::shared_ptr<Texture2D> greyTex = grey > 0.0f && b.texture ? GreyOf(b.texture, greyCache) : nullptr;
+      auto pixels = std::dynamic_pointer_cast<Texture2D>(b.texture);  // render textures stay in colour
+      std::shared_ptr<Texture2D> greyTex = grey > 0.0f && pixels ? GreyOf(pixels, greyCache) : nullptr;
       std::optional<ScreenRect> clip;
       if (b.clipped) clip = ScreenRect(b.clip.x, b.clip.y, b.clip.width, b.clip.height);
       SpriteQuad sq;

@@ -1,0 +1,54 @@
+#include "engine/ui/UiParticles.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace pw::ui {
+
+void UiParticles::Start() {
+  ParticleSystem* ps = GetComponent<ParticleSystem>();
+  system_ = ps;
+  if (!ps) return;
+  if (ps->playOnAwake && !ps->isPlaying()) ps->Play();
+  ps->SetEnabled(false);  // simulated here, drawn by the canvas
+}
+
+void UiParticles::Update() {
+  if (ParticleSystem* ps = system_.Get()) {
+    ps->Simulate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    SetVerticesDirty();
+  }
+}
+
+const Sprite* UiParticles::ActiveSprite() const {
+  if (sprite && sprite->texture) return sprite.get();
+  static SpritePtr dot;
+  if (!dot || !dot->texture) dot = Sprites::Get("Circle");
+  return dot.get();
+}
+
+std::shared_ptr<Texture> UiParticles::mainTexture() const {
+  const Sprite* s = ActiveSprite();
+  return s ? s->texture : Graphic::mainTexture();
+}
+
+void UiParticles::OnPopulateMesh(UiMeshBuilder& mb, const Rect&, float) {
+  ParticleSystem* ps = system_.Get();
+  const Sprite* s = ActiveSprite();
+  if (!ps || !s) return;
+  Vector2 uv[4] = {s->UvAt({0, 0}), s->UvAt({0, 1}), s->UvAt({1, 1}), s->UvAt({1, 0})};
+  const Color& own = color();
+  for (const Particle& p : ps->particles()) {
+    Vector2 c(p.position.x * unitsPerMeter, p.position.y * unitsPerMeter);
+    float h = p.size * unitsPerMeter * 0.5f;
+    float a = -p.rotation * Mathf::Deg2Rad;
+    Vector2 ex(std::cos(a) * h, std::sin(a) * h), ey(-ex.y, ex.x);
+    Vector2 q[4] = {c - ex - ey, c - ex + ey, c + ex + ey, c + ex - ey};
+    mb.AddQuad(q, uv, Color(p.color.r * own.r, p.color.g * own.g, p.color.b * own.b, p.color.a * own.a));
+  }
+}
+
+}  // namespace pw::ui
