@@ -32,7 +32,7 @@ class IAnimatedProperties {
   virtual ~IAnimatedProperties() = default;
   // Applies the value. Returns false when this component has no such property.
   virtual bool SetAnimatedProperty(std::string_view name, const AnimatedValue& value) = 0;
-  // Current value, used as the starting point when an animator first binds the property.
+  // Current value: during a blend the share of states that leave the property alone keeps it.
   virtual bool GetAnimatedProperty(std::string_view /*name*/, AnimatedValue& /*out*/) const { return false; }
 };
 

@@ -950,14 +950,19 @@ void Animator::EvaluateProperties() {
     if (l.transition) addPlay(l.next, tw);
     for (size_t i = 0; i < n; ++i) {
       if (propW_[i] <= 0.0f) continue;
-      Vector4 avg = propSum_[i] / propW_[i];
+      const Vector4 avg = propSum_[i] / propW_[i];
+      const float k = lw * std::min(propW_[i], 1.0f);
       PropertyBinding& b = bindings_[i];
       if (!b.has) {
-        b.value = avg;
+        // The share of states that leave the property alone holds its current value, so a blend
+        // into a state with the curve starts where the property is and one out of it holds.
         b.has = true;
-      } else {
-        b.value += (avg - b.value) * (lw * std::min(propW_[i], 1.0f));
+        if (k >= 1.0f || !ReadProperty(b, b.value)) {
+          b.value = avg;
+          continue;
+        }
       }
+      b.value += (avg - b.value) * k;
     }
   }
   for (auto& b : bindings_) {
@@ -967,7 +972,7 @@ void Animator::EvaluateProperties() {
   }
 }
 
-void Animator::ApplyProperty(PropertyBinding& b) {
+GameObject* Animator::PropertyTarget(PropertyBinding& b) {
   if (!b.resolved || !b.target) {
     b.resolved = true;
     GameObject* go = gameObject();
@@ -977,7 +982,34 @@ void Animator::ApplyProperty(PropertyBinding& b) {
     }
     b.target.Reset(go);
   }
-  GameObject* go = b.target.Get();
+  return b.target.Get();
+}
+
+bool Animator::ReadProperty(PropertyBinding& b, Vector4& out) {
+  GameObject* go = PropertyTarget(b);
+  if (!go) return false;
+  if (IsBuiltinTransformProperty(b.property)) {
+    const Transform& t = go->transform();
+    Vector3 v = b.property == "localPosition"      ? t.localPosition()
+                : b.property == "localEulerAngles" ? t.localEulerAngles()
+                : b.property == "localScale"       ? t.localScale()
+                : b.property == "position"         ? t.position()
+                                                   : t.eulerAngles();
+    out = Vector4(v, 0);
+    return true;
+  }
+  for (size_t i = 0; i < go->components().size(); ++i) {
+    AnimatedValue v;
+    if (auto* ap = dynamic_cast<IAnimatedProperties*>(go->components()[i].get()); ap && ap->GetAnimatedProperty(b.property, v)) {
+      out = Vector4(v.x, v.y, v.z, v.w);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Animator::ApplyProperty(PropertyBinding& b) {
+  GameObject* go = PropertyTarget(b);
   auto warn = [&](const std::string& why) {
     if (b.warned) return;
     b.warned = true;

@@ -254,6 +254,8 @@ class Animator : public Component {
   void RunIK();
   void EvaluateProperties();
   void ApplyProperty(PropertyBinding& b);
+  GameObject* PropertyTarget(PropertyBinding& b);
+  bool ReadProperty(PropertyBinding& b, Vector4& out);
   void DispatchMove();
   bool Alive() const { return self_.Get() != nullptr; }
   std::vector<StateMachineBehaviour*> BehavioursOf(int layer, int32_t stateHash) const;

@@ -30,6 +30,11 @@ class FakeWidget : public Component, public IAnimatedProperties {
     else return false;
     return true;
   }
+  bool GetAnimatedProperty(std::string_view name, AnimatedValue& out) const override {
+    if (name != "alpha") return false;
+    out = AnimatedValue::Float(alpha);
+    return true;
+  }
 };
 
 }  // namespace
@@ -200,6 +205,30 @@ TEST(PropertyClips, ShowAndHideDriveWidgetPropertiesEvenWhilePaused) {
   EXPECT_FLOAT_EQ(widget->alpha, 0.0f);
   EXPECT_FLOAT_EQ(panel->transform().localScale().y, 0.0f);
   EXPECT_FLOAT_EQ(panel->transform().localScale().z, 1.0f);
+}
+
+TEST(PropertyClips, BlendingWithAStateWithoutTheCurveMovesFromTheCurrentValue) {
+  pwtest::TestEngine te;
+  json opaque = Clip(1, true);
+  opaque["properties"] = json::array({{{"property", "alpha"}, {"curves", json::array({json::array({json::array({0, 1.0})})})}}});
+  json c = TwoStates(json::array({{{"name", "A -> B"}, {"conditions", json::array({{{"parameter", "go"}, {"mode", "if"}}})},
+                                   {"duration", 0.5}}}),
+                     json::array({{{"name", "go"}, {"type", "trigger"}}}));
+  c["clips"]["b"] = opaque;
+  Animator* a = MakeAnimated(c);
+  auto* w = a->gameObject()->AddComponent<FakeWidget>();
+  w->alpha = 0.2f;
+  te.Frames(5);
+  EXPECT_FLOAT_EQ(w->alpha, 0.2f);  // nothing animates it yet
+  a->SetTrigger("go");
+  te.Frames(2);  // the blend's first frame: no jump to the new state's value
+  EXPECT_GT(w->alpha, 0.2f);
+  EXPECT_LT(w->alpha, 0.3f);
+  float before = w->alpha;
+  te.Frames(5);
+  EXPECT_GT(w->alpha, before);
+  te.Frames(30);
+  EXPECT_FLOAT_EQ(w->alpha, 1.0f);
 }
 
 TEST(BlendTrees, WeightsAreExactAtTheCornersAndShareInBetween) {
