@@ -194,6 +194,16 @@ void Engine::Compact() {
 }
 
 template <class F>
+void Engine::ForEachSystem(F&& f) {
+  // A system added during a phase (first use from a component) joins from the next phase on;
+  // iterating a snapshot keeps the others from running their hook twice.
+  std::vector<EngineSystem*> snapshot;
+  snapshot.reserve(systems_.size());
+  for (auto& e : systems_) snapshot.push_back(e.system.get());
+  for (EngineSystem* s : snapshot) f(*s);
+}
+
+template <class F>
 void Engine::ForEachRunning(F&& f) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -224,7 +234,7 @@ void Engine::FixedSteps() {
     time_.inFixedStep = true;
     time_.fixedTime += step;
     ForEachRunning([](Component* c) { c->FixedUpdate(); });
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(step);
+    ForEachSystem([&](EngineSystem& s) { s.FixedStep(step); });
     time_.inFixedStep = false;
     ++fixedSteps_;
   }
@@ -245,20 +255,20 @@ void Engine::Frame() {
     script_->Apply(*input_, t.frameCount, t.unscaledTime, static_cast<float>(Screen::width()),
                    static_cast<float>(Screen::height()));
   input_->BeginFrame();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeginFrame();
+  ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
 
   RunStarts();
   FixedSteps();
   RunStarts();
   ForEachRunning([](Component* c) { c->Update(); });
   routines_.RunFramePhase();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Animate(t.deltaTime);
+  ForEachSystem([&](EngineSystem& s) { s.Animate(t.deltaTime); });
   ForEachRunning([](Component* c) { c->LateUpdate(); });
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->LateFrame();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Render();
+  ForEachSystem([&](EngineSystem& s) { s.LateFrame(); });
+  ForEachSystem([&](EngineSystem& s) { s.Render(); });
   platform_->Present();
   routines_.RunEndOfFramePhase();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->EndFrame();
+  ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
   ProcessDestroys();
   scenes_->Process();
   ProcessDestroys();

@@ -108,6 +108,8 @@ class Engine {
   void Compact();
   template <class F>
   void ForEachRunning(F&& f);
+  template <class F>
+  void ForEachSystem(F&& f);
 
   EngineConfig cfg_;
   std::filesystem::path dataDir_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "support/TestEngine.h"
 
@@ -112,4 +113,40 @@ TEST(Lifecycle, QueriesByNameTagAndType) {
   EXPECT_EQ(GameObject::Find("Striker"), nullptr);
   EXPECT_NE(GameObject::FindObjectOfType<Probe>(), nullptr);
   EXPECT_EQ(GameObject::FindObjectsOfType<Probe>(true).size(), 1u);
+}
+
+namespace {
+struct CountingSystem : EngineSystem {
+  int priority;
+  int* lateFrames;
+  CountingSystem(int p, int* l) : priority(p), lateFrames(l) {}
+  int Priority() const override { return priority; }
+  void LateFrame() override { ++*lateFrames; }
+};
+struct AddingSystem : EngineSystem {
+  int* lateFrames;
+  explicit AddingSystem(int* l) : lateFrames(l) {}
+  int Priority() const override { return 10; }
+  void LateFrame() override {
+    ++*lateFrames;
+    if (!added) {
+      added = true;
+      Engine::Current().AddSystem<CountingSystem>(0, &newOnes);
+    }
+  }
+  bool added = false;
+  int newOnes = 0;
+};
+}  // namespace
+
+TEST(Lifecycle, ASystemAddedMidPhaseDoesNotRepeatOthersHooks) {
+  pwtest::TestEngine t;
+  int late = 0;
+  auto& adder = t->AddSystem<AddingSystem>(&late);
+  t.Frames(1);
+  EXPECT_EQ(late, 1);
+  EXPECT_EQ(adder.newOnes, 0) << "joins from the next phase";
+  t.Frames(1);
+  EXPECT_EQ(late, 2);
+  EXPECT_EQ(adder.newOnes, 1);
 }
