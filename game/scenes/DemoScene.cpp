@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -25,6 +27,14 @@ using namespace pw;
 
 constexpr float kHalfLength = 52.5f;
 constexpr float kGoalWidth = 7.32f, kGoalHeight = 2.44f, kGoalDepth = 2.0f;
+
+// The demo's kicks strike nothing; their events are acknowledged so the animator stays quiet.
+class DemoKickEvents : public Component {
+ public:
+  bool ReceiveMessage(std::string_view name, const MessageArg&) override {
+    return name == "Shoot" || name == "ShootingDoneEvent";
+  }
+};
 
 std::shared_ptr<Texture2D> NetTexture() {
   const int n = 32;
@@ -149,44 +159,40 @@ void BuildTeams() {
       fig->transform().SetLocalPosition({shape[i].x * s, 0, shape[i].y * s});
       fig->transform().SetLocalRotation(Quat::Euler(0, team == 0 ? 90.0f : -90.0f, 0));
       fig->AddComponent<BlobShadow>();
+      // The sample controller drives the figure's bones: most stand, a few jog on the spot.
+      auto* anim = fig->AddComponent<Animator>();
+      if (anim->LoadController("Animations/SampleCharacter")) {
+        anim->BindBones(fig->transform());
+        fig->AddComponent<DemoKickEvents>();
+        anim->SetFloat("speed", (i % 4 == 1) ? 0.35f : 0.0f);
+        if (!Engine::Current().headless()) anim->cullingMode = AnimatorCullingMode::AlwaysAnimate;
+      }
     }
   }
 }
 
-// Slow rolling of the ball and footballers shifting their weight, so the backdrop is alive.
+// Slow rolling of the ball, and now and then a footballer kicks at nothing, so the backdrop is alive.
 class DemoMotion : public Component {
  public:
-  void Start() override {
-    for (auto* fig : GameObject::FindObjectsOfType<HumanoidFigure>()) {
-      Limbs l;
-      for (const char* b : {"LeftUpperLeg", "RightUpperLeg", "LeftUpperArm", "RightUpperArm"})
-        if (Transform* t = fig->Bone(b)) l.bones.emplace_back(t->gameObject());
-      l.phase = static_cast<float>(limbs_.size()) * 0.7f;
-      limbs_.push_back(l);
-    }
-  }
   void Update() override {
     float t = Time::time();
-    for (auto& l : limbs_) {
-      float s = std::sin(t * 2.2f + l.phase);
-      const float amp[4] = {10, -10, -14, 14};
-      for (size_t i = 0; i < l.bones.size(); ++i)
-        if (GameObject* bone = l.bones[i].Get()) bone->transform().SetLocalRotation(Quat::Euler(amp[i] * s, 0, 0));
-    }
     if (ball) {
       Vector3 p{std::sin(t * 0.3f) * 6.0f, 0.11f, std::sin(t * 0.21f) * 4.0f};
       ball->transform().SetLocalPosition(p);
       ball->transform().SetLocalRotation(Quat::Euler(t * 200.0f, t * 40.0f, 0));
     }
+    nextKick_ -= Time::deltaTime();
+    if (nextKick_ <= 0.0f) {
+      nextKick_ = 2.5f;
+      auto figures = GameObject::FindObjectsOfType<Animator>();
+      if (!figures.empty()) figures[static_cast<size_t>(kicks_++) % figures.size()]->SetTrigger("kick");
+    }
   }
   GameObject* ball = nullptr;
 
  private:
-  struct Limbs {
-    std::vector<Ref<GameObject>> bones;
-    float phase = 0;
-  };
-  std::vector<Limbs> limbs_;
+  float nextKick_ = 1.0f;
+  int kicks_ = 0;
 };
 
 void BuildDemo(Scene&) {
