@@ -6,7 +6,7 @@ bool Decoder::Resolve(const Value& v, const Record*& rec) {
   rec = nullptr;
   switch (v.kind) {
     case Value::Kind::Null: return true;
-    case Value::Kind::Inline: rec = v.record.get(); return true;
+    case Value::Kind::Inline: rec = v.record; return true;
     case Value::Kind::Reference:
       rec = doc_.Find(v.number);
       if (!rec) return Fail("dangling reference to id " + std::to_string(v.number));

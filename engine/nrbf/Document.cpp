@@ -43,9 +43,9 @@ class Parser {
       if (!NextRecordType(type)) return false;
       if (type == RecordType::MessageEnd) break;
       if (!IsObjectRecord(type)) return Fail(std::string("unexpected top-level ") + Name(type));
-      auto rec = ParseObject(type, 0);
+      Record* rec = ParseObject(type, 0);
       if (!rec) return false;
-      doc_.records.push_back(std::move(rec));
+      doc_.records.push_back(rec);
     }
     if (!in_.atEnd()) return Fail("bytes after message end");
     auto& objs = doc_.objects;
@@ -341,15 +341,15 @@ class Parser {
     return true;
   }
 
-  std::unique_ptr<Record> ParseObject(RecordType type, int depth) {
+  Record* ParseObject(RecordType type, int depth) {
     if (depth > kMaxDepth) {
       Fail("records nested too deep");
       return nullptr;
     }
-    auto rec = std::make_unique<Record>();
-    rec->type = type;
-    if (!ParseBody(*rec, depth)) return nullptr;
-    return rec;
+    Record& rec = doc_.arena.emplace_back();
+    rec.type = type;
+    if (!ParseBody(rec, depth)) return nullptr;
+    return &rec;
   }
 
   bool ParseBody(Record& rec, int depth) {
@@ -473,7 +473,7 @@ bool Acyclic(const Document& doc, std::string* error) {
       stack.pop_back();
       for (const Value& v : x->values) {
         if (v.kind == Value::Kind::Reference) out.push_back(doc.Find(v.number));
-        else if (v.kind == Value::Kind::Inline) stack.push_back(v.record.get());
+        else if (v.kind == Value::Kind::Inline) stack.push_back(v.record);
       }
     }
     return out;

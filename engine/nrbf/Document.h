@@ -4,6 +4,7 @@
 // warrants and reports the first fault with its byte offset.
 #include <cstdint>
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,7 +56,7 @@ struct Value {
   bool wideRun = false;    // NullRun: ObjectNullMultiple (else ObjectNullMultiple256)
   int32_t number = 0;      // Reference: the id; NullRun: the count
   Primitive primitive;
-  std::unique_ptr<Record> record;  // Inline
+  Record* record = nullptr;  // Inline; owned by the document
 };
 
 struct Record {
@@ -89,12 +90,19 @@ struct Library {
 };
 
 struct Document {
+  Document() = default;
+  Document(Document&&) = default;
+  Document& operator=(Document&&) = default;
+  Document(const Document&) = delete;  // records point into their own document
+  Document& operator=(const Document&) = delete;
+
   int32_t rootId = 0;
   int32_t headerId = 0;
   int32_t majorVersion = 0;
   int32_t minorVersion = 0;
   std::vector<Library> libraries;                      // in stream order
-  std::vector<std::unique_ptr<Record>> records;        // top-level records in stream order
+  std::deque<Record> arena;      // every record, in one store that never moves them
+  std::vector<Record*> records;  // top-level records in stream order
   // Every record with an id, nested ones too, sorted by id.
   std::vector<std::pair<int32_t, const Record*>> objects;
   std::unordered_map<int32_t, std::string> libraryNames;

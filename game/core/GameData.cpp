@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/Prefs.h"
-#include "game/core/StringFormat.h"
 #include "game/core/Utils.h"
 
 #ifndef PW_HASH_SALT
@@ -39,7 +38,14 @@ void WriteCompanion(std::string_view valueText, std::string_view extraSalt, std:
 
 const char* GameData::HashSalt() { return PW_HASH_SALT; }
 
-std::string GameData::CompanionKey(std::string_view key) { return StringFormat(PrefsHashFormat, key); }
+// PrefsHashFormat filled in; spelled out because every checked read builds this key.
+std::string GameData::CompanionKey(std::string_view key) {
+  std::string k;
+  k.reserve(key.size() + 10);
+  k.append(key);
+  k.append("_integrity");
+  return k;
+}
 
 bool GameData::Hash(std::string_view text, std::string& digest) {
   std::string salted(text);
