@@ -146,27 +146,18 @@ bool RoutineRunner::Ready(const RoutineTask& t, bool endOfFrame) const {
   }
 }
 
-void RoutineRunner::RunFramePhase() {
-  ++phase_;
-  inPhase_ = true;
-  size_t n = tasks_.size();
-  for (size_t i = 0; i < n && i < tasks_.size(); ++i) {
-    RoutineTask* t = tasks_[i].get();
-    if (t->stopped || t->done || t->running) continue;
-    if (Ready(*t, false)) Resume(*t);
-  }
-  inPhase_ = false;
-  Sweep();
-}
+void RoutineRunner::RunFramePhase() { RunPhase(false); }
+void RoutineRunner::RunEndOfFramePhase() { RunPhase(true); }
 
-void RoutineRunner::RunEndOfFramePhase() {
+void RoutineRunner::RunPhase(bool endOfFrame) {
   ++phase_;
   inPhase_ = true;
+  // Routines started during the phase already ran their first step; they wait for the next one.
   size_t n = tasks_.size();
   for (size_t i = 0; i < n && i < tasks_.size(); ++i) {
     RoutineTask* t = tasks_[i].get();
     if (t->stopped || t->done || t->running) continue;
-    if (Ready(*t, true)) Resume(*t);
+    if (Ready(*t, endOfFrame)) Resume(*t);
   }
   inPhase_ = false;
   Sweep();

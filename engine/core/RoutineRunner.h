@@ -23,6 +23,7 @@ class RoutineRunner {
   void Clear();
 
  private:
+  void RunPhase(bool endOfFrame);
   bool Ready(const RoutineTask& t, bool endOfFrame) const;
   void Resume(RoutineTask& t);
   void Sweep();
