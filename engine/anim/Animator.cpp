@@ -112,10 +112,10 @@ void Animator::Bind() {
     run.weight = li == 0 ? 1.0f : L.weight;
     run.behaviours.resize(L.states.size());
     for (size_t si = 0; si < L.states.size(); ++si) {
-      for (const auto& spec : L.states[si].behaviours) {
-        auto b = StateBehaviourRegistry::Create(spec.type, spec.fields);
+      for (const auto& desc : L.states[si].behaviours) {
+        auto b = StateBehaviourRegistry::Create(desc.type, desc.fields);
         if (!b) {
-          Log::Warn("Animator: state \"" + L.states[si].name + "\" names unknown behaviour \"" + spec.type + "\"");
+          Log::Warn("Animator: state \"" + L.states[si].name + "\" names unknown behaviour \"" + desc.type + "\"");
           continue;
         }
         run.behaviours[si].push_back(std::move(b));

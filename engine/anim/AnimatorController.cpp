@@ -217,10 +217,10 @@ class ControllerParser {
       s.cycleOffsetParameter = Param(sj, "cycleOffsetParameter", AnimatorParameterType::Float);
       if (auto b = sj.find("behaviours"); b != sj.end()) {
         for (const json& bj : *b) {
-          StateBehaviourSpec spec;
-          spec.type = bj.at("type").get<std::string>();
-          spec.fields = bj;
-          s.behaviours.push_back(std::move(spec));
+          StateBehaviourDesc desc;
+          desc.type = bj.at("type").get<std::string>();
+          desc.fields = bj;
+          s.behaviours.push_back(std::move(desc));
         }
       }
       layer.states.push_back(std::move(s));

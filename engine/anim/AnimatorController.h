@@ -86,7 +86,7 @@ struct Motion {
   std::vector<Child> children;  // 1D: sorted by threshold
 };
 
-struct StateBehaviourSpec {
+struct StateBehaviourDesc {
   std::string type;
   nlohmann::json fields;
 };
@@ -104,7 +104,7 @@ struct AnimatorState {
   int cycleOffsetParameter = -1;  // float parameter
   bool loop = false;              // from the motion
   std::vector<int> transitions;   // indices into the layer's transitions, in priority order
-  std::vector<StateBehaviourSpec> behaviours;
+  std::vector<StateBehaviourDesc> behaviours;
 };
 
 enum class LayerBlending { Override, Additive };

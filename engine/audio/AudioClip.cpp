@@ -92,11 +92,11 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
     if (!ok) return fail(err);
     return clip;
   }
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(path.string().c_str(), &spec, &buf, &len)) return fail(SDL_GetError());
-  bool ok = Convert(buf, len, spec.format, spec.channels, spec.freq, clip->samples_, err);
+  if (!SDL_LoadWAV(path.string().c_str(), &wavFormat, &buf, &len)) return fail(SDL_GetError());
+  bool ok = Convert(buf, len, wavFormat.format, wavFormat.channels, wavFormat.freq, clip->samples_, err);
   SDL_FreeWAV(buf);
   if (!ok) return fail(err);
   return clip;

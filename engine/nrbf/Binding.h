@@ -89,7 +89,7 @@ class ClassDesc {
   struct FieldEntry {
     std::string name;
     bool isPrivate = false;
-    TypeSpec (*spec)(const std::string& lib) = nullptr;
+    TypeSpec (*typeOf)(const std::string& lib) = nullptr;
     bool usesLibrary = false;
     std::function<void(Encoder&, const C&)> write;
     std::function<bool(Decoder&, const Value&, C&)> read;
@@ -107,7 +107,7 @@ class ClassDesc {
     FieldEntry f;
     f.name = std::move(name);
     f.isPrivate = isPrivate;
-    f.spec = &Codec<F>::Spec;
+    f.typeOf = &Codec<F>::TypeOf;
     f.usesLibrary = Codec<F>::UsesLibrary();
     f.write = [member](Encoder& e, const C& c) { Codec<F>::Write(e, c.*member); };
     f.read = [member](Decoder& d, const Value& v, C& c) { return Codec<F>::Read(d, v, c.*member); };
@@ -145,7 +145,7 @@ class ClassBinding {
           typename ClassDesc<D>::FieldEntry g;
           g.name = f.name;
           g.isPrivate = f.isPrivate;
-          g.spec = f.spec;
+          g.typeOf = f.typeOf;
           g.usesLibrary = f.usesLibrary;
           g.write = [w = f.write](Encoder& e, const D& d) { w(e, static_cast<const C&>(d)); };
           g.read = [r = f.read](Decoder& dec, const Value& v, D& d) { return r(dec, v, static_cast<C&>(d)); };
@@ -164,7 +164,7 @@ class ClassBinding {
       shape_.system = false;
       shape_.memberNames.clear();
       shape_.memberTypes.clear();
-      for (const FieldEntry* f : fields_) shape_.memberTypes.push_back(f->spec(lib));
+      for (const FieldEntry* f : fields_) shape_.memberTypes.push_back(f->typeOf(lib));
       for (const std::string& n : names_) shape_.memberNames.push_back(n);
       shapeLib_ = lib;
       shapeReady_ = true;
@@ -262,7 +262,7 @@ bool ReadPrimitiveValue(Decoder& d, const Primitive& p, T& out) {
 template <PrimitiveValue T>
 struct Codec<T> {
   static constexpr bool kPrimitive = true;
-  static TypeSpec Spec(const std::string&) { return {BinaryType::Primitive, PrimitiveCode<T>::value, {}}; }
+  static TypeSpec TypeOf(const std::string&) { return {BinaryType::Primitive, PrimitiveCode<T>::value, {}}; }
   static std::string FullName(const std::string&) { return SystemTypeName(PrimitiveCode<T>::value); }
   static bool IsSystem() { return true; }
   static bool UsesLibrary() { return false; }
@@ -288,7 +288,7 @@ inline bool ReadStringRecord(Decoder& d, const Record* rec, std::string& out) {
 template <>
 struct Codec<std::string> {
   static constexpr bool kPrimitive = false;
-  static TypeSpec Spec(const std::string&) { return {BinaryType::String, PrimitiveType::None, {}}; }
+  static TypeSpec TypeOf(const std::string&) { return {BinaryType::String, PrimitiveType::None, {}}; }
   static std::string FullName(const std::string&) { return "System.String"; }
   static bool IsSystem() { return true; }
   static bool UsesLibrary() { return false; }
@@ -316,7 +316,7 @@ template <SaveEnum E>
 struct Codec<E> {
   using U = std::underlying_type_t<E>;
   static constexpr bool kPrimitive = false;
-  static TypeSpec Spec(const std::string& lib) { return {BinaryType::Class, PrimitiveType::None, FullName(lib)}; }
+  static TypeSpec TypeOf(const std::string& lib) { return {BinaryType::Class, PrimitiveType::None, FullName(lib)}; }
   static std::string FullName(const std::string&) { return SaveTypeName(E{}); }
   static bool IsSystem() { return false; }
   static bool UsesLibrary() { return true; }
@@ -353,7 +353,7 @@ template <SaveClass C>
 struct Codec<std::shared_ptr<C>> {
   using Ptr = std::shared_ptr<C>;
   static constexpr bool kPrimitive = false;
-  static TypeSpec Spec(const std::string& lib) { return {BinaryType::Class, PrimitiveType::None, FullName(lib)}; }
+  static TypeSpec TypeOf(const std::string& lib) { return {BinaryType::Class, PrimitiveType::None, FullName(lib)}; }
   static std::string FullName(const std::string&) { return ClassBinding<C>::Get().name(); }
   static bool IsSystem() { return false; }
   static bool UsesLibrary() { return true; }
@@ -419,7 +419,7 @@ struct Codec<std::shared_ptr<C>> {
 template <class X>
 struct Codec<std::optional<X>> {
   static constexpr bool kPrimitive = false;
-  static TypeSpec Spec(const std::string& lib) { return Codec<X>::Spec(lib); }
+  static TypeSpec TypeOf(const std::string& lib) { return Codec<X>::TypeOf(lib); }
   static std::string FullName(const std::string& lib) { return Codec<X>::FullName(lib); }
   static bool IsSystem() { return Codec<X>::IsSystem(); }
   static bool UsesLibrary() { return Codec<X>::UsesLibrary(); }
@@ -457,7 +457,7 @@ constexpr bool IsStringElement = std::is_same_v<E, std::string> || std::is_same_
 template <class E>
 struct ArrayCodec {
   using Vec = std::vector<E>;
-  static TypeSpec Spec(const std::string& lib) {
+  static TypeSpec TypeOf(const std::string& lib) {
     if constexpr (PrimitiveValue<E>) return {BinaryType::PrimitiveArray, PrimitiveCode<E>::value, {}};
     else if constexpr (IsStringElement<E>) return {BinaryType::StringArray, PrimitiveType::None, {}};
     else
@@ -477,7 +477,7 @@ struct ArrayCodec {
       return;
     } else {
       if constexpr (IsStringElement<E>) e.WriteStringArrayHeader(id, static_cast<int32_t>(count));
-      else e.WriteClassArrayHeader(id, static_cast<int32_t>(count), Codec<E>::Spec(e.libraryName()));
+      else e.WriteClassArrayHeader(id, static_cast<int32_t>(count), Codec<E>::TypeOf(e.libraryName()));
       static const E fill{};
       for (size_t i = 0; i < count; ++i) {
         const E& item = i < size ? items[i] : fill;
@@ -509,7 +509,7 @@ struct ArrayCodec {
   static TypeSpec ElementSpec(const std::string& lib) {
     if constexpr (PrimitiveValue<E>) return {BinaryType::Primitive, PrimitiveCode<E>::value, {}};
     else if constexpr (IsStringElement<E>) return {BinaryType::String, PrimitiveType::None, {}};
-    else return Codec<E>::Spec(lib);
+    else return Codec<E>::TypeOf(lib);
   }
   static bool ReadRecord(Decoder& d, const Record& rec, Vec& out) {
     out.clear();
@@ -569,7 +569,7 @@ template <class E>
 struct Codec<List<E>> {
   using L = List<E>;
   static constexpr bool kPrimitive = false;
-  static TypeSpec Spec(const std::string& lib) { return {BinaryType::SystemClass, PrimitiveType::None, FullName(lib)}; }
+  static TypeSpec TypeOf(const std::string& lib) { return {BinaryType::SystemClass, PrimitiveType::None, FullName(lib)}; }
   static std::string FullName(const std::string& lib) {
     return "System.Collections.Generic.List`1[[" + AssemblyQualifiedName<E>(lib) + "]]";
   }
@@ -588,7 +588,7 @@ struct Codec<List<E>> {
     static ClassShape shape;
     if (shape.name.empty() || cachedLib != lib) {
       shape = {FullName(lib), true, {"_items", "_size", "_version"},
-               {ArrayCodec<E>::Spec(lib), Codec<int32_t>::Spec(lib), Codec<int32_t>::Spec(lib)}};
+               {ArrayCodec<E>::TypeOf(lib), Codec<int32_t>::TypeOf(lib), Codec<int32_t>::TypeOf(lib)}};
       cachedLib = lib;
     }
     return shape;
@@ -662,7 +662,7 @@ struct Codec<std::map<K, V>> {
   static std::string ComparerName(const std::string& lib) {
     return "System.Collections.Generic.GenericEqualityComparer`1[[" + AssemblyQualifiedName<K>(lib) + "]]";
   }
-  static TypeSpec Spec(const std::string& lib) { return {BinaryType::SystemClass, PrimitiveType::None, FullName(lib)}; }
+  static TypeSpec TypeOf(const std::string& lib) { return {BinaryType::SystemClass, PrimitiveType::None, FullName(lib)}; }
   static bool IsSystem() { return true; }
   static bool UsesLibrary() { return false; }
   static bool IsNull(const M&) { return false; }
@@ -674,14 +674,14 @@ struct Codec<std::map<K, V>> {
   static const Shapes& GetShapes(const std::string& lib) {
     static Shapes s;
     if (s.empty.name.empty() || s.lib != lib) {
-      TypeSpec i32 = Codec<int32_t>::Spec(lib);
+      TypeSpec i32 = Codec<int32_t>::TypeOf(lib);
       TypeSpec cmp{BinaryType::SystemClass, PrimitiveType::None, ComparerName(lib)};
       TypeSpec pairs{BinaryType::SystemClass, PrimitiveType::None, PairName(lib) + "[]"};
       s.lib = lib;
       s.empty = {FullName(lib), true, {"Version", "Comparer", "HashSize"}, {i32, cmp, i32}};
       s.filled = {FullName(lib), true, {"Version", "Comparer", "HashSize", "KeyValuePairs"}, {i32, cmp, i32, pairs}};
       s.comparer = {ComparerName(lib), true, {}, {}};
-      s.pair = {PairName(lib), true, {"key", "value"}, {Codec<K>::Spec(lib), Codec<V>::Spec(lib)}};
+      s.pair = {PairName(lib), true, {"key", "value"}, {Codec<K>::TypeOf(lib), Codec<V>::TypeOf(lib)}};
     }
     return s;
   }

@@ -100,8 +100,8 @@ void main() {
   float nl = max(dot(n, uLightDir), 0.0);
   light += uLightColor * nl;
   vec3 h = normalize(uLightDir + v);
-  float spec = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * _Shininess) * _Shininess * step(0.0, nl);
-  vec3 specular = uLightColor * spec * 0.5;
+  float specTerm = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * _Shininess) * _Shininess * step(0.0, nl);
+  vec3 specular = uLightColor * specTerm * 0.5;
   for (int i = 0; i < uPointCount; ++i) {
     vec3 d = uPointPos[i] - vWorld;
     float dist = length(d);

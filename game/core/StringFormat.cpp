@@ -126,9 +126,9 @@ std::string StringFormatArgs(std::string_view format, const FormatArg* args, siz
       break;
     }
     std::string_view item = format.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view formatText;
     if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      formatText = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     int align = 0;
@@ -152,7 +152,7 @@ std::string StringFormatArgs(std::string_view format, const FormatArg* args, siz
       i = close;
       continue;
     }
-    std::string text = args[index].Render(spec);
+    std::string text = args[index].Render(formatText);
     size_t width = static_cast<size_t>(std::abs(align));
     if (text.size() < width) {
       if (align > 0) text.insert(0, width - text.size(), ' ');
