@@ -1,29 +1,14 @@
 #include "game/match/PhysicsGravity.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 
-namespace {
-// Used while the scene has no physics world (pure prediction tests).
-pw::Vector3 fallback{0.0f, -9.81f, 0.0f};
-bool hooked = false;
-}  // namespace
-
+// The physics world holds the one gravity; asking for it makes the world when the scene has none
+// yet, so a gravity set before the first body is not lost.
 pw::Vector3 CurrentPhysicsGravity() {
-  if (pw::Engine::HasCurrent())
-    if (pw::PhysicsWorld* w = pw::PhysicsWorld::Find()) return w->gravity();
-  return fallback;
+  return pw::Engine::HasCurrent() ? pw::Physics::gravity() : pw::Vector3(0.0f, -9.81f, 0.0f);
 }
 
 void SetPhysicsGravity(const pw::Vector3& g) {
-  if (pw::Engine::HasCurrent())
-    if (pw::PhysicsWorld* w = pw::PhysicsWorld::Find()) {
-      w->SetGravity(g);
-      return;
-    }
-  if (!hooked) {
-    pw::Engine::AddResetHook([] { fallback = {0.0f, -9.81f, 0.0f}; });
-    hooked = true;
-  }
-  fallback = g;
+  if (pw::Engine::HasCurrent()) pw::Physics::SetGravity(g);
 }
