@@ -3,10 +3,13 @@
 import texts as T
 
 vocab = {lang: [] for lang in T.LANGS}
+_seen = set()
 
 
 def put(key, values):
     assert len(values) == len(T.LANGS), key
+    assert key not in _seen, "key defined twice: " + key
+    _seen.add(key)
     for lang, v in zip(T.LANGS, values):
         assert v, (key, lang)
         vocab[lang].append({"key": key, "val": v})
@@ -21,6 +24,17 @@ for nid, names in T.NATIONS.items():
     put("nation_%d_short" % nid, T.NATION_CODES[nid])
 for key, values in T.MISC.items():
     put(key, values)
+
+# Each area of the game keeps its screen texts in a module of its own, texts_<area>.py, with a
+# TEXTS dictionary shaped like MISC; one file per area keeps parallel work from colliding.
+import glob as _glob
+import importlib.util as _ilu
+for _path in sorted(_glob.glob(os.path.join(os.path.dirname(__file__), "texts_*.py"))):
+    _spec = _ilu.spec_from_file_location(os.path.basename(_path)[:-3], _path)
+    _mod = _ilu.module_from_spec(_spec)
+    _spec.loader.exec_module(_mod)
+    for key, values in _mod.TEXTS.items():
+        put(key, values)
 
 CHALLENGE_TYPE = {p: t for (_, p, t, *_rest) in CHALLENGES}
 CHALLENGE_TYPE.update({p: t for (_, p, t, *_rest) in VUD_PRACTICES})
