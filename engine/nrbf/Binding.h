@@ -51,10 +51,23 @@
 
 namespace pw::nrbf {
 
-// The standard library's generic list form (_items, _size, _version).
+// The standard library's generic list form (_items, _size, _version). Its backing array is
+// written as that list would hold it: made with room for n, it keeps n slots until it outgrows
+// them; grown from empty it has 0, 4, 8, 16, ... slots. A loaded list keeps the stream's length.
 template <class E>
 struct List : std::vector<E> {
   using std::vector<E>::vector;
+  void SetItemSlots(size_t n) { itemSlots_ = n; }
+  size_t ItemSlots() const {
+    size_t c = itemSlots_;
+    if (this->size() <= c) return c;
+    if (c == 0) c = 4;
+    while (c < this->size()) c *= 2;
+    return c;
+  }
+
+ private:
+  size_t itemSlots_ = 0;
 };
 
 template <class T, class Enable = void>
@@ -576,13 +589,6 @@ struct Codec<List<E>> {
   static bool IsSystem() { return true; }
   static bool UsesLibrary() { return false; }
   static bool IsNull(const L&) { return false; }
-  // The list's backing array grows 0, 4, 8, 16, ... as items are added one by one.
-  static size_t Capacity(size_t n) {
-    if (n == 0) return 0;
-    size_t c = 4;
-    while (c < n) c *= 2;
-    return c;
-  }
   static const ClassShape& Shape(const std::string& lib) {
     static std::string cachedLib;
     static ClassShape shape;
@@ -595,7 +601,7 @@ struct Codec<List<E>> {
   }
   static void WriteItems(Encoder& e, int32_t id, const void* obj) {
     const L& l = *static_cast<const L*>(obj);
-    ArrayCodec<E>::WriteSlots(e, id, l.data(), l.size(), Capacity(l.size()));
+    ArrayCodec<E>::WriteSlots(e, id, l.data(), l.size(), l.ItemSlots());
   }
   static void WriteEmptyItems(Encoder& e, int32_t id, const void*) { ArrayCodec<E>::WriteSlots(e, id, nullptr, 0, 0); }
   static void WriteObj(Encoder& e, int32_t id, const void* obj) {
@@ -604,7 +610,7 @@ struct Codec<List<E>> {
     e.WriteClassHeader(id, Shape(e.libraryName()));
     // Every empty list of one element type shares a single empty backing array.
     static const char emptyItems = 0;
-    if (l.empty()) e.WriteReference(&emptyItems, &WriteEmptyItems, nullptr);
+    if (l.ItemSlots() == 0) e.WriteReference(&emptyItems, &WriteEmptyItems, nullptr);
     else e.WriteReference(nullptr, &WriteItems, &l);
     int32_t n = static_cast<int32_t>(l.size());
     e.out().I32(n);
@@ -629,8 +635,10 @@ struct Codec<List<E>> {
     d.Leave();
     if (!ok) return false;
     if (size < 0 || static_cast<size_t>(size) > all.size()) return d.Fail("list size outside its item array");
+    size_t slots = all.size();
     all.resize(static_cast<size_t>(size));
     out.assign(std::make_move_iterator(all.begin()), std::make_move_iterator(all.end()));
+    out.SetItemSlots(slots);
     return true;
   }
   static bool Read(Decoder& d, const Value& v, L& out) {

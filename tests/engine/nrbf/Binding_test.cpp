@@ -191,3 +191,40 @@ TEST(NrbfBinding, DictionaryHashSizesFollowTableGrowth) {
   const std::pair<size_t, int32_t> cases[] = {{0, 0}, {1, 3}, {3, 3}, {4, 7}, {7, 7}, {8, 17}, {18, 37}, {90, 197}};
   for (auto [n, size] : cases) EXPECT_EQ(nrbf::DictionaryHashSize(n), size) << n;
 }
+
+namespace {
+// Length of the item array behind the root list of an encoded stream.
+int64_t ListItemSlots(const std::string& bytes) {
+  nrbf::Document doc;
+  EXPECT_TRUE(nrbf::ParseDocument(bytes, doc));
+  const nrbf::Value& items = doc.root()->values[0];
+  const nrbf::Record* rec = items.kind == nrbf::Value::Kind::Inline ? items.record : doc.Find(items.number);
+  return rec ? rec->slots : -1;
+}
+}  // namespace
+
+TEST(NrbfBinding, ListItemArrayFollowsItsCapacity) {
+  struct Case {
+    size_t reserved, size;
+    int64_t slots;
+  };
+  // Grown one by one from empty; made with room for 15 (a knock-out's ties), then outgrown.
+  const Case cases[] = {{0, 0, 0}, {0, 1, 4}, {0, 5, 8}, {0, 9, 16}, {15, 0, 15},
+                        {15, 8, 15}, {15, 12, 15}, {15, 15, 15}, {15, 16, 30}};
+  for (const Case& c : cases) {
+    nrbf::List<std::shared_ptr<Item>> list;
+    list.SetItemSlots(c.reserved);
+    for (size_t i = 0; i < c.size; ++i) list.push_back(std::make_shared<Item>());
+    std::string bytes;
+    auto back = RoundTrip(list, &bytes);
+    EXPECT_EQ(ListItemSlots(bytes), c.slots) << c.reserved << "/" << c.size;
+    EXPECT_EQ(back.size(), c.size);
+    // The loaded list keeps the stream's length, so one more item stays within it.
+    back.push_back(std::make_shared<Item>());
+    if (c.slots > static_cast<int64_t>(c.size)) {
+      std::string again, error;
+      ASSERT_TRUE(nrbf::Encode(back, kLib, again, &error)) << error;
+      EXPECT_EQ(ListItemSlots(again), c.slots) << c.reserved << "/" << c.size;
+    }
+  }
+}
