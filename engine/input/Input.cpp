@@ -32,9 +32,66 @@ void InputState::ReleaseAll() {
   for (auto& [name, v] : axes_) FeedAxis(name, 0.0f);
 }
 
-float InputState::GetAxis(std::string_view axis) const {
+float InputState::RawAxis(std::string_view axis) const {
   auto it = axes_.find(axis);
   return it == axes_.end() ? 0.0f : it->second;
+}
+
+const InputState::VirtualState& InputState::Virtual(VirtualButton b) const {
+  static const VirtualState kNone;
+  return b.index >= 0 && static_cast<size_t>(b.index) < virtualButtons_.size() ? virtualButtons_[static_cast<size_t>(b.index)]
+                                                                              : kNone;
+}
+
+bool InputState::GetButton(std::string_view b) const {
+  if (VirtualButton v = bindings_.FindButton(b)) return GetButton(v);
+  return buttonHeld_.contains(b);
+}
+bool InputState::GetButtonDown(std::string_view b) const {
+  if (VirtualButton v = bindings_.FindButton(b)) return GetButtonDown(v);
+  return buttonDown_.contains(b);
+}
+bool InputState::GetButtonUp(std::string_view b) const {
+  if (VirtualButton v = bindings_.FindButton(b)) return GetButtonUp(v);
+  return buttonUp_.contains(b);
+}
+
+float InputState::GetAxis(std::string_view axis) const {
+  if (VirtualAxis v = bindings_.FindAxis(axis)) return GetAxis(v);
+  return RawAxis(axis);
+}
+
+float InputState::GetAxis(VirtualAxis a) const {
+  return a.index >= 0 && static_cast<size_t>(a.index) < virtualAxes_.size() ? virtualAxes_[static_cast<size_t>(a.index)] : 0.0f;
+}
+
+void InputState::ResolveBindings() {
+  const auto& buttons = bindings_.buttons();
+  virtualButtons_.resize(buttons.size());
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    bool held = buttonHeld_.contains(buttons[i].name);
+    for (const auto& s : buttons[i].sources) held = held || RawHeld(s);
+    VirtualState& v = virtualButtons_[i];
+    v.down = held && !v.held;
+    v.up = !held && v.held;
+    v.held = held;
+  }
+  const auto& axes = bindings_.axes();
+  virtualAxes_.resize(axes.size());
+  for (size_t i = 0; i < axes.size(); ++i) {
+    const AxisBinding& b = axes[i].binding;
+    auto anyHeld = [&](const std::vector<std::string>& keys) {
+      for (const auto& k : keys)
+        if (RawHeld(k)) return true;
+      return false;
+    };
+    // Keys win while held; then a value fed under the axis's own name; then the sticks.
+    float v = (anyHeld(b.positiveKeys) ? 1.0f : 0.0f) - (anyHeld(b.negativeKeys) ? 1.0f : 0.0f);
+    if (v == 0.0f) v = RawAxis(axes[i].name);
+    for (size_t s = 0; v == 0.0f && s < b.axes.size(); ++s)
+      v = InputBindings::ApplyDeadZone(RawAxis(b.axes[s].axis), b.deadZone) * b.axes[s].scale;
+    virtualAxes_[i] = std::clamp(v, -1.0f, 1.0f);
+  }
 }
 
 bool InputState::touchBegan() const {
@@ -146,6 +203,7 @@ void InputState::BeginFrame() {
         break;
     }
   }
+  ResolveBindings();
 }
 
 }  // namespace pw

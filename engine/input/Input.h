@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputBindings.h"
 
 namespace pw {
 
@@ -46,14 +47,24 @@ class InputState {
   const std::vector<Touch>& touches() const { return touches_; }
   bool multiTouchEnabled = true;
 
-  bool GetKey(std::string_view key) const { return held_.count(std::string(key)) > 0; }
-  bool GetKeyDown(std::string_view key) const { return down_.count(std::string(key)) > 0; }
-  bool GetKeyUp(std::string_view key) const { return up_.count(std::string(key)) > 0; }
+  bool GetKey(std::string_view key) const { return held_.contains(key); }
+  bool GetKeyDown(std::string_view key) const { return down_.contains(key); }
+  bool GetKeyUp(std::string_view key) const { return up_.contains(key); }
   bool anyKeyDown() const { return !down_.empty() || !buttonDown_.empty(); }
-  bool GetButton(std::string_view b) const { return buttonHeld_.count(std::string(b)) > 0; }
-  bool GetButtonDown(std::string_view b) const { return buttonDown_.count(std::string(b)) > 0; }
-  bool GetButtonUp(std::string_view b) const { return buttonUp_.count(std::string(b)) > 0; }
+  // A registered virtual button by name, else a raw button ("Pad a").
+  bool GetButton(std::string_view b) const;
+  bool GetButtonDown(std::string_view b) const;
+  bool GetButtonUp(std::string_view b) const;
+  bool GetButton(VirtualButton b) const { return Virtual(b).held; }
+  bool GetButtonDown(VirtualButton b) const { return Virtual(b).down; }
+  bool GetButtonUp(VirtualButton b) const { return Virtual(b).up; }
+  // A registered virtual axis by name, else a raw axis ("LeftX").
   float GetAxis(std::string_view axis) const;
+  float GetAxis(VirtualAxis a) const;
+
+  // The game's controls; register before the first frame that reads them.
+  InputBindings& bindings() { return bindings_; }
+  const InputBindings& bindings() const { return bindings_; }
   bool backPressed() const { return back_; }
   const std::string& inputString() const { return text_; }
   float scrollDelta() const { return scroll_; }
@@ -73,13 +84,23 @@ class InputState {
     std::string name;
     float value = 0;
   };
+  struct VirtualState {
+    bool held = false, down = false, up = false;
+  };
   Vector2 ToScreen(Vector2 windowPos) const { return {windowPos.x, screenHeight_ - windowPos.y}; }
+  const VirtualState& Virtual(VirtualButton b) const;
+  bool RawHeld(const std::string& source) const { return held_.contains(source) || buttonHeld_.contains(source); }
+  float RawAxis(std::string_view axis) const;
+  void ResolveBindings();
   std::vector<Pending> queue_;
   std::vector<Pending> deferred_;
   std::vector<Touch> touches_;
-  std::set<std::string> held_, down_, up_;
-  std::set<std::string> buttonHeld_, buttonDown_, buttonUp_;
+  std::set<std::string, std::less<>> held_, down_, up_;
+  std::set<std::string, std::less<>> buttonHeld_, buttonDown_, buttonUp_;
   std::map<std::string, float, std::less<>> axes_;
+  InputBindings bindings_;
+  std::vector<VirtualState> virtualButtons_;
+  std::vector<float> virtualAxes_;
   std::string text_;
   bool back_ = false;
   float scroll_ = 0;
@@ -100,6 +121,11 @@ class Input {
   static bool GetButtonDown(std::string_view b) { return State().GetButtonDown(b); }
   static bool GetButtonUp(std::string_view b) { return State().GetButtonUp(b); }
   static float GetAxis(std::string_view a) { return State().GetAxis(a); }
+  static bool GetButton(VirtualButton b) { return State().GetButton(b); }
+  static bool GetButtonDown(VirtualButton b) { return State().GetButtonDown(b); }
+  static bool GetButtonUp(VirtualButton b) { return State().GetButtonUp(b); }
+  static float GetAxis(VirtualAxis a) { return State().GetAxis(a); }
+  static InputBindings& Bindings() { return State().bindings(); }
   static bool anyKeyDown() { return State().anyKeyDown(); }
   static bool backPressed() { return State().backPressed(); }
   static bool touchBegan() { return State().touchBegan(); }

@@ -1,27 +1,12 @@
 #include "engine/input/SdlInput.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/input/Input.h"
 
 namespace pw {
 
 namespace {
-// Keyboard keys standing in for the game's buttons.
-const char* VirtualForKey(const std::string& key) {
-  if (key == "Space" || key == "J") return "Pass";
-  if (key == "K" || key == "Left Ctrl") return "Shoot";
-  if (key == "L" || key == "Left Shift") return "Special";
-  return nullptr;
-}
-const char* VirtualForButton(SDL_GameControllerButton b) {
-  switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: return "Pass";
-    case SDL_CONTROLLER_BUTTON_X: return "Shoot";
-    case SDL_CONTROLLER_BUTTON_B: return "Special";
-    default: return nullptr;
-  }
-}
 const char* AxisName(SDL_GameControllerAxis a) {
   switch (a) {
     case SDL_CONTROLLER_AXIS_LEFTX: return "LeftX";
@@ -32,10 +17,6 @@ const char* AxisName(SDL_GameControllerAxis a) {
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return "TriggerRight";
     default: return nullptr;
   }
-}
-float DeadZone(float v) {
-  if (std::fabs(v) < SdlInput::kStickDeadZone) return 0.0f;
-  return std::copysign((std::fabs(v) - SdlInput::kStickDeadZone) / (1.0f - SdlInput::kStickDeadZone), v);
 }
 }  // namespace
 
@@ -59,31 +40,6 @@ void SdlInput::OpenControllers() {
       else controllers_[id] = c;
     }
   }
-}
-
-void SdlInput::FeedVirtualButton(InputState& input, const std::string& name, bool down) {
-  int& n = virtualHeld_[name];
-  if (down) {
-    if (n++ == 0) input.FeedButtonDown(name);
-  } else if (n > 0) {
-    if (--n == 0) input.FeedButtonUp(name);
-  }
-}
-
-void SdlInput::UpdateKeyAxes(InputState& input) {
-  auto held = [&](const char* a, const char* b) { return keysHeld_.count(a) || keysHeld_.count(b); };
-  Vector2 k{(held("Right", "D") ? 1.0f : 0.0f) - (held("Left", "A") ? 1.0f : 0.0f),
-            (held("Up", "W") ? 1.0f : 0.0f) - (held("Down", "S") ? 1.0f : 0.0f)};
-  if (k == keyAxes_) return;
-  keyAxes_ = k;
-  UpdateStickAxes(input);
-}
-
-void SdlInput::UpdateStickAxes(InputState& input) {
-  // Keys win while held; otherwise the stick (y up, as the game expects).
-  Vector2 v = keyAxes_ != Vector2(0) ? keyAxes_ : stick_;
-  input.FeedAxis("Horizontal", v.x);
-  input.FeedAxis("Vertical", v.y);
 }
 
 void SdlInput::Handle(const SDL_Event& e, InputState& input, Vector2 scale) {
@@ -129,15 +85,8 @@ void SdlInput::Handle(const SDL_Event& e, InputState& input, Vector2 scale) {
       if (e.key.repeat) break;
       std::string name = SDL_GetKeyName(sym);
       if (name.empty()) break;
-      if (down) {
-        keysHeld_.insert(name);
-        input.FeedKeyDown(name);
-      } else {
-        keysHeld_.erase(name);
-        input.FeedKeyUp(name);
-      }
-      if (const char* v = VirtualForKey(name)) FeedVirtualButton(input, v, down);
-      UpdateKeyAxes(input);
+      if (down) input.FeedKeyDown(name);
+      else input.FeedKeyUp(name);
       break;
     }
     case SDL_TEXTINPUT:
@@ -157,12 +106,10 @@ void SdlInput::Handle(const SDL_Event& e, InputState& input, Vector2 scale) {
         controllers_.erase(it);
       }
       // A pulled controller lets go of everything it held.
-      for (const auto& name : padVirtual_) FeedVirtualButton(input, name, false);
       for (const auto& name : padRaw_) input.FeedButtonUp(name);
-      padVirtual_.clear();
+      for (const auto& name : padAxes_) input.FeedAxis(name, 0.0f);
       padRaw_.clear();
-      stick_ = {0, 0};
-      UpdateStickAxes(input);
+      padAxes_.clear();
       break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
@@ -180,23 +127,15 @@ void SdlInput::Handle(const SDL_Event& e, InputState& input, Vector2 scale) {
         }
       }
       if (down && b == SDL_CONTROLLER_BUTTON_BACK) input.FeedBack();
-      if (const char* v = VirtualForButton(b)) {
-        if (down) padVirtual_.insert(v);
-        else if (auto it = padVirtual_.find(v); it != padVirtual_.end()) padVirtual_.erase(it);
-        else break;
-        FeedVirtualButton(input, v, down);
-      }
       break;
     }
     case SDL_CONTROLLERAXISMOTION: {
       auto a = static_cast<SDL_GameControllerAxis>(e.caxis.axis);
       float v = e.caxis.value / 32767.0f;
       v = std::max(-1.0f, std::min(1.0f, v));
-      if (const char* name = AxisName(a)) input.FeedAxis(name, v);
-      if (a == SDL_CONTROLLER_AXIS_LEFTX || a == SDL_CONTROLLER_AXIS_LEFTY) {
-        if (a == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = DeadZone(v);
-        else stick_.y = -DeadZone(v);
-        UpdateStickAxes(input);
+      if (const char* name = AxisName(a)) {
+        padAxes_.insert(name);
+        input.FeedAxis(name, v);
       }
       break;
     }

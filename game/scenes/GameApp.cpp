@@ -6,12 +6,14 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlPlatform.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/GameControls.h"
 
 namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
@@ -45,6 +47,7 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
   engine.AddSystem<pw::SpriteBatch>();
   engine.AddSystem<pw::RenderSystem>(backend ? std::move(backend) : std::make_unique<pw::NullRenderBackend>());
   RegisterGameScenes(engine.scenes());
+  GameControls::Register(engine.input().bindings());
   return true;
 }
 

@@ -70,22 +70,17 @@ TEST_F(SdlInputTest, MouseIsTouchZeroWithTheYAxisUp) {
   EXPECT_EQ(pw::Input::touchCount(), 0);
 }
 
-TEST_F(SdlInputTest, KeysByNameBackKeyAndTheGamesVirtualControls) {
+TEST_F(SdlInputTest, KeysByNameAndTheBackKey) {
   Send(Key(SDL_KEYDOWN, SDLK_SPACE));
-  Send(Key(SDL_KEYDOWN, SDLK_RIGHT));
   te.Frames(1);
   EXPECT_TRUE(pw::Input::GetKeyDown("Space"));
-  EXPECT_TRUE(pw::Input::GetButtonDown("Pass"));
-  EXPECT_FLOAT_EQ(pw::Input::GetAxis("Horizontal"), 1.0f);
   Send(Key(SDL_KEYDOWN, SDLK_SPACE, true));  // auto-repeat is not a new press
   te.Frames(1);
   EXPECT_FALSE(pw::Input::GetKeyDown("Space"));
-  EXPECT_TRUE(pw::Input::GetButton("Pass"));
+  EXPECT_TRUE(pw::Input::GetKey("Space"));
   Send(Key(SDL_KEYUP, SDLK_SPACE));
-  Send(Key(SDL_KEYUP, SDLK_RIGHT));
   te.Frames(1);
-  EXPECT_TRUE(pw::Input::GetButtonUp("Pass"));
-  EXPECT_FLOAT_EQ(pw::Input::GetAxis("Horizontal"), 0.0f);
+  EXPECT_TRUE(pw::Input::GetKeyUp("Space"));
 
   for (SDL_Keycode back : {SDLK_ESCAPE, SDLK_AC_BACK}) {
     Send(Key(SDL_KEYDOWN, back));
@@ -97,29 +92,22 @@ TEST_F(SdlInputTest, KeysByNameBackKeyAndTheGamesVirtualControls) {
   }
 }
 
-TEST_F(SdlInputTest, ControllerButtonsAndSticks) {
+TEST_F(SdlInputTest, ControllerButtonsAndAxesByName) {
   Send(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X));
   Send(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
-  Send(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -32767));  // stick pushed up
+  Send(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -32768));
   te.Frames(1);
-  EXPECT_TRUE(pw::Input::GetButtonDown("Shoot"));
-  EXPECT_TRUE(pw::Input::GetButton("Pad x"));
-  EXPECT_FLOAT_EQ(pw::Input::GetAxis("Horizontal"), 1.0f);
-  EXPECT_FLOAT_EQ(pw::Input::GetAxis("Vertical"), 1.0f);
+  EXPECT_TRUE(pw::Input::GetButtonDown("Pad x"));
   EXPECT_NEAR(pw::Input::GetAxis("LeftX"), 1.0f, 1e-4f);
-  // Inside the dead zone the game's axes rest at zero.
-  Send(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 3000));
-  Send(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
-  te.Frames(1);
-  EXPECT_FLOAT_EQ(pw::Input::GetAxis("Horizontal"), 0.0f);
+  EXPECT_FLOAT_EQ(pw::Input::GetAxis("LeftY"), -1.0f);  // clamped
   // Pulling the controller out lets go of what it held.
   SDL_Event gone{};
   gone.type = SDL_CONTROLLERDEVICEREMOVED;
   gone.cdevice.which = 99;
   Send(gone);
   te.Frames(1);
-  EXPECT_TRUE(pw::Input::GetButtonUp("Shoot"));
-  EXPECT_FALSE(pw::Input::GetButton("Pad x"));
+  EXPECT_TRUE(pw::Input::GetButtonUp("Pad x"));
+  EXPECT_FLOAT_EQ(pw::Input::GetAxis("LeftX"), 0.0f);
   // The pad's back button is the back key.
   Send(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK));
   te.Frames(1);
