@@ -53,6 +53,9 @@ class IMatchController : public detail::RegisteredContract<IMatchController> {
   virtual void SetupStadion(Stadium* s) = 0;
   // The rule variant of the match; the ball's material follows the bouncy-ball mode.
   virtual bool IsBouncyBallMode() const { return false; }
+  // The camera's animated flights report their end.
+  virtual void KickoffCameraFinished() {}
+  virtual void MatchPreviewFinished(bool /*tapped*/) {}
 };
 
 // The practice controller (PratciseGame).
