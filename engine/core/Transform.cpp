@@ -16,6 +16,45 @@ void Transform::Detach() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  MarkDirty();
+}
+
+void Transform::MarkDirty() {
+  if (world_.dirty) return;
+  world_.dirty = true;
+  for (Transform* c : children_) c->MarkDirty();
+}
+
+// The same products, in the same order, as composing the chain on every read: cached poses
+// are bit-identical to uncached ones.
+void Transform::Recompute() const {
+  WorldCache& w = world_;
+  Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                  glm::scale(Matrix4(1.0f), localScale_);
+  if (parent_) {
+    const WorldCache& p = parent_->World();
+    w.matrix = p.matrix * local;
+    w.position = Vector3(p.matrix * Vector4(localPosition_, 1.0f));
+    w.rotation = p.rotation * localRotation_;
+    w.scale = p.scale * localScale_;
+  } else {
+    w.matrix = local;
+    w.position = localPosition_;
+    w.rotation = localRotation_;
+    w.scale = localScale_;
+  }
+  w.inverseDirty = true;
+  w.dirty = false;
+  ++w.version;
+}
+
+const Matrix4& Transform::worldToLocalMatrix() const {
+  const WorldCache& w = World();
+  if (w.inverseDirty) {
+    world_.inverse = glm::inverse(w.matrix);
+    world_.inverseDirty = false;
+  }
+  return world_.inverse;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -31,7 +70,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     newParent->children_.push_back(this);
   }
-  ++parentEpoch_;
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
@@ -87,23 +125,9 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(cur);
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-  Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(Matrix4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
-}
-
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   Touch();
-}
-
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -116,14 +140,12 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   SetRotation(q);
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
-
 Vector3 Transform::TransformPoint(const Vector3& p) const {
   return Vector3(localToWorldMatrix() * Vector4(p, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-  return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1.0f));
+  return Vector3(worldToLocalMatrix() * Vector4(p, 1.0f));
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
@@ -131,7 +153,7 @@ Vector3 Transform::TransformVector(const Vector3& v) const {
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-  return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(v, 0.0f));
+  return Vector3(worldToLocalMatrix() * Vector4(v, 0.0f));
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -156,11 +178,6 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
   Vector3 d = target - position();
   if (Vec3::SqrMagnitude(d) < 1e-12f) return;
   SetRotation(Quat::LookRotation(d, worldUp));
-}
-
-uint64_t Transform::version() const {
-  uint64_t v = localVersion_ * 1315423911u + parentEpoch_;
-  return parent_ ? v ^ (parent_->version() * 2654435761u) : v;
 }
 
 }  // namespace pw

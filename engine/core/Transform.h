@@ -41,13 +41,13 @@ class Transform {
   Vector3 localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
   void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quat::Euler(e)); }
 
-  Vector3 position() const;
+  Vector3 position() const { return World().position; }
   void SetPosition(const Vector3& p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return World().rotation; }
   void SetRotation(const Quaternion& q);
   Vector3 eulerAngles() const { return Quat::EulerAngles(rotation()); }
   void SetEulerAngles(const Vector3& e) { SetRotation(Quat::Euler(e)); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return World().scale; }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
 
   Vector3 forward() const { return rotation() * Vec3::Forward; }
@@ -55,11 +55,11 @@ class Transform {
   Vector3 up() const { return rotation() * Vec3::Up; }
   void SetForward(const Vector3& f) { SetRotation(Quat::LookRotation(f)); }
 
-  Matrix4 localToWorldMatrix() const;
-  Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  const Matrix4& localToWorldMatrix() const { return World().matrix; }
+  const Matrix4& worldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& p) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
-  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 TransformDirection(const Vector3& d) const { return World().rotation * d; }
   Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
   Vector3 TransformVector(const Vector3& v) const;
   Vector3 InverseTransformVector(const Vector3& v) const;
@@ -70,16 +70,35 @@ class Transform {
   void LookAt(const Vector3& target, const Vector3& worldUp = Vec3::Up);
   void LookAt(const Transform& target, const Vector3& worldUp = Vec3::Up) { LookAt(target.position(), worldUp); }
 
-  // Bumped on every change of this transform or an ancestor's; lets systems sync lazily.
-  uint64_t version() const;
+  // Changes after every change of this transform or an ancestor's; lets systems sync lazily.
+  uint64_t version() const { return World().version; }
   bool hasChanged = false;
 
  private:
   friend class GameObject;
   friend class Engine;
+  // The world pose, computed from the parent's when first read after a change up the chain.
+  struct WorldCache {
+    Matrix4 matrix{1.0f};
+    Matrix4 inverse{1.0f};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 position{0, 0, 0};
+    Vector3 scale{1, 1, 1};
+    uint64_t version = 0;
+    bool dirty = true;
+    bool inverseDirty = true;
+  };
+  const WorldCache& World() const {
+    if (world_.dirty) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  // Marks this subtree stale. A clean transform always has clean ancestors, so a dirty one
+  // already has a dirty subtree and the walk stops there.
+  void MarkDirty();
   void Touch() {
-    ++localVersion_;
     hasChanged = true;
+    MarkDirty();
   }
   void Detach();
 
@@ -89,8 +108,7 @@ class Transform {
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
-  uint64_t localVersion_ = 0;
-  uint64_t parentEpoch_ = 0;  // changes when re-parented
+  mutable WorldCache world_;
 };
 
 }  // namespace pw
