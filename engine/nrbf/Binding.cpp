@@ -30,9 +30,10 @@ int64_t NextPrimeSize(int64_t min) {
 
 }  // namespace
 
-int32_t DictionaryHashSize(size_t count) {
-  if (count == 0) return 0;
-  int64_t size = NextPrimeSize(0);
+int32_t DictionaryHashSize(size_t count) { return count == 0 ? 0 : DictionaryHashSize(count, 0); }
+
+int32_t DictionaryHashSize(size_t count, size_t capacity) {
+  int64_t size = NextPrimeSize(static_cast<int64_t>(capacity));
   // A full table grows to the first size at least twice its count.
   while (static_cast<int64_t>(count) > size) size = NextPrimeSize(2 * size);
   return static_cast<int32_t>(size);

@@ -656,6 +656,8 @@ struct Codec<List<E>> {
 
 // Bucket count of a hash table that grew by single inserts: 3, 7, 17, 37, 89, 197, ...
 int32_t DictionaryHashSize(size_t count);
+// The same for a table made with room for `capacity` entries (buckets exist even while empty).
+int32_t DictionaryHashSize(size_t count, size_t capacity);
 
 template <class K, class V>
 struct Codec<std::map<K, V>> {

@@ -65,11 +65,12 @@ bool Core::WriteSaveFile(const std::string& path, const std::string& bytes) {
   return SaveFailed(path, error);
 }
 
-bool Core::ReadSaveFile(const std::string& path, std::string& bytes) {
+bool Core::ReadSaveFile(const std::string& path, std::string& bytes, std::string& error) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  if (pw::ReadWholeFile(path, bytes)) return true;
-  return LoadFailed(path, "cannot read the file");
+  if (!std::filesystem::exists(path, ec)) return false;
+  if (std::filesystem::is_regular_file(path, ec) && pw::ReadWholeFile(path, bytes)) return true;
+  error = "cannot read the file";
+  return false;
 }
 
 bool Core::SaveFailed(const std::string& path, const std::string& why) {

@@ -314,16 +314,24 @@ class Core {
   // damaged or holds anything but the expected save classes.
   template <class T>
   static bool Load(const std::string& path, T& graph) {
+    std::string error;
+    if (Load(path, graph, error)) return true;
+    return error.empty() ? false : LoadFailed(path, error);
+  }
+  // As Load, with the reason in `error` instead of a warning; `error` stays empty when the file
+  // does not exist.
+  template <class T>
+  static bool Load(const std::string& path, T& graph, std::string& error) {
     graph = T{};
-    std::string bytes, error;
-    if (!ReadSaveFile(path, bytes)) return false;
-    if (pw::nrbf::Decode(std::string_view(bytes), SaveLibraryName, graph, &error)) return true;
-    return LoadFailed(path, error);
+    error.clear();
+    std::string bytes;
+    if (!ReadSaveFile(path, bytes, error)) return false;
+    return pw::nrbf::Decode(std::string_view(bytes), SaveLibraryName, graph, &error);
   }
 
  private:
   static bool WriteSaveFile(const std::string& path, const std::string& bytes);
-  static bool ReadSaveFile(const std::string& path, std::string& bytes);
+  static bool ReadSaveFile(const std::string& path, std::string& bytes, std::string& error);
   static bool SaveFailed(const std::string& path, const std::string& why);
   static bool LoadFailed(const std::string& path, const std::string& why);
   static std::string SavePath(const char* fileName);

@@ -5,7 +5,7 @@
 #include "game/core/Core.h"
 
 #include "game/players/PlayerRole.h"
-#include "game/players/PlayerStats.h"
+#include "game/progress/PlayerStats.h"
 
 TEST(PlayerRole, ShortCodes) {
   using P = PlayerRolePosition;

@@ -1,0 +1,27 @@
+#pragma once
+// Base of the competitions that keep per-team footballer statistics (the season league and the
+// knock-out engine). The statistics files hold the `stats` array as their root.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/progress/TeamStats.h"
+
+class ContentProgress {
+ public:
+  using Stats = std::optional<std::vector<std::shared_ptr<TeamStats>>>;
+
+  virtual ~ContentProgress() = default;
+
+  // The first record of that team; null when none or before the statistics exist.
+  virtual std::shared_ptr<TeamStats> GetStatsForTeam(int teamId) const;
+  virtual void SaveStats() {}
+  virtual bool LoadStats() { return false; }
+
+  // What a loaded statistics file must satisfy: no empty slot, every record valid.
+  static bool ValidateStats(const Stats& stats, std::string& why);
+
+ protected:
+  Stats stats;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Base of the progress a mode screen, the practice scene or the match keeps for the current mode.
+// Not abstract: a scene without a mode holds a plain one that saves and loads nothing.
+class IGameModeProgress {
+ public:
+  virtual ~IGameModeProgress() = default;
+  virtual void SaveProgress() {}
+  virtual bool LoadProgress(bool /*force*/) { return false; }
+};
