@@ -15,6 +15,7 @@
 #include "game/match/PhysicsBallMovement.h"
 #include "game/match/Stadium.h"
 #include "game/match/ZadnaSiet.h"
+#include "game/players/ai/RegionFactory.h"
 #include "game/services/AudioManager.h"
 
 using pw::Vector3;
@@ -46,6 +47,12 @@ bool Ball::IsMoving() const { return _movement && _movement->IsMoving(); }
 bool Ball::IsMovingAI() const { return IsMoving() && body && pw::Vec3::SqrMagnitude(body->Velocity()) > 0.5f; }
 bool Ball::IsInAir() const { return _movement && _movement->InAir(); }
 Vector3 Ball::Target() const { return _movement ? _movement->Target() : Vector3(0.0f); }
+int Ball::PositionToIndex() const {
+  IMatchController* g = IMatchController::Current();
+  ::RegionFactory* f = g ? g->RegionFactory() : nullptr;
+  return f ? f->RawWorldPosToValidIndex(Position()) : -1;
+}
+
 float Ball::Radius() const { return body ? body->ObtainRadius() : 0.0f; }
 
 bool Ball::PlayIsLive() const {

@@ -54,6 +54,8 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   bool IsInactive() const { return _inactiveTimer > 2.0f; }
   float Radius() const;
   pw::Transform* Parent() const { return transform().parent(); }
+  // The region-grid cell under the ball; -1 without a match grid or off the pitch.
+  int PositionToIndex() const;
 
   // Commands.
   void SetParent(pw::Transform* anchor);

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/match/Ball.h"
 #include "game/players/AbstractController.h"
+#include "game/players/ai/Regions.h"
 
 using pw::Vector3;
 
@@ -19,6 +20,34 @@ void BallOwner::SetPosition(const Vector3& newPosition, bool useDefaultY) {
   Vector3 p = newPosition;
   if (useDefaultY && _controller) p.y = _controller->DefaultY();
   FieldObject::SetPosition(p);
+}
+
+void BallOwner::Awake() {
+  if (!_controller) _controller = GetComponent<AbstractController>();
+}
+
+Heading BallOwner::RotationHeading() const { return Regions::AngleToHeading(transform().localEulerAngles().y); }
+
+void BallOwner::SetMaterialTexture(std::shared_ptr<pw::Material> m, std::shared_ptr<pw::Material> skinMaterial,
+                                   std::shared_ptr<pw::Texture> t, std::shared_ptr<pw::Texture> skinTexture) {
+  if (generation == PlayerGeneration::Second) {
+    if (m) m->SetMainTexture(t);
+    if (skinMaterial) skinMaterial->SetMainTexture(skinTexture);
+    for (auto& r : bodyRenderers)
+      if (r && m) r->SetMaterial(m);
+    for (auto& r : headRenderers)
+      if (r && skinMaterial) r->SetMaterial(skinMaterial);
+    return;
+  }
+  pw::Renderer* r = _meshRenderer.Get();
+  if (!r) return;
+  r->SetMaterial(std::move(m));
+  SetTexture(std::move(t));
+}
+
+void BallOwner::SetTexture(std::shared_ptr<pw::Texture> t) {
+  pw::Renderer* r = _meshRenderer.Get();
+  if (r && r->sharedMaterial) r->sharedMaterial->SetMainTexture(std::move(t));
 }
 
 void BallOwner::SetAngle(float angle) {

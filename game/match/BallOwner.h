@@ -1,8 +1,12 @@
 #pragma once
 // Base of the footballer: the ball he holds, his team, controller, shirt number and identity.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "game/match/FieldObject.h"
 #include "game/match/TeamBase.h"
 
@@ -19,6 +23,12 @@ class BallOwner : public FieldObject {
   bool HasBall() const { return ball.Get() != nullptr; }
   PlayerGeneration Generation() const { return generation; }
   bool IsPlayerControlled() const { return _isPlayerControlled; }
+  // The grid direction of his yaw.
+  Heading RotationHeading() const;
+
+  // Takes the controller component of the object; a footballer object carries the one controller
+  // of its generation.
+  void Awake() override;
 
   pw::Vector3 CameraAnchorPosition() const override;
   using FieldObject::SetPosition;
@@ -41,6 +51,18 @@ class BallOwner : public FieldObject {
   virtual bool CanBeSlided() const { return true; }
   // Takes (or, with nullptr, releases) the ball; the ball records its new owner.
   virtual void GiveBall(::Ball* b, bool toHands, bool changeParent, bool callback = true);
+  // Dresses a first-generation footballer: SetMaterialTexture(m, none, t, none).
+  void SetMaterialTexture(std::shared_ptr<pw::Material> m, std::shared_ptr<pw::Texture> t) {
+    SetMaterialTexture(std::move(m), nullptr, std::move(t), nullptr);
+  }
+  // Kit and skin. Second generation: every body part wears the kit material with the kit texture
+  // and every head part the skin material with the skin texture. The parts are rigid meshes with
+  // one material each, so the low-detail renderer's swapped slot order (lqRendererIndex) has
+  // nothing to swap. First generation: the single mesh's material and its kit texture.
+  virtual void SetMaterialTexture(std::shared_ptr<pw::Material> m, std::shared_ptr<pw::Material> skinMaterial,
+                                  std::shared_ptr<pw::Texture> t, std::shared_ptr<pw::Texture> skinTexture);
+  // The kit texture of the first-generation mesh's material.
+  virtual void SetTexture(std::shared_ptr<pw::Texture> t);
   virtual int PlayerNumber() const { return playerNumber; }
   virtual void SetPlayerNumber(int n) { playerNumber = n; }
   virtual void SetIsPlayerControlled(bool i);
@@ -57,6 +79,11 @@ class BallOwner : public FieldObject {
   pw::Ref<::Ball> ball;
   PlayerGeneration generation = PlayerGeneration::First;
   int playerNumber = 0;
+  // Template settings: the first-generation mesh, the second generation's body and head parts.
+  pw::Ref<pw::Renderer> _meshRenderer;
+  std::vector<pw::Ref<pw::Renderer>> bodyRenderers;
+  std::vector<pw::Ref<pw::Renderer>> headRenderers;
+  int lqRendererIndex = 0;
 
  protected:
   AbstractController* _controller = nullptr;

@@ -2,13 +2,23 @@
 // What the ball, the goals and the stadium call on the scene controllers and the statistics.
 // The match controller, the practice controller and the match statistics implement these and
 // register themselves for the lifetime of their object.
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/match/MatchEnums.h"
 
 class BallOwner;
 class BehindGoal;
+class GameSettings;
+class PenaltyArrow;
+class PowerBooster;
+class RegionFactory;
+class SoccerPlayer;
 class Stadium;
+class TackleLine;
 class TeamBase;
 
 namespace detail {
@@ -56,6 +66,48 @@ class IMatchController : public detail::RegisteredContract<IMatchController> {
   // The camera's animated flights report their end.
   virtual void KickoffCameraFinished() {}
   virtual void MatchPreviewFinished(bool /*tapped*/) {}
+
+  // What the footballers, their markers and the user's controls ask of the match. The defaults
+  // answer as a match without that service would.
+  // Raised with the newly controlled footballer whenever user control changes hands.
+  static pw::Event<BallOwner*>& PlayerSwitched() {
+    static pw::Event<BallOwner*> event;
+    return event;
+  }
+  // The user may control a footballer now.
+  virtual bool PlayerCanControl() const { return true; }
+  // Input stays off until the kick-off pass has gone.
+  virtual bool LockedByKickoff() const { return false; }
+  // The pitch's region grid, registered by the grid itself (SetupHrisko only stores it).
+  virtual ::RegionFactory* RegionFactory() const { return nullptr; }
+  virtual void SetupHrisko(::RegionFactory* /*f*/) {}
+  // Animation speed handed to every controller, and the movement speed factor.
+  virtual float BaseAnimSpeed() const { return 1.0f; }
+  virtual float BaseSpeed() const { return 1.0f; }
+  // The match rules; nullptr means everything is allowed.
+  virtual ::GameSettings* GameSettings() const { return nullptr; }
+  virtual ::TackleLine* TackleLine() const { return nullptr; }
+  virtual ::PowerBooster* PowerBooster() const { return nullptr; }
+  // Only for a footballer of the user's team while the user may control; otherwise the selector
+  // loses its anchor. Raises PlayerSwitched.
+  virtual void SwitchControlledPlayer(SoccerPlayer* /*p*/, bool /*ignoreTimer*/ = false, bool /*force*/ = false) {}
+  virtual SoccerPlayer* ControlledPlayer() const { return nullptr; }
+  virtual void SetGoalKeeperHasBall() {}
+  // Set pieces.
+  virtual bool CanShootPenalty() const { return false; }
+  virtual bool CanShootCorner() const { return false; }
+  virtual bool CanShootFreeKick() const { return false; }
+  virtual bool IsStandardTaker(const BallOwner* /*p*/) const { return false; }
+  virtual void PenaltyShotStart(bool /*attacking*/) {}
+  virtual void CornerKickStart() {}
+  // The user's aim: horizontal and vertical angles in degrees (z 0).
+  virtual pw::Vector3 ShootingAngle() const { return pw::Vector3(0.0f); }
+  virtual void UpdateShootingArrow(float /*x*/, float /*y*/) {}
+  virtual FieldSide StandardSide() const { return FieldSide::Left; }
+  virtual StadiumCornerSide CornerSide() const { return StadiumCornerSide::Bottom; }
+  // Statistics and achievements.
+  virtual void StatUpdated(TeamSide /*side*/, GameStatType /*type*/, bool /*complete*/) {}
+  virtual void StatUpdatedF(GameStatType /*type*/, float /*value*/) {}
 };
 
 // The practice controller (PratciseGame).
@@ -66,6 +118,26 @@ class IPracticeController : public detail::RegisteredContract<IPracticeControlle
   virtual bool CanAcceptBall() const = 0;
   virtual void UpdateBallFlags(bool goal, bool behindGoal, bool aut) = 0;
   virtual void SetupStadion(Stadium*) {}
+
+  // The practice host as footballers and controls see it.
+  // The running attempt allows the kick.
+  virtual bool CanShoot() const { return true; }
+  // A set-piece kick has left; the mini-game moves to its next stage.
+  virtual void NextStage() {}
+  // The user's aim: horizontal and vertical angles in degrees (z 0).
+  virtual pw::Vector3 ShootingAngle() const { return pw::Vector3(0.0f); }
+  virtual void UpdateShootingArrow(float /*x*/, float /*y*/) {}
+  virtual PenaltyArrow* ShootingArrow() const { return nullptr; }
+  virtual void SwitchControlledPlayer(SoccerPlayer* /*p*/, bool /*ignoreTimer*/ = false, bool /*force*/ = false) {}
+  virtual SoccerPlayer* ControlledPlayer() const { return nullptr; }
+  virtual ::TackleLine* TackleLine() const { return nullptr; }
+  virtual ::PowerBooster* PowerBooster() const { return nullptr; }
+  // The running mini-game is a corner kick, and which end and corner it uses.
+  virtual bool IsCornerPratcise() const { return false; }
+  virtual FieldSide CornerSide() const { return FieldSide::Left; }
+  virtual StadiumCornerSide CornerSubSide() const { return StadiumCornerSide::Bottom; }
+  // The speech bubble's text when a mini-game gives none; empty shows no bubble.
+  virtual std::string HintBubbleDefaultText() const { return std::string(); }
 };
 
 // The match statistics (GameStats).

@@ -18,3 +18,15 @@ enum class GameState {
   FreeKick = 7
 };
 enum class PratciseGameMode { Unknown = 0, Normal = 1, Corner = 2, PenaltyAttacking = 3, PenaltyDefending = 4, FreeKick = 5 };
+enum class GameStatType {
+  Unknown = 0,
+  Pass = 1,
+  Shot = 2,
+  Tackle = 3,
+  SlideTackle = 4,
+  Distance = 5,
+  TrickTackle = 6,
+  Trick = 7,
+  Aut = 8,
+  Corner = 9
+};

@@ -35,6 +35,8 @@ class PhysicsBallMovement : public BallMovement {
     ShootByAngle(initialAngle, shotPower, left ? 180.0f : 0.0f, false);
   }
   void Stop() override;
+  // The flight is the rigid body's; the straight-line step of the base never runs for the ball.
+  void Update() override {}
 
   bool InAir() const { return transform().position().y > inAirThreshold; }
   float DragKoef() const { return _r ? _r->Drag() : 0.0f; }

@@ -66,6 +66,8 @@ class FakeKeeperController : public AbstractController, public IBrankarControlle
   std::vector<Focus> focus;
   int addTargets = 0, removeTargets = 0;
   FieldObjectType Type() const override { return FieldObjectType::Goalkeeper; }
+  BallOwner* GetPlayerComponent() const override { return nullptr; }
+  bool MovePlayerTo(const pw::Vector3&, bool, bool, Callback) override { return false; }
   float DefaultY() const override { return 0.355f; }
   pw::Vector3 BasePosition() const override { return basePosition; }
   bool CompleteBlock() const override { return false; }

@@ -1,0 +1,250 @@
+#include "game/players/ai/Regions.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "game/match/TeamBase.h"
+#include "game/players/ai/RegionFactory.h"
+
+using pw::Vector3;
+
+namespace {
+std::unordered_map<int, std::vector<Vector2Int>>& OffsetMap() {
+  static std::unordered_map<int, std::vector<Vector2Int>> map = [] {
+    std::unordered_map<int, std::vector<Vector2Int>> m;
+    m.reserve(8);
+    return m;
+  }();
+  return map;
+}
+
+// Appends r unless the caller's array is full; returns the new count.
+int Put(std::span<Region*> ret, int count, Region* r) {
+  if (static_cast<size_t>(count) >= ret.size()) return count;
+  ret[static_cast<size_t>(count)] = r;
+  return count + 1;
+}
+}  // namespace
+
+void Regions::Setup(RegionFactory* f) {
+  regionFactory = f;
+  if (!f) return;
+  _numRegionsX = f->NumRegionsX();
+  _numRegionsY = f->NumRegionsY();
+  _regions = f->CreateRegions();
+  _regionFlags.assign(_regions.size(), RegionFlags::None);
+}
+
+Region* Regions::Item(int x, int y) {
+  if (!PosIsValid(x, y)) return nullptr;
+  size_t i = static_cast<size_t>(x + y * _numRegionsX);
+  return i < _regions.size() ? &_regions[i] : nullptr;
+}
+
+const Region* Regions::Item(int x, int y) const { return const_cast<Regions*>(this)->Item(x, y); }
+
+void Regions::SetItem(int x, int y, const Region& r) {
+  if (Region* cell = Item(x, y)) *cell = r;
+}
+
+Region& Regions::At(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= _regions.size()) return Region::InvalidRegion();
+  return _regions[static_cast<size_t>(index)];
+}
+
+void Regions::ClearAll() {
+  for (size_t i = 0; i < _regions.size(); ++i) {
+    _regions[i].Weight = 0;
+    _regions[i].ApplyOffset();
+    _regionFlags[i] = RegionFlags::None;
+  }
+}
+
+void Regions::SetRegionWeight(RegionWeightType, int x, int y, int weight, bool add) {
+  Region* r = Item(x, y);
+  if (!r) return;
+  r->Weight = add ? r->Weight + weight : weight;
+}
+
+RegionFlags Regions::FlagsFor(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= _regionFlags.size()) return RegionFlags::None;
+  return _regionFlags[static_cast<size_t>(index)];
+}
+
+void Regions::SetFlag(int index, RegionFlags flag) {
+  if (index < 0 || static_cast<size_t>(index) >= _regionFlags.size()) return;
+  _regionFlags[static_cast<size_t>(index)] |= flag;
+}
+
+bool Regions::CheckFlag(int index, RegionFlags flag) const { return (FlagsFor(index) & flag) == flag; }
+
+Vector3 Regions::RegionToWorldPos(const Region& r) const {
+  RegionFactory* f = regionFactory.Get();
+  return f ? f->RegionToWorldPos(r.x, r.y) : Vector3(0.0f);
+}
+
+int Regions::WorldPosToIndex(const Vector3& rawPos) const {
+  RegionFactory* f = regionFactory.Get();
+  return f ? f->RawWorldPosToValidIndex(rawPos) : -1;
+}
+
+Region& Regions::WorldPosToRegion(const Vector3& rawPos) { return At(WorldPosToIndex(rawPos)); }
+
+Region& Regions::IndexToRegion(int index, FieldSide side) {
+  if (index < 0 || index >= _numRegionsX * _numRegionsY) return Region::InvalidRegion();
+  if (side == FieldSide::Left) return At(index);
+  int x = index % _numRegionsX, y = index / _numRegionsX;
+  Region* r = Item(_numRegionsX - 1 - x, _numRegionsY - 1 - y);
+  return r ? *r : Region::InvalidRegion();
+}
+
+bool Regions::GetMovementBoundaries(const Region& start, const Region& end, pw::Vector2& outStart,
+                                    pw::Vector2& outEnd) const {
+  outStart = pw::Vector2(static_cast<float>(std::min(start.x, end.x)), static_cast<float>(std::min(start.y, end.y)));
+  outEnd = pw::Vector2(static_cast<float>(std::max(start.x, end.x)), static_cast<float>(std::max(start.y, end.y)));
+  return true;
+}
+
+int Regions::GetRegionArea(const Region& start, const Region& end, std::span<Region*> ret) {
+  int count = 0;
+  for (int x = std::min(start.x, end.x); x <= std::max(start.x, end.x); ++x)
+    for (int y = std::min(start.y, end.y); y <= std::max(start.y, end.y); ++y)
+      if (Region* r = Item(x, y)) {
+        if (static_cast<size_t>(count) >= ret.size()) return count;
+        count = Put(ret, count, r);
+      }
+  return count;
+}
+
+int Regions::GetNeighbouringRegions(const Region& r, std::span<Region*> ret, Vector2Int d, bool ringOnly) {
+  const int D = std::max(d.x, d.y);
+  int count = 0;
+  for (int cx = r.x - D; cx <= r.x + D; ++cx) {
+    if (cx < 0 || cx >= _numRegionsX) continue;
+    for (int cy = r.y - D; cy <= r.y + D; ++cy) {
+      if (cy < 0 || cy >= _numRegionsY) continue;
+      int ax = std::abs(cx - r.x), ay = std::abs(cy - r.y);
+      if (d.x != d.y && !(ax <= d.x && ay <= d.y)) continue;
+      if (ringOnly && ax != D && ay != D) continue;
+      if (static_cast<size_t>(count) >= ret.size()) return count;
+      count = Put(ret, count, Item(cx, cy));
+    }
+  }
+  return count;
+}
+
+int Regions::GetRegionsInDirection(const Region& r, Heading heading, std::span<Region*> ret, Vector2Int d) {
+  const int D = std::max(d.x, d.y);
+  int count = 0;
+  for (const Vector2Int& o : AngleOffsets(heading, D)) {
+    if (d.x != d.y && (std::abs(o.x) > d.x || std::abs(o.y) > d.y)) continue;
+    if (Region* cell = Item(r.x + o.x, r.y + o.y)) {
+      if (static_cast<size_t>(count) >= ret.size()) return count;
+      count = Put(ret, count, cell);
+    }
+  }
+  return count;
+}
+
+int Regions::Trajectory(const Region& p0, const Region& p1, std::span<Region*> ret) {
+  const int stepX = p1.x > p0.x ? 1 : -1, stepY = p1.y > p0.y ? 1 : -1;
+  const int nx = std::abs(p1.x - p0.x), ny = std::abs(p1.y - p0.y);
+  int ix = 0, iy = 0, x = p0.x, y = p0.y, count = 0;
+  while (iy < ny || ix < nx) {
+    // Division by zero gives infinity, which never wins.
+    double tX = (ix + 0.5) / static_cast<double>(nx), tY = (iy + 0.5) / static_cast<double>(ny);
+    if (tX == tY) {
+      x += stepX;
+      y += stepY;
+      ++ix;
+      ++iy;
+    } else if (tX < tY) {
+      x += stepX;
+      ++ix;
+    } else {
+      y += stepY;
+      ++iy;
+    }
+    if (Region* cell = Item(x, y)) {
+      if (static_cast<size_t>(count) >= ret.size()) return count;
+      count = Put(ret, count, cell);
+    }
+  }
+  return count;
+}
+
+bool Regions::IsAwayGoal(const TeamBase* t, const Region& r) const {
+  RegionFactory* f = regionFactory.Get();
+  if (!t || !f) return false;
+  const std::vector<int>& goal =
+      t->FieldSide() == FieldSide::Right ? f->HomeGoalRegionIndexes() : f->AwayGoalRegionIndexes();
+  for (int index : goal) {
+    if (index < 0 || static_cast<size_t>(index) >= _regions.size()) continue;
+    if (_regions[static_cast<size_t>(index)] == r) return true;
+  }
+  return false;
+}
+
+Heading Regions::AngleToHeading(float a) {
+  if (a > 22.5f && a <= 67.5f) return Heading::BottomRight;
+  if (a > 67.5f && a <= 112.5f) return Heading::Right;
+  if (a > 112.5f && a <= 157.5f) return Heading::TopRight;
+  if (a > 157.5f && a <= 202.5f) return Heading::Top;
+  if (a > 202.5f && a <= 247.5f) return Heading::TopLeft;
+  if (a > 247.5f && a <= 292.5f) return Heading::Left;
+  if (a > 292.5f && a <= 337.5f) return Heading::BottomLeft;
+  return Heading::Bottom;
+}
+
+bool Regions::GetOffsetsFromMap(Heading heading, int distance, const std::vector<Vector2Int>*& ret) {
+  auto& map = OffsetMap();
+  auto it = map.find(MapKey(heading, distance));
+  ret = it == map.end() ? nullptr : &it->second;
+  return ret != nullptr;
+}
+
+int Regions::AddIfNotPresent(Vector2Int what, int index, std::vector<Vector2Int>& inWhat) {
+  for (int i = 0; i < index; ++i)
+    if (inWhat[static_cast<size_t>(i)] == what) return index;
+  if (static_cast<size_t>(index) < inWhat.size())
+    inWhat[static_cast<size_t>(index)] = what;
+  else
+    inWhat.push_back(what);
+  return index + 1;
+}
+
+const std::vector<Vector2Int>& Regions::AngleOffsets(Heading h, int D) {
+  const std::vector<Vector2Int>* cached = nullptr;
+  if (GetOffsetsFromMap(h, D + 1, cached)) return *cached;
+  std::vector<Vector2Int> list(static_cast<size_t>(NumRegionsInFov(D)));
+  using H = Heading;
+  auto is = [h](H a, H b) { return h == a || h == b; };
+  int n = 0;
+  for (int b = 1; b <= D; ++b)
+    for (int i = 0; i <= b; ++i) {
+      if (is(H::TopRight, H::Top)) n = AddIfNotPresent({i, -b}, n, list);
+      if (is(H::Right, H::TopRight)) n = AddIfNotPresent({b, -i}, n, list);
+      if (is(H::BottomRight, H::Right)) n = AddIfNotPresent({b, i}, n, list);
+      if (is(H::Bottom, H::BottomRight)) n = AddIfNotPresent({i, b}, n, list);
+      if (is(H::BottomLeft, H::Bottom)) n = AddIfNotPresent({-i, b}, n, list);
+      if (is(H::BottomLeft, H::Left)) n = AddIfNotPresent({-b, i}, n, list);
+      if (is(H::Left, H::TopLeft)) n = AddIfNotPresent({-b, -i}, n, list);
+      if (is(H::TopLeft, H::Top)) n = AddIfNotPresent({-i, -b}, n, list);
+    }
+  list.resize(static_cast<size_t>(n));
+  return OffsetMap().emplace(MapKey(h, D + 1), std::move(list)).first->second;
+}
+
+Vector2Int Regions::TransformOctant(int row, int col, int octant) {
+  switch (octant) {
+    case 0: return {col, -row};
+    case 1: return {row, -col};
+    case 2: return {row, col};
+    case 3: return {col, row};
+    case 4: return {-col, row};
+    case 5: return {-row, col};
+    case 6: return {-row, -col};
+    case 7: return {-col, -row};
+    default: return {0, 0};
+  }
+}
