@@ -5,6 +5,7 @@
 #include <glm/gtx/quaternion.hpp>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pw {
 
@@ -68,6 +69,27 @@ inline float SmoothStep(float from, float to, float t) {
   return to * t + from * (1.0f - t);
 }
 inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+// Critically damped approach of `current` to `target`: reaches it in about `smoothTime` seconds
+// without overshooting. `velocity` is the caller's state, kept between calls.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed = std::numeric_limits<float>::infinity()) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float ex = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float maxChange = maxSpeed * smoothTime;
+  const float change = Clamp(current - target, -maxChange, maxChange);
+  const float goal = current - change;
+  const float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * ex;
+  float out = goal + (change + temp) * ex;
+  // Never past the original target.
+  if ((target - current > 0.0f) == (out > target)) {
+    out = target;
+    velocity = 0.0f;
+  }
+  return out;
+}
 }  // namespace Mathf
 
 namespace Vec3 {
@@ -110,6 +132,26 @@ inline float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& 
   Vector3 c = glm::cross(from, to);
   float s = Mathf::Sign(glm::dot(axis, c));
   return a * s;
+}
+// Spherical interpolation between two directions: the angle and the length are interpolated
+// separately, t clamped to [0, 1]. A zero vector on either side falls back to a straight lerp.
+inline Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
+  t = Mathf::Clamp01(t);
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-6f || lb < 1e-6f) return a + (b - a) * t;
+  const Vector3 ua = a / la, ub = b / lb;
+  const float d = Mathf::Clamp(glm::dot(ua, ub), -1.0f, 1.0f);
+  const float theta = std::acos(d);
+  const float len = la + (lb - la) * t;
+  if (theta < 1e-4f) return Normalized(ua + (ub - ua) * t) * len;
+  Vector3 axis = glm::cross(ua, ub);
+  if (glm::dot(axis, axis) < 1e-10f) {
+    // Opposite directions: turn about the up axis (square to a), so flat headings stay flat.
+    const Vector3 ref = std::fabs(ua.y) < 0.99f ? Vec3::Up : Vec3::Right;
+    axis = ref - ua * glm::dot(ua, ref);
+  }
+  const Quaternion q = glm::angleAxis(theta * t, glm::normalize(axis));
+  return (q * ua) * len;
 }
 }  // namespace Vec3
 

@@ -8,28 +8,6 @@
 
 namespace pw::ui {
 
-namespace Mathf2 {
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * dt;
-  float ex = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  float change = current - target;
-  float original = target;
-  float maxChange = maxSpeed * smoothTime;
-  change = Mathf::Clamp(change, -maxChange, maxChange);
-  target = current - change;
-  float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * ex;
-  float out = target + (change + temp) * ex;
-  if ((original - current > 0.0f) == (out > original)) {
-    out = original;
-    velocity = dt > 0 ? (out - original) / dt : 0.0f;
-  }
-  return out;
-}
-}  // namespace Mathf2
-
 namespace {
 float RubberDelta(float overStretch, float viewSize) {
   if (viewSize <= 0) return 0;
@@ -194,7 +172,7 @@ void ScrollRect::LateUpdate() {
       if (movementType == MovementType::Elastic && offset[a] != 0) {
         float speed = velocity_[a];
         float smooth = scrolling_ ? elasticity * 3.0f : elasticity;
-        pos[a] = Mathf2::SmoothDamp(pos[a], pos[a] + offset[a], speed, smooth, std::numeric_limits<float>::infinity(), dt);
+        pos[a] = Mathf::SmoothDamp(pos[a], pos[a] + offset[a], speed, smooth, dt);
         if (std::fabs(speed) < 1.0f) speed = 0;
         velocity_[a] = speed;
       } else if (inertia) {

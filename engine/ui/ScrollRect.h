@@ -75,9 +75,4 @@ class ScrollRect : public Component,
   bool hasPrev_ = false;
 };
 
-namespace Mathf2 {
-// Critically damped approach of `current` to `target` (the elastic return).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt);
-}  // namespace Mathf2
-
 }  // namespace pw::ui
