@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/core/Core.h"
 #include "game/match/Ball.h"
 #include "game/match/MatchContracts.h"
@@ -190,7 +189,7 @@ void CameraFollowTarget::UpdatePosition(bool instant) {
   const Vector3 g = FollowGoal();
   const Vector3 cur = transform().position();
   const float dt = pw::Time::deltaTime();
-  const float x = pw::ui::Mathf2::SmoothDamp(cur.x, g.x, _smoothVelocity.x, smoothTime, smoothMaxSpeed, dt);
-  const float z = pw::ui::Mathf2::SmoothDamp(cur.z, g.z, _smoothVelocity.z, smoothTime, smoothMaxSpeed, dt);
+  const float x = pw::Mathf::SmoothDamp(cur.x, g.x, _smoothVelocity.x, smoothTime, dt, smoothMaxSpeed);
+  const float z = pw::Mathf::SmoothDamp(cur.z, g.z, _smoothVelocity.z, smoothTime, dt, smoothMaxSpeed);
   transform().SetPosition({x, cur.y, z});
 }
