@@ -66,6 +66,12 @@ class IMatchController : public detail::RegisteredContract<IMatchController> {
   // The camera's animated flights report their end.
   virtual void KickoffCameraFinished() {}
   virtual void MatchPreviewFinished(bool /*tapped*/) {}
+  // The user's sound setting and its changes (the crowd follows them).
+  virtual bool Sounds() const { return true; }
+  static pw::Event<bool>& SoundSettingToggled() {
+    static pw::Event<bool> event;
+    return event;
+  }
 
   // What the footballers, their markers and the user's controls ask of the match. The defaults
   // answer as a match without that service would.

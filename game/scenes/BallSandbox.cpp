@@ -105,9 +105,6 @@ void BuildBallSandboxScene() {
   c->backgroundColor = pw::Color(0.45f, 0.62f, 0.86f);
   cam->transform().SetPosition({14.0f, 9.0f, -16.0f});
   cam->transform().LookAt(Vector3(44.0f, 0.0f, 0.0f));
-  auto* sun = pw::GameObject::Create("Sun");
-  sun->AddComponent<pw::Light>()->intensity = 0.9f;
-  sun->transform().SetRotation(pw::Quat::Euler(55.0f, -30.0f, 0.0f));
 
   BuildStadium({"SandboxStadium", 0, {0.2f, 0.55f, 0.22f}});
   auto* audioGo = pw::GameObject::Create("AudioManager");

@@ -1,5 +1,6 @@
 #include "game/scenes/StadiumBuilder.h"
 #include "game/scenes/StadiumVisuals.h"
+#include "game/scenes/WeatherVisuals.h"
 
 #include <initializer_list>
 #include <string>
@@ -180,8 +181,9 @@ Stadium* BuildStadium(const StadiumLook& look) {
   BuildHalf(stadium, FieldSide::Left, r, frame);
   BuildHalf(stadium, FieldSide::Right, r, frame);
 
-  BuildPitchVisuals(r, look, {HalfLength, HalfWidth, PenaltyLine, PenaltyHalfWidth, GoalHalfWidth, GoalHeight,
+  auto pitchMat = BuildPitchVisuals(r, look, {HalfLength, HalfWidth, PenaltyLine, PenaltyHalfWidth, GoalHalfWidth, GoalHeight,
                                 GoalDepth, PostThickness});
+  BuildStadiumWeather(r, pitchMat);
   stadium->penaltyXMin = -PenaltyHalfWidth;
   stadium->penaltyXMax = PenaltyHalfWidth;
 

@@ -67,7 +67,7 @@ std::shared_ptr<pw::Material> BuildGoalVisuals(float s, pw::Transform* root, con
   return net;
 }
 
-void BuildPitchVisuals(pw::Transform* r, const StadiumLook& look, const PitchGeometry& g) {
+std::shared_ptr<pw::Material> BuildPitchVisuals(pw::Transform* r, const StadiumLook& look, const PitchGeometry& g) {
   // The pitch with its lines, the grass beyond and plain stands.
   pw::PitchMarkings marks;
   marks.length = 2.0f * g.halfLength;
@@ -77,7 +77,8 @@ void BuildPitchVisuals(pw::Transform* r, const StadiumLook& look, const PitchGeo
   marks.penaltySpot = 11.0f;
   marks.grassLight = pw::Color(look.grass[0] + 0.05f, look.grass[1] + 0.05f, look.grass[2] + 0.03f);
   marks.grassDark = pw::Color(look.grass[0], look.grass[1], look.grass[2]);
-  Visual("PitchSurface", r, pw::PitchMesh::CreateMesh(marks), pw::PitchMesh::CreateMaterial(marks), {0, 0, 0});
+  auto pitchMat = pw::PitchMesh::CreateMaterial(marks);
+  Visual("PitchSurface", r, pw::PitchMesh::CreateMesh(marks), pitchMat, {0, 0, 0});
   auto grassBeyond = pw::Material::Create(pw::ShaderKind::Lit, marks.grassDark);
   Visual("Grass", r, pw::Mesh::Plane(2.0f * g.halfLength + 40.0f, 2.0f * g.halfWidth + 40.0f, 1), grassBeyond,
          {0, -0.02f, 0});
@@ -88,4 +89,5 @@ void BuildPitchVisuals(pw::Transform* r, const StadiumLook& look, const PitchGeo
     Visual("Stand", r, pw::Mesh::Box({2.0f * g.halfLength + 42.0f, 10.0f, 1.0f}), standMat,
            {0.0f, 5.0f, s * (g.halfWidth + 20.5f)});
   }
+  return pitchMat;
 }

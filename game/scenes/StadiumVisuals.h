@@ -14,4 +14,5 @@ struct PitchGeometry {
 
 // The frame and net of the goal on the line x = s * halfLength; returns the net's own material.
 std::shared_ptr<pw::Material> BuildGoalVisuals(float s, pw::Transform* root, const PitchGeometry& g);
-void BuildPitchVisuals(pw::Transform* root, const StadiumLook& look, const PitchGeometry& g);
+// Returns the pitch's material, whose shininess the weather sets.
+std::shared_ptr<pw::Material> BuildPitchVisuals(pw::Transform* root, const StadiumLook& look, const PitchGeometry& g);

@@ -1,0 +1,167 @@
+#include "game/match/Crowd.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "game/match/Crowd2.h"
+#include "game/match/GameBase.h"
+#include "game/match/MatchContracts.h"
+#include "game/match/Particles.h"
+#include "support/TestEngine.h"
+
+namespace {
+// A match controller that records what the crowd asks of it.
+class CrowdHost : public GameBase, public IMatchController {
+ public:
+  std::vector<std::string> calls;
+  bool sounds = true;
+  void AssignCrowd(BaseCrowd*) override { calls.push_back("assign"); }
+  void SetupCrowd() override { calls.push_back("setup"); }
+  bool Sounds() const override { return sounds; }
+  GameState State() const override { return GameState::MatchPreview; }
+  bool IsPlaying() const override { return false; }
+  bool BallIsLocked() const override { return false; }
+  bool IsPenaltyShootout() const override { return false; }
+  bool GameShouldFinish() const override { return false; }
+  TeamBase* OtherTeam(TeamBase*) const override { return nullptr; }
+  TeamBase* TeamDefending(FieldSide) const override { return nullptr; }
+  void Goal(TeamBase*, bool) override {}
+  void BehindGoal(::BehindGoal*, BallOwner*) override {}
+  void Aut() override {}
+  void BallStopped() override {}
+  void SetupStadion(Stadium*) override {}
+};
+
+Particles* Effect(CrowdParticleType type, bool left) {
+  auto* go = pw::GameObject::Create("Fx");
+  auto* ps = go->AddComponent<pw::ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->looping = false;
+  ps->duration = 0.2f;
+  ps->startLifetime = pw::MinMax(0.1f);
+  auto* p = go->AddComponent<Particles>();
+  p->type = type;
+  p->leftSide = left;
+  return p;
+}
+}  // namespace
+
+TEST(CrowdTest, RegistersWithTheMatchAndFollowsTheSoundSetting) {
+  pwtest::TestEngine engine;
+  auto* hostGo = pw::GameObject::Create("Game");
+  auto* host = hostGo->AddComponent<CrowdHost>();
+  IMatchController::Register(host, hostGo);
+  host->sounds = false;
+  auto* go = pw::GameObject::Create("Crowd");
+  auto* src = go->AddComponent<pw::AudioSource>();
+  src->clip = pw::AudioClip::Load("Sounds/CrowdLoop");
+  auto* crowd = go->AddComponent<BaseCrowd>();
+  engine.Frames(1);
+  EXPECT_EQ(host->calls, std::vector<std::string>({"assign", "setup"}));
+  EXPECT_FALSE(crowd->SoundsOn());
+  IMatchController::SoundSettingToggled().Invoke(true);
+  EXPECT_TRUE(crowd->SoundsOn());
+  EXPECT_TRUE(src->isPlaying());
+  crowd->ToggleSounds(true);  // already on: nothing
+  EXPECT_TRUE(src->isPlaying());
+  crowd->PauseSounds(true);
+  EXPECT_TRUE(crowd->SoundPaused());
+  crowd->PauseSounds(false);
+  EXPECT_FALSE(crowd->SoundPaused());
+  go->SetActive(false);
+  IMatchController::SoundSettingToggled().Invoke(false);  // unsubscribed while disabled
+  EXPECT_TRUE(crowd->SoundsOn());
+  IMatchController::Unregister(host);
+}
+
+TEST(CrowdTest, ParticlesTakeTheirSideColourAndStopOnce) {
+  pwtest::TestEngine engine;
+  auto* crowd = pw::GameObject::Create("Crowd")->AddComponent<BaseCrowd>();
+  Particles* smokeLeft = Effect(CrowdParticleType::Smoke, true);
+  Particles* confettiRight = Effect(CrowdParticleType::Konfety, false);
+  Particles* flash = Effect(CrowdParticleType::Flash, true);
+  crowd->smokeParticles = {pw::Ref<Particles>(smokeLeft), pw::Ref<Particles>()};  // an empty entry is skipped
+  crowd->konfetyParticles = {pw::Ref<Particles>(confettiRight)};
+  crowd->flashParticles = {pw::Ref<Particles>(flash)};
+  const pw::Color home(1, 0, 0, 0.3f), away(0, 0, 1, 0.3f);
+  crowd->SetupParticles(home, away);
+  const auto& g = smokeLeft->System()->colorOverLifetime;
+  ASSERT_EQ(g.colorKeys.size(), 2u);
+  EXPECT_EQ(g.colorKeys[0].color, pw::Color(1, 0, 0, 1));
+  EXPECT_EQ(g.colorKeys[1].color, pw::Color(0.5f, 0.5f, 0.5f, 1));
+  ASSERT_EQ(g.alphaKeys.size(), 3u);
+  EXPECT_FLOAT_EQ(g.alphaKeys[1].alpha, 0.8f);
+  EXPECT_EQ(confettiRight->System()->startColor, pw::Color(0, 0, 1, 1));
+
+  crowd->PlayParticles(true, true, true);
+  EXPECT_TRUE(crowd->ParticlesPlaying());
+  const float delay = confettiRight->System()->startDelay.min;
+  EXPECT_GE(delay, 0.5f);
+  EXPECT_LE(delay, 3.0f);
+  crowd->StopParticles(false, false, false);
+  EXPECT_TRUE(crowd->ParticlesPlaying()) << "asking for no kind stops nothing";
+  EXPECT_FALSE(smokeLeft->IsStopped());
+
+  engine.Frames(60);  // the short smoke system ran out and started again by itself
+  EXPECT_TRUE(smokeLeft->System()->isPlaying());
+  crowd->StopParticles(true, true, true);
+  EXPECT_FALSE(crowd->ParticlesPlaying());
+  EXPECT_TRUE(smokeLeft->IsStopped());
+  EXPECT_EQ(smokeLeft->System()->particleCount(), 0) << "smoke is cleared at once";
+  engine.Frames(60);
+  EXPECT_FALSE(smokeLeft->System()->isPlaying()) << "a stopped effect does not come back";
+}
+
+TEST(CrowdTest, FlatCrowdFlipsAFrameEveryTenthOfASecondDroppingTheRemainder) {
+  pwtest::TestEngine engine;
+  auto* crowd = pw::GameObject::Create("Crowd")->AddComponent<Crowd>();
+  crowd->crowdMaterial = pw::Material::Create();
+  for (int i = 0; i < 4; ++i) crowd->crowdAnimation.push_back(pw::Texture2D::Create(1, 1));
+  pw::Time::State().deltaTime = 0.03125f;
+  std::vector<int> changedAt;
+  for (int frame = 1; frame <= 16; ++frame) {
+    const int before = crowd->CurrentFrame();
+    crowd->Update();
+    if (crowd->CurrentFrame() != before) changedAt.push_back(frame);
+  }
+  EXPECT_EQ(changedAt, std::vector<int>({4, 8, 12, 16}));
+  EXPECT_EQ(crowd->CurrentFrame(), 0) << "four frames wrap around";
+  EXPECT_EQ(crowd->crowdMaterial->mainTexture(), crowd->crowdAnimation[0]);
+  crowd->Update();
+  crowd->Update();
+  crowd->Update();
+  crowd->Update();
+  ASSERT_EQ(crowd->CurrentFrame(), 1);
+  crowd->gameObject()->SetActive(false);
+  EXPECT_EQ(crowd->crowdMaterial->mainTexture(), crowd->crowdAnimation[0]) << "disabled: frame 0 back";
+}
+
+TEST(CrowdTest, BillboardCrowdPutsOneSpectatorOnEachMarkerBox) {
+  pwtest::TestEngine engine;
+  auto* container = pw::GameObject::Create("Markers");
+  for (int i = 0; i < 4; ++i) {
+    auto* m = pw::GameObject::Create("M", &container->transform());
+    m->transform().SetPosition({10.0f * i, 5, 40});
+    if (i == 2) continue;  // no box: no spectator
+    auto* box = m->AddComponent<pw::BoxCollider>();
+    box->SetCenter({0, 1, 0});
+  }
+  auto* go = pw::GameObject::Create("Crowd2");
+  auto* ps = go->AddComponent<pw::ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->rateOverTime = 0;
+  go->AddComponent<Crowd2>()->crowdMeshContainer = pw::Ref<pw::GameObject>(container);
+  engine.Frames(2);
+  ASSERT_EQ(ps->particleCount(), 3);
+  EXPECT_EQ(ps->maxParticles, 4);
+  EXPECT_EQ(ps->particles()[2].position, pw::Vector3(30, 6, 40));
+  EXPECT_FLOAT_EQ(ps->particles()[0].size, 10.0f);
+  engine.Frames(120);
+  EXPECT_EQ(ps->particleCount(), 3) << "they stay for the whole match";
+}
