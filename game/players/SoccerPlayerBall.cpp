@@ -1,0 +1,403 @@
+// The footballer's ball actions: taking and releasing the ball, action starts and the finishing
+// steps that launch the ball.
+#include "engine/core/Random.h"
+#include "game/core/Core.h"
+#include "game/core/Utils.h"
+#include "game/match/Ball.h"
+#include "game/match/MatchContracts.h"
+#include "game/match/PhysicsBallMovement.h"
+#include "game/match/Stadium.h"
+#include "game/players/AbstractController.h"
+#include "game/players/IBrankarController.h"
+#include "game/players/PenaltyArrow.h"
+#include "game/players/SoccerPlayer.h"
+#include "game/players/TackleIndicators.h"
+#include "game/players/TackleLine.h"
+
+using pw::Vector3;
+
+namespace {
+IMatchController* Match() { return IMatchController::Current(); }
+IPracticeController* Practice() { return IPracticeController::Current(); }
+GameState MatchState() { return Match() ? Match()->State() : GameState::Unknown; }
+PratciseGameMode PracticeMode() { return Practice() ? Practice()->Mode() : PratciseGameMode::Unknown; }
+bool IsMatchPenalty() {
+  return Match() && (MatchState() == GameState::PenaltyAttacking || MatchState() == GameState::PenaltyDefending);
+}
+bool IsPracticePenalty() {
+  PratciseGameMode m = PracticeMode();
+  return Practice() && (m == PratciseGameMode::PenaltyAttacking || m == PratciseGameMode::PenaltyDefending);
+}
+bool IsPracticeSetPiece() {
+  PratciseGameMode m = PracticeMode();
+  return IsPracticePenalty() || (Practice() && (m == PratciseGameMode::Corner || m == PratciseGameMode::FreeKick));
+}
+bool IsMatchSetPiece() {
+  GameState s = MatchState();
+  return IsMatchPenalty() || (Match() && (s == GameState::Corner || s == GameState::FreeKick));
+}
+float BallRestY() {
+  Ball* b = Ball::Instance();
+  return b && b->Movement() ? b->Movement()->DefaultY() : 0.01f;
+}
+Vector3 Flat(const Vector3& v) { return Vector3(v.x, 0.0f, v.z); }
+// The computer's set-piece aim: a miss in 24 of 100 draws (76 to 99), a power from 0.4 to 1.
+struct ComputerKick {
+  Vector3 angle;
+  float power;
+};
+ComputerKick DrawComputerKick(bool corner) {
+  int r = pw::Random::IntInclusive(0, 99);
+  float power = pw::Random::Float(0.4f, 1.0f);
+  pw::Vector2 a = corner ? Utils::RandomCornerShootingAngle(r > 75) : Utils::RandomPenaltyShootingAngle(r > 75);
+  return {Vector3(a.x, a.y, 0.0f), power};
+}
+void HideTackleLineOf(IMatchController* g, IPracticeController* p) {
+  if (g) {
+    if (TackleLine* l = g->TackleLine()) l->Show(false);
+  } else if (p) {
+    if (TackleLine* l = p->TackleLine()) l->Show(false);
+  }
+}
+}  // namespace
+
+// ---- taking the ball ----
+
+void SoccerPlayer::GiveBall(::Ball* b, bool toHands, bool changeParent, bool callback) {
+  if (type == FieldObjectType::Goalkeeper) {
+    float heightBefore = b ? b->Position().y : 0.0f;
+    BallOwner::GiveBall(b, toHands, changeParent, true);
+    if (b && changeParent && _controller) _controller->ChangeBallAnchor(toHands);
+    if (_controller) _controller->GiveBall(HasBall(), toHands);
+    if (b && MatchState() == GameState::PenaltyDefending && _controller && !_controller->IsAnimating())
+      if (auto* k = dynamic_cast<IBrankarController*>(_controller)) k->GrabBall(heightBefore);
+    if (callback && HasBall())
+      if (IMatchController* g = Match()) {
+        TeamBase* t = ParentTeam();
+        bool computerTeam = !t || !t->IsPlayerControlled();
+        if ((g->IsPlaying() && computerTeam) || IsMatchPenalty()) g->SetGoalKeeperHasBall();
+      }
+  } else {
+    _isThrowIn = false;
+    _cannotTackleTime = 0.0f;
+    _canDoOneTimeShot = false;
+    if (!_isPlayerControlled && b) {
+      _switchTarget = nullptr;
+      if (b->IsPassed() && !b->CanBeFocused()) _canDoOneTimeShot = true;
+    }
+    BallOwner::GiveBall(b, toHands, changeParent, true);
+    if (b && changeParent && _controller) _controller->ChangeBallAnchor(toHands);
+    if (_controller) _controller->GiveBall(b != nullptr, toHands);
+  }
+  _lastPosWithBall = Position();
+}
+
+void SoccerPlayer::SafeUnlock() {
+  if (!_isLocked) return;
+  _isLocked = false;
+  if (::Ball* b = Ball()) b->Unlock(this);
+}
+
+// ---- action starts ----
+
+void SoccerPlayer::PassBall(const Vector3& position) {
+  _isLocked = true;
+  _passPosition = position;
+  if (::Ball* b = Ball()) {
+    b->Lock(this);
+    b->SetIsPassed(true);
+  }
+  float angle = pw::Vec3::SignedAngle(pw::Vec3::Normalized(Flat(position - Position())), Flat(transform().forward()),
+                                      pw::Vec3::Down);
+  if (_controller) _controller->PassAnim(position, angle);
+  ChangeState(PlayerState::Passing);
+}
+
+void SoccerPlayer::PassBall(SoccerPlayer* receiver, bool overridePassPosition, const Vector3& pass) {
+  if (!HasBall() || !receiver) return;
+  _switchTarget = receiver;
+  receiver->_isPasee = true;
+  Vector3 at = overridePassPosition ? pass : receiver->Position();
+  PassBall(Vector3(at.x, BallRestY(), at.z));
+}
+
+void SoccerPlayer::ThrowBall(const Vector3& position) {
+  _isLocked = true;
+  _isThrowIn = true;
+  _passPosition = position;
+  if (::Ball* b = Ball()) b->Lock(this);
+  if (_controller) _controller->ThrowAnim(position, false);
+  ChangeState(PlayerState::Passing);
+}
+
+void SoccerPlayer::ThrowBall(SoccerPlayer* receiver) {
+  if (!HasBall() || !receiver) return;
+  _switchTarget = receiver;
+  receiver->_isPasee = true;
+  Vector3 at = receiver->Position();
+  ThrowBall(Vector3(at.x, BallRestY(), at.z));
+}
+
+void SoccerPlayer::ShootBall(const Vector3& position) {
+  if (!HasBall() && !IsMatchSetPiece() && !IsPracticeSetPiece()) return;
+  _shootPosition = position;
+  IMatchController* g = Match();
+  IPracticeController* p = Practice();
+  GameState s = MatchState();
+  PratciseGameMode m = PracticeMode();
+  if (IsMatchPenalty() || IsPracticePenalty()) {
+    if ((g && IsMatchPenalty() && !g->CanShootPenalty()) || (p && IsPracticePenalty() && !p->CanShoot())) return;
+    if (_controller) _controller->PenaltyAnim();
+    if (IsPracticePenalty()) p->NextStage();
+  } else if ((g && (s == GameState::Corner || s == GameState::FreeKick)) ||
+             (p && (m == PratciseGameMode::Corner || m == PratciseGameMode::FreeKick))) {
+    if (p && (m == PratciseGameMode::Corner || m == PratciseGameMode::FreeKick) && !p->CanShoot()) return;
+    if (::Ball* b = Ball::Instance()) b->SetIsPassed(true);
+    if (_controller) _controller->PenaltyAnim();
+  } else if (_controller) {
+    _controller->ShootAnim(position);
+  }
+  _isLocked = true;
+  if (::Ball* b = Ball::Instance()) b->Lock(this);
+  ChangeState(PlayerState::Shooting);
+}
+
+void SoccerPlayer::ShootBall() {
+  _shotPower = 0.65f;
+  Stadium* s = Stadium::Instance();
+  TeamBase* t = ParentTeam();
+  if (!s || !t) return;
+  pw::GameObject* point =
+      s->GoalShootPoint(t->FieldSide() == FieldSide::Right ? FieldSide::Left : FieldSide::Right).Get();
+  if (point) ShootBall(point->transform().position());
+}
+
+void SoccerPlayer::ShootBall(const Vector3& position, bool fromGround) {
+  if (!HasBall() && !fromGround) return;
+  if (_isPlayerControlled || !HasBall() || BallInHands()) {
+    _isLocked = true;
+    _shootPosition = position;
+    if (::Ball* b = Ball::Instance()) b->Lock(this);
+    if (_controller) _controller->ShootBall(fromGround);
+    return;
+  }
+  if (_controller) _controller->ResetRotation();
+  _shotPower = 1.0f;
+  ShootBall(position);
+}
+
+void SoccerPlayer::TacklePlayer(bool slide) {
+  if (!slide && !_tackleTarget) return;
+  _isLocked = true;
+  if (_controller) _controller->TackleAnim(slide);
+  ChangeState(PlayerState::Tackling);
+}
+
+void SoccerPlayer::SpecialMove() {
+  if (_controller && _controller->SpecialMoveAnim()) _isLocked = true;
+}
+
+// ---- finishing steps ----
+
+bool SoccerPlayer::HandleSwitchTarget() {
+  SoccerPlayer* target = _switchTarget.Get();
+  if (!target) return false;
+  if (IMatchController* g = Match()) {
+    g->SwitchControlledPlayer(target, false, false);
+  } else if (IPracticeController* p = Practice()) {
+    p->SwitchControlledPlayer(target, false, false);
+  } else {
+    _switchTarget = nullptr;
+    return false;
+  }
+  if (AbstractController* c = target->Controller()) {
+    ::Ball* b = Ball::Instance();
+    if (b) {
+      Vector3 meet = b->CanBeFocused() ? b->Position() : b->Target();
+      c->MovePlayerTo(meet, target->AllowSprint(), false, nullptr);
+    }
+    c->LockOnBall(true);
+  }
+  _switchTarget = nullptr;
+  return true;
+}
+
+void SoccerPlayer::FinishPassing() {
+  _isLocked = false;
+  if (::Ball* b = Ball()) {
+    b->Unlock(this);
+    GiveBall(nullptr);
+    b->PassTo(_passPosition, _isPlayerControlled ? _shotPower : 0.85f, false, true, true);
+    HandleSwitchTarget();
+  }
+  ChangeState(PlayerState::Idle);
+}
+
+void SoccerPlayer::FinishThrowing() {
+  if (_isLocked) {
+    _isLocked = false;
+    ::Ball* b = Ball::Instance();
+    if (b) {
+      b->Unlock(this);
+      b->BlockAut(false);
+    }
+    GiveBall(nullptr);
+    if (b) b->PassTo(_passPosition, 1.0f, true, true, true);
+    if (IMatchController* g = Match()) {
+      TeamBase* t = ParentTeam();
+      if (_isPlayerControlled && t) g->StatUpdated(t->Side(), GameStatType::Aut, true);
+      if (SoccerPlayer* target = _switchTarget.Get()) {
+        g->SwitchControlledPlayer(target, false, false);
+        _switchTarget = nullptr;
+      }
+    }
+  }
+  ChangeState(PlayerState::Idle);
+}
+
+void SoccerPlayer::FinishTackling(bool slide) {
+  _isLocked = false;
+  if (slide)
+    FinishSlideTackle();
+  else
+    FinishNormalTackle();
+  ChangeState(PlayerState::Idle);
+}
+
+void SoccerPlayer::FinishNormalTackle() {
+  SoccerPlayer* target = _tackleTarget.Get();
+  if (!target) return;
+  IMatchController* g = Match();
+  ::Ball* b = Ball::Instance();
+  TeamBase* t = ParentTeam();
+  if (b && target->HasBall() && pw::Vec3::Magnitude(Flat(b->Position() - Position())) < Core::TackleDist) {
+    AbstractController* tc = target->Controller();
+    if (tc && tc->CanBeTackled()) {
+      HideTackleLineOf(g, Practice());
+      if (g && _isPlayerControlled && t) g->StatUpdated(t->Side(), GameStatType::Tackle, true);
+      if (TackleIndicators* i = tc->Indicators()) i->SetIsTacklee(false);
+      tc->SetIsTackled();
+      target->GiveBall(nullptr);
+      tc->Stagger(false);
+      b->UpdateOwnership(this, true);
+      b->UpdateOwnership(nullptr, true);
+      b->PassTo(b->Position() + transform().forward() * 10.0f, _shotPower, false, true, false);
+    } else if (g && t && target->IsPlayerControlled() && tc && tc->IsSpecialMove()) {
+      g->StatUpdated(t->Side(), GameStatType::TrickTackle, true);
+    }
+  }
+  _tackleTarget = nullptr;
+}
+
+void SoccerPlayer::FinishSlideTackle() {
+  ::Ball* b = Ball::Instance();
+  if (!b || !b->HasOwner()) return;
+  BallOwner* owner = b->Owner();
+  TeamBase* t = ParentTeam();
+  if (t && t->Owns(owner)) return;
+  if (owner->Type() != FieldObjectType::FieldPlayer && owner->BallInHands()) return;
+  if (!owner->CanBeTackled()) return;
+  auto* victim = dynamic_cast<SoccerPlayer*>(owner);
+  if (!victim) return;
+  if (pw::Vec3::SqrMagnitude(Flat(b->Position() - Position())) >= SlideDist * SlideDist) return;
+  IMatchController* g = Match();
+  if (g && _isPlayerControlled && t) g->StatUpdated(t->Side(), GameStatType::SlideTackle, true);
+  AbstractController* vc = victim->Controller();
+  if (vc) vc->SetIsTackled();
+  victim->GiveBall(nullptr);
+  if (vc) vc->Stagger(true);
+  b->UpdateOwnership(this, true);
+  b->UpdateOwnership(nullptr, true);
+  b->PassTo(b->Position() + transform().forward() * 20.0f, _shotPower, false, true, false);
+}
+
+void SoccerPlayer::FinishShooting() {
+  _isLocked = false;
+  IMatchController* g = Match();
+  IPracticeController* p = Practice();
+  ::Ball* b = Ball::Instance();
+  TeamBase* t = ParentTeam();
+  const bool userTeam = t && t->IsPlayerControlled();
+  if (b && IsMatchPenalty()) {
+    g->PenaltyShotStart(MatchState() == GameState::PenaltyAttacking);
+    b->Unlock(this);
+    b->UpdateOwnership(nullptr, true);
+    ComputerKick k = userTeam ? ComputerKick{g->ShootingAngle(), _shotPower} : DrawComputerKick(false);
+    b->PenaltyShoot(k.angle, k.power, g->StandardSide() == FieldSide::Left);
+  } else if (b && g && MatchState() == GameState::Corner) {
+    b->Unlock(this);
+    b->UpdateOwnership(nullptr, true);
+    const bool left = g->StandardSide() == FieldSide::Left, top = g->CornerSide() == StadiumCornerSide::Top;
+    if (userTeam) {
+      g->StatUpdated(t->Side(), GameStatType::Corner, true);
+      b->CornerShoot(g->ShootingAngle(), _shotPower, left, top);
+      if (SoccerPlayer* mate = t->GetClosestPlayer(b->Target(), this, false)) g->SwitchControlledPlayer(mate, false, false);
+    } else {
+      ComputerKick k = DrawComputerKick(true);
+      b->CornerShoot(k.angle, k.power, left, top);
+    }
+    g->CornerKickStart();
+  } else if (b && IsPracticeSetPiece()) {
+    b->Unlock(this);
+    b->UpdateOwnership(nullptr, true);
+    switch (p->Mode()) {
+      case PratciseGameMode::Corner:
+        if (p->IsCornerPratcise())
+          b->CornerShoot(p->ShootingAngle(), _shotPower, p->CornerSide() == FieldSide::Left,
+                         p->CornerSubSide() == StadiumCornerSide::Top);
+        break;
+      case PratciseGameMode::PenaltyAttacking:
+        b->PenaltyShoot(p->ShootingAngle(), _shotPower, false);
+        break;
+      case PratciseGameMode::PenaltyDefending: {
+        ComputerKick k = DrawComputerKick(false);
+        b->PenaltyShoot(k.angle, k.power, false);
+        break;
+      }
+      default:  // free kick
+        b->FreeKickShoot(p->ShootingAngle(), _shotPower);
+        if (PenaltyArrow* a = p->ShootingArrow()) a->Hide();
+        break;
+    }
+    p->NextStage();
+  } else if (::Ball* held = Ball()) {
+    held->Unlock(this);
+    GiveBall(nullptr);
+    held->ShootTo(_shootPosition, _shotPower);
+  }
+  ChangeState(PlayerState::Idle);
+}
+
+void SoccerPlayer::ShootFinished(bool fromGround, bool pass) {
+  _isLocked = false;
+  ::Ball* b = Ball::Instance();
+  if (!b) return;
+  b->Unlock(this);
+  if (fromGround) {
+    b->UpdateOwnership(nullptr, true);
+    b->PassTo(_shootPosition, 1.0f, false, true, true);
+    if (pass) {
+      HandleSwitchTarget();
+      return;
+    }
+  } else {
+    GiveBall(nullptr);
+    if (_isPlayerControlled) {
+      if (pass) {
+        b->PassTo(_shootPosition, _shotPower, false, true, true);
+        HandleSwitchTarget();
+        return;
+      }
+      b->ShootTo(_shootPosition, _shotPower);
+    } else {
+      b->PassTo(_shootPosition, 1.0f, false, true, true);
+      if (pass) {
+        HandleSwitchTarget();
+        return;
+      }
+    }
+  }
+  TeamBase* t = ParentTeam();
+  if (IMatchController* g = Match(); g && t && t->IsPlayerControlled())
+    if (SoccerPlayer* mate = t->GetClosestPlayer(b->Target(), nullptr, false)) g->SwitchControlledPlayer(mate, false, false);
+}
