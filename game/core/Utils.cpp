@@ -3,10 +3,12 @@
 #include <openssl/evp.h>
 
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <ctime>
 
 #include "engine/nrbf/Utf8.h"
+#include "game/core/GameClock.h"
 #include "game/core/GameData.h"
 
 namespace {
@@ -25,21 +27,16 @@ std::string& HashBuilder() {
 }  // namespace
 
 double Utils::TimeInSeconds() {
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t t = system_clock::to_time_t(now);
+  double now = GameClock::UnixSeconds();
+  auto t = static_cast<std::time_t>(std::floor(now));
   std::tm local{};
   localtime_r(&t, &local);
   // Local fields read back as if they were UTC: the wall clock's count from 1970.
   int64_t wall = static_cast<int64_t>(timegm(&local));
-  double fraction = duration<double>(now - system_clock::from_time_t(t)).count();
-  return static_cast<double>(wall) + fraction;
+  return static_cast<double>(wall) + (now - static_cast<double>(t));
 }
 
-int64_t Utils::UniqueID() {
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+int64_t Utils::UniqueID() { return static_cast<int64_t>(std::floor(GameClock::UnixSeconds())); }
 
 void Utils::ToggleAudio(bool) {}
 

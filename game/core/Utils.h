@@ -24,7 +24,8 @@ class Utils {
   Utils() = delete;
 
   // Seconds since 1970-01-01 00:00 to the local wall clock's now, both read as wall-clock
-  // fields without a time-zone conversion (so the local offset is included).
+  // fields without a time-zone conversion (so the local offset is included). Both clock values
+  // read the game clock.
   static double TimeInSeconds();
   // Whole seconds since 1970-01-01 00:00 UTC to the UTC now.
   static int64_t UniqueID();
