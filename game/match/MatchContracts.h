@@ -10,6 +10,9 @@
 #include "engine/core/Ref.h"
 #include "game/match/MatchEnums.h"
 
+namespace pw {
+class Camera;
+}
 class BallOwner;
 class BehindGoal;
 class GameSettings;
@@ -68,6 +71,8 @@ class IMatchController : public detail::RegisteredContract<IMatchController> {
   virtual void MatchPreviewFinished(bool /*tapped*/) {}
   // The user's sound setting and its changes (the crowd follows them).
   virtual bool Sounds() const { return true; }
+  // The match's scene camera (billboards turn to it).
+  virtual pw::Camera* Camera() const { return nullptr; }
   static pw::Event<bool>& SoundSettingToggled() {
     static pw::Event<bool> event;
     return event;
