@@ -23,6 +23,7 @@ class SoccerPlayer;
 class Stadium;
 class TackleLine;
 class TeamBase;
+class TeamPlayerDefinition;
 
 namespace detail {
 // A registered implementation that reads as absent once its object is destroyed.
@@ -71,6 +72,9 @@ class IMatchController : public detail::RegisteredContract<IMatchController> {
   virtual void MatchPreviewFinished(bool /*tapped*/) {}
   // The user's sound setting and its changes (the crowd follows them).
   virtual bool Sounds() const { return true; }
+  // Team creation: each squad member as he is made, then the whole team.
+  virtual void SetupPlayer(BallOwner* /*player*/, int /*teamId*/, const TeamPlayerDefinition* /*row*/) {}
+  virtual void CreatingPlayersFinished(TeamBase* /*team*/) {}
   // The match's scene camera (billboards turn to it).
   virtual pw::Camera* Camera() const { return nullptr; }
   static pw::Event<bool>& SoundSettingToggled() {

@@ -3,6 +3,8 @@
 // statistics at full time.
 #include <unordered_map>
 
+class TeamStats;
+
 struct PlayerMatchStats {
   int goals = 0;
   int assists = 0;
@@ -16,6 +18,9 @@ class MatchStats {
   void AddAssist(int playerId) { ++playerStats[playerId].assists; }
   // An unknown footballer gets an empty entry and 0.
   int GetGoals(int playerId) { return playerStats[playerId].goals; }
+  // Adds this match's goals and assists to the footballers the record knows (one record takes
+  // only its own team's footballers); false when nothing was applied.
+  bool ApplyTo(TeamStats& ts) const;
   void Clear() { playerStats.clear(); }
   bool IsEmpty() const { return playerStats.empty(); }
 

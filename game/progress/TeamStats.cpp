@@ -10,6 +10,12 @@ PlayerStats* TeamStats::GetPlayer(int playerId) const {
   return it == playerStats.end() ? nullptr : it->second.get();
 }
 
+void TeamStats::AddMatchPlayedFor(const std::vector<int>* playerIds) {
+  if (!playerIds) return;
+  for (int id : *playerIds)
+    if (PlayerStats* p = GetPlayer(id)) p->AddMatchPlayed();
+}
+
 bool TeamStats::Validate(const TeamStats& stats, std::string& why) {
   const int type = static_cast<int>(stats.gameType);
   if (type < static_cast<int>(GameType::Unknown) || type > static_cast<int>(GameType::VuD)) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/nrbf/Binding.h"
 #include "game/content/GameType.h"
@@ -30,6 +31,8 @@ class TeamStats {
   void AddPlayer(int playerId);
   // Null when the footballer has no record.
   PlayerStats* GetPlayer(int playerId) const;
+  // One more match for each footballer of the list who has a record; unknown ids are skipped.
+  void AddMatchPlayedFor(const std::vector<int>* playerIds);
 
   // Refuses a record the game could not use: an unknown game type or a missing footballer record.
   static bool Validate(const TeamStats& stats, std::string& why);

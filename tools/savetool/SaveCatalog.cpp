@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/core/Core.h"
+#include "game/progress/ContentProgress.h"
 
 namespace savetool {
 namespace {
@@ -17,6 +18,8 @@ bool Check(const pw::nrbf::Document& doc, std::string& error) {
 //   {Core::CareerProgressSaveFileName, &Check<std::optional<std::map<int32_t, std::shared_ptr<CareerProgressNode>>>>},
 const std::pair<const char*, CheckFn> kCatalog[] = {
     {"", nullptr},
+    {Core::SeasonTeamStatsSaveFileName, &Check<ContentProgress::Stats>},
+    {Core::TournamentTeamStatsSaveFileName, &Check<ContentProgress::Stats>},
 };
 
 }  // namespace

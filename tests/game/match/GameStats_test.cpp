@@ -6,7 +6,9 @@
 
 #include "engine/core/Time.h"
 #include "game/match/BallOwner.h"
+#include "game/core/Core.h"
 #include "game/match/MatchStats.h"
+#include "game/progress/ContentProgress.h"
 #include "support/TestEngine.h"
 #include "MatchDoubles.h"
 
@@ -124,4 +126,43 @@ TEST(MatchStatsTest, GoalsAndAssistsPerFootballer) {
   EXPECT_EQ(m.playerStats.size(), 3u) << "asking about a footballer leaves an empty entry";
   m.Clear();
   EXPECT_TRUE(m.IsEmpty());
+}
+
+TEST(MatchStatsTest, FullTimeFillsTheCompetitionRecordAndItSurvivesTheSaveFile) {
+  pwtest::TestEngine engine;
+  auto home = std::make_shared<TeamStats>(101, GameType::Season);
+  for (int id : {1, 2, 3}) home->AddPlayer(id);
+  MatchStats empty;
+  EXPECT_FALSE(empty.ApplyTo(*home));
+  EXPECT_EQ(home->GetPlayer(1)->Goals(), 0);
+
+  MatchStats m;
+  m.AddGoal(2);
+  m.AddGoal(2);
+  m.AddAssist(3);
+  m.AddGoal(77);  // a footballer of the other team
+  const std::vector<int> played{1, 2, 3, 99};
+  home->AddMatchPlayedFor(&played);
+  home->AddMatchPlayedFor(nullptr);
+  EXPECT_TRUE(m.ApplyTo(*home));
+  EXPECT_EQ(home->GetPlayer(2)->Goals(), 2);
+  EXPECT_EQ(home->GetPlayer(3)->Assists(), 1);
+  EXPECT_EQ(home->GetPlayer(2)->MatchesPlayed(), 1) << "goals add no match";
+  EXPECT_EQ(home->GetPlayer(99), nullptr);
+  MatchStats other;
+  other.AddGoal(77);
+  EXPECT_FALSE(other.ApplyTo(*home)) << "nobody of this team: nothing applied";
+
+  const std::string path = (engine.dataDir() / Core::SeasonTeamStatsSaveFileName).string();
+  ContentProgress::Stats saved = std::vector<std::shared_ptr<TeamStats>>{home};
+  ASSERT_TRUE(Core::Save(path, saved));
+  ContentProgress::Stats loaded;
+  ASSERT_TRUE(Core::Load(path, loaded));
+  ASSERT_TRUE(loaded && loaded->size() == 1);
+  const TeamStats& back = *loaded->front();
+  EXPECT_EQ(back.TeamId(), 101);
+  EXPECT_EQ(back.Type(), GameType::Season);
+  EXPECT_EQ(back.GetPlayer(2)->Goals(), 2);
+  EXPECT_EQ(back.GetPlayer(2)->MatchesPlayed(), 1);
+  EXPECT_EQ(back.GetPlayer(3)->Assists(), 1);
 }
