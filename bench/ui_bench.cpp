@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,7 @@ struct Screen500 {
   UiSystem* ui = nullptr;
   SpriteBatch* batch = nullptr;
   int widgets = 0;
+  std::vector<Image*> icons;
 
   Screen500() {
     EngineConfig cfg;
@@ -45,6 +47,7 @@ struct Screen500 {
     for (int i = 0; i < 150; ++i) {
       Image* img = CreateImage("I" + std::to_string(i), root, Sprites::Get(i % 2 ? "Star" : "Circle"), Color::White(), {24, 24});
       Place(img->rectTransform(), {0, 0}, {0.5f, 0.5f}, {20.0f + (i % 50) * 25, 20.0f + (i / 50) * 26}, {24, 24});
+      icons.push_back(img);
       ++widgets;
     }
     for (int i = 0; i < 100; ++i) {
@@ -67,6 +70,17 @@ struct Screen500 {
   }
 };
 
+// What the UI does in one frame: layout, a pointer hit test, the draw list, submission.
+void Frame(Screen500& s, float& x) {
+  s.ui->UpdateLayout();
+  x = x > 1200 ? 0 : x + 37;
+  benchmark::DoNotOptimize(s.ui->Raycast({x, 400}));
+  s.ui->BuildDrawList();
+  s.batch->Clear();
+  s.ui->Submit(*s.batch);
+  benchmark::DoNotOptimize(s.batch->size());
+}
+
 Screen500& Shared() {
   static Screen500 s;
   return s;
@@ -76,19 +90,31 @@ void BM_UiFrame_500Widgets(benchmark::State& state) {
   Screen500& s = Shared();
   float x = 0;
   for (auto _ : state) {
-    s.ui->UpdateLayout();
-    x = x > 1200 ? 0 : x + 37;
-    benchmark::DoNotOptimize(s.ui->Raycast({x, 400}));
-    s.ui->BuildDrawList();
-    s.batch->Clear();
-    s.ui->Submit(*s.batch);
-    benchmark::DoNotOptimize(s.batch->size());
+    Frame(s, x);
   }
   state.counters["widgets"] = s.widgets;
+  state.counters["relaid"] = s.ui->lastLayoutCount();
+  state.counters["placed"] = s.ui->lastPlacedCount();
   state.counters["quads"] = double(s.ui->drawList().quadCount());
   state.counters["batches"] = double(s.ui->drawList().batches.size());
 }
 BENCHMARK(BM_UiFrame_500Widgets)->Unit(benchmark::kMicrosecond);
+
+// The same frame with one widget changed each time (an icon nudged and recoloured, as a
+// pulsing highlight does).
+void BM_UiFrame_500Widgets_OneChanged(benchmark::State& state) {
+  Screen500& s = Shared();
+  float x = 0;
+  int n = 0;
+  for (auto _ : state) {
+    Image* icon = s.icons[static_cast<size_t>(n++) % s.icons.size()];
+    RectTransform* rt = icon->rectTransform();
+    rt->SetAnchoredPosition(rt->anchoredPosition() + Vector2(n % 2 ? 1.0f : -1.0f, 0));
+    icon->SetColor(n % 2 ? Color::FromBytes(255, 220, 0) : Color::White());
+    Frame(s, x);
+  }
+}
+BENCHMARK(BM_UiFrame_500Widgets_OneChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_UiLayout_500Widgets(benchmark::State& state) {
   Screen500& s = Shared();

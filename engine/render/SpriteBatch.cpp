@@ -37,25 +37,66 @@ void SpriteBatch::DrawRect(const ScreenRect& r, const Color& color, std::shared_
   Draw(std::move(q));
 }
 
-void SpriteBatch::Draw(SpriteQuad quad) {
+bool SpriteBatch::Accepts(const SpriteQuad& quad) {
   // Fully clipped or invisible quads never reach the renderer.
-  if (quad.color.a <= 0.0f) return;
-  if (quad.clip && (quad.clip->empty() || quad.bounds().Intersect(*quad.clip).empty())) return;
+  if (quad.color.a <= 0.0f) return false;
+  return !(quad.clip && (quad.clip->empty() || quad.bounds().Intersect(*quad.clip).empty()));
+}
+
+void SpriteBatch::Draw(SpriteQuad quad) {
+  if (!Accepts(quad)) return;
   quad.order = next_++;
   if (!quads_.empty() && quads_.back().layer > quad.layer) sorted_ = false;
   quads_.push_back(std::move(quad));
+  mergedValid_ = false;
+}
+
+void SpriteBatch::DrawRetained(std::shared_ptr<const std::vector<SpriteQuad>> block) {
+  if (!block || block->empty()) return;
+  retained_.push_back({std::move(block), quads_.size()});
+  mergedValid_ = false;
+}
+
+size_t SpriteBatch::size() const {
+  size_t n = quads_.size();
+  for (const Retained& r : retained_) n += r.block->size();
+  return n;
 }
 
 const std::vector<SpriteQuad>& SpriteBatch::quads() {
-  if (!sorted_) {
-    std::stable_sort(quads_.begin(), quads_.end(), [](const SpriteQuad& a, const SpriteQuad& b) { return a.layer < b.layer; });
-    sorted_ = true;
+  auto byLayer = [](const SpriteQuad& a, const SpriteQuad& b) { return a.layer < b.layer; };
+  if (retained_.empty()) {
+    if (!sorted_) {
+      std::stable_sort(quads_.begin(), quads_.end(), byLayer);
+      sorted_ = true;
+    }
+    return quads_;
   }
-  return quads_;
+  if (mergedValid_) return merged_;
+  // Singles were numbered as they came; the merged list renumbers everything in submission order.
+  std::stable_sort(quads_.begin(), quads_.end(), [](const SpriteQuad& a, const SpriteQuad& b) { return a.order < b.order; });
+  sorted_ = true;
+  merged_.clear();
+  size_t single = 0;
+  auto takeSingles = [&](size_t upTo) {
+    for (; single < upTo; ++single) merged_.push_back(quads_[single]);
+  };
+  for (const Retained& r : retained_) {
+    takeSingles(r.at);
+    merged_.insert(merged_.end(), r.block->begin(), r.block->end());
+  }
+  takeSingles(quads_.size());
+  for (size_t i = 0; i < merged_.size(); ++i) merged_[i].order = static_cast<int>(i);
+  std::stable_sort(merged_.begin(), merged_.end(), byLayer);
+  mergedValid_ = true;
+  return merged_;
 }
 
 void SpriteBatch::Clear() {
   quads_.clear();
+  retained_.clear();
+  merged_.clear();
+  mergedValid_ = false;
   sorted_ = true;
   next_ = 0;
 }

@@ -49,14 +49,27 @@ class SpriteBatch : public EngineSystem {
                 const ScreenRect& uv = {0, 0, 1, 1}, int layer = 0,
                 std::optional<ScreenRect> clip = std::nullopt);
   void Draw(SpriteQuad quad);
+  // Quads an owner keeps between frames (a canvas that did not change), drawn as if each
+  // were submitted here in order. Every quad must pass Accepts(); the owner may rewrite the
+  // block for a later frame, so nothing is copied until quads() is read.
+  void DrawRetained(std::shared_ptr<const std::vector<SpriteQuad>> block);
+  // Whether a quad can show at all (visible and not clipped away).
+  static bool Accepts(const SpriteQuad& quad);
 
   // The frame's quads in draw order (stable by layer, then submission).
   const std::vector<SpriteQuad>& quads();
-  size_t size() const { return quads_.size(); }
+  size_t size() const;
   void Clear();
 
  private:
+  struct Retained {
+    std::shared_ptr<const std::vector<SpriteQuad>> block;
+    size_t at = 0;  // how many single quads were submitted before it
+  };
   std::vector<SpriteQuad> quads_;
+  std::vector<Retained> retained_;
+  std::vector<SpriteQuad> merged_;  // singles and blocks in order, built when read
+  bool mergedValid_ = false;
   bool sorted_ = true;
   int next_ = 0;
 };

@@ -81,12 +81,16 @@ void Canvas::UpdateRootRect(int w, int h) {
   if (scale_ <= 0.0f) scale_ = 1.0f;
   RectTransform* rt = rectTransform();
   if (!rt) return;
-  rt->SetAnchors({0, 0}, {0, 0});
-  rt->SetPivot({0.5f, 0.5f});
+  // Set only what differs: an unchanged screen leaves the whole tree's cached poses alone.
+  if (rt->anchorMin() != Vector2(0, 0) || rt->anchorMax() != Vector2(0, 0)) rt->SetAnchors({0, 0}, {0, 0});
+  if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});
   rt->SetSizeDelta({w / scale_, h / scale_});
-  transform().SetPosition({w * 0.5f, h * 0.5f, 0.0f});
-  transform().SetRotation(Quat::Identity());
-  transform().SetLocalScale({scale_, scale_, scale_});
+  Transform& t = transform();
+  Vector3 at(w * 0.5f, h * 0.5f, 0.0f);
+  if (t.position() != at) t.SetPosition(at);
+  if (t.rotation() != Quat::Identity()) t.SetRotation(Quat::Identity());
+  Vector3 scale(scale_, scale_, scale_);
+  if (t.localScale() != scale) t.SetLocalScale(scale);
 }
 
 float CanvasScaler::ComputeScale(Vector2 screen) const {

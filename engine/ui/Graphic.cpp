@@ -45,6 +45,7 @@ const std::vector<UiVertex>& Graphic::Mesh(const Rect& r, float pixelScale) {
     meshRect_ = r;
     meshScale_ = pixelScale;
     dirty_ = false;
+    ++meshVersion_;
   }
   return mesh_.vertices();
 }

@@ -46,11 +46,39 @@ class Graphic : public Component, public IAnimatedProperties {
   const std::vector<UiVertex>& Mesh(const Rect& r, float pixelScale);
   // Textures of the mesh's quads when they differ (empty: all use mainTexture()).
   const std::vector<std::shared_ptr<Texture>>& quadTextures() const { return mesh_.quadTextures(); }
+  // Changes whenever Mesh() rebuilt the quads.
+  uint64_t meshVersion() const { return meshVersion_; }
 
  protected:
   virtual void OnPopulateMesh(UiMeshBuilder& mb, const Rect& r, float pixelScale) = 0;
 
  private:
+  friend class UiSystem;
+  // What the UI system last placed this graphic's quads with, and where they sit in its
+  // canvas layer's retained quads; an equal key means the placed quads are still right.
+  struct PlaceKey {
+    Matrix4 world{0.0f};
+    Rect rect;
+    Rect clip;
+    Color tint;
+    float alpha = -1.0f;
+    float grey = 0.0f;
+    float scale = 0.0f;
+    bool clipped = false;
+    int layerKey = 0;
+    const Texture* texture = nullptr;
+    const UiMaterial* material = nullptr;
+    uint64_t meshVersion = ~uint64_t(0);
+    bool operator==(const PlaceKey&) const = default;
+  };
+  struct Placement {
+    PlaceKey key;
+    bool valid = false;
+    uint64_t layerSerial = 0;       // which build of the layer's quads holds them
+    uint32_t first = 0, count = 0;  // in the layer's retained quads
+  };
+  Placement placed_;
+  uint64_t meshVersion_ = 0;
   Color color_ = Color::White();
   Color tint_ = Color::White();
   std::shared_ptr<UiMaterial> material_;

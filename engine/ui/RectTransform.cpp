@@ -169,9 +169,20 @@ const UiParts& RectTransform::parts() {
   return parts_;
 }
 
-Rect RectTransform::ApplyLayout(const Rect& pr) {
+RectTransform::LayoutInputs RectTransform::InputsFor(const Rect& pr) const {
+  const Transform& t = transform();
+  const Vector3& lp = t.localPosition();
+  return {pr, anchorMin_, anchorMax_, pivot_, sizeDelta_, {lp.x, lp.y}, synced_ ? t.parent() : nullptr};
+}
+
+Rect RectTransform::ApplyLayout(const Rect& pr, bool* changed) {
+  bool same = laidOutValid_ && InputsFor(pr) == laidOutFrom_;
+  if (changed) *changed = !same;
+  if (same) return laidOut_;
   MoveToReference(AnchorReference(pr));
   laidOut_ = RectIn(pr);
+  laidOutFrom_ = InputsFor(pr);  // after the move, so the settled position counts as laid out
+  laidOutValid_ = true;
   return laidOut_;
 }
 

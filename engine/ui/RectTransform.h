@@ -85,7 +85,8 @@ class RectTransform : public Component, public IAnimatedProperties {
 
   // Layout step used by the UI system: takes the parent's rectangle and keeps the anchored
   // position as the anchors' reference point moves. Returns this rectangle.
-  Rect ApplyLayout(const Rect& parentRect);
+  // Computes nothing when its inputs are those of the last layout; `changed` tells which.
+  Rect ApplyLayout(const Rect& parentRect, bool* changed = nullptr);
   const Rect& laidOutRect() const { return laidOut_; }
   const UiParts& parts();
 
@@ -104,6 +105,16 @@ class RectTransform : public Component, public IAnimatedProperties {
   mutable const Transform* syncedParent_ = nullptr;
   mutable bool synced_ = false;
   Rect laidOut_;
+  // What the last layout was computed from.
+  struct LayoutInputs {
+    Rect parentRect;
+    Vector2 anchorMin, anchorMax, pivot, sizeDelta, localPosition;
+    const Transform* parent = nullptr;
+    bool operator==(const LayoutInputs&) const = default;
+  };
+  LayoutInputs InputsFor(const Rect& parentRect) const;
+  LayoutInputs laidOutFrom_;
+  bool laidOutValid_ = false;
   UiParts parts_;
   size_t partsCount_ = size_t(-1);
   Ref<Component> partsLast_;

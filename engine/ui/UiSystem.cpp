@@ -47,37 +47,41 @@ void UiSystem::Render() {
   if (SpriteBatch* b = SpriteBatch::Current()) Submit(*b);
 }
 
-static Matrix4 LocalMatrix(const Transform& t) {
-  return glm::translate(Matrix4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-         glm::scale(Matrix4(1.0f), t.localScale());
-}
-
 size_t UiSystem::NewLayer(Canvas* c) {
   if (usedLayers_ == layers_.size()) layers_.emplace_back();
   Layer& l = layers_[usedLayers_];
+  if (l.canvas != c) l.structureChanged = true;
   l.canvas = c;
   l.order = c->sortingOrder;
   l.camera = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceCamera ? 0 : 1;
+  l.flat = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay || c->rootCanvas()->orthographic;
   l.seq = usedLayers_;
+  l.used = 0;
   return usedLayers_++;
 }
 
 void UiSystem::UpdateLayout() {
   std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
-  for (auto& l : layers_) {
-    l.nodes.clear();
-    l.canvas = nullptr;
-  }
   usedLayers_ = 0;
+  lastLayoutCount_ = 0;
   int w = Screen::width(), h = Screen::height();
   for (size_t i = 0; i < canvases_.size(); ++i) {
     Canvas* c = canvases_[i].Get();
     if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     c->UpdateRootRect(w, h);
-    VisitState st;
-    Transform* parent = c->transform().parent();
-    st.world = parent ? parent->localToWorldMatrix() : Matrix4(1.0f);
-    Visit(&c->transform(), st, NewLayer(c), true);
+    Visit(&c->transform(), VisitState{}, NewLayer(c), true);
+  }
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    Layer& L = layers_[i];
+    if (i >= usedLayers_) {
+      if (L.canvas) L.structureChanged = true;
+      L.canvas = nullptr;
+      L.used = 0;
+    }
+    if (L.used != L.nodes.size()) {
+      L.nodes.resize(L.used);
+      L.structureChanged = true;
+    }
   }
   order_.resize(usedLayers_);
   for (size_t i = 0; i < usedLayers_; ++i) order_[i] = i;
@@ -90,10 +94,17 @@ void UiSystem::UpdateLayout() {
   });
 }
 
+// The layout pass asks every object each frame: an exact type match skips the casts.
+static RectTransform* RectOf(const GameObject* go) {
+  for (auto& c : go->components())
+    if (typeid(*c) == typeid(RectTransform)) return c->IsDestroying() ? nullptr : static_cast<RectTransform*>(c.get());
+  return go->GetComponent<RectTransform>();
+}
+
 void UiSystem::Visit(Transform* t, VisitState st, size_t layer, bool isLayerRoot) {
   GameObject* go = t->gameObject();
   if (!go->activeInHierarchy()) return;
-  RectTransform* rt = go->GetComponent<RectTransform>();
+  RectTransform* rt = RectOf(go);
   static const UiParts kNone;
   const UiParts& parts = rt ? rt->parts() : kNone;
   auto live = [](auto* c) { return c && c->enabled() && !c->IsDestroying() ? c : nullptr; };
@@ -102,8 +113,13 @@ void UiSystem::Visit(Transform* t, VisitState st, size_t layer, bool isLayerRoot
     if (parts.canvas->overrideSorting) layer = NewLayer(parts.canvas);
   }
   if (auto* fit = live(parts.fitter)) fit->Fit();
-  Rect r = rt ? rt->ApplyLayout(st.parentRect) : Rect{};
-  st.world = st.world * LocalMatrix(*t);
+  Rect r;
+  if (rt) {
+    bool changed = false;
+    r = rt->ApplyLayout(st.parentRect, &changed);
+    lastLayoutCount_ += changed;
+  }
+  const Matrix4& world = t->localToWorldMatrix();  // after the layout moved it
   st.parentRect = r;
   if (auto* g = live(parts.group)) {
     st.alpha = (g->ignoreParentGroups ? 1.0f : st.alpha) * g->alpha;
@@ -117,7 +133,7 @@ void UiSystem::Visit(Transform* t, VisitState st, size_t layer, bool isLayerRoot
     Vector2 mn(1e30f), mx(-1e30f);
     for (const Vector3& corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0),
                                   Vector3(r.xMax(), r.yMax(), 0), Vector3(r.xMax(), r.yMin(), 0)}) {
-      Vector2 sp = canvas->WorldToScreen(Vector3(st.world * Vector4(corner, 1.0f)));
+      Vector2 sp = canvas->WorldToScreen(Vector3(world * Vector4(corner, 1.0f)));
       mn = glm::min(mn, sp);
       mx = glm::max(mx, sp);
     }
@@ -127,15 +143,37 @@ void UiSystem::Visit(Transform* t, VisitState st, size_t layer, bool isLayerRoot
   }
   for (Graphic* g : parts.graphics) {
     if (!g->isActiveAndEnabled() || g->IsDestroying()) continue;
-    Node& n = layers_[layer].nodes.emplace_back();
-    n.graphic = g;
-    n.raw = g;
-    n.world = st.world;
-    n.rect = r;
-    n.alpha = st.alpha;
+    Layer& L = layers_[layer];
+    if (L.used == L.nodes.size()) L.nodes.emplace_back();
+    Node& n = L.nodes[L.used++];
+    if (n.graphic.Get() != g) {  // the list differs from the one the quads were placed for
+      n.graphic = g;
+      n.raw = g;
+      n.changed = true;
+      L.structureChanged = true;
+    }
+    if (n.world != world) {
+      n.world = world;
+      n.inverse = t->worldToLocalMatrix();
+      n.changed = true;
+    }
+    if (!(n.rect == r) || n.alpha != st.alpha || n.clipped != st.clipped || (st.clipped && !(n.clip == st.clip))) {
+      n.rect = r;
+      n.alpha = st.alpha;
+      n.clipped = st.clipped;
+      n.clip = st.clip;
+      n.changed = true;
+    }
+    if (n.changed && L.flat) {
+      Vector2 mn(1e30f), mx(-1e30f);
+      for (Vector2 c : {r.min(), Vector2(r.xMin(), r.yMax()), r.max(), Vector2(r.xMax(), r.yMin())}) {
+        Vector2 p(world * Vector4(c, 0.0f, 1.0f));
+        mn = glm::min(mn, p);
+        mx = glm::max(mx, p);
+      }
+      n.bounds = Rect::MinMax(mn - Vector2(1.0f), mx + Vector2(1.0f));  // a pixel of slack for rounding
+    }
     n.raycastable = st.raycaster && st.blocks;
-    n.clipped = st.clipped;
-    n.clip = st.clip;
   }
   for (Transform* child : t->children()) Visit(child, st, layer, false);
 }
@@ -173,137 +211,14 @@ bool ClipQuad(UiVertex* q, const Rect& clip) {
 
 }  // namespace
 
-const UiDrawList& UiSystem::BuildDrawList() {
-  drawList_.Clear();
-  auto& verts = drawList_.vertices;
-  for (size_t li : order_) {
-    Layer& L = layers_[li];
-    if (!L.canvas) continue;
-    UiDrawLayer dl;
-    dl.canvas = L.canvas;
-    dl.mode = L.canvas->rootCanvas()->renderMode;
-    dl.sortingOrder = L.order;
-    dl.firstBatch = static_cast<uint32_t>(drawList_.batches.size());
-    bool flat = dl.mode == RenderMode::ScreenSpaceOverlay || L.canvas->rootCanvas()->orthographic;
-    float scale = L.canvas->scaleFactor();
-    auto& batches = drawList_.batches;
-    for (Node& n : L.nodes) {
-      Graphic* g = n.graphic.Get();
-      if (!g) continue;
-      const auto& mesh = g->Mesh(n.rect, scale);
-      if (mesh.empty() || n.alpha <= 0.0f) continue;
-      const auto& quadTex = g->quadTextures();
-      std::shared_ptr<Texture> mainTex = g->mainTexture();
-      const UiMaterial* mat = g->material().get();
-      const Color tint = g->tint();
-      const Color mul(tint.r, tint.g, tint.b, tint.a * n.alpha);
-      const bool plain = mul == Color::White();
-      const Vector3 ax(n.world[0]), ay(n.world[1]), ao(n.world[3]);  // local z is 0
-      for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
-        size_t at = verts.size();
-        verts.resize(at + 4);
-        UiVertex* quad = &verts[at];
-        for (int k = 0; k < 4; ++k) {
-          const UiVertex& src = mesh[q + k];
-          Vector3 w = ax * src.position.x + ay * src.position.y + ao;
-          quad[k].position = flat ? Vector3(w.x, w.y, 0) : Vector3(L.canvas->WorldToScreen(w), 0);
-          quad[k].uv = src.uv;
-          const Color& c = src.color;
-          quad[k].color = plain ? c : Color(c.r * mul.r, c.g * mul.g, c.b * mul.b, c.a * mul.a);
-        }
-        // Axis-aligned quads are cut to the mask here; others keep a scissor rectangle.
-        bool scissor = false;
-        if (n.clipped) {
-          if (AxisAligned(quad)) {
-            if (!ClipQuad(quad, n.clip)) {
-              verts.resize(at);
-              continue;
-            }
-          } else {
-            scissor = true;
-          }
-        }
-        size_t qi = q / 4;
-        const std::shared_ptr<Texture>& tex = qi < quadTex.size() && quadTex[qi] ? quadTex[qi] : mainTex;
-        bool extend = batches.size() > dl.firstBatch;
-        if (extend) {
-          const UiDrawBatch& b = batches.back();
-          extend = b.texture == tex && b.material == mat && b.clipped == scissor && (!scissor || b.clip == n.clip);
-        }
-        if (!extend) {
-          UiDrawBatch b;
-          b.texture = tex;
-          b.material = mat;
-          b.firstVertex = static_cast<uint32_t>(at);
-          b.clipped = scissor;
-          b.clip = n.clip;
-          batches.push_back(std::move(b));
-        }
-        batches.back().vertexCount += 4;
-      }
-    }
-    dl.batchCount = static_cast<uint32_t>(drawList_.batches.size()) - dl.firstBatch;
-    drawList_.layers.push_back(dl);
-  }
-  return drawList_;
-}
-
-std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 sp) {
-  std::vector<RaycastResult> out;
-  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-    Layer& L = layers_[*it];
-    if (!L.canvas) continue;
-    Ray ray = L.canvas->ScreenRay(sp);
-    for (size_t i = L.nodes.size(); i-- > 0;) {
-      Node& n = L.nodes[i];
-      if (!n.raycastable) continue;
-      Graphic* g = n.graphic.Get();
-      if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-      if (n.clipped && !n.clip.Contains(sp)) continue;
-      Matrix4 inv = glm::inverse(n.world);
-      Vector3 o = Vector3(inv * Vector4(ray.origin, 1.0f));
-      Vector3 d = Vector3(inv * Vector4(ray.direction, 0.0f));
-      if (std::fabs(d.z) < 1e-8f) continue;
-      Vector3 p = o + d * (-o.z / d.z);
-      Vector2 lp(p.x, p.y);
-      if (!n.rect.Contains(lp) || !g->IsRaycastLocationValid(lp, n.rect)) continue;
-      RaycastResult r;
-      r.gameObject = g->gameObject();
-      r.graphic = g;
-      r.screenPosition = sp;
-      r.sortingOrder = L.order;
-      r.depth = static_cast<int>(i);
-      out.push_back(std::move(r));
-    }
-  }
-  return out;
-}
-
-RaycastResult UiSystem::Raycast(Vector2 sp) {
-  auto all = RaycastAll(sp);
-  return all.empty() ? RaycastResult{} : all.front();
-}
-
-}  // namespace pw::ui
-
-namespace pw::ui {
-
-namespace {
-// Grey copies of textures for materials with "_GrayscaleAmount", refreshed when the source
-// changes. The sprite batch has no per-quad shader, so grey is drawn from a grey texture.
-struct GreyEntry {
-  std::weak_ptr<Texture2D> source;
-  uint64_t version = 0;
-  std::shared_ptr<Texture2D> grey;
-};
-std::shared_ptr<Texture2D> GreyOf(const std::shared_ptr<Texture2D>& src, std::vector<GreyEntry>& cache) {
-  std::erase_if(cache, [](const GreyEntry& e) { return e.source.expired(); });
+std::shared_ptr<Texture2D> UiSystem::GreyOf(const std::shared_ptr<Texture2D>& src) {
+  std::erase_if(greyCache_, [](const GreyEntry& e) { return e.source.expired(); });
   GreyEntry* entry = nullptr;
-  for (auto& e : cache)
+  for (auto& e : greyCache_)
     if (e.source.lock() == src) entry = &e;
   if (!entry) {
-    cache.push_back({src, 0, nullptr});
-    entry = &cache.back();
+    greyCache_.push_back({src, 0, nullptr});
+    entry = &greyCache_.back();
   }
   if (!entry->grey || entry->version != src->version()) {
     std::vector<uint8_t> px = src->pixels();  // rows bottom to top
@@ -324,43 +239,262 @@ std::shared_ptr<Texture2D> GreyOf(const std::shared_ptr<Texture2D>& src, std::ve
   }
   return entry->grey;
 }
-}  // namespace
 
-void UiSystem::Submit(SpriteBatch& batch) {
-  static std::vector<GreyEntry> greyCache;
-  for (const UiDrawLayer& layer : drawList_.layers) {
-    int layerKey = layer.sortingOrder + (layer.mode == RenderMode::ScreenSpaceCamera ? -100000 : 0);
-    for (uint32_t bi = layer.firstBatch; bi < layer.firstBatch + layer.batchCount; ++bi) {
-      const UiDrawBatch& b = drawList_.batches[bi];
-      float grey = b.material ? Mathf::Clamp01(b.material->GetFloat("_GrayscaleAmount", 0.0f)) : 0.0f;
-      auto pixels = std::dynamic_pointer_cast<Texture2D>(b.texture);  // render textures stay in colour
-      std::shared_ptr<Texture2D> greyTex = grey > 0.0f && pixels ? GreyOf(pixels, greyCache) : nullptr;
-      std::optional<ScreenRect> clip;
-      if (b.clipped) clip = ScreenRect(b.clip.x, b.clip.y, b.clip.width, b.clip.height);
-      SpriteQuad sq;
-      sq.clip = clip;
-      sq.layer = layerKey;
-      for (uint32_t v = b.firstVertex; v + 3 < b.firstVertex + b.vertexCount; v += 4) {
-        const UiVertex* q = &drawList_.vertices[v];
-        // Ours run bottom-left, top-left, top-right, bottom-right; the batch's counter-clockwise.
-        static const int kOrder[4] = {0, 3, 2, 1};
-        for (int k = 0; k < 4; ++k) {
-          sq.corners[k] = Vector2(q[kOrder[k]].position);
-          sq.uvs[k] = q[kOrder[k]].uv;
-        }
-        sq.color = q[0].color;
-        if (grey < 1.0f || !greyTex) {
-          sq.texture = b.texture;
-          batch.Draw(sq);
-        }
-        if (greyTex) {  // the grey copy blended over by the amount
-          sq.texture = greyTex;
-          if (grey < 1.0f) sq.color.a *= grey;
-          batch.Draw(sq);
-        }
+// One graphic's mesh placed on the screen, cut to its mask, as sprite quads. A grey material
+// adds the grey copy of each quad blended over by its amount (the sprite batch has no
+// per-quad shader).
+void UiSystem::PlaceQuads(const Layer& L, const Node& n, const Graphic::PlaceKey& key, std::vector<SpriteQuad>& out) {
+  Graphic* g = n.raw;
+  const std::vector<UiVertex>& mesh = g->mesh_.vertices();
+  if (mesh.empty() || n.alpha <= 0.0f) return;
+  const bool flat = L.canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay || L.canvas->rootCanvas()->orthographic;
+  const auto& quadTex = g->quadTextures();
+  std::shared_ptr<Texture> mainTex = g->mainTexture();
+  const Color& tint = key.tint;
+  const Color mul(tint.r, tint.g, tint.b, tint.a * n.alpha);
+  const bool plain = mul == Color::White();
+  const Vector3 ax(n.world[0]), ay(n.world[1]), ao(n.world[3]);  // local z is 0
+  for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
+    UiVertex quad[4];
+    for (int k = 0; k < 4; ++k) {
+      const UiVertex& src = mesh[q + k];
+      Vector3 w = ax * src.position.x + ay * src.position.y + ao;
+      quad[k].position = flat ? Vector3(w.x, w.y, 0) : Vector3(L.canvas->WorldToScreen(w), 0);
+      quad[k].uv = src.uv;
+      quad[k].color = src.color;
+    }
+    // Axis-aligned quads are cut to the mask here; others keep a scissor rectangle.
+    bool scissor = false;
+    if (n.clipped) {
+      if (AxisAligned(quad)) {
+        if (!ClipQuad(quad, n.clip)) continue;
+      } else {
+        scissor = true;
       }
     }
+    size_t qi = q / 4;
+    const std::shared_ptr<Texture>& tex = qi < quadTex.size() && quadTex[qi] ? quadTex[qi] : mainTex;
+    SpriteQuad sq;
+    if (scissor) sq.clip = ScreenRect(n.clip.x, n.clip.y, n.clip.width, n.clip.height);
+    sq.layer = key.layerKey;
+    // Ours run bottom-left, top-left, top-right, bottom-right; the batch's counter-clockwise.
+    static const int kOrder[4] = {0, 3, 2, 1};
+    for (int k = 0; k < 4; ++k) {
+      sq.corners[k] = Vector2(quad[kOrder[k]].position);
+      sq.uvs[k] = quad[kOrder[k]].uv;
+    }
+    const Color& c = quad[0].color;
+    sq.color = plain ? c : Color(c.r * mul.r, c.g * mul.g, c.b * mul.b, c.a * mul.a);
+    auto pixels = key.grey > 0.0f ? std::dynamic_pointer_cast<Texture2D>(tex) : nullptr;  // render textures stay in colour
+    std::shared_ptr<Texture2D> greyTex = pixels ? GreyOf(pixels) : nullptr;
+    if (key.grey < 1.0f || !greyTex) {
+      sq.texture = tex;
+      if (SpriteBatch::Accepts(sq)) out.push_back(sq);
+    }
+    if (greyTex) {
+      sq.texture = greyTex;
+      if (key.grey < 1.0f) sq.color.a *= key.grey;
+      if (SpriteBatch::Accepts(sq)) out.push_back(std::move(sq));
+    }
   }
+}
+
+// Batches follow the layer's quads graphic by graphic: a new one where texture, material or
+// scissor changes.
+void UiSystem::RebuildBatches(Layer& L) {
+  L.batches.clear();
+  const std::vector<SpriteQuad>& quads = *L.quads;
+  for (const Node& n : L.nodes) {
+    const Graphic::Placement& p = n.raw->placed_;
+    const UiMaterial* mat = p.key.material;
+    for (uint32_t i = p.first; i < p.first + p.count; ++i) {
+      const SpriteQuad& q = quads[i];
+      bool scissor = q.clip.has_value();
+      bool extend = !L.batches.empty();
+      if (extend) {
+        const UiDrawBatch& b = L.batches.back();
+        extend = b.texture == q.texture && b.material == mat && b.clipped == scissor && (!scissor || b.clip == n.clip);
+      }
+      if (!extend) {
+        UiDrawBatch& b = L.batches.emplace_back();
+        b.texture = q.texture;
+        b.material = mat;
+        b.firstQuad = i;
+        b.clipped = scissor;
+        b.clip = n.clip;
+      }
+      ++L.batches.back().quadCount;
+    }
+  }
+}
+
+void UiSystem::BuildLayer(size_t li) {
+  Layer& L = layers_[li];
+  if (!L.quads) L.quads = std::make_shared<std::vector<SpriteQuad>>();
+  if (!L.spare) L.spare = std::make_shared<std::vector<SpriteQuad>>();
+  Canvas* root = L.canvas->rootCanvas();
+  const bool flat = root->renderMode == RenderMode::ScreenSpaceOverlay || root->orthographic;
+  const float scale = L.canvas->scaleFactor();
+  const int layerKey = L.order + (root->renderMode == RenderMode::ScreenSpaceCamera ? -100000 : 0);
+  // Which graphics need placing again: a changed key, or placed for another layer's quads.
+  dirtyNodes_.assign(L.nodes.size(), 0);
+  bool anyDirty = false;
+  for (size_t i = 0; i < L.nodes.size(); ++i) {
+    Node& n = L.nodes[i];
+    Graphic* g = n.raw;
+    Graphic::Placement& p = g->placed_;
+    const UiMaterial* mat = g->material().get();
+    // Nothing this graphic is placed from has changed: no need to build its key. (A new
+    // texture always comes with SetVerticesDirty.)
+    if (flat && p.valid && p.layerSerial == L.serial && !n.changed && !g->dirty_ && p.key.scale == scale &&
+        p.key.layerKey == layerKey && p.key.tint == g->tint() && p.key.material == mat &&
+        (!mat || p.key.grey == Mathf::Clamp01(mat->GetFloat("_GrayscaleAmount", 0.0f))))
+      continue;
+    n.changed = false;
+    g->Mesh(n.rect, scale);
+    Graphic::PlaceKey k;
+    k.world = n.world;
+    k.rect = n.rect;
+    k.clipped = n.clipped;
+    k.clip = n.clipped ? n.clip : Rect{};
+    k.tint = g->tint();
+    k.alpha = n.alpha;
+    k.scale = scale;
+    k.layerKey = layerKey;
+    k.material = g->material().get();
+    k.grey = k.material ? Mathf::Clamp01(k.material->GetFloat("_GrayscaleAmount", 0.0f)) : 0.0f;
+    k.texture = g->mainTexture().get();
+    k.meshVersion = g->meshVersion();
+    // Camera canvases project through their camera, which may move: placed every frame.
+    bool dirty = !flat || !p.valid || p.layerSerial != L.serial || !(p.key == k);
+    if (dirty) {
+      p.key = k;
+      dirtyNodes_[i] = 1;
+      anyDirty = true;
+    }
+  }
+  if (!anyDirty && !L.structureChanged) return;
+  std::vector<SpriteQuad>& cur = *L.quads;
+  bool inPlace = !L.structureChanged;
+  if (inPlace) {
+    // Same graphics in the same order: rewrite the changed ones where they are, as long as
+    // each keeps its number of quads.
+    for (size_t i = 0; i < L.nodes.size() && inPlace; ++i) {
+      if (!dirtyNodes_[i]) continue;
+      Node& n = L.nodes[i];
+      Graphic::Placement& p = n.raw->placed_;
+      scratch_.clear();
+      PlaceQuads(L, n, p.key, scratch_);
+      ++lastPlacedCount_;
+      if (scratch_.size() != p.count) {
+        inPlace = false;
+        p.valid = false;  // placed again below
+        break;
+      }
+      std::copy(scratch_.begin(), scratch_.end(), cur.begin() + p.first);
+      dirtyNodes_[i] = 0;
+    }
+  }
+  if (!inPlace) {
+    // Everything in order into the spare: unchanged graphics copied, the others placed.
+    std::vector<SpriteQuad>& next = *L.spare;
+    next.clear();
+    uint64_t serial = ++serials_;
+    for (size_t i = 0; i < L.nodes.size(); ++i) {
+      Node& n = L.nodes[i];
+      Graphic::Placement& p = n.raw->placed_;
+      auto first = static_cast<uint32_t>(next.size());
+      if (dirtyNodes_[i] || !p.valid) {
+        PlaceQuads(L, n, p.key, next);
+        ++lastPlacedCount_;
+      } else {
+        next.insert(next.end(), cur.begin() + p.first, cur.begin() + p.first + p.count);
+      }
+      p.first = first;
+      p.count = static_cast<uint32_t>(next.size()) - first;
+      p.valid = true;
+      p.layerSerial = serial;
+    }
+    std::swap(L.quads, L.spare);
+    L.serial = serial;
+    L.structureChanged = false;
+  }
+  RebuildBatches(L);
+}
+
+const UiDrawList& UiSystem::BuildDrawList() {
+  drawList_.Clear();
+  lastPlacedCount_ = 0;
+  for (size_t li : order_) {
+    Layer& L = layers_[li];
+    if (!L.canvas) continue;
+    BuildLayer(li);
+    UiDrawLayer& dl = drawList_.layers.emplace_back();
+    dl.canvas = L.canvas;
+    dl.mode = L.canvas->rootCanvas()->renderMode;
+    dl.sortingOrder = L.order;
+    dl.firstBatch = static_cast<uint32_t>(drawList_.batches.size());
+    dl.batchCount = static_cast<uint32_t>(L.batches.size());
+    dl.quads = L.quads;
+    drawList_.batches.insert(drawList_.batches.end(), L.batches.begin(), L.batches.end());
+  }
+  return drawList_;
+}
+
+std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 sp) {
+  std::vector<RaycastResult> out;
+  ForEachHit(sp, [&](RaycastResult&& r) {
+    out.push_back(std::move(r));
+    return true;
+  });
+  return out;
+}
+
+template <class F>
+void UiSystem::ForEachHit(Vector2 sp, F&& hit) {
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    Layer& L = layers_[*it];
+    if (!L.canvas) continue;
+    Ray ray = L.canvas->ScreenRay(sp);
+    for (size_t i = L.nodes.size(); i-- > 0;) {
+      Node& n = L.nodes[i];
+      if (!n.raycastable) continue;
+      Graphic* g = n.graphic.Get();
+      if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+      if (n.clipped && !n.clip.Contains(sp)) continue;
+      if (L.flat && !n.bounds.Contains(sp)) continue;
+      Vector3 o = Vector3(n.inverse * Vector4(ray.origin, 1.0f));
+      Vector3 d = Vector3(n.inverse * Vector4(ray.direction, 0.0f));
+      if (std::fabs(d.z) < 1e-8f) continue;
+      Vector3 p = o + d * (-o.z / d.z);
+      Vector2 lp(p.x, p.y);
+      if (!n.rect.Contains(lp) || !g->IsRaycastLocationValid(lp, n.rect)) continue;
+      RaycastResult r;
+      r.gameObject = g->gameObject();
+      r.graphic = g;
+      r.screenPosition = sp;
+      r.sortingOrder = L.order;
+      r.depth = static_cast<int>(i);
+      if (!hit(std::move(r))) return;
+    }
+  }
+}
+
+RaycastResult UiSystem::Raycast(Vector2 sp) {
+  RaycastResult first;
+  ForEachHit(sp, [&](RaycastResult&& r) {
+    first = std::move(r);
+    return false;
+  });
+  return first;
+}
+
+}  // namespace pw::ui
+
+namespace pw::ui {
+
+void UiSystem::Submit(SpriteBatch& batch) {
+  for (const UiDrawLayer& layer : drawList_.layers) batch.DrawRetained(layer.quads);
 }
 
 }  // namespace pw::ui

@@ -24,6 +24,34 @@ TEST(SpriteBatch, KeepsLayerOrderThenSubmissionOrderAndClearsEachFrame) {
   EXPECT_EQ(batch.size(), 0u);
 }
 
+// A kept block reads as its quads submitted in its place: merged with single quads in
+// submission order, then by layer, and its later edits show without a new submission.
+TEST(SpriteBatch, RetainedBlocksMergeInSubmissionAndLayerOrder) {
+  pw::SpriteBatch batch;
+  auto quad = [](float r, int layer) {
+    pw::SpriteQuad q;
+    q.color = pw::Color(r, 0, 0);
+    q.layer = layer;
+    return q;
+  };
+  auto block = std::make_shared<std::vector<pw::SpriteQuad>>(std::vector{quad(0.1f, 1), quad(0.2f, 1)});
+  batch.Draw(quad(0.3f, 1));
+  batch.DrawRetained(block);
+  batch.Draw(quad(0.4f, 0));
+  batch.Draw(quad(0.5f, 1));
+  EXPECT_EQ(batch.size(), 5u);
+  std::vector<float> reds;
+  for (const auto& q : batch.quads()) reds.push_back(q.color.r);
+  EXPECT_EQ(reds, (std::vector<float>{0.4f, 0.3f, 0.1f, 0.2f, 0.5f}));
+  for (size_t i = 2; i < batch.quads().size(); ++i)
+    EXPECT_LT(batch.quads()[i - 1].order, batch.quads()[i].order) << "within layer 1";
+  batch.Clear();
+  (*block)[0].color.r = 0.9f;
+  batch.DrawRetained(block);
+  ASSERT_EQ(batch.quads().size(), 2u);
+  EXPECT_EQ(batch.quads()[0].color.r, 0.9f);
+}
+
 TEST(SpriteBatch, DropsQuadsThatAreClippedAwayOrInvisible) {
   pw::SpriteBatch batch;
   batch.DrawRect({0, 0, 10, 10}, pw::Color(1, 1, 1), nullptr, {0, 0, 1, 1}, 0, pw::ScreenRect{20, 20, 5, 5});

@@ -110,8 +110,8 @@ TEST_F(RaycastTest, RectMaskClipsHitsOfChildren) {
   // And its drawn quads are cut to the mask.
   const UiDrawList& dl = ui().BuildDrawList();
   ASSERT_EQ(dl.quadCount(), 1u);
-  EXPECT_NEAR(dl.vertices[0].position.x, 590, 1e-3f);
-  EXPECT_NEAR(dl.vertices[2].position.x, 690, 1e-3f);
+  EXPECT_NEAR(dl.quad(0).corners[0].x, 590, 1e-3f);
+  EXPECT_NEAR(dl.quad(0).corners[2].x, 690, 1e-3f);
 }
 
 TEST_F(RaycastTest, NestedCanvasHidesWithParentAndCanOverrideSorting) {

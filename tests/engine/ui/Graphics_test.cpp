@@ -42,9 +42,9 @@ TEST_F(GraphicsTest, ImageTypesBuildTheirQuads) {
   EXPECT_EQ(Draw().quadCount(), 8u);
   // Sliced corners keep their size; the middle stretches.
   img->SetFillCenter(true);
-  const auto& v = Draw().vertices;
-  EXPECT_NEAR(v[0].position.x, 540, 1e-3f);
-  EXPECT_NEAR(v[2].position.x, 540 + 17, 1e-3f);
+  const SpriteQuad& corner = Draw().quad(0);
+  EXPECT_NEAR(corner.corners[0].x, 540, 1e-3f);
+  EXPECT_NEAR(corner.corners[2].x, 540 + 17, 1e-3f);
   // Radial fill: one quad per quarter turn begun; hits only where filled.
   img->SetType(Image::Type::Filled);
   img->SetFillMethod(Image::FillMethod::Radial360);
@@ -58,8 +58,7 @@ TEST_F(GraphicsTest, ImageTypesBuildTheirQuads) {
   img->SetFillMethod(Image::FillMethod::Horizontal);
   img->SetFillOrigin(0);
   img->SetFillAmount(0.5f);
-  const auto& h = Draw().vertices;
-  EXPECT_NEAR(h[2].position.x, 640, 1e-3f);  // left half
+  EXPECT_NEAR(Draw().quad(0).corners[2].x, 640, 1e-3f);  // left half
 }
 
 TEST_F(GraphicsTest, GroupAlphaTintAndBatchesReachTheSpriteBatch) {
