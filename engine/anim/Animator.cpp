@@ -83,6 +83,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     return;
   }
   controller_ = std::move(c);
+  // Room for a frame's events up front, so the first one fired later allocates nothing.
+  eventHits_.reserve(4);
+  eventTargets_.reserve(8);
   Bind();
 }
 
@@ -456,8 +459,8 @@ void Animator::FireEvents(int li, const StatePlay& p) {
   const bool forward = b >= a;
   if (!forward) std::swap(a, b);
   // Crossing window: (a, b] going forward, [a, b) going back; the start of a fresh play counts.
-  struct Hit { float t; const AnimationEvent* e; };
-  std::vector<Hit> hits;
+  std::vector<EventHit> hits = std::move(eventHits_);
+  hits.clear();
   const int firstCycle = clip->loop ? static_cast<int>(std::floor(a / len)) : 0;
   const int lastCycle = clip->loop ? std::min(static_cast<int>(std::floor(b / len)), firstCycle + kMaxLoopsPerUpdate) : 0;
   for (int n = firstCycle; n <= lastCycle; ++n) {
@@ -468,14 +471,17 @@ void Animator::FireEvents(int li, const StatePlay& p) {
     }
   }
   if (!forward) std::reverse(hits.begin(), hits.end());
-  if (hits.empty()) return;
   GameObject* go = gameObject();
-  if (!go) return;
-  std::vector<Ref<Component>> targets;
+  if (hits.empty() || !go) {
+    eventHits_ = std::move(hits);
+    return;
+  }
+  std::vector<Ref<Component>> targets = std::move(eventTargets_);
+  targets.clear();
   for (const auto& c : go->components())
     if (c.get() != this) targets.emplace_back(c.get());
   Ref<Animator> keep(this);
-  for (const Hit& h : hits) {
+  for (const EventHit& h : hits) {
     bool handled = false;
     for (auto& r : targets) {
       Component* c = r.Get();
@@ -486,6 +492,8 @@ void Animator::FireEvents(int li, const StatePlay& p) {
     if (!handled && warned_.insert(AnimHash(h.e->functionName) ^ 0x5bd1e995).second)
       Log::Warn("Animator on \"" + go->name() + "\": no component takes the event \"" + h.e->functionName + "\"");
   }
+  eventHits_ = std::move(hits);
+  eventTargets_ = std::move(targets);
 }
 
 void Animator::StartLayer(int li) {

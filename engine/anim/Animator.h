@@ -264,6 +264,13 @@ class Animator : public Component {
   std::vector<ParamValue> params_;
   std::vector<LayerRun> layers_;
   std::vector<Leaf> leaves_;  // scratch
+  // Scratch of FireEvents, taken while it runs (a nested call makes its own).
+  struct EventHit {
+    float t;
+    const AnimationEvent* e;
+  };
+  std::vector<EventHit> eventHits_;
+  std::vector<Ref<Component>> eventTargets_;
   std::vector<Vector4> propSum_;
   std::vector<float> propW_;
   int playLayer_ = 0;

@@ -196,11 +196,20 @@ void Engine::Compact() {
 template <class F>
 void Engine::ForEachSystem(F&& f) {
   // A system added during a phase (first use from a component) joins from the next phase on;
-  // iterating a snapshot keeps the others from running their hook twice.
-  std::vector<EngineSystem*> snapshot;
-  snapshot.reserve(systems_.size());
+  // iterating a snapshot keeps the others from running their hook twice. A hook may start
+  // another walk, so each depth has its own snapshot.
+  if (systemWalkDepth_ == systemSnapshots_.size()) systemSnapshots_.emplace_back();
+  std::vector<EngineSystem*>& snapshot = systemSnapshots_[systemWalkDepth_];
+  snapshot.clear();
   for (auto& e : systems_) snapshot.push_back(e.system.get());
-  for (EngineSystem* s : snapshot) f(*s);
+  ++systemWalkDepth_;
+  struct Leave {
+    size_t& depth;
+    ~Leave() { --depth; }
+  } leave{systemWalkDepth_};
+  // Indexed afresh: a nested walk may grow the list of snapshots and move this one.
+  const size_t depth = systemWalkDepth_ - 1;
+  for (size_t i = 0; i < systemSnapshots_[depth].size(); ++i) f(*systemSnapshots_[depth][i]);
 }
 
 template <class F>

@@ -124,6 +124,9 @@ class Engine {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<InputScript> script_;
   std::vector<SystemEntry> systems_;
+  // Snapshots of the system list, one per nesting depth of ForEachSystem, kept between phases.
+  std::vector<std::vector<EngineSystem*>> systemSnapshots_;
+  size_t systemWalkDepth_ = 0;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
   std::vector<Ref<Component>> pendingStart_;

@@ -184,8 +184,12 @@ class DemoMotion : public Component {
     nextKick_ -= Time::deltaTime();
     if (nextKick_ <= 0.0f) {
       nextKick_ = 2.5f;
-      auto figures = GameObject::FindObjectsOfType<Animator>();
-      if (!figures.empty()) figures[static_cast<size_t>(kicks_++) % figures.size()]->SetTrigger("kick");
+      // Looked up once: a steady frame of the demo allocates nothing.
+      if (figures_.empty() || std::any_of(figures_.begin(), figures_.end(), [](const Ref<Animator>& a) { return !a; })) {
+        figures_.clear();
+        for (Animator* a : GameObject::FindObjectsOfType<Animator>()) figures_.emplace_back(a);
+      }
+      if (!figures_.empty()) figures_[static_cast<size_t>(kicks_++) % figures_.size()]->SetTrigger("kick");
     }
   }
   GameObject* ball = nullptr;
@@ -193,6 +197,7 @@ class DemoMotion : public Component {
  private:
   float nextKick_ = 1.0f;
   int kicks_ = 0;
+  std::vector<Ref<Animator>> figures_;
 };
 
 void BuildDemo(Scene&) {
