@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/content/BadgeArt.h"
+#include "game/content/DescriptorArt.h"
 #include "game/content/GameType.h"
 #include "game/content/TeamDefinition.h"
 #include "game/core/StringFormat.h"
@@ -35,7 +35,7 @@ void GameScore::SetScore(int home, int away) {
 void GameScore::SetTeam(teamui::Team* badge, const TeamDefinition& def) {
   if (!badge) return;
   const bool cup = GameInfo::Instance()->GameType() == GameType::Zeri;
-  badge->SetLogo(BadgeArt::Sprite(cup ? def.AlternateFlag() : def.Flag()));
+  badge->SetLogo(DescriptorArt::Sprite(cup ? def.AlternateFlag() : def.Flag()));
   badge->SetName(def.ShortName());
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/content/BadgeArt.h"
+#include "game/content/DescriptorArt.h"
 #include "game/content/TeamAttributes.h"
 #include "support/TestEngine.h"
 
@@ -33,7 +33,7 @@ TEST_F(WidgetFixture, BadgeShowsTheNameInUpperCaseAndKeepsItWhenHidden) {
 TEST_F(WidgetFixture, SecondLogoOnlyWhenTheWidgetHasOne) {
   auto* badge = canvas->gameObject()->AddComponent<teamui::Team>();
   badge->logo = pw::ui::CreateImage("L", canvas->gameObject(), nullptr, pw::Color::White(), {10, 10});
-  auto flag = BadgeArt::Sprite("flag/h3/000000/dd0000/ffce00");
+  auto flag = DescriptorArt::Sprite("flag/h3/000000/dd0000/ffce00");
   badge->SetLogo2(flag);  // no second logo: nothing happens
   badge->SetLogo(flag);
   EXPECT_EQ(badge->logo->sprite(), flag);

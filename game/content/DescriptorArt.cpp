@@ -1,4 +1,4 @@
-#include "game/content/BadgeArt.h"
+#include "game/content/DescriptorArt.h"
 
 #include <cmath>
 #include <functional>
@@ -108,6 +108,8 @@ bool InCircle(float u, float v) {
   return u > 0 && u < 1 && v > 0 && v < 1 && dx * dx + dy * dy < 0.2401f;
 }
 bool InRect(float u, float v) { return u > 0 && u < 1 && v > 0 && v < 1; }
+// Wrapped on a body: no rim, every pixel inside.
+bool InRectNoRim(float, float) { return true; }
 bool InShield(float u, float v) {
   if (!InRect(u, v)) return false;
   if (v < 0.55f) return u > 0.04f && u < 0.96f;
@@ -116,7 +118,7 @@ bool InShield(float u, float v) {
 }
 }  // namespace
 
-namespace BadgeArt {
+namespace DescriptorArt {
 
 bool Paint(std::string_view descriptor, int& width, int& height, std::vector<uint8_t>& rgba) {
   const auto parts = Split(descriptor);
@@ -149,7 +151,75 @@ bool Paint(std::string_view descriptor, int& width, int& height, std::vector<uin
     Draw(width, height, pattern, parts[1] == "shield" ? InShield : InCircle, rgba);
     return true;
   }
+  if (parts[0] == "kit" && parts.size() == 4) {
+    pw::Color a, b;
+    if (!Hex(parts[2], a) || !Hex(parts[3], b)) return false;
+    const std::string_view pattern = parts[1];
+    Pattern shirt;
+    if (pattern == "plain" || pattern == "goalie" || pattern == "goalie2") shirt = [a](float, float) { return a; };
+    else if (pattern == "stripes") shirt = [a, b](float u, float) { return static_cast<int>(u * 8) % 2 ? b : a; };
+    else if (pattern == "hoops") shirt = [a, b](float, float v) { return static_cast<int>(v * 10) % 2 ? b : a; };
+    else if (pattern == "halves") shirt = [a, b](float u, float) { return u < 0.5f ? a : b; };
+    else if (pattern == "sash") shirt = [a, b](float u, float v) { return std::fabs(u - v) < 0.14f ? b : a; };
+    else return false;
+    const bool keeper = pattern == "goalie" || pattern == "goalie2";
+    Pattern kit = [=](float u, float top) {
+      const float v = 1.0f - top;  // painted from the top row; laid out in texture v
+      if (v < 0.25f) return std::fabs(v - 0.2f) < 0.02f ? b : a;         // socks with a band
+      if (v < 0.5f) return b;                                           // shorts
+      const float sv = (v - 0.5f) * 2.0f;                              // 0 hem .. 1 collar
+      if (sv > 0.9f) return b;                                          // collar
+      if (keeper && std::fabs(sv - 0.55f) < 0.05f) return b;            // the keeper's chest band
+      return shirt(u, sv);
+    };
+    width = height = 64;
+    Draw(width, height, kit, InRectNoRim, rgba);
+    return true;
+  }
+  if (parts[0] == "skin" && parts.size() == 3) {
+    pw::Color c;
+    if (!Hex(parts[2], c)) return false;
+    width = height = 8;
+    Draw(width, height, [c](float, float) { return c; }, InRectNoRim, rgba);
+    return true;
+  }
+  if (parts[0] == "face" && parts.size() == 4) {
+    pw::Color skin, hair;
+    if (!Hex(parts[1], skin) || !Hex(parts[2], hair)) return false;
+    const int variant = parts[3].empty() ? 1 : parts[3][0] - '0';
+    const pw::Color eye(0.08f, 0.07f, 0.07f);
+    Pattern face = [=](float u, float v) {
+      const float hairLine = 0.3f + 0.04f * static_cast<float>(variant % 3);
+      if (v < hairLine) return hair;
+      if (variant == 4 && v > 0.78f && std::fabs(u - 0.5f) < 0.3f) return hair;  // a beard
+      if (std::fabs(v - 0.5f) < 0.05f && (std::fabs(u - 0.33f) < 0.05f || std::fabs(u - 0.67f) < 0.05f)) return eye;
+      if (std::fabs(v - 0.74f) < 0.025f && std::fabs(u - 0.5f) < 0.12f) return pw::Color(0.55f, 0.25f, 0.22f);
+      return skin;
+    };
+    width = height = 32;
+    Draw(width, height, face, InRectNoRim, rgba);
+    return true;
+  }
   return false;
+}
+
+std::shared_ptr<pw::Texture2D> Texture(std::string_view descriptor) {
+  static std::map<std::string, std::shared_ptr<pw::Texture2D>, std::less<>> cache;
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    pw::Engine::AddResetHook([] { cache.clear(); });
+  }
+  if (auto it = cache.find(descriptor); it != cache.end()) return it->second;
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  std::shared_ptr<pw::Texture2D> t;
+  if (Paint(descriptor, w, h, rgba)) {
+    t = pw::Texture2D::FromPixels(w, h, rgba.data());
+    t->name = std::string(descriptor);
+  }
+  cache.emplace(std::string(descriptor), t);
+  return t;
 }
 
 pw::ui::SpritePtr Sprite(std::string_view descriptor) {
@@ -168,4 +238,4 @@ pw::ui::SpritePtr Sprite(std::string_view descriptor) {
   return s;
 }
 
-}  // namespace BadgeArt
+}  // namespace DescriptorArt
