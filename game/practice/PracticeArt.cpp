@@ -163,7 +163,7 @@ pw::ui::SpritePtr TimeIcon() {
 
 pw::ui::SpritePtr ScoreIcon() {
   return ToSprite("ScoreIcon", 96, 96, [](float x, float y) {
-    for (int k = 0; k < 4; ++k)
+    for (int k = 3; k >= 0; --k)  // innermost ring first
       if (InCircle(x, y, 48, 48, 44 - 11 * k)) return k % 2 ? kWhite : pw::Color(0.9f, 0.15f, 0.15f, 1);
     return kNone;
   });

@@ -121,7 +121,7 @@ PratciseCheckpoint* Zone(const std::string& name, GameObject* parent, Vector3 lo
   GameObject* go = Child(name, parent, localPos);
   auto* box = go->AddComponent<pw::BoxCollider>();
   box->SetIsTrigger(true);
-  box->SetCenter({0, 1.25f, 0});
+  box->SetCenter({0, 1.3f, 0});  // clear of the pitch underneath
   auto* z = go->AddComponent<PratciseCheckpoint>();
   z->trigger = box;
   z->checkpointType = kind;

@@ -6,6 +6,7 @@ void RegisterDemoScene(pw::SceneSystem& scenes);
 void RegisterSplashScene(pw::SceneSystem& scenes);
 void RegisterStadiumScenes(pw::SceneSystem& scenes);
 void RegisterUiDemoScene(pw::SceneSystem& scenes);
+void RegisterPracticeKitScene(pw::SceneSystem& scenes);
 void RegisterCrowdScenes(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
@@ -14,5 +15,6 @@ void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterSplashScene(scenes);
   RegisterStadiumScenes(scenes);
   RegisterUiDemoScene(scenes);
+  RegisterPracticeKitScene(scenes);
   RegisterCrowdScenes(scenes);
 }

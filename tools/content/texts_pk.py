@@ -1,5 +1,5 @@
 """Texts of the practice kit: warning bubbles, attempt banners, the tap prompt and the kit's
-developer scene. Order: en, de, es, fr, it, pt, ru."""
+developer scene ("|" breaks a hint into lines). Order: en, de, es, fr, it, pt, ru."""
 
 TEXTS = {
     "label_error": ("Something went wrong. Please try again.", "Etwas ist schiefgelaufen. Bitte versuche es erneut.",
@@ -30,11 +30,11 @@ TEXTS = {
                             "Tenta outra vez", "Попробуй ещё раз"),
     "pratcise_tap_continue": ("Tap to continue", "Tippen zum Fortfahren", "Toca para continuar", "Touche pour continuer",
                               "Tocca per continuare", "Toca para continuar", "Нажми, чтобы продолжить"),
-    "practice_kit_hint": ("Kick the ball through the zone, into the targets and over the coins",
-                          "Schieß den Ball durch die Zone, auf die Ziele und über die Münzen",
-                          "Chuta el balón por la zona, contra los objetivos y sobre las monedas",
-                          "Tire le ballon à travers la zone, sur les cibles et sur les pièces",
-                          "Calcia la palla attraverso la zona, sui bersagli e sulle monete",
-                          "Chuta a bola pela zona, contra os alvos e sobre as moedas",
-                          "Пробей мяч через зону, в мишени и по монетам"),
+    "practice_kit_hint": ("Kick the ball through the zone,|into the targets and over the coins",
+                          "Schieß den Ball durch die Zone,|auf die Ziele und über die Münzen",
+                          "Chuta el balón por la zona,|contra los objetivos y sobre las monedas",
+                          "Tire le ballon à travers la zone,|sur les cibles et sur les pièces",
+                          "Calcia la palla attraverso la zona,|sui bersagli e sulle monete",
+                          "Chuta a bola pela zona,|contra os alvos e sobre as moedas",
+                          "Пробей мяч через зону,|в мишени и по монетам"),
 }
