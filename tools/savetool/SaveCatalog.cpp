@@ -3,23 +3,32 @@
 #include <utility>
 
 #include "game/core/Core.h"
+#include "game/progress/AchievementProgress.h"
+#include "game/progress/CareerProgress.h"
 #include "game/progress/ContentProgress.h"
+#include "game/progress/DailyChallengeProgress.h"
+#include "game/progress/ProgressFile.h"
+#include "game/progress/TeamCustomizationProgress.h"
 
 namespace savetool {
 namespace {
 
-template <class Root>
+// The holder's own decoding and validation, as its load runs them.
+template <class Root, ProgressFile::Validator<Root> Validate>
 bool Check(const pw::nrbf::Document& doc, std::string& error) {
-  Root root{};
-  return pw::nrbf::Decode(doc, Core::SaveLibraryName, root, &error);
+  return ProgressFile::Check<Root>(doc, Validate, error);
 }
 
-// File name -> the root type its holder loads, e.g.
-//   {Core::CareerProgressSaveFileName, &Check<std::optional<std::map<int32_t, std::shared_ptr<CareerProgressNode>>>>},
+template <class Holder>
+constexpr CheckFn HolderCheck = &Check<typename Holder::SaveRoot, &Holder::Validate>;
+
 const std::pair<const char*, CheckFn> kCatalog[] = {
-    {"", nullptr},
-    {Core::SeasonTeamStatsSaveFileName, &Check<ContentProgress::Stats>},
-    {Core::TournamentTeamStatsSaveFileName, &Check<ContentProgress::Stats>},
+    {Core::SeasonTeamStatsSaveFileName, &Check<ContentProgress::Stats, &ContentProgress::ValidateStats>},
+    {Core::TournamentTeamStatsSaveFileName, &Check<ContentProgress::Stats, &ContentProgress::ValidateStats>},
+    {Core::CareerProgressSaveFileName, HolderCheck<CareerProgress>},
+    {Core::DailyChallengeProgressSaveFileName, HolderCheck<DailyChallengeProgress>},
+    {Core::AchievementProgressSaveFileName, HolderCheck<AchievementProgress>},
+    {Core::TeamCustomizationProgressSaveFileName, HolderCheck<TeamCustomizationProgress>},
 };
 
 }  // namespace
