@@ -12,7 +12,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlPlatform.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/GameClock.h"
+#include "game/devtools/DevProfiles.h"
 #include "game/core/GameControls.h"
 
 namespace {
@@ -65,6 +68,13 @@ int RunGame(const GameOptions& options) {
   }
   if (!options.screenshot.empty() && options.headless)
     pw::Log::Warn("--screenshot needs a window and the renderer (it is not available with --headless); no screenshot will be written");
+  // One clock for the game's rules and the notification stand-in.
+  if (options.now) GameClock::StartAt(*options.now);
+  pw::PlatformServices::Get().notifications().SetClock([] { return static_cast<int64_t>(GameClock::UnixSeconds()); });
+  if (!options.profile.empty() && !DevProfiles::Seed(options.profile, options.dataDir, error)) {
+    std::fprintf(stderr, "pitchwise: %s\n", error.c_str());
+    return 2;
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   int start = 0;

@@ -15,6 +15,8 @@ struct GameOptions {
   std::string trace;
   std::string screenshot;
   std::string startScene;  // name or build index; empty: build index 0
+  std::string profile;     // developer profile seeding --data-dir before the first scene
+  std::optional<int64_t> now;  // the game clock's start, seconds since 1970 UTC
 };
 
 // Registers every scene of the game by build index and name.
