@@ -412,7 +412,7 @@ void CheckLeveling(const ContentTables& t, Checker c) {
 void CheckFormation(const FormationSO* f, Checker c) {
   if (!c || !f) return;
   c.Rows(static_cast<int>(f->positions.size()), "slots");
-  constexpr int kCells = 13 * 9;  // the pitch region grid
+  constexpr int kCells = FormationSO::GridColumns * FormationSO::GridRows;
   if (!f->GetPositionByRole(PlayerRolePosition::Goalkeeper, PlayerRoleSide::Center))
     c.Error("positions", "needs the goalkeeper slot (Goalkeeper, Center)");
   if (f->positions.size() != 11) c.Error("positions", "needs a goalkeeper and ten field slots");

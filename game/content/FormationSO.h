@@ -11,6 +11,10 @@
 
 class FormationSO {
  public:
+  // The pitch's region grid that formation cells index (x + GridColumns * y).
+  static constexpr int GridColumns = 43;
+  static constexpr int GridRows = 25;
+
   // First slot with that position and side (None matches only None); null when none.
   FormationPosition* GetPositionByRole(PlayerRolePosition position, PlayerRoleSide side) const {
     return FirstRow(positions, [&](const FormationPosition& p) {

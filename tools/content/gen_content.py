@@ -230,10 +230,17 @@ write("Databases/stadiums", {"levels": [
     {"name": "London", "id": 2, "sceneId": 8}]})
 
 # ---------------------------------------------------------------------------------------------
-# Formations on the 13 x 9 region grid (index = x + 13 * y), for a side on the Left half: it
-# defends column 0 and attacks towards column 12. Rows 0-8 run across the pitch.
+# Formations on the 43 x 25 region grid (index = x + 43 * y), for a side on the Left half: it
+# defends column 0 and attacks towards column 42; rows 0-24 run across the pitch. The shapes are
+# drawn on a coarse 13 x 9 sketch and spread over the grid (columns x 3.5, rows x 3), so every
+# slot keeps its place relative to the goals and the centre row 12.
+GRID_X, GRID_Y = 43, 25
+
+
 def cell(x, y):
-    return x + 13 * y
+    gx = min(GRID_X - 1, int(x * 3.5 + 0.5))
+    gy = min(GRID_Y - 1, y * 3)
+    return gx + GRID_X * gy
 
 
 def slot(pos, side, defend, attack, move_from, move_to):

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/content/FormationSO.h"
 #include "game/match/MatchContracts.h"
 
 using pw::Vector3;
@@ -74,8 +75,8 @@ RegionFactory* CreatePitchRegionFactory(pw::Transform* parent) {
   box->SetEnabled(false);  // geometry only: the grid never touches the physics world
   auto* f = go->AddComponent<RegionFactory>();
   f->fieldCollider = box;
-  f->numRegionsX = 43;
-  f->numRegionsY = 25;
+  f->numRegionsX = FormationSO::GridColumns;
+  f->numRegionsY = FormationSO::GridRows;
   f->homeGoalRegionIndexes = {473, 516, 559};
   f->awayGoalRegionIndexes = {515, 558, 601};
   f->homeGoalRefPoint = 516;

@@ -130,7 +130,7 @@ TEST(ContentValidation, BrokenTablesAreNamedWithFileRowAndField) {
       {"Databases/achievements", [](json& j) { j["achievements"].erase(40); }, "achievement 41 is missing"},
       {"Databases/stadiums", [](json& j) { j["levels"][0]["sceneId"] = 3; }, "scene 3 is no stadium scene"},
       {"Databases/trophies", [](json& j) { j["trophies"][6]["careerId"] = 12; }, "career node 12 is no reward node"},
-      {"Formations/442", [](json& j) { j["positions"][3]["attackRegionIndex"] = 200; },
+      {"Formations/442", [](json& j) { j["positions"][3]["attackRegionIndex"] = 43 * 25; },
        "positions[3].attackRegionIndex: outside the region grid"},
       {"Databases/dailyChallenges", [](json& j) { j["specialModes"][1]["modeType"] = "MaxPower"; }, "mode used twice"},
   };
