@@ -101,14 +101,17 @@ void PracticeKitGame::UpdateObject(GameObject* obj) {
 }
 
 void PracticeKitGame::Update() {
-  for (auto& s : stations)
-    if (Obstacle* o = s.Get()) {
-      bool wasOpen = o->GetGate() && !o->GetGate()->Sinking();
-      o->UpdateAll();
-      // A station just finished: the attempt's banner.
-      if (wasOpen && o->GetGate()->Sinking())
-        if (PratciseBlock* b = successBanner.Get()) b->CanvasActive(true);
-    }
+  _gateWasDown.resize(stations.size(), false);
+  for (size_t i = 0; i < stations.size(); ++i) {
+    Obstacle* o = stations[i].Get();
+    if (!o) continue;
+    o->UpdateAll();
+    // A station's gate went down since the last frame: the attempt's banner.
+    const bool down = o->GetGate() && o->GetGate()->Sinking();
+    if (down && !_gateWasDown[i])
+      if (PratciseBlock* b = successBanner.Get()) b->CanvasActive(true);
+    _gateWasDown[i] = down;
+  }
 }
 
 void PracticeKitGame::ResetKit() {
@@ -269,7 +272,7 @@ ObstacleAroundCones* BuildCoinStation(PracticeKitGame* game) {
   s->ghostMat = pw::Material::Create(pw::ShaderKind::Transparent, Color(0, 1, 1, 0));
   s->ghostMat->renderQueue = 3000;
   const float gz = OnCoinLane(30);
-  s->badCheckpoints.push_back(PracticePrefabs::Zone("GateZone", go, {30, 0, gz}, {1.5f, 5}, CheckpointType::Gate, -1));
+  s->badCheckpoints.push_back(PracticePrefabs::Zone("GateZone", go, {29, 0, gz}, {1.5f, 5}, CheckpointType::Gate, -1));
   for (int side : {-1, 1})
     s->badCheckpoints.push_back(PracticePrefabs::Zone(side < 0 ? "ConeA" : "ConeB", go, {22, 0, OnCoinLane(22) + side * 2.2f},
                                                       {1.0f, 1.0f}, CheckpointType::Cone, -1));
@@ -396,9 +399,9 @@ void BuildPracticeKitScene() {
   // Out of the kit's way in the corner.
   if (auto* frame = controls->rankBar->transform().Find("Frame"))
     if (auto* rt = frame->gameObject()->GetComponent<pw::ui::RectTransform>()) {
-      rt->SetAnchors({1, 1}, {1, 1});
-      rt->SetAnchoredPosition({-260, -140});
-      frame->SetLocalScale({0.7f, 0.7f, 1});
+      rt->SetAnchors({1, 0}, {1, 0});
+      rt->SetAnchoredPosition({-250, 200});
+      frame->SetLocalScale({0.65f, 0.65f, 1});
     }
   game->successBanner = controls->successBanner;
 }

@@ -41,6 +41,7 @@ class PracticeKitGame : public PratciseData {
   bool IsBall(pw::GameObject* body) const;
   pw::Vector3 _lastHit{0, 0, 0};
   int _coins = 0;
+  std::vector<bool> _gateWasDown;
 };
 
 // The kit's keys for the ball and the HUD widgets.
