@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -63,10 +64,13 @@ void PracticeKitGame::UpdateProgress(PratciseCheckpoint* zone, GameObject* body)
     case CheckpointType::Coin:
       if (zone->IntData() != 1 || !station) return;
       ++_coins;
-      zone->PlayParticles();
+      if (pw::ParticleSystem* burst = PracticePrefabs::ZoneBurst(nullptr)) {
+        burst->transform().SetPosition(zone->transform().position() + Vector3(0, 0.6f, 0));
+        burst->Play();
+        pw::Destroy(burst->gameObject(), 1.5f);
+      }
       zone->gameObject()->SetActive(false);
       station->UpdateObstacle();
-      zone->StopParticles();
       return;
     case CheckpointType::Panak:
       if (zone->IntData() != -1) return;

@@ -31,7 +31,6 @@ TEST(PratciseData, DefaultsForwardToTheCountedFormsAndEveryBallExitFails) {
     base->CheckFlags(flags[0], flags[1], flags[2]);
   EXPECT_EQ(g->calls, (std::vector<std::string>{"success(false)", "fail(false)", "fail(false)", "fail(false)", "fail(false)"}));
   EXPECT_TRUE(base->Prepare());
-
 }
 
 }  // namespace
