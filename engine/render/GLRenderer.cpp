@@ -6,116 +6,13 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/ShaderLibrary.h"
 
 namespace pw {
 
 namespace {
-uint32_t g_context = 0;  // the live renderer's context id; handles of older contexts are stale
-uint32_t g_nextContext = 0;
-std::vector<uint32_t> g_deadTextures, g_deadBuffers, g_deadVaos, g_deadFbos, g_deadRbos;
-
-void ReleaseTexture(Texture& t) {
-  if (t.gpuContext != g_context || g_context == 0) return;
-  if (t.gpuHandle) g_deadTextures.push_back(t.gpuHandle);
-  if (auto* rt = dynamic_cast<RenderTexture*>(&t)) {
-    if (rt->gpuFramebuffer) g_deadFbos.push_back(rt->gpuFramebuffer);
-    if (rt->gpuDepth) g_deadRbos.push_back(rt->gpuDepth);
-  }
-}
-void ReleaseMesh(Mesh& m) {
-  if (m.gpuContext != g_context || g_context == 0) return;
-  g_deadVaos.push_back(m.gpuVao);
-  g_deadBuffers.push_back(m.gpuVbo);
-  g_deadBuffers.push_back(m.gpuIbo);
-}
-
-const char* kVertex = R"(
-layout(location=0) in vec3 aPos;
-layout(location=1) in vec3 aNormal;
-layout(location=2) in vec2 aUV;
-layout(location=3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-uniform vec4 _MainTex_ST;
-uniform vec4 _BallPosition;
-uniform float _MoveNet;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUV;
-out vec2 vUV2;
-out vec4 vColor;
-void main() {
-  vec3 p = aPos;
-#ifdef NET
-  // The net bulges around the ball: vertices near the ball's height and width follow its depth.
-  vec3 b = _BallPosition.xyz;
-  float d = length(p.yz - b.yz);
-  float w = _MoveNet * exp(-d * d * 1.2);
-  p.x += b.x * w;
-#endif
-  vec4 world = uModel * vec4(p, 1.0);
-  vWorld = world.xyz;
-  vNormal = normalize(uNormalMat * aNormal);
-  vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
-  vUV2 = aUV;
-  vColor = aColor;
-  gl_Position = uViewProj * world;
-}
-)";
-
-const char* kFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUV;
-in vec2 vUV2;
-in vec4 vColor;
-uniform sampler2D _MainTex;
-uniform sampler2D _Detail;
-uniform vec4 _Color;
-uniform vec4 _TextColor;
-uniform float _Shininess;
-uniform vec3 uCameraPos;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform int uPointCount;
-uniform vec3 uPointPos[4];
-uniform vec3 uPointColor[4];
-uniform float uPointRange[4];
-out vec4 fragColor;
-void main() {
-  vec4 base = texture(_MainTex, vUV) * _Color * vColor;
-  vec4 detail = texture(_Detail, vUV2);
-  base.rgb = mix(base.rgb, detail.rgb * _TextColor.rgb, detail.a * _TextColor.a);
-#ifdef ALPHATEST
-  if (base.a < 0.4) discard;
-#endif
-#ifdef LIT
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 v = normalize(uCameraPos - vWorld);
-  vec3 light = uAmbient;
-  float nl = max(dot(n, uLightDir), 0.0);
-  light += uLightColor * nl;
-  vec3 h = normalize(uLightDir + v);
-  float specTerm = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * _Shininess) * _Shininess * step(0.0, nl);
-  vec3 specular = uLightColor * specTerm * 0.5;
-  for (int i = 0; i < uPointCount; ++i) {
-    vec3 d = uPointPos[i] - vWorld;
-    float dist = length(d);
-    float att = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
-    att *= att;
-    light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * att;
-  }
-  fragColor = vec4(base.rgb * light + specular, base.a);
-#else
-  fragColor = base;
-#endif
-}
-)";
-
 const char* kSpriteVertex = R"(
 layout(location=0) in vec2 aPos;
 layout(location=1) in vec2 aUV;
@@ -194,19 +91,16 @@ GLRenderer::GLRenderer() {
     error_ = "OpenGL 3.3 is needed";
     return;
   }
-  context_ = ++g_nextContext;
-  g_context = context_;
-  Texture::releaseHook = ReleaseTexture;
-  Mesh::releaseHook = ReleaseMesh;
   struct Variant {
     ShaderKind k;
     const char* defines;
   };
   for (Variant v : {Variant{ShaderKind::Lit, "#define LIT\n"}, Variant{ShaderKind::Unlit, ""},
                     Variant{ShaderKind::Transparent, "#define LIT\n"}, Variant{ShaderKind::Additive, ""},
-                    Variant{ShaderKind::UnlitTransparent, ""}, Variant{ShaderKind::Skybox, ""},
-                    Variant{ShaderKind::Net, "#define LIT\n#define NET\n#define ALPHATEST\n"}}) {
-    if (!Build(programs_[static_cast<int>(v.k)], v.defines, kVertex, kFragment)) return;
+                    Variant{ShaderKind::UnlitTransparent, ""}, Variant{ShaderKind::Skybox, ""}}) {
+    if (!Build(programs_[static_cast<int>(v.k)], v.defines, ShaderLibrary::StandardVertex(),
+               ShaderLibrary::StandardFragment()))
+      return;
   }
   if (!Build(sprite_, "", kSpriteVertex, kSpriteFragment)) return;
   glGenVertexArrays(1, &spriteVao_);
@@ -227,31 +121,50 @@ GLRenderer::GLRenderer() {
 }
 
 GLRenderer::~GLRenderer() {
-  if (g_context == context_) {
+  {
     for (auto& [k, p] : programs_)
       if (p.id) glDeleteProgram(p.id);
+    for (auto& [name, c] : custom_)
+      if (c.program.id) glDeleteProgram(c.program.id);
     if (sprite_.id) glDeleteProgram(sprite_.id);
     if (spriteVao_) glDeleteVertexArrays(1, &spriteVao_);
     if (spriteVbo_) glDeleteBuffers(1, &spriteVbo_);
-    g_context = 0;
-    Texture::releaseHook = nullptr;
-    Mesh::releaseHook = nullptr;
-    g_deadTextures.clear();
-    g_deadBuffers.clear();
-    g_deadVaos.clear();
-    g_deadFbos.clear();
-    g_deadRbos.clear();
+    FreeReleased();
   }
 }
 
-GLRenderer::Program* GLRenderer::ProgramFor(ShaderKind k) {
-  auto it = programs_.find(static_cast<int>(k));
-  return it == programs_.end() ? nullptr : &it->second;
+GLRenderer::Program* GLRenderer::ProgramFor(const Material& m, ShaderKind& state, const PropertySet*& defaults) {
+  state = m.shader;
+  defaults = nullptr;
+  if (m.shader != ShaderKind::Custom) {
+    auto it = programs_.find(static_cast<int>(m.shader));
+    return it == programs_.end() ? nullptr : &it->second;
+  }
+  const ShaderLibrary* library = Engine::HasCurrent() ? Engine::Current().GetSystem<ShaderLibrary>() : nullptr;
+  const ShaderProgramSource* src = library ? library->Find(m.program) : nullptr;
+  if (!src) return nullptr;
+  CustomProgram& c = custom_[m.program];
+  int revision = library->Revision(m.program);
+  if (c.revision != revision) {
+    // Built on first use and again after the program is registered anew; a broken one is
+    // reported once per revision and its materials draw nothing.
+    if (c.program.id) glDeleteProgram(c.program.id);
+    c.program = Program{};
+    c.revision = revision;
+    std::string keep = error_;
+    c.failed = !Build(c.program, src->defines.c_str(), src->vertex.c_str(), src->fragment.c_str());
+    if (c.failed) Log::Error("shader program \"" + m.program + "\": " + error_);
+    error_ = keep;
+  }
+  if (c.failed) return nullptr;
+  state = src->state;
+  defaults = &src->defaults;
+  return &c.program;
 }
 
 void GLRenderer::Upload(const Mesh& cm) {
   Mesh& m = const_cast<Mesh&>(cm);
-  if (m.gpuContext != context_) {
+  if (!SameGpuOwner(m.gpuOwner, released_)) {
     m.gpuVao = m.gpuVbo = m.gpuIbo = 0;
     m.gpuVersion = 0;
     m.gpuVertexCapacity = m.gpuIndexCapacity = 0;
@@ -273,7 +186,7 @@ void GLRenderer::Upload(const Mesh& cm) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
-    m.gpuContext = context_;
+    m.gpuOwner = released_;
   } else {
     glBindVertexArray(m.gpuVao);
     glBindBuffer(GL_ARRAY_BUFFER, m.gpuVbo);
@@ -301,7 +214,7 @@ void GLRenderer::Upload(const Mesh& cm) {
 
 uint32_t GLRenderer::TextureHandle(Texture* t) {
   if (!t) return 0;
-  if (t->gpuContext != context_) {
+  if (!SameGpuOwner(t->gpuOwner, released_)) {
     t->gpuHandle = 0;
     t->gpuVersion = 0;
     if (auto* rt = dynamic_cast<RenderTexture*>(t)) rt->gpuFramebuffer = rt->gpuDepth = 0;
@@ -334,7 +247,7 @@ uint32_t GLRenderer::TextureHandle(Texture* t) {
       glClearColor(0, 0, 0, 0);
       glClear(GL_COLOR_BUFFER_BIT);
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      rt->gpuContext = context_;
+      rt->gpuOwner = released_;
     }
     return rt->gpuHandle;
   }
@@ -348,23 +261,25 @@ uint32_t GLRenderer::TextureHandle(Texture* t) {
   filter();
   if (t2->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   t2->gpuVersion = t2->version();
-  t2->gpuContext = context_;
+  t2->gpuOwner = released_;
   return t2->gpuHandle;
+}
+
+void GLRenderer::FreeReleased() {
+  GpuReleaseQueue& q = *released_;
+  auto count = [](const std::vector<uint32_t>& v) { return static_cast<GLsizei>(v.size()); };
+  if (!q.textures.empty()) glDeleteTextures(count(q.textures), q.textures.data());
+  if (!q.buffers.empty()) glDeleteBuffers(count(q.buffers), q.buffers.data());
+  if (!q.vertexArrays.empty()) glDeleteVertexArrays(count(q.vertexArrays), q.vertexArrays.data());
+  if (!q.framebuffers.empty()) glDeleteFramebuffers(count(q.framebuffers), q.framebuffers.data());
+  if (!q.renderbuffers.empty()) glDeleteRenderbuffers(count(q.renderbuffers), q.renderbuffers.data());
+  q = {};
 }
 
 void GLRenderer::BeginFrame(int w, int h) {
   screenW_ = w;
   screenH_ = h;
-  if (!g_deadTextures.empty()) glDeleteTextures(static_cast<GLsizei>(g_deadTextures.size()), g_deadTextures.data());
-  if (!g_deadBuffers.empty()) glDeleteBuffers(static_cast<GLsizei>(g_deadBuffers.size()), g_deadBuffers.data());
-  if (!g_deadVaos.empty()) glDeleteVertexArrays(static_cast<GLsizei>(g_deadVaos.size()), g_deadVaos.data());
-  if (!g_deadFbos.empty()) glDeleteFramebuffers(static_cast<GLsizei>(g_deadFbos.size()), g_deadFbos.data());
-  if (!g_deadRbos.empty()) glDeleteRenderbuffers(static_cast<GLsizei>(g_deadRbos.size()), g_deadRbos.data());
-  g_deadTextures.clear();
-  g_deadBuffers.clear();
-  g_deadVaos.clear();
-  g_deadFbos.clear();
-  g_deadRbos.clear();
+  FreeReleased();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
@@ -407,7 +322,9 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
   const Material* lastMat = nullptr;
   for (const DrawItem& d : items) {
     if (!d.mesh || !d.material || d.mesh->indices.empty()) continue;
-    Program* p = ProgramFor(d.material->shader);
+    ShaderKind state;
+    const PropertySet* defaults;
+    Program* p = ProgramFor(*d.material, state, defaults);
     if (!p) continue;
     if (p != current) {
       current = p;
@@ -436,14 +353,14 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
       glBindTexture(GL_TEXTURE_2D, TextureHandle(clear_.get()));
       glUniform1i(p->Loc("_Detail"), 1);
       glUniform4f(p->Loc("_TextColor"), 1, 1, 1, 1);
-      glUniform1f(p->Loc("_MoveNet"), 0);
       int unit = 2;
+      if (defaults) ApplyProperties(*p, *defaults, unit);
       ApplyProperties(*p, mat, unit);
       if (d.overrides) ApplyProperties(*p, *d.overrides, unit);
       lastMat = d.overrides ? nullptr : &mat;
-      bool cull = !mat.doubleSided && mat.shader != ShaderKind::Skybox;
+      bool cull = !mat.doubleSided && state != ShaderKind::Skybox;
       if (cull) glEnable(GL_CULL_FACE); else glDisable(GL_CULL_FACE);
-      switch (mat.shader) {
+      switch (state) {
         case ShaderKind::Transparent:
         case ShaderKind::UnlitTransparent:
           glEnable(GL_BLEND);

@@ -31,18 +31,28 @@ class GLRenderer : public RenderBackend {
     std::unordered_map<std::string, int> locations;
     int Loc(const std::string& name);
   };
-  Program* ProgramFor(ShaderKind k);
+  struct CustomProgram {
+    Program program;
+    int revision = 0;
+    bool failed = false;
+  };
+  // The program for a material, the built-in kind whose render state it uses and the defaults
+  // of a custom program; nullptr when it cannot be drawn.
+  Program* ProgramFor(const Material& m, ShaderKind& state, const PropertySet*& defaults);
   bool Build(Program& p, const char* defines, const char* vs, const char* fs);
   void Upload(const Mesh& m);
   uint32_t TextureHandle(Texture* t);
   void BindTarget(RenderTexture* rt);
+  void FreeReleased();
   void DrawItems(const std::vector<DrawItem>& items, const CameraView& view, const LightData& lights);
   void ApplyProperties(Program& p, const PropertySet& props, int& nextUnit);
 
   bool ok_ = false;
   std::string error_;
-  uint32_t context_ = 0;
+  // Names of textures and meshes that died since the last frame (they point at it weakly).
+  std::shared_ptr<GpuReleaseQueue> released_ = std::make_shared<GpuReleaseQueue>();
   std::unordered_map<int, Program> programs_;
+  std::unordered_map<std::string, CustomProgram> custom_;
   Program sprite_;
   uint32_t spriteVao_ = 0, spriteVbo_ = 0;
   std::vector<float> spriteVerts_;

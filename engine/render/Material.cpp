@@ -30,8 +30,8 @@ void PropertySet::Clear() {
 
 Material::Material(ShaderKind s, Color c) : shader(s) {
   bool blended = s == ShaderKind::Transparent || s == ShaderKind::Additive || s == ShaderKind::UnlitTransparent;
-  renderQueue = s == ShaderKind::Skybox ? 1000 : (blended ? 3000 : (s == ShaderKind::Net ? 2450 : 2000));
-  doubleSided = s == ShaderKind::Net || s == ShaderKind::Additive || s == ShaderKind::UnlitTransparent;
+  renderQueue = s == ShaderKind::Skybox ? 1000 : (blended ? 3000 : 2000);
+  doubleSided = s == ShaderKind::Additive || s == ShaderKind::UnlitTransparent;
   SetColor("_Color", c);
   SetVector("_MainTex_ST", {1, 1, 0, 0});
   SetFloat("_Shininess", s == ShaderKind::Lit ? 0.2f : 0.0f);

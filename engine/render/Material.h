@@ -17,8 +17,8 @@ enum class ShaderKind {
   Transparent,  // lit, alpha blended, no depth write
   Additive,     // unlit, added onto the frame (glows, sparks)
   UnlitTransparent,  // unlit, alpha blended (shadows, billboards, particles)
-  Net,          // lit, alpha tested, bulged around "_BallPosition" while "_MoveNet" is 1
   Skybox,       // unlit, drawn behind everything
+  Custom,       // a program of the ShaderLibrary, named by Material::program
 };
 
 // Property values, shared by materials and per-renderer overrides.
@@ -58,8 +58,16 @@ class Material : public PropertySet {
   // A copy that can be changed without touching the original.
   std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
+  // A material drawn with the library program of that name (kind Custom).
+  static std::shared_ptr<Material> CreateCustom(std::string program, Color color = Color::White()) {
+    auto m = std::make_shared<Material>(ShaderKind::Custom, color);
+    m->program = std::move(program);
+    return m;
+  }
+
   std::string name;
   ShaderKind shader;
+  std::string program;  // kind Custom only
   // Lower queues draw first; transparent kinds default to 3000, opaque to 2000.
   int renderQueue;
   bool doubleSided = false;

@@ -4,14 +4,17 @@
 
 namespace pw {
 
-void (*Mesh::releaseHook)(Mesh&) = nullptr;
-
 Mesh::Mesh(const Mesh& o)
     : name(o.name), vertices(o.vertices), normals(o.normals), uvs(o.uvs), colors(o.colors), indices(o.indices),
       dynamic(o.dynamic), bounds_(o.bounds_) {}
 
 Mesh::~Mesh() {
-  if (gpuVao != 0 && releaseHook) releaseHook(*this);
+  if (gpuVao == 0) return;
+  if (auto q = gpuOwner.lock()) {
+    q->vertexArrays.push_back(gpuVao);
+    q->buffers.push_back(gpuVbo);
+    q->buffers.push_back(gpuIbo);
+  }
 }
 
 void Mesh::Changed() {

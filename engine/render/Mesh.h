@@ -8,6 +8,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
+#include "engine/render/GpuReleaseQueue.h"
 
 namespace pw {
 
@@ -49,9 +50,8 @@ class Mesh {
   // GPU side, owned by the GL renderer.
   uint32_t gpuVao = 0, gpuVbo = 0, gpuIbo = 0;
   uint64_t gpuVersion = 0;
-  uint32_t gpuContext = 0;  // which GL context the handles belong to
+  std::weak_ptr<GpuReleaseQueue> gpuOwner;  // the renderer the handles belong to
   size_t gpuVertexCapacity = 0, gpuIndexCapacity = 0;
-  static void (*releaseHook)(Mesh& dying);
   Mesh() = default;
   Mesh(const Mesh& o);
   Mesh& operator=(const Mesh&) = delete;

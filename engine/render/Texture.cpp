@@ -10,10 +10,16 @@
 
 namespace pw {
 
-void (*Texture::releaseHook)(Texture&) = nullptr;
-
 Texture::~Texture() {
-  if (gpuHandle != 0 && releaseHook) releaseHook(*this);
+  if (gpuHandle == 0) return;
+  if (auto q = gpuOwner.lock()) q->textures.push_back(gpuHandle);
+}
+
+RenderTexture::~RenderTexture() {
+  auto q = gpuOwner.lock();
+  if (!q) return;
+  if (gpuFramebuffer) q->framebuffers.push_back(gpuFramebuffer);
+  if (gpuDepth) q->renderbuffers.push_back(gpuDepth);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/GpuReleaseQueue.h"
 
 namespace pw {
 
@@ -34,9 +35,7 @@ class Texture {
   // GPU side, owned by the GL renderer (0 until uploaded).
   uint32_t gpuHandle = 0;
   uint64_t gpuVersion = 0;
-  uint32_t gpuContext = 0;  // which GL context the handles belong to
-  // Called with gpuHandle when a texture that was uploaded dies; the GL renderer frees it later.
-  static void (*releaseHook)(Texture& dying);
+  std::weak_ptr<GpuReleaseQueue> gpuOwner;  // the renderer the handles belong to
 
  protected:
   Texture() = default;
@@ -77,6 +76,7 @@ class RenderTexture : public Texture {
   static std::shared_ptr<RenderTexture> Create(int width, int height, bool depth = true);
   bool isRenderTexture() const override { return true; }
   bool hasDepth() const { return depth_; }
+  ~RenderTexture() override;
   uint32_t gpuFramebuffer = 0;
   uint32_t gpuDepth = 0;
 

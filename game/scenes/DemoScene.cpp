@@ -19,6 +19,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/match/NetShader.h"
 #include "game/scenes/GameApp.h"
 
 namespace {
@@ -227,10 +228,8 @@ void BuildDemo(Scene&) {
 
   auto frame = Material::Create(ShaderKind::Lit, Color(0.97f, 0.97f, 0.97f));
   frame->SetFloat("_Shininess", 0.6f);
-  auto net = Material::Create(ShaderKind::Net, Color(0.95f, 0.95f, 0.95f, 1));
+  auto net = NetShader::CreateMaterial(Color(0.95f, 0.95f, 0.95f, 1));
   net->SetMainTexture(NetTexture());
-  net->SetVector("_BallPosition", Vector4(0));
-  net->SetFloat("_MoveNet", 0);
   BuildGoal(-1, frame, net);
   BuildGoal(1, frame, net);
 

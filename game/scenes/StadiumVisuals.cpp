@@ -8,6 +8,7 @@
 #include "engine/render/PitchMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "game/match/NetShader.h"
 #include "game/scenes/StadiumBuilder.h"
 
 using pw::Vector3;
@@ -38,11 +39,9 @@ std::shared_ptr<pw::Material> NetMaterial() {
       if (x < 2 || y < 2) tex->SetPixel(x, y, pw::Color::White());
   tex->wrapMode = pw::WrapMode::Repeat;
   tex->mipmaps = false;
-  auto mat = pw::Material::Create(pw::ShaderKind::Net, pw::Color(0.95f, 0.95f, 0.95f));
+  auto mat = NetShader::CreateMaterial(pw::Color(0.95f, 0.95f, 0.95f));
   mat->SetMainTexture(tex);
   mat->SetMainTextureScale({24.0f, 10.0f});
-  mat->SetVector("_BallPosition", pw::Vector4(0.0f));
-  mat->SetFloat("_MoveNet", 0.0f);
   return mat;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlPlatform.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/SpriteBatch.h"
 #include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
@@ -104,6 +105,35 @@ TEST_F(GLTest, DrawnObjectsLandWhereTheCameraProjectsThem) {
   // +x is right of the centre and +y above it when looking along +z.
   EXPECT_GT(c.x, px.w * 0.5f);
   EXPECT_GT(c.y, px.h * 0.5f);
+}
+
+TEST_F(GLTest, MeshesAndTexturesOutliveTheirRendererAndUploadAgainToTheNext) {
+  Open(160, 120);
+  if (!platform) return;
+  auto mesh = pw::Mesh::Quad(2, 2);
+  auto tex = pw::Texture2D::Create(2, 2, pw::Color(0, 1, 0));
+  auto draw = [&] {
+    MakeCamera({0, 0, -3});
+    auto mat = pw::Material::Create(pw::ShaderKind::Unlit);
+    mat->SetMainTexture(tex);
+    pw::GameObject::Create("Quad")->AddComponent<pw::MeshRenderer>(mesh, mat);
+    Pixels p = Grab();
+    return p.at(p.w / 2, p.h / 2)[1];
+  };
+  EXPECT_GT(draw(), 200);
+  // A second run of the game in the same process: a new engine and renderer over the same context.
+  te.reset();
+  te = std::make_unique<pwtest::TestEngine>();
+  platform->RefreshScreenSize();
+  auto gl = std::make_unique<pw::GLRenderer>();
+  ASSERT_TRUE(gl->ok()) << gl->error();
+  (*te)->AddSystem<pw::SpriteBatch>();
+  render = &(*te)->AddSystem<pw::RenderSystem>(std::move(gl));
+  EXPECT_GT(draw(), 200);
+  // Dying after their renderer, or while the next one is live, frees nothing twice.
+  mesh.reset();
+  tex.reset();
+  te->Frames(1);
 }
 
 TEST_F(GLTest, ARenderTextureCarriesWhatItsCameraSaw) {
@@ -201,6 +231,56 @@ TEST_F(GLTest, NamedPropertiesAndPerRendererOverridesReachTheShader) {
   EXPECT_GT(sample({0, 1.2f, 0})[2], 200);
   EXPECT_LT(sample({0, 1.2f, 0})[0], 30);
   EXPECT_EQ(shared->color(), pw::Color(1, 0, 0));  // the shared material is untouched
+}
+
+TEST_F(GLTest, CustomProgramsByNameWithDefaultsDeformAndRebuild) {
+  Open(320, 240);
+  if (!platform) return;
+  MakeCamera({0, 0, -5});
+  // Moves vertices by "_Shift" and paints "_Tint"; both have defaults a material may skip.
+  auto shifted = [](const char* colour) {
+    pw::ShaderProgramSource src;
+    src.defines = "#define DEFORM\n";
+    src.vertex = std::string(pw::ShaderLibrary::StandardVertex()) +
+                 "uniform vec4 _Shift;\nvec3 DeformVertex(vec3 p) { return p + _Shift.xyz; }\n";
+    src.fragment = std::string("uniform vec4 _Tint;\nout vec4 fragColor;\nvoid main() { fragColor = ") + colour + "; }\n";
+    src.state = pw::ShaderKind::Unlit;
+    src.defaults.SetColor("_Tint", pw::Color(1, 0, 0));
+    src.defaults.SetVector("_Shift", pw::Vector4(0));
+    return src;
+  };
+  auto& library = pw::ShaderLibrary::Of(te->engine());
+  library.Register("Tinted", shifted("_Tint"));
+  auto plain = pw::Material::CreateCustom("Tinted");
+  auto moved = pw::Material::CreateCustom("Tinted");
+  moved->SetColor("_Tint", pw::Color(0, 1, 0));
+  moved->SetVector("_Shift", pw::Vector4(2, 0, 0, 0));
+  auto* a = pw::GameObject::Create("A");
+  a->transform().SetLocalPosition({-1, 0, 0});
+  a->AddComponent<pw::MeshRenderer>(pw::Mesh::Quad(0.8f, 0.8f), moved);  // drawn first, shifted to x = 1
+  auto* b = pw::GameObject::Create("B");
+  b->transform().SetLocalPosition({-1, 0, 0});
+  b->AddComponent<pw::MeshRenderer>(pw::Mesh::Quad(0.8f, 0.8f), plain);
+  auto* cam = pw::Camera::main();
+  auto sample = [&](const Pixels& p, pw::Vector3 w) {
+    pw::Vector3 s = cam->WorldToScreenPoint(w);
+    return p.at(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  Pixels p = Grab();
+  EXPECT_GT(sample(p, {-1, 0, 0})[0], 200);  // the default tint, not the other material's
+  EXPECT_LT(sample(p, {-1, 0, 0})[1], 30);
+  EXPECT_GT(sample(p, {1, 0, 0})[1], 200);
+  // A broken program draws nothing (and says so); registering it anew rebuilds it.
+  library.Register("Tinted", shifted("no_such_value"));
+  p = Grab();
+  EXPECT_LT(sample(p, {-1, 0, 0})[0], 30);
+  library.Register("Tinted", shifted("vec4(0.0, 0.0, 1.0, 1.0)"));
+  p = Grab();
+  EXPECT_GT(sample(p, {-1, 0, 0})[2], 200);
+  // An unknown name draws nothing rather than failing the frame.
+  plain->program = "Missing";
+  p = Grab();
+  EXPECT_LT(sample(p, {-1, 0, 0})[2], 30);
 }
 
 TEST_F(GLTest, PointLightsLightTheNight) {

@@ -1,6 +1,7 @@
 #include "game/match/ZadnaSiet.h"
 
 #include "engine/render/Material.h"
+#include "game/match/NetShader.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ struct NetFixture : ::testing::Test {
     net = pw::GameObject::Create("Net")->AddComponent<ZadnaSiet>();
     net->goal = goal;
     net->ball = ball;
-    net->_mat = pw::Material::Create(pw::ShaderKind::Net);
+    net->_mat = NetShader::CreateMaterial(pw::Color::White());
     engine.Frames(1);
     net->ball = ball;
   }
