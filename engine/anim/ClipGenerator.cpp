@@ -224,17 +224,8 @@ AnimationClip Kick(const StrikeParams& p) {
   return b.Take();
 }
 
-AnimationClip Pass(StrikeParams p) {
-  if (p.name == "kick") p.name = "pass";
-  if (p.contactEvent == "Shoot") p.contactEvent = "Pass";
-  if (p.doneEvent == "ShootingDoneEvent") p.doneEvent = "PassingBall";
-  p.backSwing *= 0.6f;
-  p.followThrough *= 0.5f;
-  p.step *= 0.5f;
-  return Kick(p);
-}
-
-AnimationClip Throw(std::string name, float duration, float release) {
+AnimationClip Throw(std::string name, float duration, float release, std::string releaseEvent,
+                    std::string doneEvent) {
   Builder b(std::move(name), duration, false);
   const float r = release * duration;
   auto arm = [&](float t) { return Vector3(-170 * Bell(t, 0, r * 1.05f) - 60 * Bell(t, r * 0.9f, duration), 0, 0); };
@@ -244,8 +235,8 @@ AnimationClip Throw(std::string name, float duration, float release) {
   b.Bone(HumanBone::RightLowerArm, [&](float t) { return Vector3(-70 * Bell(t, 0, r), 0, 0); });
   b.Bone(HumanBone::Spine, [&](float t) { return Vector3(15 * Bell(t, 0, r) - 20 * Bell(t, r, duration), 0, 0); });
   b.Root([](float) { return Vector3(0); }, [](float) { return 0.0f; }, 2);
-  b.Event(r, "Throw");
-  b.Event(duration, "ThrowinDoneEvent");
+  b.Event(r, std::move(releaseEvent));
+  b.Event(duration, std::move(doneEvent));
   return b.Take();
 }
 
@@ -262,11 +253,12 @@ AnimationClip Dive(const DiveParams& p) {
   b.Bone(HumanBone::RightUpperLeg, [&](float t) { return Vector3(0, 0, side * 20 * Bell(t, 0, T)); });
   b.Hips([&](float t) { return Vector3(0, p.height * Bell(t, 0, c * 1.6f) - 0.6f * Smooth((t - c) / (T * 0.3f)) * (1 - Smooth((t - T * 0.7f) / (T * 0.3f))), 0); });
   b.Root([&](float t) { return Vector3(p.lateral * Smooth(t / (c * 1.4f)), 0, 0); }, [](float) { return 0.0f; }, 16);
-  b.Event(c, "Dummy");
+  b.Event(c, p.catchEvent);
   return b.Take();
 }
 
-AnimationClip Tackle(std::string name, bool slide, float distance, float duration) {
+AnimationClip Tackle(std::string name, bool slide, float distance, float duration, std::string contactEvent,
+                     std::string doneEvent) {
   Builder b(std::move(name), duration, false);
   const float T = duration;
   if (slide) {
@@ -281,8 +273,8 @@ AnimationClip Tackle(std::string name, bool slide, float distance, float duratio
   }
   StandingArms(b, 25);
   b.Root([&](float t) { return Vector3(0, 0, distance * Smooth(t / (T * 0.7f))); }, [](float) { return 0.0f; }, 12);
-  b.Event(T * 0.35f, slide ? "SlideTackle" : "Tackle");
-  b.Event(T, slide ? "SlideDoneEvent" : "TackleDoneEvent");
+  b.Event(T * 0.35f, std::move(contactEvent));
+  b.Event(T, std::move(doneEvent));
   return b.Take();
 }
 
@@ -318,39 +310,6 @@ AnimationClip Celebration(std::string name, int kind, float duration) {
       break;
   }
   return b.Take();
-}
-
-std::vector<AnimationClip> StandardSet() {
-  std::vector<AnimationClip> out;
-  out.push_back(Idle());
-  out.push_back(Walk());
-  out.push_back(Run());
-  out.push_back(Sprint());
-  out.push_back(Turn("turn_left_90", -90, 0.6f, 2.0f));
-  out.push_back(Turn("turn_right_90", 90, 0.6f, 2.0f));
-  out.push_back(Turn("turn_left_180", -180, 0.8f, 0.0f));
-  out.push_back(Turn("turn_right_180", 180, 0.8f, 0.0f));
-  out.push_back(Stop("stop", 4.5f, 0.6f));
-  out.push_back(Kick(StrikeParams{}));
-  StrikeParams left;
-  left.name = "kick_left";
-  left.rightFoot = false;
-  out.push_back(Kick(left));
-  out.push_back(Pass(StrikeParams{}));
-  out.push_back(Throw());
-  out.push_back(Dive(DiveParams{}));
-  DiveParams low;
-  low.name = "dive_low";
-  low.lateral = 1.5f;
-  low.height = 0.2f;
-  low.duration = 1.1f;
-  out.push_back(Dive(low));
-  out.push_back(Tackle("tackle", false, 1.0f, 0.8f));
-  out.push_back(Tackle("slide", true, 3.5f, 1.2f));
-  out.push_back(Celebration("celebrate_jump", 0, 1.2f));
-  out.push_back(Celebration("celebrate_kneeslide", 1, 2.0f));
-  out.push_back(Celebration("celebrate_fist", 2, 1.0f));
-  return out;
 }
 
 }  // namespace pw::ClipGen

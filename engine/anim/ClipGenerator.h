@@ -1,6 +1,7 @@
 #pragma once
-// Parametric clips for the humanoid rig: locomotion cycles with matching root motion, turns,
-// stops and the football actions, so content is authored by parameters instead of by hand.
+// Parametric clip shapes for the humanoid rig: locomotion cycles with matching root motion,
+// turns, stops, strikes, throws, dives, tackles and celebrations, so content is authored by
+// parameters instead of by hand. Event names are the caller's: an empty name adds no event.
 // Angles are degrees; a positive x turn swings a limb backwards, distances are metres.
 #include <string>
 #include <vector>
@@ -28,38 +29,40 @@ AnimationClip Sprint(float speed = 7.5f);
 // A turn of `angle` degrees (positive to the right) over `duration`, moving forward at `speed`.
 AnimationClip Turn(std::string name, float angle, float duration, float speed = 0.0f);
 // Slows from `fromSpeed` to a stand over `duration`, with the event `doneEvent` at the end.
-AnimationClip Stop(std::string name, float fromSpeed, float duration, std::string doneEvent = "StoppingDone");
+AnimationClip Stop(std::string name, float fromSpeed, float duration, std::string doneEvent = {});
 
 struct StrikeParams {
-  std::string name = "kick";
+  std::string name = "strike";
   float duration = 0.9f;
   float contact = 0.4f;        // fraction of the clip at which the ball is struck
   bool rightFoot = true;
   float backSwing = 40.0f;     // how far the striking leg draws back
   float followThrough = 70.0f;
   float step = 0.4f;           // metres of forward root travel
-  std::string contactEvent = "Shoot";
-  std::string doneEvent = "ShootingDoneEvent";
+  std::string contactEvent;    // at the contact
+  std::string doneEvent;       // at the end
 };
+// A strike of the ball with one foot: draw back, whip through, follow through.
 AnimationClip Kick(const StrikeParams& p);
-AnimationClip Pass(StrikeParams p);  // a softer strike with "Pass" / "PassingBall"
 
-AnimationClip Throw(std::string name = "throwin", float duration = 1.4f, float release = 0.55f);
+// Both arms over the head and forward; `releaseEvent` at the fraction `release`.
+AnimationClip Throw(std::string name, float duration, float release, std::string releaseEvent = {},
+                    std::string doneEvent = {});
 
 struct DiveParams {
   std::string name = "dive_catch";
   float lateral = 2.5f;   // metres to the right (negative: left)
   float height = 0.6f;    // peak rise of the hips
   float duration = 1.4f;
-  float catchTime = 0.35f;  // fraction: the "Dummy" catching moment
+  float catchTime = 0.35f;  // fraction: the catching moment
+  std::string catchEvent;   // at the catching moment
 };
 AnimationClip Dive(const DiveParams& p);
 
-AnimationClip Tackle(std::string name, bool slide, float distance, float duration);
+// A lunge (slide: a sliding lunge along the ground), `contactEvent` a third of the way in.
+AnimationClip Tackle(std::string name, bool slide, float distance, float duration, std::string contactEvent = {},
+                     std::string doneEvent = {});
 // kind 0: arms raised and jump, 1: knee slide, 2: fist pump on the spot.
 AnimationClip Celebration(std::string name, int kind, float duration);
-
-// Every clip the sample content and the footballers start from, by name.
-std::vector<AnimationClip> StandardSet();
 
 }  // namespace pw::ClipGen

@@ -3,11 +3,11 @@
 // its controls once at start; the input state resolves them every frame from whatever fed the
 // raw input (a window backend or a script), so both drive the same controls.
 //
-//   bindings.AddButton("Pass", {"Space", "J", "Pad a"});
+//   bindings.AddButton("Jump", {"Space", "Pad a"});
 //   bindings.AddAxis("Horizontal", {.positiveKeys = {"Right", "D"}, .negativeKeys = {"Left", "A"},
 //                                  .axes = {{"LeftX", 1.0f}}, .deadZone = 0.2f});
-//   VirtualButton pass = Input::Bindings().FindButton("Pass");   // once
-//   if (Input::GetButtonDown(pass)) ...                           // every frame, no lookup
+//   VirtualButton jump = Input::Bindings().FindButton("Jump");   // once
+//   if (Input::GetButtonDown(jump)) ...                           // every frame, no lookup
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,7 +41,7 @@ class InputBindings {
  public:
   // A source is a key name as the backend names keys ("Space", "Left Ctrl") or a raw button name
   // ("Pad a"). A raw button fed under the virtual button's own name counts too, so a script can
-  // press "Pass" directly. Adding a name again replaces its sources and keeps its handle.
+  // press "Jump" directly. Adding a name again replaces its sources and keeps its handle.
   VirtualButton AddButton(std::string_view name, std::vector<std::string> sources);
   // A raw axis fed under the virtual axis's own name counts too (scripts), ahead of `axes`.
   VirtualAxis AddAxis(std::string_view name, AxisBinding binding);

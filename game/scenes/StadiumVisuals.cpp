@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/PitchMesh.h"
+#include "game/scenes/PitchMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/match/NetShader.h"
@@ -68,7 +68,7 @@ std::shared_ptr<pw::Material> BuildGoalVisuals(float s, pw::Transform* root, con
 
 std::shared_ptr<pw::Material> BuildPitchVisuals(pw::Transform* r, const StadiumLook& look, const PitchGeometry& g) {
   // The pitch with its lines, the grass beyond and plain stands.
-  pw::PitchMarkings marks;
+  PitchMarkings marks;
   marks.length = 2.0f * g.halfLength;
   marks.width = 2.0f * g.halfWidth;
   marks.penaltyAreaDepth = g.halfLength - g.penaltyLine;
@@ -76,8 +76,8 @@ std::shared_ptr<pw::Material> BuildPitchVisuals(pw::Transform* r, const StadiumL
   marks.penaltySpot = 11.0f;
   marks.grassLight = pw::Color(look.grass[0] + 0.05f, look.grass[1] + 0.05f, look.grass[2] + 0.03f);
   marks.grassDark = pw::Color(look.grass[0], look.grass[1], look.grass[2]);
-  auto pitchMat = pw::PitchMesh::CreateMaterial(marks);
-  Visual("PitchSurface", r, pw::PitchMesh::CreateMesh(marks), pitchMat, {0, 0, 0});
+  auto pitchMat = PitchMesh::CreateMaterial(marks);
+  Visual("PitchSurface", r, PitchMesh::CreateMesh(marks), pitchMat, {0, 0, 0});
   auto grassBeyond = pw::Material::Create(pw::ShaderKind::Lit, marks.grassDark);
   Visual("Grass", r, pw::Mesh::Plane(2.0f * g.halfLength + 40.0f, 2.0f * g.halfWidth + 40.0f, 1), grassBeyond,
          {0, -0.02f, 0});

@@ -1,11 +1,11 @@
-// Regenerates the parametric clips under assets/Animations/Clips. The clip test checks that the
+// Regenerates the footballer's parametric clips under assets/Animations/Clips. The clip test checks that the
 // committed files still match this output, so run it after changing a generator.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "engine/anim/ClipGenerator.h"
 #include "engine/storage/AtomicFile.h"
+#include "game/players/FootballerClips.h"
 
 namespace {
 // One line per top-level field and per bone track: small diffs, still readable.
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
   int failures = 0;
-  for (const auto& clip : pw::ClipGen::StandardSet()) {
+  for (const auto& clip : FootballerClips::StandardSet()) {
     std::string err;
     auto path = out / (clip.name + ".json");
     if (!pw::AtomicWriteFile(path, Format(clip.ToJson()), &err)) {

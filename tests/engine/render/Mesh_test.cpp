@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/PitchMesh.h"
+#include "engine/render/Mesh.h"
 
 namespace {
 
@@ -37,23 +37,6 @@ TEST(Mesh, PrimitivesHaveOutwardFacesAndTheirSizes) {
   // Outward means away from the centre for a closed shape.
   auto s = pw::Mesh::Sphere(1.0f);
   for (size_t i = 0; i < s->vertices.size(); ++i) EXPECT_GT(glm::dot(s->normals[i], s->vertices[i]), 0.0f);
-}
-
-TEST(Mesh, PitchTextureHasLinesOnGrass) {
-  pw::PitchMarkings m;
-  m.pixelsPerMetre = 4;
-  m.lineWidth = 0.5f;  // two pixels at this resolution
-  auto tex = pw::PitchMesh::CreateTexture(m);
-  auto at = [&](float x, float z) {
-    int px = static_cast<int>((x + m.length / 2 + m.margin) * m.pixelsPerMetre);
-    int pz = static_cast<int>((z + m.width / 2 + m.margin) * m.pixelsPerMetre);
-    return tex->GetPixel(px, pz);
-  };
-  pw::Color line = at(0, 20), grass = at(20, 20), centre = at(9.15f, 0);
-  EXPECT_GT(line.r, 0.5f);  // the halfway line
-  EXPECT_LT(grass.r, 0.4f);
-  EXPECT_GT(grass.g, grass.r);
-  EXPECT_GT(centre.r, 0.5f);  // the centre circle
 }
 
 }  // namespace

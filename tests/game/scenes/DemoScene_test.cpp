@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HumanoidFigure.h"
+#include "game/players/HumanoidFigure.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "game/scenes/GameApp.h"
@@ -21,7 +21,7 @@ TEST(DemoScene, RunsSixHundredHeadlessFramesWithTheNullRenderer) {
   EXPECT_TRUE(te->GetSystem<pw::RenderSystem>()->headless());
   pw::SceneManager::LoadScene("Demo");
   te.Frames(600);
-  EXPECT_EQ(pw::GameObject::FindObjectsOfType<pw::HumanoidFigure>().size(), 22u);
+  EXPECT_EQ(pw::GameObject::FindObjectsOfType<HumanoidFigure>().size(), 22u);
   ASSERT_NE(pw::Camera::main(), nullptr);
   EXPECT_NE(pw::GameObject::Find("GoalLeft"), nullptr);
   EXPECT_NE(pw::GameObject::Find("GoalRight"), nullptr);

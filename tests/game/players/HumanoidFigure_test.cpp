@@ -1,4 +1,4 @@
-#include "engine/render/HumanoidFigure.h"
+#include "game/players/HumanoidFigure.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@ namespace {
 
 TEST(HumanoidFigure, PartsHangOnTheRigsBonesWithKitAndSkinSlots) {
   pwtest::TestEngine te;
-  pw::HumanoidLook look;
+  HumanoidLook look;
   look.shirt = pw::Color(0, 0, 1);
-  auto* fig = pw::HumanoidFigure::Create("P", look);
-  auto* h = fig->GetComponent<pw::HumanoidFigure>();
+  auto* fig = HumanoidFigure::Create("P", look);
+  auto* h = fig->GetComponent<HumanoidFigure>();
   ASSERT_NE(h->Bone("LeftFoot"), nullptr);
   EXPECT_NEAR(h->Bone("LeftFoot")->position().y, 0.06f, 0.05f);  // feet near the ground
   EXPECT_LT(h->Bone("LeftUpperLeg")->position().x, 0.0f);         // left is -x facing +z
@@ -31,7 +31,7 @@ TEST(HumanoidFigure, PartsHangOnTheRigsBonesWithKitAndSkinSlots) {
   // An animated rig with the same bone names takes the parts too; missing bones are skipped.
   auto* rigRoot = pw::GameObject::Create("Rig");
   pw::GameObject::Create("Hips", &rigRoot->transform());
-  auto* other = pw::GameObject::Create("Other")->AddComponent<pw::HumanoidFigure>();
+  auto* other = pw::GameObject::Create("Other")->AddComponent<HumanoidFigure>();
   EXPECT_EQ(other->AttachParts(rigRoot->transform()), 1);
 }
 

@@ -6,8 +6,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
-namespace pw {
-
 struct PitchMarkings {
   float length = 105.0f, width = 68.0f;  // inside the touchlines
   float margin = 4.0f;                   // grass beyond the lines
@@ -19,20 +17,19 @@ struct PitchMarkings {
   float cornerArcRadius = 1.0f;
   int stripes = 12;
   float pixelsPerMetre = 12.0f;
-  Color grassLight = Color(0.30f, 0.58f, 0.22f);
-  Color grassDark = Color(0.25f, 0.50f, 0.18f);
-  Color line = Color(0.95f, 0.95f, 0.95f);
+  pw::Color grassLight = pw::Color(0.30f, 0.58f, 0.22f);
+  pw::Color grassDark = pw::Color(0.25f, 0.50f, 0.18f);
+  pw::Color line = pw::Color(0.95f, 0.95f, 0.95f);
   bool operator==(const PitchMarkings&) const = default;
 };
 
 class PitchMesh {
  public:
-  static std::shared_ptr<Mesh> CreateMesh(const PitchMarkings& m = {});
-  static std::shared_ptr<Texture2D> CreateTexture(const PitchMarkings& m = {});
+  static std::shared_ptr<pw::Mesh> CreateMesh(const PitchMarkings& m = {});
+  static std::shared_ptr<pw::Texture2D> CreateTexture(const PitchMarkings& m = {});
   // The texture for these markings, made once per process (scenes reload it often).
-  static std::shared_ptr<Texture2D> SharedTexture(const PitchMarkings& m = {});
+  static std::shared_ptr<pw::Texture2D> SharedTexture(const PitchMarkings& m = {});
   // A lit material with the pitch texture and a little shine ("_Shininess" 1).
-  static std::shared_ptr<Material> CreateMaterial(const PitchMarkings& m = {});
+  static std::shared_ptr<pw::Material> CreateMaterial(const PitchMarkings& m = {});
 };
 
-}  // namespace pw

@@ -1,8 +1,14 @@
-#include "engine/render/PitchMesh.h"
+#include "game/scenes/PitchMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
-namespace pw {
+using pw::Color;
+using pw::Material;
+using pw::Mesh;
+using pw::ShaderKind;
+using pw::Texture2D;
+
 
 std::shared_ptr<Mesh> PitchMesh::CreateMesh(const PitchMarkings& m) {
   auto mesh = Mesh::Plane(m.length + 2 * m.margin, m.width + 2 * m.margin, 8);
@@ -88,4 +94,3 @@ std::shared_ptr<Material> PitchMesh::CreateMaterial(const PitchMarkings& m) {
   return mat;
 }
 
-}  // namespace pw

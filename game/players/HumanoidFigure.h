@@ -11,33 +11,31 @@
 #include "engine/render/Material.h"
 
 namespace pw {
-
 class GameObject;
 class Transform;
+}  // namespace pw
 
 struct HumanoidLook {
-  Color shirt = Color(0.8f, 0.1f, 0.1f);
-  Color shorts = Color::White();
-  Color socks = Color(0.8f, 0.1f, 0.1f);
-  Color skin = Color(0.87f, 0.68f, 0.55f);
-  Color hair = Color(0.15f, 0.1f, 0.07f);
-  Color boots = Color(0.05f, 0.05f, 0.05f);
+  pw::Color shirt = pw::Color(0.8f, 0.1f, 0.1f);
+  pw::Color shorts = pw::Color::White();
+  pw::Color socks = pw::Color(0.8f, 0.1f, 0.1f);
+  pw::Color skin = pw::Color(0.87f, 0.68f, 0.55f);
+  pw::Color hair = pw::Color(0.15f, 0.1f, 0.07f);
+  pw::Color boots = pw::Color(0.05f, 0.05f, 0.05f);
   float height = 1.8f;
 };
 
-class HumanoidFigure : public Component {
+class HumanoidFigure : public pw::Component {
  public:
   // A figure object (feet at its origin, facing +z) with the default rig and the parts on it.
-  static GameObject* Create(const std::string& name, const HumanoidLook& look, Transform* parent = nullptr);
+  static pw::GameObject* Create(const std::string& name, const HumanoidLook& look, pw::Transform* parent = nullptr);
   // Hangs the rigid parts on an existing rig under rigRoot (bones found by name). Returns how many
   // parts were attached.
-  int AttachParts(Transform& rigRoot);
+  int AttachParts(pw::Transform& rigRoot);
   // Builds the default bone hierarchy under root and returns its hips.
-  static Transform* CreateRig(Transform& root, float height = 1.8f);
+  static pw::Transform* CreateRig(pw::Transform& root, float height = 1.8f);
 
-  std::shared_ptr<Material> kitMaterial, shortsMaterial, socksMaterial, skinMaterial, hairMaterial, bootsMaterial;
+  std::shared_ptr<pw::Material> kitMaterial, shortsMaterial, socksMaterial, skinMaterial, hairMaterial, bootsMaterial;
   void ApplyLook(const HumanoidLook& look);
-  Transform* Bone(const std::string& name) const;
+  pw::Transform* Bone(const std::string& name) const;
 };
-
-}  // namespace pw
