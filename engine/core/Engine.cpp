@@ -260,9 +260,12 @@ void Engine::Frame() {
   t.time += t.deltaTime;
 
   if (!platform_->PumpEvents(*input_)) RequestQuit();
-  if (script_)
+  if (script_) {
     script_->Apply(*input_, t.frameCount, t.unscaledTime, static_cast<float>(Screen::width()),
                    static_cast<float>(Screen::height()));
+    // As a window close: this frame still runs, then the run ends.
+    if (script_->quitRequested()) RequestQuit();
+  }
   input_->BeginFrame();
   ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
 

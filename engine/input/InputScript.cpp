@@ -20,6 +20,9 @@ bool ReadPoint(const json& v, Vector2& out) {
 bool InputScript::Parse(const json& doc, std::string& error) {
   steps_.clear();
   next_ = 0;
+  fed_.clear();
+  releases_.clear();
+  quit_ = false;
   if (!doc.is_array()) {
     error = "input script: the top level must be an array of events";
     return false;
@@ -40,7 +43,7 @@ bool InputScript::Parse(const json& doc, std::string& error) {
     for (auto& [k, v] : e.items()) {
       static const std::vector<std::string> known = {"frame", "at", "tap", "down", "move", "up", "key", "keyDown",
                                                      "keyUp", "button", "buttonDown", "buttonUp", "text", "axis",
-                                                     "back", "id"};
+                                                     "back", "quit", "id"};
       if (std::find(known.begin(), known.end(), k) == known.end()) return fail(k, "unknown field");
     }
     Step s;
@@ -79,10 +82,11 @@ bool InputScript::Parse(const json& doc, std::string& error) {
       s.action.value = a["value"].get<float>();
       if (s.action.value < -1.0f || s.action.value > 1.0f) return fail("axis", "value must lie in [-1, 1]");
     }
-    if (e.contains("back")) {
+    for (auto [key, kind] : {std::pair{"back", K::Back}, std::pair{"quit", K::Quit}}) {
+      if (!e.contains(key)) continue;
       ++actions;
-      s.action.kind = K::Back;
-      if (!e["back"].is_boolean()) return fail("back", "must be true");
+      if (!e[key].is_boolean()) return fail(key, "must be true or false");
+      s.action.kind = e[key].get<bool>() ? kind : K::None;
     }
     if (actions != 1) return fail("action", "each event needs exactly one action");
     if (e.contains("id")) {
@@ -150,6 +154,8 @@ void InputScript::Apply(InputState& input, int64_t frame, double unscaledTime, f
       case K::Axis: input.FeedAxis(a.name, a.value); break;
       case K::Back: input.FeedBack(); break;
       case K::Text: input.FeedText(a.name); break;
+      case K::Quit: quit_ = true; break;
+      case K::None: break;
     }
   }
   while (next_ < steps_.size() && fed_[next_]) ++next_;

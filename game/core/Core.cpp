@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "engine/storage/AtomicFile.h"
 
 #ifndef PW_AD_NETWORK_APP_KEY
 #define PW_AD_NETWORK_APP_KEY ""
@@ -57,28 +56,4 @@ void Core::ResetConstants() {
   if (pw::Time::timeScale() != BaseTimeScale) pw::Time::SetTimeScale(BaseTimeScale);
   // Only the vertical part is compared: a sideways component alone is left as it is.
   if (pw::Physics::gravity().y != BaseGravityY) pw::Physics::SetGravity({0.0f, BaseGravityY, 0.0f});
-}
-
-bool Core::WriteSaveFile(const std::string& path, const std::string& bytes) {
-  std::string error;
-  if (pw::AtomicWriteFile(path, bytes, &error)) return true;
-  return SaveFailed(path, error);
-}
-
-bool Core::ReadSaveFile(const std::string& path, std::string& bytes, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return false;
-  if (std::filesystem::is_regular_file(path, ec) && pw::ReadWholeFile(path, bytes)) return true;
-  error = "cannot read the file";
-  return false;
-}
-
-bool Core::SaveFailed(const std::string& path, const std::string& why) {
-  pw::Log::Warn("save " + path + " failed: " + why);
-  return false;
-}
-
-bool Core::LoadFailed(const std::string& path, const std::string& why) {
-  pw::Log::Warn("load " + path + " failed: " + why);
-  return false;
 }

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/nrbf/Binding.h"
+
+struct CoreSaveBinding;
 
 class Core {
  public:
@@ -300,39 +301,21 @@ class Core {
   // The library record that holds the game's save classes. Files name it; never change it.
   static constexpr const char* SaveLibraryName = "Pitchwise, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-  // Writes the graph as one MS-NRBF stream. The old file is replaced only once the new one is
-  // complete on disk, so a failure or crash mid-save keeps the previous progress. A null graph
-  // returns false and touches no file.
-  template <class T>
+  // Save and load one graph of save classes (see CoreSave.h, which defines them: include it
+  // where a file is saved or loaded; a call without it fails to compile on CoreSaveBinding).
+  template <class T, class B = CoreSaveBinding>
   static bool Save(const std::string& path, const T& graph) {
-    std::string bytes, error;
-    if (!pw::nrbf::Encode(graph, SaveLibraryName, bytes, &error)) return error == "null graph" ? false : SaveFailed(path, error);
-    return WriteSaveFile(path, bytes);
+    return B::Save(path, graph);
   }
-
-  // Reads one graph; false with `graph` reset to null when the file is missing, unreadable,
-  // damaged or holds anything but the expected save classes.
-  template <class T>
+  template <class T, class B = CoreSaveBinding>
   static bool Load(const std::string& path, T& graph) {
-    std::string error;
-    if (Load(path, graph, error)) return true;
-    return error.empty() ? false : LoadFailed(path, error);
+    return B::Load(path, graph);
   }
-  // As Load, with the reason in `error` instead of a warning; `error` stays empty when the file
-  // does not exist.
-  template <class T>
+  template <class T, class B = CoreSaveBinding>
   static bool Load(const std::string& path, T& graph, std::string& error) {
-    graph = T{};
-    error.clear();
-    std::string bytes;
-    if (!ReadSaveFile(path, bytes, error)) return false;
-    return pw::nrbf::Decode(std::string_view(bytes), SaveLibraryName, graph, &error);
+    return B::Load(path, graph, error);
   }
 
  private:
-  static bool WriteSaveFile(const std::string& path, const std::string& bytes);
-  static bool ReadSaveFile(const std::string& path, std::string& bytes, std::string& error);
-  static bool SaveFailed(const std::string& path, const std::string& why);
-  static bool LoadFailed(const std::string& path, const std::string& why);
   static std::string SavePath(const char* fileName);
 };

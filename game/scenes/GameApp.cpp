@@ -1,5 +1,6 @@
 #include "game/scenes/GameApp.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -79,10 +80,14 @@ int RunGame(const GameOptions& options) {
   std::signal(SIGTERM, OnSignal);
   int start = 0;
   if (!options.startScene.empty()) {
-    bool numeric = options.startScene.find_first_not_of("0123456789") == std::string::npos;
-    start = numeric ? std::stoi(options.startScene) : engine.scenes().BuildIndexOf(options.startScene);
+    const std::string& s = options.startScene;
+    // A build index when it is all digits (one beyond int reads as no scene), else a name.
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), start);
+    bool numeric = ec != std::errc::invalid_argument && end == s.data() + s.size();
+    if (!numeric) start = engine.scenes().BuildIndexOf(s);
+    else if (ec != std::errc()) start = -1;
     if (start < 0 || !engine.scenes().HasScene(start)) {
-      std::fprintf(stderr, "no scene named %s\n", options.startScene.c_str());
+      std::fprintf(stderr, "pitchwise: --scene: no scene with the name or build index \"%s\"\n", s.c_str());
       return 2;
     }
   }

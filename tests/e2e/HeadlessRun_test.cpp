@@ -47,3 +47,38 @@ TEST(HeadlessRun, AMalformedScriptIsRefusedBeforeTheGameStarts) {
   EXPECT_EQ(RunGame(opt), 2);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "prefs.json"));
 }
+
+TEST(HeadlessRun, AScriptedQuitEndsTheRunLikeAWindowClose) {
+  pwtest::TempDir dir;
+  std::ofstream(dir.path() / "quit.json") << R"([{"frame": 40, "quit": true}])";
+  GameOptions opt;
+  opt.headless = true;
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  opt.script = (dir.path() / "quit.json").string();
+  EXPECT_EQ(RunGame(opt), 0);  // no --frames: the script alone ends it
+  auto trace = ReadTrace(dir.path() / "trace.jsonl");
+  int flushedAt = -1, lastFrame = 0;
+  for (auto& l : trace) {
+    if (l["event"] == "prefs_flushed") flushedAt = l["frame"];
+    lastFrame = std::max(lastFrame, l["frame"].get<int>());
+  }
+  EXPECT_EQ(flushedAt, 40);
+  EXPECT_EQ(lastFrame, 40);
+}
+
+TEST(HeadlessRun, AStartSceneThatIsNoSceneEndsWithExitTwo) {
+  pwtest::TempDir dir;
+  for (const char* scene : {"99999999999", "-1", "4096", "NoSuchScene", "1x"}) {
+    GameOptions opt;
+    opt.headless = true;
+    opt.frames = 5;
+    opt.dataDir = (dir.path() / "data").string();
+    opt.startScene = scene;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame(opt), 2) << scene;
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("--scene"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}

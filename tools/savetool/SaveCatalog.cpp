@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/nrbf/Binding.h"
 #include "game/core/Core.h"
 #include "game/progress/AchievementProgress.h"
 #include "game/progress/CareerProgress.h"

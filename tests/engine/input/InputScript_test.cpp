@@ -82,10 +82,37 @@ TEST(InputScript, MalformedScriptsNameTheEventAndField) {
                  Case{R"([{"frame": 1, "key": ""}])", "field \"key\""},
                  Case{R"([{"frame": 1, "axis": {"name": "LeftX"}}])", "field \"axis\""},
                  Case{R"([{"frame": 1, "tap": [1, 2], "key": "W"}])", "exactly one action"},
-                 Case{R"([{"frame": 1, "jump": true}])", "field \"jump\""}}) {
+                 Case{R"([{"frame": 1, "jump": true}])", "field \"jump\""},
+                 Case{R"([{"frame": 1, "back": 1}])", "field \"back\""},
+                 Case{R"([{"frame": 1, "quit": "yes"}])", "field \"quit\""}}) {
     InputScript s;
     std::string err;
     EXPECT_FALSE(s.Parse(json::parse(c.script), err)) << c.script;
     EXPECT_NE(err.find(c.expect), std::string::npos) << c.script << " -> " << err;
   }
+}
+
+TEST(InputScript, FalseBackOrQuitDoesNothingAndQuitEndsTheRunAfterItsFrame) {
+  pwtest::TestEngine t;
+  auto script = std::make_unique<InputScript>();
+  std::string err;
+  ASSERT_TRUE(script->Parse(json::parse(R"([{"frame": 2, "back": false}, {"frame": 3, "quit": false},
+                                            {"frame": 4, "back": true}, {"frame": 6, "quit": true}])"),
+                            err))
+      << err;
+  t->SetScript(std::move(script));
+  std::vector<bool> back;
+  for (int i = 0; i < 4; ++i) {
+    t.Frames(1);
+    back.push_back(t->input().backPressed());
+    EXPECT_FALSE(t->quitRequested()) << "frame " << t->time().frameCount;
+  }
+  EXPECT_EQ(back, (std::vector<bool>{false, false, false, true}));
+  t.Frames(1);
+  EXPECT_FALSE(t->quitRequested());
+  t.Frames(1);  // the quit frame itself runs
+  EXPECT_EQ(t->time().frameCount, 6);
+  EXPECT_TRUE(t->quitRequested());
+  t.Frames(5);
+  EXPECT_EQ(t->time().frameCount, 6);
 }

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/storage/AtomicFile.h"
-#include "game/core/Core.h"
+#include "game/core/CoreSave.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -1,0 +1,115 @@
+#include "game/scenes/GameCommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include <CLI/CLI.hpp>
+
+namespace GameCommandLine {
+
+namespace {
+// std::from_chars over the whole text; no exceptions, no locale, no partial reads.
+template <class T>
+bool ParseWhole(std::string_view text, T& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+namespace {
+template <class Target>
+void AddRangedInt(CLI::App& app, const std::string& name, Target& target, int64_t lo, int64_t hi, const std::string& help) {
+  app.add_option_function<std::string>(
+         name,
+         [&target, lo, hi, name](const std::string& text) {
+           int64_t v = 0;
+           if (!ParseWhole(text, v) || v < lo || v > hi)
+             throw CLI::ValidationError(name, "\"" + text + "\" is not a whole number from " + std::to_string(lo) + " to " +
+                                                  std::to_string(hi));
+           target = v;
+         },
+         help)
+      ->type_name("N");
+}
+}  // namespace
+
+void AddInt(CLI::App& app, const std::string& name, int64_t& target, int64_t lo, int64_t hi, const std::string& help) {
+  AddRangedInt(app, name, target, lo, hi, help);
+}
+
+void AddInt(CLI::App& app, const std::string& name, std::optional<int64_t>& target, int64_t lo, int64_t hi,
+            const std::string& help) {
+  AddRangedInt(app, name, target, lo, hi, help);
+}
+
+void AddSeed(CLI::App& app, const std::string& name, std::optional<uint64_t>& target, const std::string& help) {
+  app.add_option_function<std::string>(
+         name,
+         [&target, name](const std::string& text) {
+           uint64_t v = 0;
+           if (!ParseWhole(text, v))
+             throw CLI::ValidationError(name, "\"" + text + "\" is not a whole number from 0 to 18446744073709551615");
+           target = v;
+         },
+         help)
+      ->type_name("N");
+}
+
+void AddText(CLI::App& app, const std::string& name, std::string& target, const std::string& help, bool mustExist) {
+  app.add_option_function<std::string>(
+         name,
+         [&target, name, mustExist](const std::string& text) {
+           std::error_code ec;
+           if (mustExist && !std::filesystem::is_regular_file(text, ec))
+             throw CLI::ValidationError(name, "no file \"" + text + "\"");
+           target = text;
+         },
+         help)
+      ->type_name(mustExist ? "FILE" : "TEXT");
+}
+
+}  // namespace GameCommandLine
+
+namespace {
+void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
+  using namespace GameCommandLine;
+  app.add_flag("--headless", opt.headless, "Run with no window, null renderer and null audio at a fixed 1/60 s frame");
+  AddInt(app, "--frames", opt.frames, 0, INT64_MAX, "Stop after N frames");
+  AddText(app, "--script", opt.script, "Replay timed input from a JSON file", true);
+  AddText(app, "--data-dir", opt.dataDir, "Folder for saves, preferences and analytics");
+  AddSeed(app, "--seed", opt.seed, "Seed of the shared random generator");
+  AddText(app, "--trace", opt.trace, "Append one JSON line per engine-visible event to FILE");
+  AddText(app, "--screenshot", opt.screenshot, "Write the last frame as PNG");
+  AddText(app, "--scene", opt.startScene, "Start in this scene (name or build index) instead of the splash");
+  AddText(app, "--profile", opt.profile, "Fill the empty --data-dir with a developer profile's progress before the first scene");
+  // Up to the last second of the year 9999, which every calendar routine can still show.
+  AddInt(app, "--now", opt.now, 0, 253402300799, "Start the game clock at UNIX_SECONDS (UTC); it then runs with unscaled time");
+  app.add_flag("--check-content", checkContent,
+               "Load every content table, print the row counts and exit non-zero on the first broken table");
+}
+}  // namespace
+
+CommandLineResult ParseGameCommandLine(int argc, const char* const* argv, GameOptions& options) {
+  CLI::App app{"Pitchwise - arcade football"};
+  CommandLineResult result;
+  DefineGameOptions(app, options, result.checkContent);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(app.help().c_str(), stdout);
+    return result;
+  } catch (const CLI::ParseError& e) {
+    // One line, naming the option (CLI11's own messages name it too).
+    std::string line = e.what();
+    for (char& c : line)
+      if (c == '\n') c = ' ';
+    std::fprintf(stderr, "pitchwise: %s\n", line.c_str());
+    result.exitCode = 2;
+    return result;
+  }
+  result.run = true;
+  return result;
+}
