@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/nrbf/Binding.h"
-#include "game/core/Core.h"
+#include "game/core/CoreSave.h"
 
 class ProgressFile {
  public:

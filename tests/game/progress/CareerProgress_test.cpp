@@ -4,7 +4,7 @@
 
 #include "Fixtures.h"
 #include "SaveTree.h"
-#include "game/core/Core.h"
+#include "game/core/CoreSave.h"
 #include "game/progress/CareerProgress.h"
 #include "support/TestEngine.h"
 

@@ -6,7 +6,7 @@
 #include "Fixtures.h"
 #include "SaveTree.h"
 #include "engine/storage/Prefs.h"
-#include "game/core/Core.h"
+#include "game/core/CoreSave.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameData.h"
 #include "game/progress/DailyChallengeProgress.h"
