@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "game/match/BallOwner.h"
-#include "game/core/Core.h"
+#include "game/core/CoreSave.h"
 #include "game/match/MatchStats.h"
 #include "game/progress/ContentProgress.h"
 #include "support/TestEngine.h"
