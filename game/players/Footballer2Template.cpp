@@ -49,7 +49,7 @@ SoccerPlayer* CreateFootballer2(const Footballer2Options& o) {
   go->transform().SetRotation(pw::Quat::Euler(0.0f, o.yaw, 0.0f));
 
   // The figure stands on the grass below the root.
-  pw::GameObject* figure = pw::HumanoidFigure::Create(o.name + "Figure", o.look, &go->transform());
+  pw::GameObject* figure = HumanoidFigure::Create(o.name + "Figure", o.look, &go->transform());
   figure->transform().SetLocalPosition({0.0f, -RootHeight, 0.0f});
   auto* animator = go->AddComponent<pw::Animator>();
   if (!animator->LoadController("Animations/Footballer2")) pw::Log::Warn("footballer: no animation asset");
@@ -81,9 +81,9 @@ SoccerPlayer* CreateFootballer2(const Footballer2Options& o) {
     k->mediumDiveCollider = CatchZone("MediumCatch", &go->transform(), {1.1f, 0.45f, 0.15f}, 0.55f);
     k->diveGroundCollider = CatchZone("GroundCatch", &go->transform(), {0.9f, -0.15f, 0.2f}, 0.5f);
     k->jumpCollider = CatchZone("JumpCatch", &go->transform(), {0.0f, 1.9f, 0.2f}, 0.5f);
-    pw::Transform* hand = figure->GetComponent<pw::HumanoidFigure>()->Bone("LeftHand");
+    pw::Transform* hand = figure->GetComponent<HumanoidFigure>()->Bone("LeftHand");
     k->ballAnchorLeftHand = Child("BallAnchorLeftHand", hand ? hand : &go->transform(), {0.0f, -0.12f, 0.05f}, layer);
-    pw::Transform* right = figure->GetComponent<pw::HumanoidFigure>()->Bone("RightHand");
+    pw::Transform* right = figure->GetComponent<HumanoidFigure>()->Bone("RightHand");
     k->ballAnchorRightHand = Child("BallAnchorRightHand", right ? right : &go->transform(), {0.0f, -0.12f, 0.05f}, layer);
     std::string err;
     if (!k->LoadSaves("Animations/Footballer2Saves", &err)) pw::Log::Warn("goalkeeper: " + err);

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/HumanoidFigure.h"
+#include "game/players/HumanoidFigure.h"
 
 class SoccerPlayer;
 class TeamBase;
 
 struct Footballer2Options {
   std::string name = "Footballer";
-  pw::HumanoidLook look;
+  HumanoidLook look;
   bool goalkeeper = false;
   pw::Vector3 position{0.0f};
   float yaw = 0.0f;  // degrees; 0 faces +z
