@@ -262,24 +262,23 @@ GameObject* Blockade(const std::string& name, GameObject* parent, Vector3 localP
 }
 
 namespace {
-PratciseScoreText* MakeScoreText(Vector3 pos) {
+PratciseScoreText* MakeScoreText() {
   GameObject* go = GameObject::Create("ScoreText");
   auto* t = go->AddComponent<pw::TextMesh>();
   t->SetBold(true);
   t->SetCharacterSize(0.3f);
-  (void)pos;
   return go->AddComponent<PratciseScoreText>();
 }
 }  // namespace
 
 PratciseScoreText* ScoreText(Vector3 pos, int score, Color color) {
-  PratciseScoreText* s = MakeScoreText(pos);
+  PratciseScoreText* s = MakeScoreText();
   s->SetText(pos, score, color, 48);
   return s;
 }
 
 PratciseScoreText* ScoreText(Vector3 pos, const std::string& text, Color color) {
-  PratciseScoreText* s = MakeScoreText(pos);
+  PratciseScoreText* s = MakeScoreText();
   s->SetText(pos, text, color, 48);
   return s;
 }

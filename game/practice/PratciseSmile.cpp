@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
-void PratciseSmile::SetSmile(IPracticeController* game, const pw::Vector3& position, bool success, float duration) {
-  _pratciseGame = game;
+// The controller is part of the call for its callers; the smiley needs nothing of it.
+void PratciseSmile::SetSmile(IPracticeController* /*game*/, const pw::Vector3& position, bool success, float duration) {
   pw::SpriteRenderer* r = img.Get();
   if (!r) return;
   r->sprite = success ? successSprite : failSprite;

@@ -22,7 +22,6 @@ class PratciseSmile : public pw::Component {
   pw::Ref<pw::SpriteRenderer> img;
 
  private:
-  IPracticeController* _pratciseGame = nullptr;  // kept for the caller; the smiley needs nothing of it
   pw::Color _c;
   float _timer = 0.0f;
   float _timerTo = 0.0f;

@@ -32,7 +32,9 @@ TEST(PracticeKitRun, ScriptedPassesReachTheZoneATargetAndTheCoinStation) {
     lastFrame = j["frame"];
     if (j.contains("body") && j["body"] != "Ball") continue;
     ++count[e];
-    if (e == "zone_enter" && j["zone"] == "PassZone") EXPECT_EQ(j["kind"], "None");
+    if (e == "zone_enter" && j["zone"] == "PassZone") {
+      EXPECT_EQ(j["kind"], "None");
+    }
     if (e == "zone_enter" && j["kind"] == "Coin") coinsThenGate.push_back("coin");
     if (e == "station_finished") {
       EXPECT_EQ(j["station"], "CoinStation");

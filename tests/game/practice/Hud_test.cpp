@@ -199,8 +199,12 @@ TEST_F(HudTest, BannerStaysFourSecondsAndThePromptPulses) {
     float s = tap->effectTr->transform().localScale().x;
     lo = std::min(lo, s);
     hi = std::max(hi, s);
-    if (f == 14) EXPECT_NEAR(s, 1.05f, 0.005f);  // a quarter second: halfway up
-    if (f == 29) EXPECT_NEAR(s, 1.1f, 1e-4f);
+    if (f == 14) {
+      EXPECT_NEAR(s, 1.05f, 0.005f);  // a quarter second: halfway up
+    }
+    if (f == 29) {
+      EXPECT_NEAR(s, 1.1f, 1e-4f);
+    }
   }
   EXPECT_NEAR(lo, 1.0f, 0.005f);
   EXPECT_NEAR(hi, 1.1f, 1e-4f);
