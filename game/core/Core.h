@@ -53,6 +53,14 @@ class Core {
   static constexpr const char* PratciseToMenuCategory = "pratciseToMenuCategory";
   static constexpr const char* LastAdTimeKey = "lastAdTime";                              // hashed int
   static constexpr const char* PratciseCountSinceLastAdKey = "pratciseCountSinceLastAd";  // hashed int
+  // Plain flags the game scenes leave for the menu, which reads and clears them.
+  static constexpr const char* FinishedKey = "finished";                                  // plain int, a Type* code
+  static constexpr const char* RewardKey = "reward";                                      // plain int, a Type* code
+  static constexpr const char* CopaMatchLostKey = "copaMatchLost";                        // plain int 0/1
+  static constexpr const char* VuDMatchLostKey = "vudMatchLost";                          // plain int 0/1
+  static constexpr const char* TournamentMatchLostKey = "tournamentMatchLost";            // plain int 0/1
+  static constexpr const char* UnlockCopaKey = "unlockCopa";                              // plain int 0/1
+  static constexpr const char* UnlockVuDKey = "unlockVuD";                                // plain int 0/1
 
   // Save-file names; the *SaveFile() accessors give the full path in the data folder.
   static constexpr const char* SeasonProgressSaveFileName = "seasonProgress.save";

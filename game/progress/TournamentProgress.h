@@ -1,0 +1,43 @@
+#pragma once
+// The tournament: the knock-out engine over 16 nations, kept in "tournamentProgress.save" (the
+// list of ties) and "tournamentTeamStats.save" (the user's nation's footballer statistics).
+#include <string>
+#include <vector>
+
+#include "game/progress/GenericPlayoffProgress.h"
+
+class TournamentProgress : public GenericPlayoffProgress {
+ public:
+  static constexpr int NumNations = 16;
+
+  // The first stage's ties from the nations in pairs, and the statistics of `myTeam`.
+  void Create(int numNations, const std::vector<int>& nationIds, int myTeam);
+  // The nation failed to win a stored leg of stages 0 to 2 (a drawn leg counts).
+  bool PlayerLostMatch(int playerTeamId) const;
+
+  void SaveProgress() override;
+  // Reads the file on every call.
+  bool LoadProgress() override;
+  void SaveStats() override;
+  bool LoadStats() override;
+
+  // The menu hub's tournament start when the user picks a nation: the nations shuffled (the
+  // user's kept among the first 16), the first legs before the user's tie simulated, both files
+  // saved, the pick stored. False for a nation the table lacks.
+  static bool StartTournament(int nationId);
+  // The same over nations in a given order (the first 16 make the eight ties).
+  static void StartTournament(const std::vector<int>& nationIds, int nationId);
+  struct LegOutcome {
+    bool recorded = false;
+    bool won = false;
+    bool champion = false;  // the final was won
+  };
+  // The match end of the stored nation's leg: goals with a shoot-out's goal included;
+  // shootout 0 none, 1 the user won it, 2 the user lost it.
+  static LegOutcome RecordLeg(int stage, int myScore, int theirScore, int shootout);
+  // Full time of the user's leg: penalties follow a level final and a second leg level on
+  // aggregate (no away goals).
+  bool NeedsShootout(int stage, int myTeam, int myGoals, int theirGoals) const;
+
+  static bool ValidateMatches(const std::optional<MatchList>& matches, std::string& why);
+};
