@@ -147,7 +147,7 @@ bool CopaProgress::PickTeam(int teamId) {
     if (!row || row->CopaLevelType() != CopaNodeType::Interactive) continue;
     if (n->Open() && !n->Completed()) {
       n->Completed(true);
-      ContinueProgress(n->LevelId());
+      ContinueProgress(n->LevelId()).Drain();
     }
     break;
   }
@@ -164,7 +164,7 @@ CupPracticeResult CopaProgress::RecordPractice(int levelId, bool won, int stars)
     if (!won) return CupPracticeResult::Unchanged;
     node->Completed(true);
     node->SetStars(stars);
-    ContinueProgress(levelId);
+    ContinueProgress(levelId).Drain();
   } else if (stars > node->NumStars()) {
     node->SetStars(stars);
   } else {
@@ -195,7 +195,7 @@ CupMatchResult CopaProgress::RecordMatch(int levelId, int myScore, int theirScor
     // table, so once opened it would hide that the knock-out has not been drawn yet.
     const bool wasInPlayoff = IsInPlayoff();
     slot->Completed(true);
-    ContinueProgress(levelId);
+    ContinueProgress(levelId).Drain();
     r.firstCompletion = true;
     if (const int team = StoredTeam()) {
       if (slot->GetStage() == CopaMatchStage::Group && !wasInPlayoff && GroupStageIsDone()) {
@@ -216,10 +216,4 @@ bool CopaProgress::NeedsShootout(int levelId, int homeGoals, int awayGoals) {
   if (homeGoals != awayGoals) return false;
   const CopaDefinition* row = Row(levelId);
   return row && row->CopaLevelType() != CopaNodeType::GroupMatch;
-}
-
-bool CopaReminderSource::FirstNodeCompleted() const {
-  const auto& save = progress_.Save();
-  const CopaProgressNode* first = save ? save->GetItem(1) : nullptr;
-  return first && first->Completed();
 }

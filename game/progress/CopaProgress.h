@@ -12,7 +12,6 @@
 #include "game/progress/CupProgress.h"
 #include "game/progress/CupResults.h"
 #include "game/progress/LeagueTable.h"
-#include "game/services/NotificationSources.h"
 
 struct CopaTraits {
   using Save = CopaProgressSave;
@@ -23,14 +22,13 @@ struct CopaTraits {
   using NodeType = CopaNodeType;
   static constexpr int RequiredStars = Core::CopaRequiredStarsToQualify;
   static constexpr int TrophyId = Core::CopaTrophyId;
+  static constexpr GameType Mode = GameType::Zeri;
   static constexpr int NumPathSlots = 10;
   static constexpr int NumMatchSlots = CopaProgressSave::MaxNumGroupMatches + CopaProgressSave::MaxNumPlayoffMatches + 1;
   static const CopaDatabase* Table() { return Database::Zeri(); }
   static NodeType Type(const Definition& row) { return row.CopaLevelType(); }
   static std::string SavePath() { return Core::CopaProgressSaveFile(); }
 };
-
-class CareerProgress;
 
 class CopaProgress : public CupProgress<CopaTraits> {
  public:
@@ -65,20 +63,9 @@ class CopaProgress : public CupProgress<CopaTraits> {
   CupMatchResult RecordMatch(int levelId, int myScore, int theirScore, bool shootout);
   // Match end at full time: a level score goes to penalties except in a group match.
   static bool NeedsShootout(int levelId, int homeGoals, int awayGoals);
-  // Map screen: the open trophy slot is claimed (completed 0-0) and its career node completed.
-  bool ClaimTrophy(CareerProgress& career);
 
  private:
   bool GroupStage(int myTeamId, league::Rows& table) const;
 };
 
-// The inactivity reminder's view of the Zeri.
-class CopaReminderSource : public ICupReminderSource {
- public:
-  explicit CopaReminderSource(const CopaProgress& p) : progress_(p) {}
-  bool FirstNodeCompleted() const override;
-  bool TrophyIsClaimed() const override { return progress_.TrophyIsClaimed(); }
-
- private:
-  const CopaProgress& progress_;
-};
+using CopaReminderSource = CupReminderSource<CopaProgress>;

@@ -2,12 +2,19 @@
 // What the Zeri and the VuD holders share: the qualifying path with its stars, the level chain
 // that opens nodes as results arrive, the stage queries and the save file. Each mode gives its
 // types, level table, thresholds and file through its traits.
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/content/Database.h"
+#include "game/content/TrophyDatabase.h"
+#include "game/progress/CareerProgress.h"
 #include "game/progress/IGameModeProgress.h"
+#include "game/progress/LazySequence.h"
 #include "game/progress/ProgressFile.h"
+#include "game/services/NotificationSources.h"
 
 template <class Traits>
 class CupProgress : public IGameModeProgress {
@@ -36,31 +43,46 @@ class CupProgress : public IGameModeProgress {
     return node != nullptr;
   }
 
-  // Level ids whose row names `current` as its previous node, in table order.
-  std::vector<int> NextNodeIds(int current) const {
-    std::vector<int> out;
-    if (current < 1) return out;
-    if (const auto* table = Traits::Table())
-      for (const Definition& row : table->AllLevels())
-        if (row.PreviousNode() == current && row.Id() != current) out.push_back(row.Id());
-    return out;
-  }
-  std::vector<Node*> NextNodes(int current) const {
-    std::vector<Node*> out;
-    if (save)
-      for (int id : NextNodeIds(current))
-        if (Node* n = save->GetItem(id)) out.push_back(n);
-    return out;
-  }
-  // Opens every closed node that follows `current` and answers their ids. Saves nothing.
-  std::vector<int> ContinueProgress(int current) {
-    std::vector<int> opened;
-    for (Node* n : NextNodes(current))
-      if (!n->Open()) {
-        n->Open(true);
-        opened.push_back(n->LevelId());
+  // Level ids whose row names `current` as its previous node, in table order, read while pulled.
+  LazySequence<int> NextNodeIds(int current) const {
+    size_t index = 0;
+    return LazySequence<int>([current, index]() mutable -> std::optional<int> {
+      const auto* table = Traits::Table();
+      if (current < 1 || !table) return std::nullopt;
+      while (index < table->levels.size()) {
+        const Definition* row = table->levels[index++].get();
+        if (row && row->PreviousNode() == current && row->Id() != current) return row->Id();
       }
-    return opened;
+      return std::nullopt;
+    });
+  }
+  // The nodes of those ids that the save holds.
+  LazySequence<Node*> NextNodes(int current) const {
+    auto ids = std::make_shared<LazySequence<int>>(NextNodeIds(current));
+    auto it = std::make_shared<LazySequence<int>::iterator>(ids->begin());
+    return LazySequence<Node*>([this, ids, it]() -> std::optional<Node*> {
+      while (*it != std::default_sentinel) {
+        const int id = **it;
+        ++*it;
+        if (Node* n = save ? save->GetItem(id) : nullptr) return n;
+      }
+      return std::nullopt;
+    });
+  }
+  // Opens, while pulled, every closed node that follows `current`, yielding its id. Saves nothing.
+  LazySequence<int> ContinueProgress(int current) {
+    auto next = std::make_shared<LazySequence<Node*>>(NextNodes(current));
+    auto it = std::make_shared<typename LazySequence<Node*>::iterator>(next->begin());
+    return LazySequence<int>([next, it]() -> std::optional<int> {
+      while (*it != std::default_sentinel) {
+        Node* n = **it;
+        ++*it;
+        if (n->Open()) continue;
+        n->Open(true);
+        return n->LevelId();
+      }
+      return std::nullopt;
+    });
   }
 
   // Opens match slot 0 once qualified.
@@ -128,6 +150,20 @@ class CupProgress : public IGameModeProgress {
     return t && t->Open() && t->Completed();
   }
 
+  // Map screen: the open trophy slot is claimed (completed with 0-0) and the trophy's career
+  // node completed. False, changing nothing, unless the trophy is open and not yet claimed.
+  bool ClaimTrophy(CareerProgress& career) {
+    Match* slot = save ? dynamic_cast<Match*>(save->GetItem(Traits::TrophyId)) : nullptr;
+    if (!slot || slot->GetStage() != Stage::Trophy || !TrophyIsOpenNotClaimed()) return false;
+    slot->SetScore(0, 0, false);
+    slot->Completed(true);
+    SaveProgress();
+    const TrophyDatabase* trophies = Database::Trophies();
+    if (const TrophyDefinition* t = trophies ? trophies->GetTrophyByCareerId(Traits::TrophyId, Traits::Mode) : nullptr)
+      career.AddAndCompleteNode(t->CareerId());
+    return true;
+  }
+
   static bool Validate(const SaveRoot& root, std::string& why) {
     if (!root) {
       why = "no saved state";
@@ -157,4 +193,19 @@ class CupProgress : public IGameModeProgress {
   }
 
   SaveRoot save;
+};
+
+// The inactivity reminder's view of a cup.
+template <class P>
+class CupReminderSource : public ICupReminderSource {
+ public:
+  explicit CupReminderSource(std::shared_ptr<P> progress) : progress_(std::move(progress)) {}
+  bool FirstNodeCompleted() const override {
+    const auto* first = progress_ && progress_->Save() ? progress_->Save()->GetItem(1) : nullptr;
+    return first && first->Completed();
+  }
+  bool TrophyIsClaimed() const override { return progress_ && progress_->TrophyIsClaimed(); }
+
+ private:
+  std::shared_ptr<P> progress_;
 };

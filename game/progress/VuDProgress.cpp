@@ -166,7 +166,7 @@ bool VuDProgress::PickTeam(int teamId) {
     if (!row || row->VuDLevelType() != VuDNodeType::Interactive) continue;
     if (n->Open() && !n->Completed()) {
       n->Completed(true);
-      ContinueProgress(n->LevelId());
+      ContinueProgress(n->LevelId()).Drain();
     }
     break;
   }
@@ -187,7 +187,7 @@ CupPracticeResult VuDProgress::RecordPractice(int levelId, bool won, int stars) 
     if (!won) return CupPracticeResult::Unchanged;
     node->Completed(true);
     node->SetStars(stars);
-    ContinueProgress(levelId);
+    ContinueProgress(levelId).Drain();
   } else if (stars > node->NumStars()) {
     node->SetStars(stars);
   } else {
@@ -227,7 +227,7 @@ CupMatchResult VuDProgress::RecordMatch(int stage, int myScore, int theirScore, 
     const bool completes = secondLeg || stage == FinalSlot ? r.won : true;
     if (completes) {
       slot->Completed(true);
-      ContinueProgress(slot->LevelId());
+      ContinueProgress(slot->LevelId()).Drain();
       r.firstCompletion = true;
       if (StoredTeam() && IsInPlayoff() && PlayoffStageIsDone())
         pw::Prefs::Current().SetInt(Core::FinishedKey, Core::TypeVuDPlayoff);
@@ -245,10 +245,4 @@ bool VuDProgress::NeedsShootout(int stage, int myGoals, int theirGoals) const {
   if (stage % 2 == 0 || stage > FinalSlot || !save) return false;
   const VuDMatchProgressNode* first = save->GetMatch(stage - 1);
   return first && first->MyScore() + myGoals == first->TheirScore() + theirGoals;
-}
-
-bool VuDReminderSource::FirstNodeCompleted() const {
-  const auto& save = progress_.Save();
-  const VuDProgressNode* first = save ? save->GetItem(1) : nullptr;
-  return first && first->Completed();
 }

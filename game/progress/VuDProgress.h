@@ -11,7 +11,6 @@
 #include "game/progress/CupResults.h"
 #include "game/progress/LeagueTable.h"
 #include "game/progress/VuDProgressSave.h"
-#include "game/services/NotificationSources.h"
 
 struct VuDTraits {
   using Save = VuDProgressSave;
@@ -22,14 +21,13 @@ struct VuDTraits {
   using NodeType = VuDNodeType;
   static constexpr int RequiredStars = Core::VuDRequiredStarsToQualify;
   static constexpr int TrophyId = Core::VuDTrophyId;
+  static constexpr GameType Mode = GameType::VuD;
   static constexpr int NumPathSlots = 10;
   static constexpr int NumMatchSlots = VuDProgressSave::MaxNumPlayoffMatches + 1;
   static const VuDDatabase* Table() { return Database::VuD(); }
   static NodeType Type(const Definition& row) { return row.VuDLevelType(); }
   static std::string SavePath() { return Core::VuDProgressSaveFile(); }
 };
-
-class CareerProgress;
 
 class VuDProgress : public CupProgress<VuDTraits> {
  public:
@@ -55,7 +53,6 @@ class VuDProgress : public CupProgress<VuDTraits> {
   CupMatchResult RecordMatch(int stage, int myScore, int theirScore, bool shootout);
   // Penalties follow a level final and a second leg level on aggregate; never a first leg.
   bool NeedsShootout(int stage, int myGoals, int theirGoals) const;
-  bool ClaimTrophy(CareerProgress& career);
 
   // One group played home and away to its end and ranked; the user is credited 3-0 wins.
   static void GroupStage(int myTeamId, league::Rows& table);
@@ -67,12 +64,4 @@ class VuDProgress : public CupProgress<VuDTraits> {
   void DrawAndSimulate(int myTeamId, league::Rows winners, league::Rows runnersUp);
 };
 
-class VuDReminderSource : public ICupReminderSource {
- public:
-  explicit VuDReminderSource(const VuDProgress& p) : progress_(p) {}
-  bool FirstNodeCompleted() const override;
-  bool TrophyIsClaimed() const override { return progress_.TrophyIsClaimed(); }
-
- private:
-  const VuDProgress& progress_;
-};
+using VuDReminderSource = CupReminderSource<VuDProgress>;

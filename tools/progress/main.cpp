@@ -19,6 +19,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
+#include "game/progress/CareerProgress.h"
 #include "game/progress/CopaProgress.h"
 #include "game/progress/SeasonSchedule.h"
 #include "game/progress/TournamentProgress.h"
@@ -133,6 +134,15 @@ int Tournament(const Command& c) {
   return kDone;
 }
 
+// The menu hub's set-up of a cup: load, else a fresh saved record; the mode card's unlock
+// animation is flagged when the career's last trophy is already claimed.
+template <class P>
+void SetUpCup(P& p) {
+  if (p.LoadProgress(false)) return;
+  CareerProgress career;
+  p.LoadOrCreate(career.LoadProgress(false) && career.LastTrophyIsClaimed());
+}
+
 template <class P>
 int CupCommon(P& p, const Command& c) {
   if (c.verb == "pick" && !p.PickTeam(c.args[0])) return Refuse("no team " + std::to_string(c.args[0]));
@@ -142,12 +152,17 @@ int CupCommon(P& p, const Command& c) {
     if (p.RecordPractice(c.args[0], stars > 0, stars) == CupPracticeResult::Ignored)
       return Refuse("level " + std::to_string(c.args[0]) + " is not open");
   }
+  if (c.verb == "claim") {
+    CareerProgress career;
+    career.LoadProgress(false);
+    if (!p.ClaimTrophy(career)) return Refuse("the trophy is not open to claim");
+  }
   return kDone;
 }
 
 int Zeri(const Command& c) {
   CopaProgress p;
-  p.LoadOrCreate(false);
+  SetUpCup(p);
   if (int rc = CupCommon(p, c)) return rc;
   if (c.verb == "match") {
     int my = c.args[1], their = c.args[2];
@@ -161,7 +176,7 @@ int Zeri(const Command& c) {
 
 int VuD(const Command& c) {
   VuDProgress p;
-  p.LoadOrCreate(false);
+  SetUpCup(p);
   if (int rc = CupCommon(p, c)) return rc;
   if (c.verb == "match") {
     int my = c.args[1], their = c.args[2];

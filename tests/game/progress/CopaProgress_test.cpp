@@ -99,8 +99,13 @@ TEST(Zeri, StarsDecideTheQualification) {
 TEST(Zeri, TheChainOpensOnlyOnceAndAQualifyingPathEndsInTheCup) {
   pwtest::TestEngine e;
   CopaProgress p = Fresh();
-  EXPECT_EQ(p.ContinueProgress(1), (std::vector{7}));
-  EXPECT_TRUE(p.ContinueProgress(1).empty());
+  EXPECT_EQ(p.NextNodeIds(1).Drain(), (std::vector{7}));
+  {
+    auto undrained = p.ContinueProgress(1);  // opens nothing until pulled
+  }
+  EXPECT_FALSE(p.Save()->GetItem(7)->Open());
+  EXPECT_EQ(p.ContinueProgress(1).Drain(), (std::vector{7}));
+  EXPECT_TRUE(p.ContinueProgress(1).Drain().empty());
   // Picking a team completes the pick node and gives the group's three opponents.
   CopaProgress q = Fresh();
   ASSERT_TRUE(q.PickTeam(32));
@@ -229,9 +234,24 @@ TEST(Zeri, MatchResultsCompleteWonSlotsAndTheFinalFinishesTheCup) {
   EXPECT_EQ(Prefs(Core::FinishedKey), Core::TypeCopaPlayoff);
   EXPECT_TRUE(p.TrophyIsOpenNotClaimed());
   EXPECT_FALSE(p.RecordMatch(17, 1, 0, false).recorded);  // the trophy is claimed, not played
-  CopaReminderSource reminder(p);
+  auto shared = std::make_shared<CopaProgress>(p);
+  CopaReminderSource reminder(shared);
   EXPECT_TRUE(reminder.FirstNodeCompleted());
   EXPECT_FALSE(reminder.TrophyIsClaimed());
+  // Claiming completes the slot 0-0 and the trophy's career node; a second claim is refused.
+  CareerProgress career;
+  EXPECT_TRUE(shared->ClaimTrophy(career));
+  EXPECT_TRUE(reminder.TrophyIsClaimed());
+  EXPECT_TRUE(shared->Save()->GetMatch(6)->WasPlayed());
+  EXPECT_EQ(shared->Save()->GetMatch(6)->MyScore(), 0);
+  std::shared_ptr<CareerProgressNode> node;
+  CareerProgress reloaded;
+  ASSERT_TRUE(reloaded.LoadProgress(true));
+  ASSERT_TRUE(reloaded.GetProgressById(1217, node));
+  EXPECT_TRUE(node->Completed());
+  EXPECT_FALSE(shared->ClaimTrophy(career));
+  CopaProgress fresh = Fresh();
+  EXPECT_FALSE(fresh.ClaimTrophy(career));
 }
 
 TEST(Zeri, AKnockOutGameWithAnUnknownTeamStillHasAWinner) {

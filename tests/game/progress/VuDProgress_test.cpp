@@ -144,9 +144,12 @@ TEST(VuD, PlayerLostMatchLooksAtKnockOutLegsOnly) {
   EXPECT_EQ(Prefs(Core::FinishedKey), Core::TypeVuDPlayoff);
   EXPECT_TRUE(p.TrophyIsOpenNotClaimed());
   // The claimed trophy is stored 0-0 and is no lost match.
-  p.Save()->GetMatch(7)->SetScore(0, 0, false);
-  p.Save()->GetMatch(7)->Completed(true);
+  CareerProgress career;
+  ASSERT_TRUE(p.ClaimTrophy(career));
+  EXPECT_TRUE(p.Save()->GetMatch(7)->WasPlayed());
   EXPECT_FALSE(p.PlayerLostMatch());
+  std::shared_ptr<CareerProgressNode> node;
+  EXPECT_TRUE(career.GetProgressById(1316, node) && node->Completed());
   EXPECT_TRUE(p.TrophyIsClaimed());
 
   pwtest::TestEngine f;
@@ -173,6 +176,6 @@ TEST(VuD, TheFileHoldsTenPathSlotsWithTheLastTwoEmpty) {
   EXPECT_EQ(savetree::Tree::ClassName(tree.Object(matches[0], "stage")), "VuDMatchStage");
   VuDProgress again;
   EXPECT_TRUE(again.LoadProgress());
-  VuDReminderSource reminder(again);
+  VuDReminderSource reminder(std::make_shared<VuDProgress>(again));
   EXPECT_FALSE(reminder.FirstNodeCompleted());
 }
