@@ -132,54 +132,17 @@ bool CopaProgress::ProceedToPlayoff(int myTeamId) {
   return true;
 }
 
-void CopaProgress::LoadOrCreate(bool markUnlock) {
-  if (LoadProgress(false)) return;
-  if (markUnlock) pw::Prefs::Current().SetInt(Core::UnlockCopaKey, 1);
-  Create();
-  SaveProgress();
-}
-
 bool CopaProgress::PickTeam(int teamId) {
   if (teamId < 1 || !save) return false;
   const bool qualified = IsQualified();
-  for (CopaProgressNode* n : save->Items()) {
-    const CopaDefinition* row = Row(n->LevelId());
-    if (!row || row->CopaLevelType() != CopaNodeType::Interactive) continue;
-    if (n->Open() && !n->Completed()) {
-      n->Completed(true);
-      ContinueProgress(n->LevelId()).Drain();
-    }
-    break;
-  }
+  CompleteTeamPick();
   GameData::SetInt(Core::SelectedCopaTeamIDKey, teamId);
   CreateGroupStage(teamId, qualified);
   SaveProgress();
   return true;
 }
 
-CupPracticeResult CopaProgress::RecordPractice(int levelId, bool won, int stars) {
-  CopaProgressNode* node = nullptr;
-  if (!GetProgressById(levelId, node) || !node->Open()) return CupPracticeResult::Ignored;
-  if (!node->Completed()) {
-    if (!won) return CupPracticeResult::Unchanged;
-    node->Completed(true);
-    node->SetStars(stars);
-    ContinueProgress(levelId).Drain();
-  } else if (stars > node->NumStars()) {
-    node->SetStars(stars);
-  } else {
-    return CupPracticeResult::Unchanged;
-  }
-  CupPracticeResult result = CupPracticeResult::Recorded;
-  if (!IsQualified() && CanQualify()) {
-    QualifyNode()->Completed(true);
-    pw::Prefs::Current().SetInt(Core::FinishedKey, Core::TypeCopaQualify);
-    PromoteToTournament(false);
-    result = CupPracticeResult::Qualified;
-  }
-  SaveProgress();
-  return result;
-}
+void CopaProgress::Qualified() { PromoteToTournament(false); }
 
 CupMatchResult CopaProgress::RecordMatch(int levelId, int myScore, int theirScore, bool shootout) {
   CupMatchResult r;

@@ -20,6 +20,8 @@ struct CopaTraits {
   using Stage = CopaMatchStage;
   using Definition = CopaDefinition;
   using NodeType = CopaNodeType;
+  static constexpr int QualifyCode = Core::TypeCopaQualify;
+  static constexpr const char* UnlockKey = Core::UnlockCopaKey;
   static constexpr int RequiredStars = Core::CopaRequiredStarsToQualify;
   static constexpr int TrophyId = Core::CopaTrophyId;
   static constexpr GameType Mode = GameType::Zeri;
@@ -35,8 +37,7 @@ class CopaProgress : public CupProgress<CopaTraits> {
   static constexpr int PathLevels[CopaTraits::NumPathSlots] = {1, 7, 19, 20, 9, 23, 22, 18, 21, 10};
   static constexpr int QuarterFinalSlot = 3, SemiFinalSlot = 4, FinalSlot = 5;
 
-  // A new record: the path (its first node open) and empty match slots. Saves nothing.
-  void Create();
+  void Create() override;
   // Rebuilds every match slot for the team's default group; isReset opens group match 1, seen.
   void CreateGroupStage(int myTeamId, bool isReset = false);
   // After the user's last group win: simulates the groups and the knock-out ties without the
@@ -50,14 +51,10 @@ class CopaProgress : public CupProgress<CopaTraits> {
                                                               const league::Rows& g3);
   bool GroupStageIsDone() const { return !save || StageIsDone(CopaNodeType::GroupMatch); }
 
-  // The callers' sequences; each saves when it changed something.
-  // Menu hub and map screen: load, else a fresh saved record (`markUnlock` sets the unlock flag
-  // for the menu's animation when the career's last trophy is claimed).
-  void LoadOrCreate(bool markUnlock);
+  // The callers' sequences (with LoadOrCreate, RecordPractice and ClaimTrophy of the base);
+  // each saves when it changed something.
   // Map screen: the user picks the Zeri team.
   bool PickTeam(int teamId);
-  // Practice completion of a path level: won, with 0 to 3 stars.
-  CupPracticeResult RecordPractice(int levelId, bool won, int stars);
   // Match end of a match slot's level: the user's and the opponent's goals, a shoot-out's goal
   // included.
   CupMatchResult RecordMatch(int levelId, int myScore, int theirScore, bool shootout);
@@ -65,6 +62,7 @@ class CopaProgress : public CupProgress<CopaTraits> {
   static bool NeedsShootout(int levelId, int homeGoals, int awayGoals);
 
  private:
+  void Qualified() override;
   bool GroupStage(int myTeamId, league::Rows& table) const;
 };
 

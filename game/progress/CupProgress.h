@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/Prefs.h"
 #include "game/content/Database.h"
 #include "game/content/TrophyDatabase.h"
 #include "game/progress/CareerProgress.h"
+#include "game/progress/CupResults.h"
 #include "game/progress/IGameModeProgress.h"
 #include "game/progress/LazySequence.h"
 #include "game/progress/ProgressFile.h"
@@ -28,6 +30,17 @@ class CupProgress : public IGameModeProgress {
   using SaveRoot = std::shared_ptr<SaveType>;
 
   const SaveRoot& Save() const { return save; }
+
+  // A new record: the path with its first node open and the empty match slots. Saves nothing.
+  virtual void Create() = 0;
+  // The menu hub's and the map screen's set-up: load, else a fresh saved record; `markUnlock`
+  // flags the mode card's unlock animation (the career's last trophy is claimed).
+  void LoadOrCreate(bool markUnlock) {
+    if (LoadProgress(false)) return;
+    if (markUnlock) pw::Prefs::Current().SetInt(Traits::UnlockKey, 1);
+    Create();
+    SaveProgress();
+  }
 
   void SaveProgress() override { ProgressFile::Save(Traits::SavePath(), save); }
   // `force` has no effect: the file is read on every call.
@@ -150,6 +163,33 @@ class CupProgress : public IGameModeProgress {
     return t && t->Open() && t->Completed();
   }
 
+  // Practice completion of a path level, won or not, with 0 to 3 stars: the first win completes
+  // the node and opens the next, a replay may raise the stars; the qualification follows once
+  // the star total allows it. Saves whenever it changed something.
+  CupPracticeResult RecordPractice(int levelId, bool won, int stars) {
+    Node* node = nullptr;
+    if (!GetProgressById(levelId, node) || !node->Open()) return CupPracticeResult::Ignored;
+    if (!node->Completed()) {
+      if (!won) return CupPracticeResult::Unchanged;
+      node->Completed(true);
+      node->SetStars(stars);
+      ContinueProgress(levelId).Drain();
+    } else if (stars > node->NumStars()) {
+      node->SetStars(stars);
+    } else {
+      return CupPracticeResult::Unchanged;
+    }
+    CupPracticeResult result = CupPracticeResult::Recorded;
+    if (!IsQualified() && CanQualify()) {
+      QualifyNode()->Completed(true);
+      pw::Prefs::Current().SetInt(Core::FinishedKey, Traits::QualifyCode);
+      Qualified();
+      result = CupPracticeResult::Qualified;
+    }
+    SaveProgress();
+    return result;
+  }
+
   // Map screen: the open trophy slot is claimed (completed with 0-0) and the trophy's career
   // node completed. False, changing nothing, unless the trophy is open and not yet claimed.
   bool ClaimTrophy(CareerProgress& career) {
@@ -173,6 +213,20 @@ class CupProgress : public IGameModeProgress {
   }
 
  protected:
+  // What reaching the qualification opens in the mode.
+  virtual void Qualified() = 0;
+  // The map's team pick: the pick node completes when open and the chain after it opens.
+  void CompleteTeamPick() {
+    for (Node* n : PathNodes()) {
+      const Definition* row = Row(n->LevelId());
+      if (!row || Traits::Type(*row) != NodeType::Interactive) continue;
+      if (n->Open() && !n->Completed()) {
+        n->Completed(true);
+        ContinueProgress(n->LevelId()).Drain();
+      }
+      return;
+    }
+  }
   static const Definition* Row(int id) {
     const auto* table = Traits::Table();
     return table ? table->GetLevelDataById(id) : nullptr;

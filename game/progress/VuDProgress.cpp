@@ -152,24 +152,9 @@ bool VuDProgress::PlayerLostMatch() const {
   return false;
 }
 
-void VuDProgress::LoadOrCreate(bool markUnlock) {
-  if (LoadProgress(false)) return;
-  if (markUnlock) pw::Prefs::Current().SetInt(Core::UnlockVuDKey, 1);
-  Create();
-  SaveProgress();
-}
-
 bool VuDProgress::PickTeam(int teamId) {
   if (teamId < 1 || !save) return false;
-  for (VuDProgressNode* n : save->Items()) {
-    const VuDDefinition* row = Row(n->LevelId());
-    if (!row || row->VuDLevelType() != VuDNodeType::Interactive) continue;
-    if (n->Open() && !n->Completed()) {
-      n->Completed(true);
-      ContinueProgress(n->LevelId()).Drain();
-    }
-    break;
-  }
+  CompleteTeamPick();
   GameData::SetInt(Core::SelectedVuDTeamIDKey, teamId);
   if (IsQualified()) {
     CreateTournamentStage(teamId, false);
@@ -180,32 +165,12 @@ bool VuDProgress::PickTeam(int teamId) {
   return true;
 }
 
-CupPracticeResult VuDProgress::RecordPractice(int levelId, bool won, int stars) {
-  VuDProgressNode* node = nullptr;
-  if (!GetProgressById(levelId, node) || !node->Open()) return CupPracticeResult::Ignored;
-  if (!node->Completed()) {
-    if (!won) return CupPracticeResult::Unchanged;
-    node->Completed(true);
-    node->SetStars(stars);
-    ContinueProgress(levelId).Drain();
-  } else if (stars > node->NumStars()) {
-    node->SetStars(stars);
-  } else {
-    return CupPracticeResult::Unchanged;
+void VuDProgress::Qualified() {
+  if (const int team = StoredTeam()) {
+    CreateTournamentStage(team, false);
+    ProceedToPlayoff(team);
+    PromoteToTournament(false);
   }
-  CupPracticeResult result = CupPracticeResult::Recorded;
-  if (!IsQualified() && CanQualify()) {
-    QualifyNode()->Completed(true);
-    pw::Prefs::Current().SetInt(Core::FinishedKey, Core::TypeVuDQualify);
-    if (const int team = StoredTeam()) {
-      CreateTournamentStage(team, false);
-      ProceedToPlayoff(team);
-      PromoteToTournament(false);
-    }
-    result = CupPracticeResult::Qualified;
-  }
-  SaveProgress();
-  return result;
 }
 
 CupMatchResult VuDProgress::RecordMatch(int stage, int myScore, int theirScore, bool shootout) {

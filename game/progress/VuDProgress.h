@@ -19,6 +19,8 @@ struct VuDTraits {
   using Stage = VuDMatchStage;
   using Definition = VuDDefinition;
   using NodeType = VuDNodeType;
+  static constexpr int QualifyCode = Core::TypeVuDQualify;
+  static constexpr const char* UnlockKey = Core::UnlockVuDKey;
   static constexpr int RequiredStars = Core::VuDRequiredStarsToQualify;
   static constexpr int TrophyId = Core::VuDTrophyId;
   static constexpr GameType Mode = GameType::VuD;
@@ -36,7 +38,7 @@ class VuDProgress : public CupProgress<VuDTraits> {
   static constexpr int FinalSlot = 6;
 
   // A new record: levels 1 to 8 on the path (the first open), empty match slots. Saves nothing.
-  void Create();
+  void Create() override;
   // The knock-out slots 9 to 15 and the trophy; with a team and isReset, slot 0 opens, seen.
   void CreateTournamentStage(int myTeamId, bool isReset = false);
   // Draws and simulates the whole competition and stores the user's opponents. False, changing
@@ -46,9 +48,7 @@ class VuDProgress : public CupProgress<VuDTraits> {
   bool PlayerLostMatch() const;
 
   // The callers' sequences, as for the Zeri; each saves when it changed something.
-  void LoadOrCreate(bool markUnlock);
   bool PickTeam(int teamId);
-  CupPracticeResult RecordPractice(int levelId, bool won, int stars);
   // The match of slot `stage` (0 to 6): goals with a shoot-out's goal included.
   CupMatchResult RecordMatch(int stage, int myScore, int theirScore, bool shootout);
   // Penalties follow a level final and a second leg level on aggregate; never a first leg.
@@ -61,6 +61,7 @@ class VuDProgress : public CupProgress<VuDTraits> {
   static std::shared_ptr<SeasonProgressTeam> GetEnemy(int groupNum, FootballAssociation assoc, league::Rows& unseeded);
 
  private:
+  void Qualified() override;
   void DrawAndSimulate(int myTeamId, league::Rows winners, league::Rows runnersUp);
 };
 
