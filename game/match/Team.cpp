@@ -59,6 +59,8 @@ void Team::SetAI(AI* ai) {
   if (_teamAi) _teamAi->SetAI(ai);
 }
 
+void Team::SetBranka(::Branka* b) { branka = pw::Ref<::Branka>(b); }
+
 void Team::SetBrankar(SoccerPlayer* b) {
   if (players.empty()) players.resize(1);
   players[0] = pw::Ref<SoccerPlayer>(b);

@@ -53,7 +53,7 @@ class Team : public TeamBase {
                      RegionFactory* factory, const TeamDefinition* teamDef, const pw::Vector3& startPosition,
                      std::shared_ptr<pw::Texture> goalieJersey, KitType kitType);
   void SetIsPlayerControlled(bool pc) { isPlayerControlled = pc; }
-  void SetBranka(::Branka* b) { branka = pw::Ref<::Branka>(b); }
+  void SetBranka(::Branka* b);
   void SetBrankar(SoccerPlayer* b);
 
   // Placement.

@@ -76,6 +76,10 @@ int RunGame(const GameOptions& options) {
     std::fprintf(stderr, "pitchwise: %s\n", error.c_str());
     return 2;
   }
+  if (!ApplyMatchOptions(options, error)) {
+    std::fprintf(stderr, "pitchwise: %s\n", error.c_str());
+    return 2;
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   int start = 0;

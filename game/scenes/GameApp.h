@@ -17,7 +17,15 @@ struct GameOptions {
   std::string startScene;  // name or build index; empty: build index 0
   std::string profile;     // developer profile seeding --data-dir before the first scene
   std::optional<int64_t> now;  // the game clock's start, seconds since 1970 UTC
+  // Match parameters written into GameInfo before the first scene (developer scenes and the match).
+  std::string teams;            // "HOME:AWAY" team ids
+  std::optional<int64_t> stadium;  // stadium row id, 0 for the default
+  std::optional<int64_t> weather;  // 0 random, 1 sunny, 2 rain, 3 snow
 };
+
+// Checks --teams, --stadium and --weather against the content tables and writes them into
+// GameInfo through its setters. False with a message for a value the game cannot use.
+bool ApplyMatchOptions(const GameOptions& options, std::string& error);
 
 // Registers every scene of the game by build index and name.
 void RegisterGameScenes(pw::SceneSystem& scenes);

@@ -87,6 +87,9 @@ void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
   AddText(app, "--profile", opt.profile, "Fill the empty --data-dir with a developer profile's progress before the first scene");
   // Up to the last second of the year 9999, which every calendar routine can still show.
   AddInt(app, "--now", opt.now, 0, 253402300799, "Start the game clock at UNIX_SECONDS (UTC); it then runs with unscaled time");
+  AddText(app, "--teams", opt.teams, "Home and away team ids of the next match, HOME:AWAY (checked against the team table)");
+  AddInt(app, "--stadium", opt.stadium, 0, INT32_MAX, "Stadium id of the next match (0: the default)");
+  AddInt(app, "--weather", opt.weather, 0, 3, "Weather of the next match: 0 random, 1 sunny, 2 rain, 3 snow");
   app.add_flag("--check-content", checkContent,
                "Load every content table, print the row counts and exit non-zero on the first broken table");
 }

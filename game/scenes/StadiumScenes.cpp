@@ -4,6 +4,7 @@
 #include "game/scenes/BallSandbox.h"
 #include "game/scenes/GameApp.h"
 #include "game/scenes/StadiumBuilder.h"
+#include "game/scenes/TeamSandbox.h"
 
 void RegisterStadiumScenes(pw::SceneSystem& scenes) {
   scenes.Register(Core::SceneStadionKingdom, "StadionKingdom", [](pw::Scene&) {
@@ -13,4 +14,5 @@ void RegisterStadiumScenes(pw::SceneSystem& scenes) {
     BuildStadium({"StadionDruhy", Core::SceneCrowdDruhy, {0.22f, 0.58f, 0.24f}});
   });
   scenes.Register(102, "BallSandbox", [](pw::Scene&) { BuildBallSandboxScene(); });
+  scenes.Register(TeamSandbox::BuildIndex, "TeamSandbox", [](pw::Scene&) { BuildTeamSandboxScene(); });
 }

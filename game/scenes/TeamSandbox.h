@@ -1,0 +1,61 @@
+#pragma once
+// Developer scene TeamSandbox (build index 103): the stadium of GameInfo with its crowd and
+// weather, both teams of GameInfo created and run out in formation, the match camera on open play
+// (C cycles the presets), the clock at match length 1 and the score bar.
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "game/match/GameBase.h"
+#include "game/match/KitType.h"
+#include "game/match/MatchContracts.h"
+
+class BaseCrowd;
+class CameraFollowTarget;
+class GameTime;
+class GameScore;
+class Team;
+
+class TeamSandbox : public GameBase, public IMatchController {
+ public:
+  static constexpr int BuildIndex = 103;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  // The match controller as the stadium, crowd, teams and camera see it.
+  GameState State() const override { return GameState::MatchPreview; }
+  bool IsPlaying() const override { return false; }
+  bool BallIsLocked() const override { return true; }
+  bool IsPenaltyShootout() const override { return false; }
+  bool GameShouldFinish() const override { return false; }
+  TeamBase* OtherTeam(TeamBase* t) const override;
+  TeamBase* TeamDefending(FieldSide s) const override;
+  void Goal(TeamBase*, bool) override {}
+  void BehindGoal(::BehindGoal*, BallOwner*) override {}
+  void Aut() override {}
+  void BallStopped() override {}
+  void SetupStadion(Stadium* s) override;
+  void SetupHrisko(::RegionFactory* f) override;
+  ::RegionFactory* RegionFactory() const override { return _factory.Get(); }
+  bool Sounds() const override;
+  pw::Camera* Camera() const override;
+  void CreatingPlayersFinished(TeamBase* t) override;
+  void AssignCrowd(BaseCrowd* crowd) override;
+  void SetupCrowd() override;
+
+  pw::Ref<CameraFollowTarget> camera;
+  pw::Ref<Team> home;
+  pw::Ref<Team> away;
+  pw::Ref<GameTime> clock;
+  pw::Ref<GameScore> score;
+
+ private:
+  void CreateTeam(Team* t, int teamId, TeamSide side, FieldSide half, KitType kit, int& goalieJersey);
+
+  pw::Ref<::RegionFactory> _factory;
+  pw::Ref<BaseCrowd> _crowd;
+  int _teamsCreating = 0;
+};
+
+void BuildTeamSandboxScene();
