@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/HumanoidFigure.h"
+#include "game/players/HumanoidFigure.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -93,9 +93,9 @@ std::shared_ptr<pw::Mesh> Banded(const std::shared_ptr<pw::Mesh>& mesh, float v0
 }
 
 SoccerPlayer* MakeFootballer(pw::Transform* parent, FieldObjectType type) {
-  pw::GameObject* go = pw::HumanoidFigure::Create(type == FieldObjectType::Goalkeeper ? "Goalkeeper" : "Footballer", {}, parent);
+  pw::GameObject* go = HumanoidFigure::Create(type == FieldObjectType::Goalkeeper ? "Goalkeeper" : "Footballer", {}, parent);
   go->SetActive(false);
-  auto* fig = go->GetComponent<pw::HumanoidFigure>();
+  auto* fig = go->GetComponent<HumanoidFigure>();
   auto* runner = go->AddComponent<SandboxRunner>();
   runner->type = type;
   go->AddComponent<Regions>();
