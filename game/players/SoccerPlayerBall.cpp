@@ -1,6 +1,7 @@
 // The footballer's ball actions: taking and releasing the ball, action starts and the finishing
 // steps that launch the ball.
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "game/core/Core.h"
 #include "game/core/Utils.h"
 #include "game/match/Ball.h"
@@ -51,6 +52,15 @@ ComputerKick DrawComputerKick(bool corner) {
   float power = pw::Random::Float(0.4f, 1.0f);
   pw::Vector2 a = corner ? Utils::RandomCornerShootingAngle(r > 75) : Utils::RandomPenaltyShootingAngle(r > 75);
   return {Vector3(a.x, a.y, 0.0f), power};
+}
+// One line per launch: what kind of kick, by whom, how hard, where to and for whom.
+void TraceKick(const char* kind, const SoccerPlayer* p, float power, const Vector3& at, const SoccerPlayer* receiver) {
+  pw::Trace::Write("player_kick", {{"kind", kind},
+                                   {"shirt", p->PlayerNumber()},
+                                   {"power", power},
+                                   {"x", at.x},
+                                   {"z", at.z},
+                                   {"receiver", receiver ? receiver->PlayerNumber() : 0}});
 }
 void HideTackleLineOf(IMatchController* g, IPracticeController* p) {
   if (g) {
@@ -227,7 +237,9 @@ void SoccerPlayer::FinishPassing() {
   if (::Ball* b = Ball()) {
     b->Unlock(this);
     GiveBall(nullptr);
-    b->PassTo(_passPosition, _isPlayerControlled ? _shotPower : 0.85f, false, true, true);
+    const float power = _isPlayerControlled ? _shotPower : 0.85f;
+    b->PassTo(_passPosition, power, false, true, true);
+    TraceKick("pass", this, power, _passPosition, _switchTarget.Get());
     HandleSwitchTarget();
   }
   ChangeState(PlayerState::Idle);
@@ -242,7 +254,10 @@ void SoccerPlayer::FinishThrowing() {
       b->BlockAut(false);
     }
     GiveBall(nullptr);
-    if (b) b->PassTo(_passPosition, 1.0f, true, true, true);
+    if (b) {
+      b->PassTo(_passPosition, 1.0f, true, true, true);
+      TraceKick("throw", this, 1.0f, _passPosition, _switchTarget.Get());
+    }
     if (IMatchController* g = Match()) {
       TeamBase* t = ParentTeam();
       if (_isPlayerControlled && t) g->StatUpdated(t->Side(), GameStatType::Aut, true);
@@ -324,6 +339,7 @@ void SoccerPlayer::FinishShooting() {
     b->UpdateOwnership(nullptr, true);
     ComputerKick k = userTeam ? ComputerKick{g->ShootingAngle(), _shotPower} : DrawComputerKick(false);
     b->PenaltyShoot(k.angle, k.power, g->StandardSide() == FieldSide::Left);
+    TraceKick("penalty", this, k.power, b->Target(), nullptr);
   } else if (b && g && MatchState() == GameState::Corner) {
     b->Unlock(this);
     b->UpdateOwnership(nullptr, true);
@@ -336,6 +352,7 @@ void SoccerPlayer::FinishShooting() {
       ComputerKick k = DrawComputerKick(true);
       b->CornerShoot(k.angle, k.power, left, top);
     }
+    TraceKick("corner", this, _shotPower, b->Target(), nullptr);
     g->CornerKickStart();
   } else if (b && IsPracticeSetPiece()) {
     b->Unlock(this);
@@ -359,11 +376,13 @@ void SoccerPlayer::FinishShooting() {
         if (PenaltyArrow* a = p->ShootingArrow()) a->Hide();
         break;
     }
+    TraceKick("set_piece", this, _shotPower, b->Target(), nullptr);
     p->NextStage();
   } else if (::Ball* held = Ball()) {
     held->Unlock(this);
     GiveBall(nullptr);
     held->ShootTo(_shootPosition, _shotPower);
+    TraceKick("shot", this, _shotPower, _shootPosition, nullptr);
   }
   ChangeState(PlayerState::Idle);
 }
@@ -397,6 +416,7 @@ void SoccerPlayer::ShootFinished(bool fromGround, bool pass) {
       }
     }
   }
+  TraceKick("kick_out", this, _shotPower, _shootPosition, _switchTarget.Get());
   TeamBase* t = ParentTeam();
   if (IMatchController* g = Match(); g && t && t->IsPlayerControlled())
     if (SoccerPlayer* mate = t->GetClosestPlayer(b->Target(), nullptr, false)) g->SwitchControlledPlayer(mate, false, false);

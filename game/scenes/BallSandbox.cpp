@@ -1,9 +1,9 @@
 #include "game/scenes/BallSandbox.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -11,11 +11,31 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/content/Database.h"
+#include "game/content/FaceDatabase.h"
+#include "game/content/PlayerDatabase.h"
+#include "game/content/TeamDatabase.h"
 #include "game/match/Ball.h"
 #include "game/match/BallTemplate.h"
 #include "game/match/PhysicsBallMovement.h"
-#include "game/services/AudioManager.h"
+#include "game/match/TeamBase.h"
+#include "game/players/AbstractController.h"
+#include "game/players/ControlsWindow.h"
+#include "game/players/FootballerTemplate.h"
+#include "game/players/PitchMarkers.h"
+#include "game/players/PlayerInputManager.h"
+#include "game/players/PlayerSelector.h"
+#include "game/players/Sipka.h"
+#include "game/players/SoccerPlayer.h"
+#include "game/players/TackleIndicators.h"
+#include "game/players/TackleLine.h"
+#include "game/players/ai/RegionFactory.h"
+#include "game/players/ai/Regions.h"
 #include "game/scenes/StadiumBuilder.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LocalizedUIText.h"
 
 using pw::Vector3;
 
@@ -25,17 +45,20 @@ const char* KindName(int k) {
   static const char* names[] = {"shot", "pass", "chip", "penalty"};
   return names[k];
 }
+const char* SideName(const TeamBase* t) { return t && t->Side() == TeamSide::Away ? "away" : "home"; }
 }  // namespace
+
+// ---- ball-only kicks ----
 
 void BallSandbox::Start() {
   if (!ball) ball = Ball::Instance();
   if (Ball* b = ball.Get()) b->Init();
-  ResetBall();
 }
 
 void BallSandbox::ResetBall() {
   Ball* b = ball.Get();
   if (!b) return;
+  if (BallOwner* o = b->Owner()) o->GiveBall(nullptr);
   b->Stop();
   b->SetParent(nullptr);
   Vector3 p = towardsRight ? spot : Vector3(-spot.x, spot.y, spot.z);
@@ -47,6 +70,7 @@ void BallSandbox::ResetBall() {
 void BallSandbox::Kick(int kind) {
   Ball* b = ball.Get();
   if (!b) return;
+  if (BallOwner* o = b->Owner()) o->GiveBall(nullptr);
   b->SetParent(nullptr);  // free physics before a kick
   const float goalX = towardsRight ? 50.0f : -50.0f;
   const Vector3 from = b->Position();
@@ -76,23 +100,142 @@ void BallSandbox::Kick(int kind) {
 }
 
 void BallSandbox::Update() {
-  if (pw::Input::GetKey("Left")) aimZ = std::max(aimZ - 6.0f * pw::Time::deltaTime(), -6.0f);
-  if (pw::Input::GetKey("Right")) aimZ = std::min(aimZ + 6.0f * pw::Time::deltaTime(), 6.0f);
+  if (pw::Input::GetKey("Z")) aimZ = std::max(aimZ - 6.0f * pw::Time::deltaTime(), -6.0f);
+  if (pw::Input::GetKey("X")) aimZ = std::min(aimZ + 6.0f * pw::Time::deltaTime(), 6.0f);
   if (pw::Input::GetKeyDown("Tab")) {
     towardsRight = !towardsRight;
     ResetBall();
   }
   if (pw::Input::GetKeyDown("R")) ResetBall();
-  if (pw::Input::GetKeyDown("Space")) Kick(Shot);
+  if (pw::Input::GetKeyDown("B")) Kick(Shot);
   if (pw::Input::GetKeyDown("P")) Kick(Pass);
   if (pw::Input::GetKeyDown("C")) Kick(Chip);
-  if (pw::Input::GetKeyDown("K")) Kick(Penalty);
-  // Back on the spot a while after each kick.
+  if (pw::Input::GetKeyDown("N")) Kick(Penalty);
+  // Back on the spot a while after each ball-only kick.
   if (_kicked) {
     _sinceKick += pw::Time::deltaTime();
     if (_sinceKick > 4.0f) ResetBall();
   }
 }
+
+// ---- the practice host ----
+
+namespace {
+// The markers of a footballer: his controller's, or the template's until a controller is installed.
+TackleIndicators* RingsOf(SoccerPlayer* p) {
+  if (AbstractController* c = p->Controller()) return c->Indicators();
+  return p->GetComponentInChildren<TackleIndicators>(true);
+}
+void ArrowsOf(SoccerPlayer* p, bool on) {
+  if (AbstractController* c = p->Controller())
+    c->EnableArrow(on);
+  else if (auto* s = p->GetComponentInChildren<Sipka>(true))
+    s->gameObject()->SetActive(on);
+}
+pw::Transform* SelectorOf(SoccerPlayer* p) {
+  if (AbstractController* c = p->Controller()) return c->SelectorTransform();
+  pw::Transform* t = p->transform().Find("selectorTransform");
+  return t;
+}
+}  // namespace
+
+void SandboxHost::OnEnable() {
+  if (Ball* b = Ball::Instance()) _ownerChanged = b->OwnerChanged.Subscribe([this](BallOwner* o) { OnOwnerChanged(o); });
+}
+
+void SandboxHost::OnDisable() { _ownerChanged.Reset(); }
+
+void SandboxHost::UpdateBallFlags(bool goal, bool behindGoal, bool aut) {
+  Ball* b = Ball::Instance();
+  if (goal)
+    pw::Trace::Write("ball_goal", {{"goal", b && b->Position().x < 0.0f ? "Left" : "Right"}});
+  else if (behindGoal)
+    pw::Trace::Write("ball_behind_goal", {});
+  else if (aut)
+    pw::Trace::Write("ball_aut", {});
+}
+
+void SandboxHost::SwitchControlledPlayer(SoccerPlayer* o, bool ignoreTimer, bool force) {
+  if (!o) return;
+  TeamBase* team = o->ParentTeam();
+  if (!team || !team->IsPlayerControlled()) {
+    if (PlayerSelector* s = selector.Get()) s->SetAnchor(nullptr);
+    return;
+  }
+  SoccerPlayer* previous = controlled.Get();
+  if (!force && previous == o) return;
+  if (previous) {
+    previous->SetIsPlayerControlled(false);
+    if (showArrows) ArrowsOf(previous, false);
+    if (TackleIndicators* i = RingsOf(previous)) i->Hide();
+  }
+  o->SetIsPlayerControlled(true);
+  const bool keeper = o->Type() == FieldObjectType::Goalkeeper;
+  if (TackleIndicators* i = RingsOf(o)) i->SetIsTackler(true);
+  if (showArrows && !keeper) ArrowsOf(o, true);
+  if (PlayerSelector* s = selector.Get(); s && !keeper) s->SetAnchor(SelectorOf(o));
+  if (PlayerInputManager* controls = PlayerInputManager::instance())
+    controls->SetCurrentController(o->Controller(), ignoreTimer);
+  controlled = o;
+  pw::Trace::Write("player_switched", {{"team", SideName(team)}, {"shirt", o->PlayerNumber()}});
+}
+
+void SandboxHost::OnOwnerChanged(BallOwner* owner) {
+  if (!owner) {
+    if (PlayerSelector* s = opponentSelector.Get()) s->SetAnchor(nullptr);
+    return;
+  }
+  pw::Trace::Write("ball_owner", {{"team", SideName(owner->ParentTeam())},
+                                  {"shirt", owner->PlayerNumber()},
+                                  {"inHands", owner->BallInHands()}});
+  TeamBase* team = owner->ParentTeam();
+  if (team && team->IsPlayerControlled()) {
+    if (PlayerSelector* s = opponentSelector.Get()) s->SetAnchor(nullptr);
+    SwitchControlledPlayer(dynamic_cast<SoccerPlayer*>(owner), true, false);
+  } else if (PlayerSelector* s = opponentSelector.Get()) {
+    auto* p = dynamic_cast<SoccerPlayer*>(owner);
+    s->SetAnchor(owner->Type() == FieldObjectType::FieldPlayer && p ? SelectorOf(p) : nullptr);
+  }
+}
+
+// ---- the scene ----
+
+namespace {
+struct Side {
+  int teamId;
+  bool home;
+  std::vector<Vector3> spots;  // the keeper's first
+};
+
+TeamBase* BuildSide(const Side& s, RegionFactory* grid) {
+  auto* team = pw::GameObject::Create(s.home ? "HomeTeam" : "AwayTeam")->AddComponent<TeamBase>();
+  team->teamSide = s.home ? TeamSide::Home : TeamSide::Away;
+  team->fieldSide = s.home ? FieldSide::Left : FieldSide::Right;
+  team->isPlayerControlled = s.home;
+  const TeamDefinition* def = Database::Teams() ? Database::Teams()->GetTeamById(s.teamId) : nullptr;
+  std::vector<const TeamPlayerDefinition*> squad;
+  if (Database::Players())
+    for (const TeamPlayerDefinition& tp : Database::Players()->GetPlayersByTeamId(s.teamId)) squad.push_back(&tp);
+  const std::string kit = def ? (s.home ? def->HomeJersey() : def->AwayJersey()).Texture() : std::string();
+  const std::string keeperKit = s.home ? "kit/goalie2/fbc02d/111111" : "kit/goalie2/43a047/111111";
+  for (size_t i = 0; i < s.spots.size(); ++i) {
+    const bool keeper = i == 0;
+    SoccerPlayer* p = CreateFootballer(keeper ? "Brankar" : "Hrac", keeper ? FieldObjectType::Goalkeeper
+                                                                          : FieldObjectType::FieldPlayer);
+    const TeamPlayerDefinition* row = i < squad.size() ? squad[i] : nullptr;
+    p->SetupData(team, static_cast<int>(i) + 1, row);
+    if (Regions* r = p->Regions()) r->Setup(grid);
+    p->transform().SetPosition(s.spots[i]);
+    p->transform().SetRotation(pw::Quat::Euler(0.0f, s.home ? 90.0f : -90.0f, 0.0f));
+    std::string face = "face/dcae86/3a2412/1";
+    if (Database::Faces())
+      if (const std::string* f = Database::Faces()->DefaultFace()) face = *f;
+    DressFootballer(p, keeper ? keeperKit : kit, face);
+    team->players.push_back(p);
+  }
+  return team;
+}
+}  // namespace
 
 void BuildBallSandboxScene() {
   pw::RenderSettings::SetAmbientLight(pw::Color(0.45f, 0.47f, 0.52f));
@@ -103,20 +246,55 @@ void BuildBallSandboxScene() {
   c->nearClipPlane = 0.3f;
   c->farClipPlane = 500.0f;
   c->backgroundColor = pw::Color(0.45f, 0.62f, 0.86f);
-  cam->transform().SetPosition({14.0f, 9.0f, -16.0f});
-  cam->transform().LookAt(Vector3(44.0f, 0.0f, 0.0f));
+  cam->transform().SetPosition({21.0f, 10.0f, -17.0f});
+  cam->transform().LookAt(Vector3(28.0f, 0.0f, 1.5f));
+  auto* sun = pw::GameObject::Create("Sun");
+  sun->AddComponent<pw::Light>()->intensity = 0.9f;
+  sun->transform().SetRotation(pw::Quat::Euler(55.0f, -30.0f, 0.0f));
 
   BuildStadium({"SandboxStadium", 0, {0.2f, 0.55f, 0.22f}});
   auto* audioGo = pw::GameObject::Create("AudioManager");
   audioGo->AddComponent<pw::AudioSource>();
   audioGo->AddComponent<AudioManager>()->sounds = AudioManager::LoadTable();
-  Ball* ball = CreateBall({28.0f, 0.25f, 0.0f});
-  // The predicted landing point: a ring on the grass.
+  Ball* ball = CreateBall({22.0f, 0.25f, 0.0f});
   auto* marker = pw::GameObject::Create("BallTargetMarker");
   marker->AddComponent<pw::MeshRenderer>(pw::Mesh::Ring(0.5f, 0.8f),
                                          pw::Material::Create(pw::ShaderKind::Unlit, pw::Color(1.0f, 0.85f, 0.1f)));
   ball->ballTargetMarker = marker;
   marker->SetActive(false);
+
+  RegionFactory* grid = CreatePitchRegionFactory();
+  TeamBase* home = BuildSide({2, true, {{-46.5f, 0, 2.5f}, {21.0f, 0, 0}, {24.0f, 0, 9.0f}, {16.0f, 0, -7.0f}, {30.0f, 0, -4.0f}}},
+                             grid);
+  TeamBase* away =
+      BuildSide({32, false, {{47.0f, 0, -2.5f}, {36.0f, 0, -5.0f}, {36.0f, 0, 6.0f}, {31.0f, 0, 4.0f}}}, grid);
+
+  auto* hostGo = pw::GameObject::Create("PratciseGame");
+  hostGo->SetActive(false);
+  auto* host = hostGo->AddComponent<SandboxHost>();
+  host->tackleLine = PitchMarkers::CreateTackleLine();
+  PlayerInputManager* controls = CreateControlsWindow();
+  controls->SetTeams(home, away);
+  controls->SwitchByState(GameState::Match, true);
+  host->powerBooster = controls->powerBooster;
+  host->selector = CreatePlayerSelector();
+  host->opponentSelector = CreatePlayerSelector();
+  hostGo->SetActive(true);
+
+  pw::ui::Canvas* hud = pw::ui::CreateCanvas("SandboxHint", 5);
+  pw::ui::Text* hint = pw::ui::CreateText("Hint", hud->gameObject(), "", 22, pw::Color::White(), {900, 40});
+  pw::ui::Place(hint->rectTransform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -16}, {900, 40});
+  hint->SetAlignment(pw::ui::TextAnchor::MiddleCenter);
+  auto* hintText = hint->gameObject()->AddComponent<LocalizedUIText>();
+  hintText->SetLocalizationKey("sandbox_hint");
+  hintText->Refresh();
+
+  // The user's footballer starts on the ball.
+  if (SoccerPlayer* first = home->players.size() > 1 ? home->players[1].Get() : nullptr) {
+    ball->SetPosition(first->Position() + Vector3(0.0f, 0.11f, 0.45f));
+    host->SwitchControlledPlayer(first, true, true);
+    first->GiveBall(ball);
+  }
   auto* sandbox = pw::GameObject::Create("BallSandbox")->AddComponent<BallSandbox>();
   sandbox->ball = ball;
 }

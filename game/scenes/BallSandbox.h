@@ -1,15 +1,22 @@
 #pragma once
-// Developer sandbox: a stadium, a ball and keys to shoot, pass and chip at the goals.
+// Developer sandbox (build index 102): a stadium half with a home side of keeper and four against
+// an away side of keeper and three, the user's controls and markers, and a practice host in Normal
+// mode that hands control to the ball's holder. Ball-only kicks stay off the game's keys.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/match/MatchContracts.h"
 
 class Ball;
+class PlayerSelector;
+class SoccerPlayer;
+class TeamBase;
 
 class BallSandbox : public pw::Component {
  public:
-  // Keys: Space shoots, P passes, C chips, K takes a penalty, Left/Right move the aim across the
-  // goal, Tab turns to the other goal, R puts the ball back on its spot.
+  // Keys: B shoots, P passes, C chips, N takes a penalty, Z/X move the aim across the goal, Tab
+  // turns to the other goal, R puts the ball back on its spot.
   void Start() override;
   void Update() override;
 
@@ -24,6 +31,35 @@ class BallSandbox : public pw::Component {
   void ResetBall();
   float _sinceKick = 0.0f;
   bool _kicked = false;
+};
+
+// The practice host of the sandbox: Normal mode, every ball accepted, user control handed to the
+// user's side's ball holder.
+class SandboxHost : public pw::Component, public IPracticeController {
+ public:
+  void Awake() override { Register(this, this); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { Unregister(this); }
+
+  PratciseGameMode Mode() const override { return PratciseGameMode::Normal; }
+  bool CanAcceptBall() const override { return true; }
+  void UpdateBallFlags(bool goal, bool behindGoal, bool aut) override;
+  void SwitchControlledPlayer(SoccerPlayer* p, bool ignoreTimer = false, bool force = false) override;
+  SoccerPlayer* ControlledPlayer() const override { return controlled.Get(); }
+  ::TackleLine* TackleLine() const override { return tackleLine.Get(); }
+  ::PowerBooster* PowerBooster() const override { return powerBooster.Get(); }
+
+  pw::Ref<SoccerPlayer> controlled;
+  pw::Ref<::TackleLine> tackleLine;
+  pw::Ref<::PowerBooster> powerBooster;
+  pw::Ref<PlayerSelector> selector;
+  pw::Ref<PlayerSelector> opponentSelector;
+  bool showArrows = true;
+
+ private:
+  void OnOwnerChanged(BallOwner* owner);
+  pw::Subscription _ownerChanged;
 };
 
 void BuildBallSandboxScene();

@@ -12,8 +12,8 @@
 TEST(BallSandboxRun, ScriptedShotsScoreAtBothGoals) {
   pwtest::TempDir dir;
   std::ofstream(dir.path() / "shots.json") << R"([
-    {"frame": 10, "key": "Space"}, {"frame": 300, "key": "C"}, {"frame": 600, "key": "K"},
-    {"frame": 900, "key": "Tab"}, {"frame": 920, "key": "Space"}])";
+    {"frame": 10, "key": "B"}, {"frame": 300, "key": "C"}, {"frame": 600, "key": "N"},
+    {"frame": 900, "key": "Tab"}, {"frame": 920, "key": "B"}])";
   GameOptions opt;
   opt.headless = true;
   opt.frames = 1200;

@@ -1,0 +1,176 @@
+#include "game/players/FootballerTemplate.h"
+
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/HumanoidFigure.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "game/content/DescriptorArt.h"
+#include "game/match/MatchLayers.h"
+#include "game/players/AbstractController.h"
+#include "game/players/PitchMarkers.h"
+#include "game/players/PlayerIK.h"
+#include "game/players/PlayerTackle.h"
+#include "game/players/Sipka.h"
+#include "game/players/SoccerPlayer.h"
+#include "game/players/SoccerPlayerBuilder.h"
+#include "game/players/TackleIndicators.h"
+#include "game/players/ai/Regions.h"
+
+using pw::Vector3;
+
+namespace {
+ControllerInstaller& Installer() {
+  static ControllerInstaller installer;
+  return installer;
+}
+
+// Which region of the kit texture each body part shows (v ranges of the kit layout).
+struct KitRegion {
+  const char* part;
+  float v0, v1;
+};
+constexpr KitRegion kBody[] = {{"Chest_part", 0.5f, 1.0f},        {"LeftUpperArm_part", 0.55f, 0.85f},
+                               {"RightUpperArm_part", 0.55f, 0.85f}, {"Hips_part", 0.3f, 0.45f},
+                               {"LeftUpperLeg_part", 0.28f, 0.48f}, {"RightUpperLeg_part", 0.28f, 0.48f},
+                               {"LeftLowerLeg_part", 0.0f, 0.24f},  {"RightLowerLeg_part", 0.0f, 0.24f}};
+// Skin parts sample the face texture: the head all of it, the rest its forehead.
+struct SkinRegion {
+  const char* part;
+  float v0, v1;
+};
+constexpr SkinRegion kSkin[] = {{"Head_part", 0.0f, 1.0f},       {"Neck_part", 0.5f, 0.55f},
+                                {"LeftLowerArm_part", 0.5f, 0.55f}, {"RightLowerArm_part", 0.5f, 0.55f},
+                                {"LeftHand_part", 0.5f, 0.55f},     {"RightHand_part", 0.5f, 0.55f}};
+
+pw::Renderer* Part(pw::GameObject* figure, const std::string& name) {
+  for (auto* r : figure->GetComponentsInChildren<pw::Renderer>(true))
+    if (r->gameObject()->name() == name) return r;
+  return nullptr;
+}
+void SetRegion(pw::Renderer* r, float v0, float v1) {
+  r->editablePropertyBlock().SetVector("_MainTex_ST", pw::Vector4(1.0f, v1 - v0, 0.0f, v0));
+}
+}  // namespace
+
+void SetControllerInstaller(ControllerInstaller installer) { Installer() = std::move(installer); }
+const ControllerInstaller& CurrentControllerInstaller() { return Installer(); }
+
+std::shared_ptr<pw::Texture> KitTexture(const std::string& descriptor) {
+  if (auto t = DescriptorArt::Texture(descriptor)) return t;
+  static std::set<std::string> warned;
+  static std::shared_ptr<pw::Texture2D> plain;
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    pw::Engine::AddResetHook([] {
+      warned.clear();
+      plain.reset();
+    });
+  }
+  if (warned.insert(descriptor).second) pw::Log::Warn("footballer art: cannot draw \"" + descriptor + "\"; plain colour");
+  if (!plain) plain = pw::Texture2D::Create(4, 4, pw::Color(0.7f, 0.7f, 0.7f));
+  return plain;
+}
+
+SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw::Transform* parent) {
+  MatchLayers::Define();
+  const bool keeper = type == FieldObjectType::Goalkeeper;
+  auto* go = pw::GameObject::Create(name, parent);
+  go->SetActive(false);
+  go->SetLayer(MatchLayers::FieldPlayer);
+  go->AddComponent<SoccerPlayerBuilder>();
+
+  pw::GameObject* figure = pw::HumanoidFigure::Create("Figure", {}, &go->transform());
+  auto* rig = go->AddComponent<FootballerRig>();
+  rig->figure = figure;
+  rig->ballAnchor = pw::GameObject::Create("ballAnchorRootMotion", &go->transform());
+  rig->ballAnchor->transform().SetLocalPosition({0, 0.11f, 0.45f});
+  pw::Transform* hand = figure->GetComponent<pw::HumanoidFigure>()->Bone("LeftHand");
+  rig->handAnchor = pw::GameObject::Create("ballAnchorLeftHand", hand ? hand : &go->transform());
+  auto* tien = pw::GameObject::Create("tien", &go->transform());
+  tien->AddComponent<pw::BlobShadow>()->radius = 0.5f;
+  rig->tien = tien;
+
+  // The body the ball bounces off, moved by the footballer, and the keeper's catching zone.
+  auto* body = go->AddComponent<pw::Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  auto* capsule = go->AddComponent<pw::CapsuleCollider>();
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(1.8f);
+  capsule->SetCenter({0, 0.9f, 0});
+  if (keeper) {
+    auto* zone = pw::GameObject::Create("CatchZone", &go->transform());
+    zone->SetLayer(MatchLayers::Goalkeeper);
+    auto* z = zone->AddComponent<pw::SphereCollider>();
+    z->SetRadius(0.9f);
+    z->SetCenter({0, 1.0f, 0.2f});
+    z->SetIsTrigger(true);
+  }
+
+  auto* selector = pw::GameObject::Create("selectorTransform", &go->transform());
+  selector->transform().SetLocalPosition({0, 2.3f, 0});
+  auto* camera = pw::GameObject::Create("cameraTransform", &go->transform());
+  camera->transform().SetLocalPosition({0, 1.0f, 0});
+  TackleIndicators* rings = PitchMarkers::CreateRings(&go->transform());
+  Sipka* arrows = PitchMarkers::CreateArrows(&go->transform());
+
+  go->AddComponent<PlayerIK>();
+  go->AddComponent<Regions>();
+  if (const ControllerInstaller& install = Installer()) install(go, type);
+  if (auto* c = go->GetComponent<AbstractController>()) {
+    c->indicators = rings;
+    c->smeroveSipky = arrows;
+    c->selectorTransform = selector;
+    c->cameraTransform = camera;
+  }
+  auto* p = go->AddComponent<SoccerPlayer>();
+  p->type = type;
+  p->generation = PlayerGeneration::Second;
+  for (const KitRegion& k : kBody)
+    if (pw::Renderer* r = Part(figure, k.part)) p->bodyRenderers.push_back(r);
+  for (const SkinRegion& k : kSkin)
+    if (pw::Renderer* r = Part(figure, k.part)) p->headRenderers.push_back(r);
+  go->AddComponent<PlayerTackle>()->parentPlayer = p;
+  go->SetActive(true);
+  return p;
+}
+
+void DressFootballer(SoccerPlayer* p, const std::string& kit, const std::string& face, std::shared_ptr<pw::Texture> detail,
+                     pw::Color detailColor) {
+  if (!p) return;
+  auto body = pw::Material::Create(pw::ShaderKind::Lit, pw::Color::White());
+  body->SetFloat("_Shininess", 0.15f);
+  auto skin = pw::Material::Create(pw::ShaderKind::Lit, pw::Color::White());
+  skin->SetFloat("_Shininess", 0.1f);
+  p->SetMaterialTexture(body, skin, KitTexture(kit), KitTexture(face));
+  // Each rigid part shows its own band of the shared textures.
+  size_t i = 0;
+  for (const KitRegion& k : kBody) {
+    if (i >= p->bodyRenderers.size()) break;
+    if (pw::Renderer* r = p->bodyRenderers[i].Get(); r && r->gameObject()->name() == k.part) {
+      SetRegion(r, k.v0, k.v1);
+      // The printed name and number sit on the shirt's back only.
+      if (i == 0 && detail) {
+        r->editablePropertyBlock().SetTexture("_Detail", detail);
+        r->editablePropertyBlock().SetColor("_TextColor", detailColor);
+      }
+      ++i;
+    }
+  }
+  size_t j = 0;
+  for (const SkinRegion& k : kSkin) {
+    if (j >= p->headRenderers.size()) break;
+    if (pw::Renderer* r = p->headRenderers[j].Get(); r && r->gameObject()->name() == k.part) {
+      SetRegion(r, k.v0, k.v1);
+      ++j;
+    }
+  }
+}
