@@ -7,7 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/HumanoidFigure.h"
+#include "game/players/HumanoidFigure.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -87,12 +87,12 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
   go->SetLayer(MatchLayers::FieldPlayer);
   go->AddComponent<SoccerPlayerBuilder>();
 
-  pw::GameObject* figure = pw::HumanoidFigure::Create("Figure", {}, &go->transform());
+  pw::GameObject* figure = HumanoidFigure::Create("Figure", {}, &go->transform());
   auto* rig = go->AddComponent<FootballerRig>();
   rig->figure = figure;
   rig->ballAnchor = pw::GameObject::Create("ballAnchorRootMotion", &go->transform());
   rig->ballAnchor->transform().SetLocalPosition({0, 0.11f, 0.45f});
-  pw::Transform* hand = figure->GetComponent<pw::HumanoidFigure>()->Bone("LeftHand");
+  pw::Transform* hand = figure->GetComponent<HumanoidFigure>()->Bone("LeftHand");
   rig->handAnchor = pw::GameObject::Create("ballAnchorLeftHand", hand ? hand : &go->transform());
   auto* tien = pw::GameObject::Create("tien", &go->transform());
   tien->AddComponent<pw::BlobShadow>()->radius = 0.5f;
