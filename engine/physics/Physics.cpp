@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -49,5 +51,9 @@ Transform* RaycastHit::transform() const { return collider ? &collider->transfor
 GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 GameObject* Collision::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 Transform* Collision::transform() const { return collider ? &collider->transform() : nullptr; }
+const ContactPoint& Collision::GetContact(int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= contacts.size()) throw std::out_of_range("Collision::GetContact");
+  return contacts[static_cast<size_t>(i)];
+}
 
 }  // namespace pw

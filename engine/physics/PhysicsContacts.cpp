@@ -142,17 +142,29 @@ PhysicsWorld::Pair& PhysicsWorld::CurrentPair(Collider* x, Collider* y, bool& sw
   swapped = x->serial_ > y->serial_;
   Collider* lo = swapped ? y : x;
   Collider* hi = swapped ? x : y;
-  auto [it, inserted] = current_.try_emplace(PairKey{lo->serial_, hi->serial_});
-  if (inserted) {
-    it->second.a.Reset(lo);
-    it->second.b.Reset(hi);
-    it->second.trigger = lo->isTrigger_ || hi->isTrigger_;
+  PairKey key{lo->serial_, hi->serial_};
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const PairKey& k) { return p.key < k; });
+  if (it == pairs_.end() || it->key != key) {
+    it = pairs_.emplace(it);
+    it->key = key;
+    it->a.Reset(lo);
+    it->b.Reset(hi);
+    it->trigger = lo->isTrigger_ || hi->isTrigger_;
   }
-  return it->second;
+  Pair& p = *it;
+  if (!p.seen) {  // first reached this step: last step's contacts go
+    p.seen = true;
+    p.awake = false;
+    p.contacts.clear();
+    p.contactsFromB.clear();
+    p.impulse = p.relativeVelocity = Vector3(0.0f);
+  }
+  return p;
 }
 
 void PhysicsWorld::GatherContacts() {
-  current_.clear();
+  // A pair no contact reaches keeps last step's contacts for its exit.
+  for (Pair& p : pairs_) p.seen = false;
   auto velocityOf = [](const PhysObject* r, const btCollisionObject* o) {
     if (r->kind != ObjKind::Body || !r->rb) return Vector3(0.0f);
     if (r->dynamic) return r->rb->preStepVelocity_;
@@ -194,6 +206,7 @@ void PhysicsWorld::GatherContacts() {
       cp.thisCollider = p.a.Raw();
       cp.otherCollider = p.b.Raw();
       p.contacts.push_back(cp);
+      p.contactsFromB.push_back({cp.point, -cp.normal, cp.separation, cp.otherCollider, cp.thisCollider});
       p.impulse += cp.normal * pt.getAppliedImpulse();
     }
   }
@@ -222,21 +235,21 @@ void PhysicsWorld::SweepTriggers() {
 }
 
 void PhysicsWorld::Dispatch() {
+  // Pairs are kept by key, so the events come out in key order.
   events_.clear();
-  for (auto& [k, p] : current_) {
-    auto it = pairs_.find(k);
-    if (it == pairs_.end())
-      events_.push_back({k, Phase::Enter, &p});
-    else if (p.awake)
-      events_.push_back({k, Phase::Stay, &p});
+  for (const Pair& p : pairs_) {
+    if (p.seen && !p.touching)
+      events_.push_back({p.key, Phase::Enter, &p});
+    else if (p.seen && p.awake)
+      events_.push_back({p.key, Phase::Stay, &p});
+    else if (!p.seen)
+      events_.push_back({p.key, Phase::Exit, &p});
   }
-  for (auto& [k, p] : pairs_)
-    if (!current_.count(k)) events_.push_back({k, Phase::Exit, &p});
-  std::stable_sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
   dispatching_ = true;
   for (const Event& e : events_) Deliver(e);
   dispatching_ = false;
-  pairs_.swap(current_);
+  std::erase_if(pairs_, [](const Pair& p) { return !p.seen; });
+  for (Pair& p : pairs_) p.touching = true;
   events_.clear();
 }
 
@@ -285,14 +298,12 @@ void PhysicsWorld::Deliver(const Event& e) {
   Collision& forB = forB_;
   forA.collider = b;
   forA.rigidbody = OwnerOf(b);
-  forA.contacts = p.contacts;
+  forA.contacts = p.contacts;  // a view: nothing is copied
   forA.relativeVelocity = p.relativeVelocity;
   forA.impulse = p.impulse;
   forB.collider = a;
   forB.rigidbody = OwnerOf(a);
-  forB.contacts.clear();
-  for (const ContactPoint& cp : p.contacts)
-    forB.contacts.push_back({cp.point, -cp.normal, cp.separation, cp.otherCollider, cp.thisCollider});
+  forB.contacts = p.contactsFromB;
   forB.relativeVelocity = -p.relativeVelocity;
   forB.impulse = -p.impulse;
   auto on = [&](const Collision& col) {

@@ -207,7 +207,7 @@ void PhysicsWorld::DropPairsOf(uint64_t serial) {
     deferredPairDrops_.push_back(serial);
     return;
   }
-  std::erase_if(pairs_, [&](const auto& kv) { return kv.first.a == serial || kv.first.b == serial; });
+  std::erase_if(pairs_, [&](const Pair& p) { return p.key.a == serial || p.key.b == serial; });
 }
 
 }  // namespace pw

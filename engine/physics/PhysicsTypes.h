@@ -2,6 +2,7 @@
 // Value types shared by rigid bodies, colliders, queries and contact callbacks.
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/core/Bounds.h"
@@ -70,13 +71,14 @@ struct ContactPoint {
 struct Collision {
   Collider* collider = nullptr;    // the other collider
   Rigidbody* rigidbody = nullptr;  // the other collider's body, if any
-  std::vector<ContactPoint> contacts;
+  // Valid during the callback that receives the collision.
+  std::span<const ContactPoint> contacts;
   Vector3 relativeVelocity{0, 0, 0};  // other's velocity minus this one's, before the step
   Vector3 impulse{0, 0, 0};           // total impulse applied to this side in the step
   GameObject* gameObject() const;
   Transform* transform() const;
   int contactCount() const { return static_cast<int>(contacts.size()); }
-  const ContactPoint& GetContact(int i) const { return contacts.at(static_cast<size_t>(i)); }
+  const ContactPoint& GetContact(int i) const;
 };
 
 struct PhysicsDebugLine {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletInternal.h"
+#include "engine/physics/CapsuleBoxCollision.h"
 #include "engine/physics/ColliderPose.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -67,6 +68,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::EnsureBullet() {
   if (bt_) return;
   bt_ = std::make_unique<BulletWorld>();
+  RegisterCapsuleBoxCollision(bt_->dispatcher);
   bt_->filter = std::make_unique<PairFilter>(this);
   bt_->world.getPairCache()->setOverlapFilterCallback(bt_->filter.get());
   bt_->world.setGravity(ToBt(gravity_));

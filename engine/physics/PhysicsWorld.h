@@ -3,7 +3,6 @@
 // no sub-steps or interpolation, so flight predictions and the simulation agree step by step.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -85,12 +84,17 @@ class PhysicsWorld : public EngineSystem {
     uint64_t a, b;  // collider serials, a < b
     auto operator<=>(const PairKey&) const = default;
   };
-  // A touching or overlapping pair of colliders, seen from the lower serial's side.
+  // A touching or overlapping pair of colliders, seen from the lower serial's side. Pairs
+  // persist from step to step; one that no contact reaches in a step exits and is dropped.
   struct Pair {
+    PairKey key;
     Ref<Collider> a, b;
     bool trigger = false;
     bool awake = false;
-    std::vector<ContactPoint> contacts;
+    bool seen = false;      // reached by a contact or sweep this step
+    bool touching = false;  // was reached last step (this step enters otherwise)
+    std::vector<ContactPoint> contacts;         // as seen from a
+    std::vector<ContactPoint> contactsFromB;    // the same, as seen from b
     Vector3 impulse{0, 0, 0};
     Vector3 relativeVelocity{0, 0, 0};
   };
@@ -143,8 +147,7 @@ class PhysicsWorld : public EngineSystem {
   Collision forA_, forB_;
   bool structureDirty_ = true;
 
-  std::map<PairKey, Pair> pairs_;
-  std::map<PairKey, Pair> current_;
+  std::vector<Pair> pairs_;  // by key
   friend struct PhysicsWorldAccess;
 };
 
