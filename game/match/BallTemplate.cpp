@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/match/Ball.h"
 #include "game/match/BallLook.h"
+#include "game/match/FollowShadow.h"
 #include "game/match/MatchLayers.h"
 #include "game/match/PhysicsBallMovement.h"
 #include "game/match/RigidbodyBallBody.h"
@@ -61,5 +62,7 @@ Ball* CreateBall(const pw::Vector3& position, const BallTemplate& t) {
   ball->inAirRaycastMask = MatchLayers::Mask(MatchLayers::Field);
   ball->trajectoryData = TrajectorySampleData::LoadDefault();
   go->SetActive(true);
+  // The shadow lies on the grass apart from the ball and follows it.
+  CreateBallShadow(ball);
   return ball;
 }

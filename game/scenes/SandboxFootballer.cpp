@@ -117,7 +117,8 @@ SoccerPlayer* MakeFootballer(pw::Transform* parent, FieldObjectType type) {
     }
     player->bodyRenderers.push_back(pw::Ref<pw::Renderer>(r));
   }
-  go->AddComponent<pw::BlobShadow>();
+  // The keeper's shadow is the match's keeper-shadow object.
+  if (type != FieldObjectType::Goalkeeper) go->AddComponent<pw::BlobShadow>();
   auto* anim = go->AddComponent<pw::Animator>();
   if (anim->LoadController("Animations/SampleCharacter")) {
     anim->BindBones(go->transform());

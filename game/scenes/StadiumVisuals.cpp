@@ -1,5 +1,6 @@
 #include "game/scenes/StadiumVisuals.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/match/NetShader.h"
+#include "game/match/BannerScript.h"
 #include "game/scenes/StadiumBuilder.h"
 
 using pw::Vector3;
@@ -43,6 +45,66 @@ std::shared_ptr<pw::Material> NetMaterial() {
   mat->SetMainTexture(tex);
   mat->SetMainTextureScale({24.0f, 10.0f});
   return mat;
+}
+
+// Eight advertising banners stacked in one strip, the first at the bottom: bold colours and
+// shapes a spectator reads from the stands.
+std::shared_ptr<pw::Texture2D> BannerStrip() {
+  const int w = 256, h = 32, n = 8;
+  auto t = pw::Texture2D::Create(w, h * n);
+  const pw::Color back[n] = {{0.8f, 0.1f, 0.12f}, {0.05f, 0.25f, 0.6f}, {0.98f, 0.8f, 0.1f}, {0.1f, 0.55f, 0.25f},
+                             {0.12f, 0.12f, 0.15f}, {0.95f, 0.45f, 0.1f}, {0.45f, 0.15f, 0.55f}, {0.0f, 0.6f, 0.7f}};
+  const pw::Color fore[n] = {pw::Color::White(), {0.98f, 0.8f, 0.1f}, {0.1f, 0.1f, 0.12f}, pw::Color::White(),
+                             {0.98f, 0.3f, 0.2f}, pw::Color::White(), {0.98f, 0.8f, 0.1f}, pw::Color::White()};
+  for (int b = 0; b < n; ++b)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const float u = static_cast<float>(x) / w, v = static_cast<float>(y) / h;
+        bool on = false;
+        switch (b) {
+          case 0: on = std::fabs(v - 0.5f) < 0.12f || (x / 16) % 4 == 0; break;                      // bars
+          case 1: on = std::hypot((std::fmod(u * 8.0f, 1.0f) - 0.5f) * 2.0f, (v - 0.5f) * 2.0f) < 0.6f; break;  // balls
+          case 2: on = std::fabs(std::fmod(u * 10.0f + v, 1.0f) - 0.5f) < 0.2f; break;             // chevrons
+          case 3: on = v > 0.3f && v < 0.7f && (x / 8) % 3 != 0; break;                             // ribbon
+          case 4: on = std::fabs(std::fmod(u * 6.0f, 1.0f) - 0.5f) + std::fabs(v - 0.5f) < 0.35f; break;  // diamonds
+          case 5: on = (x / 32 + y / 8) % 2 == 0; break;                                             // checks
+          case 6: on = std::fabs(v - 0.5f - 0.3f * std::sin(u * 25.0f)) < 0.12f; break;            // wave
+          default: on = std::fmod(u * 12.0f, 1.0f) < 0.5f && v > 0.2f && v < 0.8f; break;          // blocks
+        }
+        const bool edge = y < 2 || y >= h - 2;
+        t->SetPixel(x, b * h + y, edge ? pw::Color(0.95f, 0.95f, 0.95f) : on ? fore[b] : back[b]);
+      }
+  t->wrapMode = pw::WrapMode::Repeat;
+  t->name = "Banners";
+  t->Apply();
+  return t;
+}
+
+// The advertising boards around the pitch, each scrolling through the strip on its own.
+void BuildBoards(pw::Transform* r, const PitchGeometry& g) {
+  auto strip = BannerStrip();
+  struct Board {
+    Vector3 pos;
+    float yaw, length;
+    float start;
+  };
+  const float zLine = g.halfWidth + 3.0f, xLine = g.halfLength + 4.0f;
+  const Board boards[] = {{{-30, 0.45f, zLine}, 0, 38, 0},        {{30, 0.45f, zLine}, 0, 38, 0.25f},
+                          {{0, 0.45f, zLine + 0.01f}, 0, 20, 0.5f}, {{-30, 0.45f, -zLine}, 180, 38, 0.125f},
+                          {{30, 0.45f, -zLine}, 180, 38, 0.375f},   {{-xLine, 0.45f, 14}, -90, 18, 0.625f},
+                          {{-xLine, 0.45f, -14}, -90, 18, 0.75f},   {{xLine, 0.45f, 14}, 90, 18, 0.875f},
+                          {{xLine, 0.45f, -14}, 90, 18, 0.0f}};
+  for (const Board& b : boards) {
+    auto mat = pw::Material::Create(pw::ShaderKind::Lit);
+    mat->SetMainTexture(strip);
+    mat->SetMainTextureScale({b.length / 9.0f, 1.0f / 8.0f});
+    mat->SetFloat("_Shininess", 0.05f);
+    auto* go = Visual("Board", r, pw::Mesh::Box({b.length, 0.9f, 0.15f}), mat, b.pos);
+    go->transform().SetRotation(pw::Quat::Euler(0, b.yaw, 0));
+    auto* banner = go->AddComponent<BannerScript>();
+    banner->basePos = b.start;
+    banner->minValueBeforeRewind = 0.0f;
+  }
 }
 
 }  // namespace
@@ -88,5 +150,6 @@ std::shared_ptr<pw::Material> BuildPitchVisuals(pw::Transform* r, const StadiumL
     Visual("Stand", r, pw::Mesh::Box({2.0f * g.halfLength + 42.0f, 10.0f, 1.0f}), standMat,
            {0.0f, 5.0f, s * (g.halfWidth + 20.5f)});
   }
+  BuildBoards(r, g);
   return pitchMat;
 }

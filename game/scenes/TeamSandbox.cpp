@@ -104,6 +104,12 @@ void TeamSandbox::CreatingPlayersFinished(TeamBase* t) {
   auto* team = dynamic_cast<Team*>(t);
   if (!team || !stadium) return;
   if (pw::GameObject* entry = stadium->FieldEntryPosition(team->FieldSide()).Get()) team->Vybeh(entry->transform().position());
+  if (SoccerPlayer* keeper = team->Brankar()) {
+    FollowShadowGoalie* shadow = CreateKeeperShadow(gameObject());
+    shadow->Setup();
+    shadow->brankar = pw::Ref<BallOwner>(keeper);
+    shadow->UpdatePosition();
+  }
 }
 
 void TeamSandbox::AssignCrowd(BaseCrowd* crowd) {
@@ -167,8 +173,7 @@ void BuildTeamSandboxScene() {
   gameGo->SetActive(true);
 
   CreatePitchRegionFactory();
-  Ball* ball = CreateBall({0.0f, Core::BallZeroY, 0.0f});
-  CreateBallShadow(ball);
+  CreateBall({0.0f, Core::BallZeroY, 0.0f});
 
   // The stadium of GameInfo; 0 takes Rio de Janeiro's.
   int scene = Core::SceneStadionDruhy;

@@ -102,12 +102,12 @@ TEST(ShadowTest, BallShadowFadesWithHeightAndHidesWhileHeldWhenAsked) {
   EXPECT_FLOAT_EQ(ShadowAlpha(7.5f, 15, 0.25f), 0.625f);
   EXPECT_FLOAT_EQ(ShadowAlpha(40, 15, 0.25f), 0.25f);
   Ball* ball = CreateBall({3, 0.11f, 4});
-  FollowShadowBall* shadow = CreateBallShadow(ball);
+  FollowShadowBall* shadow = pw::GameObject::FindObjectOfType<FollowShadowBall>();  // the template's own
+  ASSERT_NE(shadow, nullptr);
   auto* r = shadow->GetComponent<pw::SpriteRenderer>();
   engine.Frames(1);
   EXPECT_EQ(shadow->transform().position(), pw::Vector3(3, 0.01f, 4));
   EXPECT_NEAR(r->color.a, 1.0f, 0.01f);
-  ball->GetComponent<pw::Transform>();
   auto* holder = pw::GameObject::Create("Holder")->AddComponent<BallOwner>();
   shadow->showIfOwnerByPlayer = false;
   shadow->Toggle(holder);
