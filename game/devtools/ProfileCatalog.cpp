@@ -1,10 +1,12 @@
 // Every set of developer profiles; a new set joins with one line.
+#include "game/devtools/CompetitionProfiles.h"
 #include "game/devtools/DevProfiles.h"
 #include "game/devtools/ProgressProfiles.h"
 
 const std::vector<DevProfiles::ProfileSet>& DevProfiles::Sets() {
   static const std::vector<ProfileSet> sets = {
       &ProgressProfiles,
+      &CompetitionProfiles,
   };
   return sets;
 }

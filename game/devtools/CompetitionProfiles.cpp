@@ -1,0 +1,98 @@
+// The competition profiles: each starts from a finished career (the modes are unlocked then) and
+// plays on through the holders' own operations, as the menu, the map screens, the practice scene
+// and the match end would. The codes the menu shows once ("finished", "reward") are cleared as
+// the menu clears them after showing.
+#include "game/devtools/CompetitionProfiles.h"
+
+#include "engine/storage/Prefs.h"
+#include "game/core/Core.h"
+#include "game/progress/CareerProgress.h"
+#include "game/progress/CopaProgress.h"
+#include "game/progress/SeasonSchedule.h"
+#include "game/progress/TournamentProgress.h"
+#include "game/progress/VuDProgress.h"
+
+namespace {
+
+void CareerComplete() {
+  if (const DevProfiles::Profile* career = DevProfiles::Find("career-complete")) career->seed();
+}
+
+void ClearShownCodes() {
+  pw::Prefs::Current().DeleteKey(Core::FinishedKey);
+  pw::Prefs::Current().DeleteKey(Core::RewardKey);
+}
+
+// The menu hub's set-up of a cup on a finished career.
+template <class P>
+void SetUpCup(P& cup) {
+  CareerProgress career;
+  cup.LoadOrCreate(career.LoadProgress(false) && career.LastTrophyIsClaimed());
+}
+
+void SeasonStart() {
+  CareerComplete();
+  SeasonSchedule::StartSeason(101);
+  ClearShownCodes();
+}
+
+void SeasonLastRound() {
+  SeasonStart();
+  for (int round = 1; round <= 8; ++round) SeasonSchedule::RecordMatch(round, 2, 1);
+  ClearShownCodes();
+}
+
+void TournamentStart() {
+  CareerComplete();
+  TournamentProgress::StartTournament(1);
+  ClearShownCodes();
+}
+
+void TournamentFinal() {
+  TournamentStart();
+  for (int stage = 0; stage < GenericPlayoffProgress::FinalStage; ++stage)
+    for (int leg = 0; leg < 2; ++leg) TournamentProgress::RecordLeg(stage, 2, 0, 0);
+  ClearShownCodes();
+}
+
+void ZeriQualified() {
+  CareerComplete();
+  CopaProgress zeri;
+  SetUpCup(zeri);
+  zeri.PickTeam(32);
+  // The path's levels in order until the qualification node completes with them.
+  for (int level : CopaProgress::PathLevels)
+    if (level != 1 && !zeri.IsQualified()) zeri.RecordPractice(level, true, 3);
+  ClearShownCodes();
+}
+
+void ZeriKnockout() {
+  ZeriQualified();
+  CopaProgress zeri;
+  zeri.LoadProgress(false);
+  for (int level = 11; level <= 13; ++level) zeri.RecordMatch(level, 2, 0, false);
+  ClearShownCodes();
+}
+
+void VuDQualified() {
+  CareerComplete();
+  VuDProgress vud;
+  SetUpCup(vud);
+  vud.PickTeam(101);
+  for (int level = 2; level <= VuDProgress::NumPathLevels && !vud.IsQualified(); ++level) vud.RecordPractice(level, true, 3);
+  ClearShownCodes();
+}
+
+}  // namespace
+
+std::vector<DevProfiles::Profile> CompetitionProfiles() {
+  return {
+      {"season-start", "career-complete, then a season started with club 101", SeasonStart},
+      {"season-last-round", "season-start with rounds 1 to 8 won 2:1", SeasonLastRound},
+      {"tournament-start", "career-complete, then a tournament started with nation 1", TournamentStart},
+      {"tournament-final", "tournament-start with every leg won 2:0 up to the open final", TournamentFinal},
+      {"zeri-qualified", "career-complete, the Zeri path at 3 stars with team 32, group match 1 open", ZeriQualified},
+      {"zeri-knockout", "zeri-qualified with the group matches won, the quarter-final open", ZeriKnockout},
+      {"vud-qualified", "career-complete, the VuD path at 3 stars with club 101, the first leg open", VuDQualified},
+  };
+}
