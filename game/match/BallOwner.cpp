@@ -22,6 +22,13 @@ void BallOwner::SetPosition(const Vector3& newPosition, bool useDefaultY) {
   FieldObject::SetPosition(p);
 }
 
+namespace {
+const std::shared_ptr<pw::Texture2D>& BlankDetail() {
+  static std::shared_ptr<pw::Texture2D> blank = pw::Texture2D::Create(1, 1, pw::Color::Clear());
+  return blank;
+}
+}  // namespace
+
 void BallOwner::Awake() {
   if (!_controller) _controller = GetComponent<AbstractController>();
 }
@@ -33,8 +40,14 @@ void BallOwner::SetMaterialTexture(std::shared_ptr<pw::Material> m, std::shared_
   if (generation == PlayerGeneration::Second) {
     if (m) m->SetMainTexture(t);
     if (skinMaterial) skinMaterial->SetMainTexture(skinTexture);
-    for (auto& r : bodyRenderers)
-      if (r && m) r->SetMaterial(m);
+    // The printed name belongs on the shirt, the first body part; the others share the material
+    // but blank its detail texture.
+    const bool printed = m && m->GetTexture("_Detail");
+    for (size_t i = 0; i < bodyRenderers.size(); ++i)
+      if (pw::Renderer* r = bodyRenderers[i].Get(); r && m) {
+        r->SetMaterial(m);
+        if (printed && i > 0) r->editablePropertyBlock().SetTexture("_Detail", BlankDetail());
+      }
     for (auto& r : headRenderers)
       if (r && skinMaterial) r->SetMaterial(skinMaterial);
     return;

@@ -143,10 +143,10 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
   return p;
 }
 
-void DressFootballer(SoccerPlayer* p, const std::string& kit, const std::string& face, std::shared_ptr<pw::Texture> detail,
-                     pw::Color detailColor) {
+void DressFootballer(SoccerPlayer* p, const std::string& kit, const std::string& face,
+                     std::shared_ptr<pw::Material> body) {
   if (!p) return;
-  auto body = pw::Material::Create(pw::ShaderKind::Lit, pw::Color::White());
+  if (!body) body = pw::Material::Create(pw::ShaderKind::Lit, pw::Color::White());
   body->SetFloat("_Shininess", 0.15f);
   auto skin = pw::Material::Create(pw::ShaderKind::Lit, pw::Color::White());
   skin->SetFloat("_Shininess", 0.1f);
@@ -157,11 +157,6 @@ void DressFootballer(SoccerPlayer* p, const std::string& kit, const std::string&
     if (i >= p->bodyRenderers.size()) break;
     if (pw::Renderer* r = p->bodyRenderers[i].Get(); r && r->gameObject()->name() == k.part) {
       SetRegion(r, k.v0, k.v1);
-      // The printed name and number sit on the shirt's back only.
-      if (i == 0 && detail) {
-        r->editablePropertyBlock().SetTexture("_Detail", detail);
-        r->editablePropertyBlock().SetColor("_TextColor", detailColor);
-      }
       ++i;
     }
   }

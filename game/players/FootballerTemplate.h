@@ -15,6 +15,7 @@
 
 class SoccerPlayer;
 namespace pw {
+class Material;
 class Texture;
 }
 
@@ -38,9 +39,9 @@ const ControllerInstaller& CurrentControllerInstaller();
 SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw::Transform* parent = nullptr);
 
 // Dresses a footballer from the team table's descriptors ("kit/...", "face/..."): the kit texture
-// on the body, the face texture on the skin, the kit's trim on nothing else. An unreadable
-// descriptor gives a plain texture and one warning. detail is the printed name texture or null.
+// on the body, the face texture on the skin. An unreadable descriptor gives a plain texture and
+// one warning. body is the shirt material (with its printed name) or null for a plain one.
 void DressFootballer(SoccerPlayer* p, const std::string& kit, const std::string& face,
-                     std::shared_ptr<pw::Texture> detail = nullptr, pw::Color detailColor = pw::Color::White());
+                     std::shared_ptr<pw::Material> body = nullptr);
 // The cached texture of a descriptor, plain grey (warned about once) when unreadable.
 std::shared_ptr<pw::Texture> KitTexture(const std::string& descriptor);

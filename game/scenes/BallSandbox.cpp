@@ -26,6 +26,7 @@
 #include "game/players/FootballerTemplate.h"
 #include "game/players/PitchMarkers.h"
 #include "game/players/PlayerInputManager.h"
+#include "game/players/PlayerNameRender.h"
 #include "game/players/PlayerSelector.h"
 #include "game/players/Sipka.h"
 #include "game/players/SoccerPlayer.h"
@@ -207,7 +208,7 @@ struct Side {
   std::vector<Vector3> spots;  // the keeper's first
 };
 
-TeamBase* BuildSide(const Side& s, RegionFactory* grid) {
+TeamBase* BuildSide(const Side& s, RegionFactory* grid, PlayerNameRender* names) {
   auto* team = pw::GameObject::Create(s.home ? "HomeTeam" : "AwayTeam")->AddComponent<TeamBase>();
   team->teamSide = s.home ? TeamSide::Home : TeamSide::Away;
   team->fieldSide = s.home ? FieldSide::Left : FieldSide::Right;
@@ -230,7 +231,15 @@ TeamBase* BuildSide(const Side& s, RegionFactory* grid) {
     std::string face = "face/dcae86/3a2412/1";
     if (Database::Faces())
       if (const std::string* f = Database::Faces()->DefaultFace()) face = *f;
-    DressFootballer(p, keeper ? keeperKit : kit, face);
+    // The printed name: the surname in capitals over the shirt number, in the kit's name colour.
+    std::shared_ptr<pw::Material> shirt;
+    if (row && names) {
+      std::shared_ptr<pw::Texture2D> rt;
+      const pw::Color ink = keeper ? pw::Color::Black()
+                                   : (def ? (s.home ? def->HomeJersey() : def->AwayJersey()).NameColor() : pw::Color::White());
+      shirt = names->GetMaterial(s.home, row->LastName(), p->PlayerNumber(), ink, rt);
+    }
+    DressFootballer(p, keeper ? keeperKit : kit, face, shirt);
     team->players.push_back(p);
   }
   return team;
@@ -264,10 +273,11 @@ void BuildBallSandboxScene() {
   marker->SetActive(false);
 
   RegionFactory* grid = CreatePitchRegionFactory();
+  auto* names = pw::GameObject::Create("PlayerNameRender")->AddComponent<PlayerNameRender>();
   TeamBase* home = BuildSide({2, true, {{-46.5f, 0, 2.5f}, {21.0f, 0, 0}, {24.0f, 0, 9.0f}, {16.0f, 0, -7.0f}, {30.0f, 0, -4.0f}}},
-                             grid);
+                             grid, names);
   TeamBase* away =
-      BuildSide({32, false, {{47.0f, 0, -2.5f}, {36.0f, 0, -5.0f}, {36.0f, 0, 6.0f}, {31.0f, 0, 4.0f}}}, grid);
+      BuildSide({32, false, {{47.0f, 0, -2.5f}, {36.0f, 0, -5.0f}, {36.0f, 0, 6.0f}, {31.0f, 0, 4.0f}}}, grid, names);
 
   auto* hostGo = pw::GameObject::Create("PratciseGame");
   hostGo->SetActive(false);
