@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "game/content/Database.h"
 #include "game/content/DescriptorArt.h"
@@ -150,6 +151,14 @@ void BuildTeamSandboxScene() {
   auto* follow = camGo->AddComponent<CameraFollowTarget>();
   follow->modes = CameraMode::LoadPresets();
   follow->animator = pw::Ref<pw::Animator>(anim);
+  // The blur overlay of penalties: a soft veil just in front of the lens, off until asked for.
+  auto* blurGo = pw::GameObject::Create("BlurEffect", &camGo->transform());
+  blurGo->transform().SetLocalPosition({0.0f, 0.0f, 0.35f});
+  auto* blur = blurGo->AddComponent<pw::SpriteRenderer>();
+  blur->size = {0.9f, 0.5f};
+  blur->color = pw::Color(0.85f, 0.88f, 0.92f, 0.35f);
+  blur->SetEnabled(false);
+  follow->blurEffect = pw::Ref<pw::SpriteRenderer>(blur);
   camGo->SetActive(true);
 
   auto* gameGo = pw::GameObject::Create("TeamSandbox");

@@ -16,6 +16,8 @@
 #include "game/match/Ball.h"
 #include "game/match/BallTemplate.h"
 #include "game/match/BannerScript.h"
+#include "game/match/Billboards.h"
+#include "engine/render/Camera.h"
 #include "game/match/FlashParticle.h"
 #include "game/match/FollowShadow.h"
 #include "support/TestEngine.h"
@@ -169,4 +171,18 @@ TEST(FlashTest, FlashesLandInTheEdgeBands) {
     EXPECT_GE(ps->startDelay.min, 0.5f);
     EXPECT_LE(ps->startDelay.min, 3.0f);
   }
+}
+
+TEST(BillboardTest, TurnsItsFrontToTheCamera) {
+  pwtest::TestEngine engine;
+  auto* cam = pw::GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<pw::Camera>();
+  cam->transform().SetPosition({0, 10, -30});
+  auto* board = pw::GameObject::Create("Board");
+  board->transform().SetPosition({10, 2, 20});
+  board->AddComponent<LookAtCamera>();
+  engine.Frames(2);
+  const pw::Vector3 away = pw::Vec3::Normalized(board->transform().position() - cam->transform().position());
+  EXPECT_GT(glm::dot(board->transform().forward(), away), 0.999f);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Utf8.h"
 #include "game/content/Database.h"
 #include "game/content/DescriptorArt.h"
 #include "game/content/TeamDatabase.h"
@@ -14,6 +15,7 @@
 #include "game/match/ITeamAI.h"
 #include "game/match/Stadium.h"
 #include "game/players/PlayerDoubles.h"
+#include "game/progress/TeamCustomizationProgress.h"
 #include "game/scenes/StadiumBuilder.h"
 
 using pw::Vector3;
@@ -161,6 +163,45 @@ TEST_F(TeamFixture, DressingBySquadRowAndKitKeepersDiffer) {
   EXPECT_EQ(bodies[1]->mainTexture(), DescriptorArt::Texture(home->GetTeamDefinition()->HomeJersey().Texture()));
   EXPECT_EQ(away->BodyMaterials()[1]->mainTexture(),
             DescriptorArt::Texture(away->GetTeamDefinition()->AwayJersey().Texture()));
+}
+
+namespace {
+class EditLine : public IRosterLine {
+ public:
+  int id = 0, team = 0;
+  int PlayerId() const override { return id; }
+  std::string FirstName() const override { return "Jo"; }
+  std::string Surname() const override { return "Müller-Élan"; }
+  int JerseyNumber() const override { return 77; }
+  int TeamId() const override { return team; }
+};
+}  // namespace
+
+TEST_F(TeamFixture, AnEditedFootballerWearsHisEditedNameAndNumber) {
+  auto rows = Database::Players()->GetPlayersByTeamId(2);
+  auto it = rows.begin();
+  ++it;
+  EditLine edit;
+  edit.id = (*it).PlayerId();
+  edit.team = 2;
+  TeamCustomizationProgress::Instance().SetPlayer(edit.id, edit);
+  Team* t = MakeTeam(2, TeamSide::Home, FieldSide::Left);
+  engine.Frames(11);
+  EXPECT_EQ(t->BodyMaterials()[1]->name, "MÜLLER-ÉLAN 77");
+  const TeamPlayerDefinition& keeperRow = *rows.begin();
+  std::string keeperName = keeperRow.LastName();
+  EXPECT_EQ(t->BodyMaterials()[0]->name, pw::ui::Utf8::ToUpper(keeperName) + " " + std::to_string(keeperRow.JerseyNumber()));
+}
+
+TEST_F(TeamFixture, PenaltyPlacingTurnsTheTeamToTheOtherSidesStart) {
+  Team* t = MakeTeam(32, TeamSide::Away, FieldSide::Right);
+  engine.Frames(11);
+  t->PenaltyPosition(FieldSide::Left, true);
+  const float expected = stadium->StartRotation(FieldSide::Left);
+  for (int i = 1; i < 11; ++i) {
+    const float yaw = t->GetPlayerAt(i)->transform().eulerAngles().y;
+    EXPECT_NEAR(pw::Mathf::DeltaAngle(yaw, expected), 0.0f, 0.5f) << i;
+  }
 }
 
 TEST_F(TeamFixture, ASlotWithoutASquadRowTakesTheSharedSkinAndTheDefaultSkin) {
