@@ -39,6 +39,12 @@ void PlayGroup(league::Rows& table, int numMutualMatches, int myTeamId,
 }
 
 void PlayUntilDecided(int home, int away, int& homeGoals, int& awayGoals) {
+  if (home == 0 || away == 0) {
+    // A bye: the draw ran out of opponents, the team there goes through unplayed.
+    homeGoals = home != 0 ? 1 : 0;
+    awayGoals = home != 0 ? 0 : 1;
+    return;
+  }
   for (int i = 0; i < MaxLevelReplays; ++i) {
     Utils::AutoPlayGame(home, away, homeGoals, awayGoals);
     if (homeGoals != awayGoals) return;

@@ -19,6 +19,7 @@ void PlayGroup(league::Rows& table, int numMutualMatches, int myTeamId,
                bool (*userGame)(const SeasonScheduleGame& fixture, int myTeamId, int& home, int& away));
 // A knock-out game that must have a winner. Simulated again while level; after this many level
 // results a simulated shoot-out's goal decides (a team the table does not know only draws 0 : 0).
+// Against team id 0 (no opponent left in the draw) the other side goes through 1 : 0 unplayed.
 constexpr int MaxLevelReplays = 100;
 void PlayUntilDecided(int home, int away, int& homeGoals, int& awayGoals);
 // The home team when the away side scored fewer, else the away team.

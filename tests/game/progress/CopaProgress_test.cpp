@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "SaveTree.h"
@@ -131,6 +132,9 @@ TEST(Zeri, TheChainOpensOnlyOnceAndAQualifyingPathEndsInTheCup) {
   EXPECT_TRUE(q.Save()->FirstMatch()->Open());
   EXPECT_TRUE(q.Save()->FirstMatch()->Seen());
   EXPECT_FALSE(q.Save()->FirstMatch()->WasPlayed());
+  // A team in no default group leaves no slot 0 to open.
+  q.CreateGroupStage(77);
+  EXPECT_FALSE(q.PromoteToTournament());
 }
 
 TEST(Zeri, AGroupOfFiveIsCappedAtThreeAndKnockOutLevelsFollowTheRefusal) {
@@ -260,6 +264,11 @@ TEST(Zeri, AKnockOutGameWithAnUnknownTeamStillHasAWinner) {
   cupdraw::PlayUntilDecided(5000, 5001, h, a);  // the simulation only draws 0 : 0 for them
   EXPECT_NE(h, a);
   EXPECT_EQ(h + a, 1);
+  // Without an opponent the team goes through: a bye, never a winner of id 0.
+  for (auto [home, away] : {std::pair{5, 0}, std::pair{0, 5}}) {
+    cupdraw::PlayUntilDecided(home, away, h, a);
+    EXPECT_EQ(cupdraw::Winner(home, away, h, a), 5);
+  }
 }
 
 TEST(Zeri, TheFileHoldsTheFixedLayoutAndDamagedOnesAreRefused) {
@@ -291,4 +300,15 @@ TEST(Zeri, TheFileHoldsTheFixedLayoutAndDamagedOnesAreRefused) {
   EXPECT_FALSE(CopaProgress::Validate(shorter, why));
   auto noMatches = std::make_shared<CopaProgressSave>(10);
   EXPECT_FALSE(CopaProgress::Validate(noMatches, why));
+  auto badStage = std::make_shared<CopaProgressSave>(10);
+  badStage->CreateOrClearMatches(6);
+  badStage->AddTournamentMatch(11, 0, static_cast<CopaMatchStage>(9), 3);
+  EXPECT_FALSE(CopaProgress::Validate(badStage, why));
+  // Written to disk it is set aside at the next load, and a fresh record is made beside it.
+  ASSERT_TRUE(ProgressFile::Save(Core::CopaProgressSaveFile(), badStage));
+  CopaProgress menu;
+  menu.LoadOrCreate(false);
+  EXPECT_TRUE(std::filesystem::exists(Core::CopaProgressSaveFile() + ".bad"));
+  EXPECT_EQ(menu.Save()->NumMatches(), 7);
+  EXPECT_TRUE(CopaProgress().LoadProgress());
 }
