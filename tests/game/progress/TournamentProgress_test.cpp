@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SaveTree.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
@@ -256,4 +258,21 @@ TEST(Tournament, TheListKeepsItsRoomFor15TiesAndLoadsAreChecked) {
   EXPECT_FALSE(TournamentProgress::ValidateMatches(list, why));
   list->pop_back();
   EXPECT_TRUE(TournamentProgress::ValidateMatches(list, why)) << why;
+}
+
+TEST(Tournament, LegsAroundTheUsersAreListedInBracketOrder) {
+  Bracket t;
+  std::vector<TournamentProgressMatch*> ties;
+  for (int i = 0; i < 8; ++i) ties.push_back(&t.Tie(0, 2 * i + 1, 2 * i + 2));
+  auto order = [&](const std::vector<TournamentProgressMatch*>& list) {
+    std::vector<int> out;
+    for (auto* m : list) out.push_back(static_cast<int>(std::find(ties.begin(), ties.end(), m) - ties.begin()) + 1);
+    return out;
+  };
+  TournamentProgressMatch* mine = ties[2];  // the user, nation 5, in the third tie
+  EXPECT_EQ(order(t.GetAllGamesUntil(nullptr, mine, 5)), (std::vector{1, 2}));
+  mine->AddResult(1, 0, 0);
+  EXPECT_EQ(order(t.GetAllGamesUntil(mine, mine, 5)), (std::vector{4, 5, 6, 7, 8, 1, 2}));
+  mine->AddResult(1, 0, 0);
+  EXPECT_EQ(order(t.GetAllGamesUntil(mine, nullptr, 5)), (std::vector{4, 5, 6, 7, 8}));
 }
