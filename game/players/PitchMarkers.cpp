@@ -101,8 +101,9 @@ TackleLine* CreateTackleLine(const char* name, pw::Color color) {
 
 PenaltyArrow* CreatePenaltyArrow() {
   auto* pivot = pw::GameObject::Create("PenaltyArrowPivot");
+  // The component sits on the pivot: its right axis is the unturned aim of the aim line.
+  auto* arrow = pivot->AddComponent<PenaltyArrow>();
   auto* arrowGo = pw::GameObject::Create("arrow", &pivot->transform());
-  auto* arrow = arrowGo->AddComponent<PenaltyArrow>();
   arrowGo->transform().SetLocalPosition({0, 0.05f, 0});
   auto* sprite = pw::GameObject::Create("arrowSprite", &arrowGo->transform());
   Put(sprite, Arrow(2.2f, 0.8f), pw::Color(1.0f, 0.85f, 0.15f, 0.95f));
