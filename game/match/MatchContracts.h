@@ -13,6 +13,7 @@
 namespace pw {
 class Camera;
 }
+class AI;
 class BallOwner;
 class BehindGoal;
 class GameSettings;
@@ -96,6 +97,11 @@ class IMatchController : public detail::RegisteredContract<IMatchController> {
   // The pitch's region grid, registered by the grid itself (SetupHrisko only stores it).
   virtual ::RegionFactory* RegionFactory() const { return nullptr; }
   virtual void SetupHrisko(::RegionFactory* /*f*/) {}
+  // The team AI's tuning object, its developer stop after a selected footballer's turn, and the
+  // pause (turns wait while paused).
+  virtual ::AI* AI() const { return nullptr; }
+  virtual bool PauseOnAIUpdate() const { return false; }
+  virtual bool IsPaused() const { return false; }
   // Animation speed handed to every controller, and the movement speed factor.
   virtual float BaseAnimSpeed() const { return 1.0f; }
   virtual float BaseSpeed() const { return 1.0f; }

@@ -277,3 +277,18 @@ for name, slots in FORMATIONS.items():
     write("Formations/" + name, {"positions": slots})
 
 exec(open(os.path.join(os.path.dirname(__file__), "gen_levels.py"), encoding="utf-8").read())
+
+# ---------------------------------------------------------------------------------------------
+# Team-AI role settings (assets/AI): every asset carries all 66 fields at their defaults; only
+# useMovementBoundaryRegions differs by role. Forward roles weigh their movement area so they push
+# on; defenders and the keeper hold the shape round their formation cells.
+AI_DEFAULTS = json.load(open(os.path.join(os.path.dirname(__file__), "ai_defaults.json"), encoding="utf-8"))
+AI_MOVEMENT = {"Default": True,
+               "GoalkeeperCenter": False,
+               "DefenderLeft": False, "DefenderCenter": False, "DefenderRight": False,
+               "MidfielderLeft": True, "MidfielderCenter": True, "MidfielderRight": True,
+               "AttackerLeft": True, "AttackerCenter": True, "AttackerRight": True}
+for name, movement in AI_MOVEMENT.items():
+    asset = dict(AI_DEFAULTS)
+    asset["useMovementBoundaryRegions"] = movement
+    write("AI/" + name, asset)

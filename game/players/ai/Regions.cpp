@@ -33,6 +33,30 @@ void Regions::Setup(RegionFactory* f) {
   _numRegionsY = f->NumRegionsY();
   _regions = f->CreateRegions();
   _regionFlags.assign(_regions.size(), RegionFlags::None);
+  _queue.Resize(static_cast<int>(_regions.size()));
+}
+
+bool Regions::GetBestRegions(int count, Vector2Int refRegion, bool hasBall, bool isAttacking, FieldSide side,
+                             std::span<Region*> ret) {
+  if (count < 1) return false;
+  _queue.Clear();
+  _queue.SetParams(refRegion, isAttacking, side);
+  const RegionFlags passCells = RegionFlags::TEAMON_FLAG | RegionFlags::TEAMFOV_FLAG;
+  for (size_t i = 0; i < _regions.size(); ++i) {
+    Region& r = _regions[i];
+    if (r.Weight == 0) continue;
+    const RegionFlags f = _regionFlags[i];
+    bool qualifies = (f & RegionFlags::MOVERANGE_FLAG) != RegionFlags::None;
+    if (isAttacking && hasBall) qualifies = qualifies || (f & passCells) != RegionFlags::None;
+    if (qualifies) _queue.Enqueue(&r, static_cast<float>(r.Weight));
+  }
+  bool any = false;
+  const size_t n = std::min(static_cast<size_t>(count), ret.size());
+  for (size_t i = 0; i < n; ++i) {
+    ret[i] = _queue.Dequeue();
+    any = any || (ret[i] && ret[i]->IsValid());
+  }
+  return any;
 }
 
 Region* Regions::Item(int x, int y) {

@@ -13,6 +13,7 @@
 #include "game/match/MatchEnums.h"
 #include "game/players/ai/Region.h"
 #include "game/players/ai/RegionFlags.h"
+#include "game/players/ai/RegionPriorityQueue.h"
 
 class RegionFactory;
 class TeamBase;
@@ -75,6 +76,12 @@ class Regions : public pw::Component {
   int GetRegionsInDirection(const Region& r, Heading heading, std::span<Region*> ret, Vector2Int distance2D);
   // The cells on the straight line from p0 to p1, start excluded, end included.
   int Trajectory(const Region& p0, const Region& p1, std::span<Region*> ret);
+  // The best `count` scored cells of the last turn into ret (nullptr once none is left), in the
+  // queue's order for the reference point, phase and side. Candidates have a weight other than 0
+  // and MOVERANGE_FLAG, or when attacking with the ball also TEAMON_FLAG or TEAMFOV_FLAG. False
+  // when no entry is a cell (and for a count below 1, which changes nothing).
+  bool GetBestRegions(int count, Vector2Int refRegion, bool hasBall, bool isAttacking, FieldSide side,
+                      std::span<Region*> ret);
   // One of this copy's cells at the goal indexes of the goal team t attacks.
   bool IsAwayGoal(const TeamBase* t, const Region& r) const;
 
@@ -99,6 +106,7 @@ class Regions : public pw::Component {
  private:
   std::vector<Region> _regions;
   std::vector<RegionFlags> _regionFlags;
+  RegionPriorityQueue _queue;
   int _numRegionsX = 0;
   int _numRegionsY = 0;
 };
