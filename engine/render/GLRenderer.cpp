@@ -52,11 +52,33 @@ uint32_t Compile(GLenum type, const std::string& src, std::string& err) {
 }
 }  // namespace
 
-int GLRenderer::Program::Loc(const std::string& name) {
-  auto it = locations.find(name);
-  if (it != locations.end()) return it->second;
-  int l = glGetUniformLocation(id, name.c_str());
-  locations.emplace(name, l);
+// Uniform names of the built-in shaders, interned once.
+namespace U {
+const PropertyId ViewProj = PropertyIds::Of("uViewProj"), CameraPos = PropertyIds::Of("uCameraPos"),
+                 LightDir = PropertyIds::Of("uLightDir"), LightColor = PropertyIds::Of("uLightColor"),
+                 Ambient = PropertyIds::Of("uAmbient"), PointCount = PropertyIds::Of("uPointCount"),
+                 MainTex = PropertyIds::Of("_MainTex"), Detail = PropertyIds::Of("_Detail"),
+                 TextColor = PropertyIds::Of("_TextColor"), Model = PropertyIds::Of("uModel"),
+                 NormalMat = PropertyIds::Of("uNormalMat"), Screen = PropertyIds::Of("uScreen"), Tex = PropertyIds::Of("uTex");
+// "uPointPos[i]", "uPointColor[i]", "uPointRange[i]" for each point light.
+struct PointNames {
+  PropertyId pos[LightData::kMaxPointLights], color[LightData::kMaxPointLights], range[LightData::kMaxPointLights];
+  PointNames() {
+    for (int i = 0; i < LightData::kMaxPointLights; ++i) {
+      std::string idx = "[" + std::to_string(i) + "]";
+      pos[i] = PropertyIds::Of("uPointPos" + idx);
+      color[i] = PropertyIds::Of("uPointColor" + idx);
+      range[i] = PropertyIds::Of("uPointRange" + idx);
+    }
+  }
+};
+const PointNames Point;
+}  // namespace U
+
+int GLRenderer::Program::Loc(PropertyId name) {
+  if (name >= locations.size()) locations.resize(name + 1, kUnknown);
+  int& l = locations[name];
+  if (l == kUnknown) l = glGetUniformLocation(id, PropertyIds::Name(name).c_str());
   return l;
 }
 
@@ -192,7 +214,8 @@ void GLRenderer::Upload(const Mesh& cm) {
     glBindBuffer(GL_ARRAY_BUFFER, m.gpuVbo);
   }
   size_t n = m.vertices.size();
-  std::vector<float> data(n * 12);
+  std::vector<float>& data = uploadScratch_;
+  data.resize(n * 12);
   for (size_t i = 0; i < n; ++i) {
     float* d = &data[i * 12];
     std::memcpy(d, &m.vertices[i], 12);
@@ -309,7 +332,7 @@ void GLRenderer::ApplyProperties(Program& p, const PropertySet& props, int& next
   for (const auto& [name, t] : props.textures()) {
     int l = p.Loc(name);
     if (l < 0) continue;
-    int unit = name == "_MainTex" ? 0 : (name == "_Detail" ? 1 : nextUnit++);
+    int unit = name == U::MainTex ? 0 : (name == U::Detail ? 1 : nextUnit++);
     if (unit > 7) continue;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, t ? TextureHandle(t.get()) : (unit == 1 ? TextureHandle(clear_.get()) : TextureHandle(white_.get())));
@@ -330,17 +353,16 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
       current = p;
       lastMat = nullptr;
       glUseProgram(p->id);
-      glUniformMatrix4fv(p->Loc("uViewProj"), 1, GL_FALSE, &view.viewProjection[0][0]);
-      glUniform3f(p->Loc("uCameraPos"), view.position.x, view.position.y, view.position.z);
-      glUniform3f(p->Loc("uLightDir"), L.directionToLight.x, L.directionToLight.y, L.directionToLight.z);
-      glUniform3f(p->Loc("uLightColor"), L.directionalColor.r, L.directionalColor.g, L.directionalColor.b);
-      glUniform3f(p->Loc("uAmbient"), L.ambient.r, L.ambient.g, L.ambient.b);
-      glUniform1i(p->Loc("uPointCount"), L.pointCount);
+      glUniformMatrix4fv(p->Loc(U::ViewProj), 1, GL_FALSE, &view.viewProjection[0][0]);
+      glUniform3f(p->Loc(U::CameraPos), view.position.x, view.position.y, view.position.z);
+      glUniform3f(p->Loc(U::LightDir), L.directionToLight.x, L.directionToLight.y, L.directionToLight.z);
+      glUniform3f(p->Loc(U::LightColor), L.directionalColor.r, L.directionalColor.g, L.directionalColor.b);
+      glUniform3f(p->Loc(U::Ambient), L.ambient.r, L.ambient.g, L.ambient.b);
+      glUniform1i(p->Loc(U::PointCount), L.pointCount);
       for (int i = 0; i < L.pointCount; ++i) {
-        std::string idx = "[" + std::to_string(i) + "]";
-        glUniform3f(p->Loc("uPointPos" + idx), L.pointPosition[i].x, L.pointPosition[i].y, L.pointPosition[i].z);
-        glUniform3f(p->Loc("uPointColor" + idx), L.pointColor[i].r, L.pointColor[i].g, L.pointColor[i].b);
-        glUniform1f(p->Loc("uPointRange" + idx), std::max(0.01f, L.pointRange[i]));
+        glUniform3f(p->Loc(U::Point.pos[i]), L.pointPosition[i].x, L.pointPosition[i].y, L.pointPosition[i].z);
+        glUniform3f(p->Loc(U::Point.color[i]), L.pointColor[i].r, L.pointColor[i].g, L.pointColor[i].b);
+        glUniform1f(p->Loc(U::Point.range[i]), std::max(0.01f, L.pointRange[i]));
       }
     }
     const Material& mat = *d.material;
@@ -348,11 +370,11 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
       // Defaults for what a material may leave unset, then the material, then the overrides.
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, TextureHandle(white_.get()));
-      glUniform1i(p->Loc("_MainTex"), 0);
+      glUniform1i(p->Loc(U::MainTex), 0);
       glActiveTexture(GL_TEXTURE1);
       glBindTexture(GL_TEXTURE_2D, TextureHandle(clear_.get()));
-      glUniform1i(p->Loc("_Detail"), 1);
-      glUniform4f(p->Loc("_TextColor"), 1, 1, 1, 1);
+      glUniform1i(p->Loc(U::Detail), 1);
+      glUniform4f(p->Loc(U::TextColor), 1, 1, 1, 1);
       int unit = 2;
       if (defaults) ApplyProperties(*p, *defaults, unit);
       ApplyProperties(*p, mat, unit);
@@ -381,9 +403,9 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
           glDepthMask(GL_TRUE);
       }
     }
-    glUniformMatrix4fv(p->Loc("uModel"), 1, GL_FALSE, &d.model[0][0]);
+    glUniformMatrix4fv(p->Loc(U::Model), 1, GL_FALSE, &d.model[0][0]);
     glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix3fv(p->Loc("uNormalMat"), 1, GL_FALSE, &nm[0][0]);
+    glUniformMatrix3fv(p->Loc(U::NormalMat), 1, GL_FALSE, &nm[0][0]);
     Upload(*d.mesh);
     glBindVertexArray(d.mesh->gpuVao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -415,12 +437,13 @@ void GLRenderer::DrawView(const CameraView& view, const LightData& lights, const
   glCullFace(GL_BACK);
   if (view.skybox) {
     // A sphere around the eye, drawn without depth so everything else lands in front.
-    DrawItem sky;
+    skyItem_.resize(1);
+    DrawItem& sky = skyItem_[0];
     sky.mesh = skyMesh_.get();
     sky.material = view.skybox;
     sky.model = glm::translate(Matrix4(1), view.position) * glm::scale(Matrix4(1), Vector3(10.0f));
     glDisable(GL_DEPTH_TEST);
-    DrawItems({sky}, view, lights);
+    DrawItems(skyItem_, view, lights);
     glEnable(GL_DEPTH_TEST);
   }
   DrawItems(opaque, view, lights);
@@ -438,8 +461,8 @@ void GLRenderer::DrawSprites(const std::vector<SpriteQuad>& quads, RenderTexture
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(sprite_.id);
-  glUniform2f(sprite_.Loc("uScreen"), static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h)));
-  glUniform1i(sprite_.Loc("uTex"), 0);
+  glUniform2f(sprite_.Loc(U::Screen), static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h)));
+  glUniform1i(sprite_.Loc(U::Tex), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(spriteVao_);
   glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);

@@ -28,8 +28,9 @@ class GLRenderer : public RenderBackend {
  private:
   struct Program {
     uint32_t id = 0;
-    std::unordered_map<std::string, int> locations;
-    int Loc(const std::string& name);
+    std::vector<int> locations;  // by property id; kUnknown until first asked
+    static constexpr int kUnknown = -2;
+    int Loc(PropertyId name);
   };
   struct CustomProgram {
     Program program;
@@ -56,6 +57,8 @@ class GLRenderer : public RenderBackend {
   Program sprite_;
   uint32_t spriteVao_ = 0, spriteVbo_ = 0;
   std::vector<float> spriteVerts_;
+  std::vector<float> uploadScratch_;  // vertex data of a mesh upload, kept between uploads
+  std::vector<DrawItem> skyItem_;
   std::shared_ptr<Mesh> skyMesh_;
   std::shared_ptr<Texture2D> white_, clear_;
   int screenW_ = 0, screenH_ = 0;

@@ -1,26 +1,58 @@
 #include "engine/render/Material.h"
 
+#include <deque>
+#include <unordered_map>
+
 namespace pw {
 
-bool PropertySet::HasProperty(std::string_view n) const {
-  return floats_.find(n) != floats_.end() || vectors_.find(n) != vectors_.end() || textures_.find(n) != textures_.end();
+namespace PropertyIds {
+namespace {
+struct Table {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, PropertyId, Hash, std::equal_to<>> ids;
+  std::deque<std::string> names;  // by id; a deque keeps names in place as it grows
+};
+Table& Ids() {
+  static Table t;
+  return t;
 }
-float PropertySet::GetFloat(std::string_view n, float fb) const {
-  auto it = floats_.find(n);
-  return it == floats_.end() ? fb : it->second;
+}  // namespace
+
+PropertyId Of(std::string_view name) {
+  Table& t = Ids();
+  auto it = t.ids.find(name);
+  if (it != t.ids.end()) return it->second;
+  auto id = static_cast<PropertyId>(t.names.size());
+  t.names.emplace_back(name);
+  t.ids.emplace(t.names.back(), id);
+  return id;
 }
-Vector4 PropertySet::GetVector(std::string_view n, Vector4 fb) const {
-  auto it = vectors_.find(n);
-  return it == vectors_.end() ? fb : it->second;
+
+const std::string& Name(PropertyId id) {
+  static const std::string kNone;
+  const Table& t = Ids();
+  return id < t.names.size() ? t.names[id] : kNone;
 }
-Color PropertySet::GetColor(std::string_view n, Color fb) const {
-  auto it = vectors_.find(n);
-  if (it == vectors_.end()) return fb;
-  return {it->second.x, it->second.y, it->second.z, it->second.w};
+}  // namespace PropertyIds
+
+float PropertySet::GetFloat(PropertyId id, float fb) const {
+  const float* v = Find(floats_, id);
+  return v ? *v : fb;
 }
-std::shared_ptr<Texture> PropertySet::GetTexture(std::string_view n) const {
-  auto it = textures_.find(n);
-  return it == textures_.end() ? nullptr : it->second;
+Vector4 PropertySet::GetVector(PropertyId id, Vector4 fb) const {
+  const Vector4* v = Find(vectors_, id);
+  return v ? *v : fb;
+}
+Color PropertySet::GetColor(PropertyId id, Color fb) const {
+  const Vector4* v = Find(vectors_, id);
+  return v ? Color(v->x, v->y, v->z, v->w) : fb;
+}
+std::shared_ptr<Texture> PropertySet::GetTexture(PropertyId id) const {
+  const std::shared_ptr<Texture>* v = Find(textures_, id);
+  return v ? *v : nullptr;
 }
 void PropertySet::Clear() {
   floats_.clear();

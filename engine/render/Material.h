@@ -1,10 +1,11 @@
 #pragma once
 // A shader choice plus named properties ("_Color", "_MainTex", "_Shininess", ...). Every float,
 // vector, colour and texture property reaches the shader as the uniform of the same name.
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -21,29 +22,67 @@ enum class ShaderKind {
   Custom,       // a program of the ShaderLibrary, named by Material::program
 };
 
-// Property values, shared by materials and per-renderer overrides.
+// A property or uniform name interned once: per-frame code sets and looks up properties by
+// id without building or comparing strings. Ids are the same for the whole process.
+using PropertyId = uint32_t;
+namespace PropertyIds {
+PropertyId Of(std::string_view name);
+const std::string& Name(PropertyId id);
+}  // namespace PropertyIds
+
+// Property values, shared by materials and per-renderer overrides. A few properties each, so
+// kept in small flat lists by id.
 class PropertySet {
  public:
-  void SetFloat(std::string_view name, float v) { floats_[std::string(name)] = v; }
-  void SetVector(std::string_view name, Vector4 v) { vectors_[std::string(name)] = v; }
-  void SetColor(std::string_view name, Color c) { vectors_[std::string(name)] = {c.r, c.g, c.b, c.a}; }
-  void SetTexture(std::string_view name, std::shared_ptr<Texture> t) { textures_[std::string(name)] = std::move(t); }
-  bool HasProperty(std::string_view name) const;
-  float GetFloat(std::string_view name, float fallback = 0.0f) const;
-  Vector4 GetVector(std::string_view name, Vector4 fallback = Vector4(0)) const;
-  Color GetColor(std::string_view name, Color fallback = Color::White()) const;
-  std::shared_ptr<Texture> GetTexture(std::string_view name) const;
+  template <class T>
+  struct Entry {
+    PropertyId id;
+    T value;
+  };
+  void SetFloat(PropertyId id, float v) { Put(floats_, id, v); }
+  void SetVector(PropertyId id, Vector4 v) { Put(vectors_, id, v); }
+  void SetColor(PropertyId id, Color c) { Put(vectors_, id, Vector4(c.r, c.g, c.b, c.a)); }
+  void SetTexture(PropertyId id, std::shared_ptr<Texture> t) { Put(textures_, id, std::move(t)); }
+  void SetFloat(std::string_view name, float v) { SetFloat(PropertyIds::Of(name), v); }
+  void SetVector(std::string_view name, Vector4 v) { SetVector(PropertyIds::Of(name), v); }
+  void SetColor(std::string_view name, Color c) { SetColor(PropertyIds::Of(name), c); }
+  void SetTexture(std::string_view name, std::shared_ptr<Texture> t) { SetTexture(PropertyIds::Of(name), std::move(t)); }
+  bool HasProperty(PropertyId id) const { return Find(floats_, id) || Find(vectors_, id) || Find(textures_, id); }
+  bool HasProperty(std::string_view name) const { return HasProperty(PropertyIds::Of(name)); }
+  float GetFloat(PropertyId id, float fallback = 0.0f) const;
+  Vector4 GetVector(PropertyId id, Vector4 fallback = Vector4(0)) const;
+  Color GetColor(PropertyId id, Color fallback = Color::White()) const;
+  std::shared_ptr<Texture> GetTexture(PropertyId id) const;
+  float GetFloat(std::string_view name, float fallback = 0.0f) const { return GetFloat(PropertyIds::Of(name), fallback); }
+  Vector4 GetVector(std::string_view name, Vector4 fallback = Vector4(0)) const { return GetVector(PropertyIds::Of(name), fallback); }
+  Color GetColor(std::string_view name, Color fallback = Color::White()) const { return GetColor(PropertyIds::Of(name), fallback); }
+  std::shared_ptr<Texture> GetTexture(std::string_view name) const { return GetTexture(PropertyIds::Of(name)); }
   void Clear();
   bool empty() const { return floats_.empty() && vectors_.empty() && textures_.empty(); }
 
-  const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
-  const std::map<std::string, Vector4, std::less<>>& vectors() const { return vectors_; }
-  const std::map<std::string, std::shared_ptr<Texture>, std::less<>>& textures() const { return textures_; }
+  const std::vector<Entry<float>>& floats() const { return floats_; }
+  const std::vector<Entry<Vector4>>& vectors() const { return vectors_; }
+  const std::vector<Entry<std::shared_ptr<Texture>>>& textures() const { return textures_; }
 
  private:
-  std::map<std::string, float, std::less<>> floats_;
-  std::map<std::string, Vector4, std::less<>> vectors_;
-  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  template <class T>
+  static void Put(std::vector<Entry<T>>& list, PropertyId id, T v) {
+    for (auto& e : list)
+      if (e.id == id) {
+        e.value = std::move(v);
+        return;
+      }
+    list.push_back({id, std::move(v)});
+  }
+  template <class T>
+  static const T* Find(const std::vector<Entry<T>>& list, PropertyId id) {
+    for (auto& e : list)
+      if (e.id == id) return &e.value;
+    return nullptr;
+  }
+  std::vector<Entry<float>> floats_;
+  std::vector<Entry<Vector4>> vectors_;
+  std::vector<Entry<std::shared_ptr<Texture>>> textures_;
 };
 
 // Per-renderer overrides on top of the shared material (kit colours without copying materials).

@@ -14,6 +14,26 @@
 
 namespace pw {
 
+namespace {
+// std::stable_sort takes a temporary buffer on every call; this merge sort keeps its own.
+template <class T, class Less>
+void StableSort(std::vector<T>& v, std::vector<T>& scratch, Less less) {
+  const size_t n = v.size();
+  if (n < 2) return;
+  scratch.resize(n);
+  std::vector<T>* from = &v;
+  std::vector<T>* to = &scratch;
+  for (size_t width = 1; width < n; width *= 2) {
+    for (size_t lo = 0; lo < n; lo += 2 * width) {
+      size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+      std::merge(from->begin() + lo, from->begin() + mid, from->begin() + mid, from->begin() + hi, to->begin() + lo, less);
+    }
+    std::swap(from, to);
+  }
+  if (from != &v) v.swap(scratch);
+}
+}  // namespace
+
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
   if (!backend_) backend_ = std::make_unique<NullRenderBackend>();
 }
@@ -68,8 +88,8 @@ void RenderSystem::BuildView(Camera& cam, CameraView& v, std::vector<DrawItem>& 
   rv.forward = cam.transform().forward();
   rv.up = cam.transform().up();
   rv.SetFrustum(v.viewProjection);
-  std::vector<DrawItem> items;
-  items.reserve(Renderer::allRenderers().size());
+  std::vector<DrawItem>& items = items_;  // kept between cameras and frames
+  items.clear();
   for (Renderer* r : Renderer::allRenderers()) {
     if (!r->isActiveAndEnabled()) continue;
     if (!(cam.cullingMask & (1u << (r->gameObject()->layer() & 31)))) continue;
@@ -78,10 +98,13 @@ void RenderSystem::BuildView(Camera& cam, CameraView& v, std::vector<DrawItem>& 
   for (auto& d : items) (d.queue >= 2500 ? transparent : opaque).push_back(d);
   std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.material != b.material) return a.material < b.material;  // fewer state changes
+    // Program, then material: fewer program and state changes.
+    if (a.material && b.material && a.material->shader != b.material->shader) return a.material->shader < b.material->shader;
+    if (a.material && b.material && a.material->program != b.material->program) return a.material->program < b.material->program;
+    if (a.material != b.material) return a.material < b.material;
     return a.distance < b.distance;
   });
-  std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+  StableSort(transparent, sortScratch_, [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
@@ -93,10 +116,11 @@ void RenderSystem::Render() {
   backend_->drawCalls = 0;
   backend_->BeginFrame(Screen::width(), Screen::height());
   // Cameras into textures first (their pictures feed materials), then the screen, by depth.
-  std::vector<Camera*> cams;
+  std::vector<Camera*>& cams = cameras_;
+  cams.clear();
   for (Camera* c : Camera::allCameras())
     if (c->isActiveAndEnabled()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
+  StableSort(cams, cameraScratch_, [](Camera* a, Camera* b) {
     bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
     if (ta != tb) return ta;
     return a->depth < b->depth;
@@ -108,9 +132,11 @@ void RenderSystem::Render() {
   static const std::vector<SpriteQuad> kNone;
   const std::vector<SpriteQuad>& all = batch ? batch->quads() : kNone;
   bool anyTargeted = std::any_of(all.begin(), all.end(), [](const SpriteQuad& q) { return q.target != nullptr; });
-  std::vector<RenderTexture*> drawnTargets;
+  std::vector<RenderTexture*>& drawnTargets = drawnTargets_;
+  drawnTargets.clear();
   auto drawTargeted = [&](RenderTexture* rt) {
-    std::vector<SpriteQuad> list;
+    std::vector<SpriteQuad>& list = targetQuads_;
+    list.clear();
     for (const auto& q : all)
       if (q.target.get() == rt) list.push_back(q);
     backend_->DrawSprites(list, rt, rt->width(), rt->height());
@@ -128,7 +154,8 @@ void RenderSystem::Render() {
     for (const auto& q : all)
       if (q.target && std::find(drawnTargets.begin(), drawnTargets.end(), q.target.get()) == drawnTargets.end())
         drawTargeted(q.target.get());
-    std::vector<SpriteQuad> screen;
+    std::vector<SpriteQuad>& screen = targetQuads_;
+    screen.clear();
     for (const auto& q : all)
       if (!q.target) screen.push_back(q);
     backend_->DrawSprites(screen, nullptr, Screen::width(), Screen::height());

@@ -33,7 +33,11 @@ class RenderSystem : public EngineSystem {
 
  private:
   std::unique_ptr<RenderBackend> backend_;
-  std::vector<DrawItem> opaque_, transparent_;
+  // Lists of the frame, kept so that a steady frame allocates nothing.
+  std::vector<DrawItem> opaque_, transparent_, items_, sortScratch_;
+  std::vector<Camera*> cameras_, cameraScratch_;
+  std::vector<RenderTexture*> drawnTargets_;
+  std::vector<SpriteQuad> targetQuads_;
   int lastItems_ = 0;
 };
 

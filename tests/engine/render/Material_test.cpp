@@ -21,3 +21,24 @@ TEST(Material, PropertiesAndClones) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name and its interned id reach the same property; ids never change for a name.
+TEST(Material, InternedIdsAndNamesAddressTheSameProperty) {
+  const pw::PropertyId ball = pw::PropertyIds::Of("_BallPosition");
+  EXPECT_EQ(pw::PropertyIds::Of("_BallPosition"), ball);
+  EXPECT_NE(pw::PropertyIds::Of("_BallSpeed"), ball);
+  EXPECT_EQ(pw::PropertyIds::Name(ball), "_BallPosition");
+  pw::MaterialPropertyBlock block;
+  block.SetVector(ball, {1, 2, 3, 4});
+  EXPECT_EQ(block.GetVector("_BallPosition"), pw::Vector4(1, 2, 3, 4));
+  block.SetVector("_BallPosition", {5, 6, 7, 8});
+  EXPECT_EQ(block.GetVector(ball), pw::Vector4(5, 6, 7, 8));
+  EXPECT_EQ(block.vectors().size(), 1u) << "set again, not added";
+  EXPECT_EQ(block.GetFloat(ball, -1.0f), -1.0f) << "a vector is not a float";
+  block.Clear();
+  EXPECT_FALSE(block.HasProperty(ball));
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 // A steady frame of the demo scene allocates nothing: every C++ allocation on the main thread
-// is counted while frames run after a warm-up.
+// is counted while frames run after a warm-up (the GL driver's own threads do not count).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlPlatform.h"
+#include "engine/render/SpriteBatch.h"
 #include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
 
@@ -71,6 +76,39 @@ TEST(DemoSceneAllocations, SteadyHeadlessFramesAllocateNothing) {
   long total = 0;
   std::string where = CountedFrames(te.engine(), 600, total);
   EXPECT_EQ(total, 0) << where;
+}
+
+pw::SdlPlatform* g_platform = nullptr;
+
+TEST(DemoSceneAllocations, SteadyWindowedFramesAllocateNothingOnTheMainThread) {
+  std::string err;
+  pw::WindowOptions small;  // what allocates does not depend on the size; llvmpipe's time does
+  small.width = 320;
+  small.height = 180;
+  auto platform = pw::SdlPlatform::Create(small, err);
+  if (!platform) GTEST_SKIP() << err;
+  {
+    pwtest::TestEngine te;
+    platform->RefreshScreenSize();
+    auto gl = std::make_unique<pw::GLRenderer>();
+    ASSERT_TRUE(gl->ok()) << gl->error();
+    te->AddSystem<pw::AudioSystem>(std::make_unique<pw::NullAudioBackend>());
+    te->AddSystem<pw::SpriteBatch>();
+    te->AddSystem<pw::RenderSystem>(std::move(gl));
+    RegisterGameScenes(te->scenes());
+    pw::SceneManager::LoadScene("Demo");
+    g_platform = platform.get();
+    auto present = [] { g_platform->Present(); };
+    for (int i = 0; i < 300; ++i) {
+      te.Frames(1);
+      present();
+    }
+    long total = 0;
+    std::string where = CountedFrames(te.engine(), 600, total, present);
+    EXPECT_EQ(total, 0) << where;
+  }
+  g_platform = nullptr;
+  platform.reset();
 }
 
 }  // namespace
