@@ -165,3 +165,10 @@ SeasonSchedule::MatchOutcome SeasonSchedule::RecordMatch(int round, int myScore,
   }
   return out;
 }
+
+bool SeasonSchedule::SetUpForMenu(SeasonProgress& table, SeasonSchedule& schedule) {
+  if (table.LoadProgress() && schedule.LoadGames()) return true;
+  int club = 0;
+  if (GameData::GetInt(Core::SelectedSeasonTeamIDKey, club) && club > 0) GameData::SetInt(Core::SelectedSeasonTeamIDKey, 0);
+  return false;
+}

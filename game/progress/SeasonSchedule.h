@@ -9,6 +9,8 @@
 #include "game/progress/SeasonScheduleGame.h"
 #include "game/progress/SeasonScheduler.h"
 
+class SeasonProgress;
+
 class SeasonSchedule {
  public:
   using Games = std::optional<std::vector<std::shared_ptr<SeasonScheduleGame>>>;
@@ -49,6 +51,10 @@ class SeasonSchedule {
   };
   // The match end of a season round for the stored club: the user's and the opponent's goals.
   static MatchOutcome RecordMatch(int round, int myScore, int theirScore);
+
+  // The menu hub's season screen set-up: the table and the fixtures load, else the chosen club
+  // is dropped (no season runs). Answers whether a season runs.
+  static bool SetUpForMenu(SeasonProgress& table, SeasonSchedule& schedule);
 
   static bool ValidateGames(const Games& games, std::string& why);
   static bool ValidateScheduler(const std::shared_ptr<SeasonScheduler>& scheduler, std::string& why);

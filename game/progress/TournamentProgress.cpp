@@ -121,3 +121,16 @@ bool TournamentProgress::NeedsShootout(int stage, int myTeam, int myGoals, int t
   const int theirs = isFirst ? first->AwayGoals() : first->HomeGoals();
   return mine + myGoals == theirs + theirGoals;
 }
+
+bool TournamentProgress::SetUpForMenu() {
+  int nation = 0;
+  const bool chosen = GameData::GetInt(Core::SelectedTournamentTeamIDKey, nation) && nation > 0;
+  if (!LoadProgress()) {
+    if (chosen) GameData::SetInt(Core::SelectedTournamentTeamIDKey, 0);
+    return false;
+  }
+  pw::Prefs& prefs = pw::Prefs::Current();
+  if (chosen && prefs.GetInt(Core::TournamentMatchLostKey, 0) == 0 && PlayerLostMatch(nation))
+    prefs.SetInt(Core::TournamentMatchLostKey, 1);
+  return true;
+}

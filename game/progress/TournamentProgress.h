@@ -39,5 +39,10 @@ class TournamentProgress : public GenericPlayoffProgress {
   // aggregate (no away goals).
   bool NeedsShootout(int stage, int myTeam, int myGoals, int theirGoals) const;
 
+  // The menu hub's tournament screen set-up: the tournament loads, else the chosen nation is
+  // dropped. Then, for the no-defeat achievement, a lost leg of the nation's is noted in
+  // "tournamentMatchLost" while that is still 0.
+  bool SetUpForMenu();
+
   static bool ValidateMatches(const std::optional<MatchList>& matches, std::string& why);
 };

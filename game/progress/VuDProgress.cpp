@@ -165,6 +165,11 @@ bool VuDProgress::PickTeam(int teamId) {
   return true;
 }
 
+void VuDProgress::NoteLostMatch() const {
+  pw::Prefs& prefs = pw::Prefs::Current();
+  if (prefs.GetInt(Core::VuDMatchLostKey, 0) == 0 && PlayerLostMatch()) prefs.SetInt(Core::VuDMatchLostKey, 1);
+}
+
 void VuDProgress::Qualified() {
   if (const int team = StoredTeam()) {
     CreateTournamentStage(team, false);

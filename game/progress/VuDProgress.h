@@ -47,6 +47,8 @@ class VuDProgress : public CupProgress<VuDTraits> {
   // A knock-out leg of the user's that was not won (the claimed trophy is no match).
   bool PlayerLostMatch() const;
 
+  // The menu hub's achievement check: a lost leg is noted in "vudMatchLost" while that is 0.
+  void NoteLostMatch() const;
   // The callers' sequences, as for the Zeri; each saves when it changed something.
   bool PickTeam(int teamId);
   // The match of slot `stage` (0 to 6): goals with a shoot-out's goal included.

@@ -81,7 +81,8 @@ json SeasonState() {
   j["club"] = Stored(Core::SelectedSeasonTeamIDKey);
   SeasonProgress table;
   SeasonSchedule schedule;
-  if (!table.LoadProgress() || !schedule.LoadGames()) {
+  if (!SeasonSchedule::SetUpForMenu(table, schedule)) {
+    j["club"] = Stored(Core::SelectedSeasonTeamIDKey);
     j["season"] = nullptr;
     return j;
   }
@@ -103,11 +104,12 @@ json SeasonState() {
 
 json TournamentState() {
   json j = Codes();
+  TournamentProgress t;
+  const bool running = t.SetUpForMenu();
   const int nation = Stored(Core::SelectedTournamentTeamIDKey);
   j["nation"] = nation;
   j["matchLost"] = Flag(Core::TournamentMatchLostKey);
-  TournamentProgress t;
-  if (!t.LoadProgress()) {
+  if (!running) {
     j["tournament"] = nullptr;
     return j;
   }
@@ -127,6 +129,7 @@ json TournamentState() {
 
 json ZeriState(const CopaProgress& p) { return CupState(p, Core::SelectedCopaTeamIDKey, Core::CopaMatchLostKey); }
 json VuDState(const VuDProgress& p) {
+  p.NoteLostMatch();
   json j = CupState(p, Core::SelectedVuDTeamIDKey, Core::VuDMatchLostKey);
   j["lostALeg"] = p.PlayerLostMatch();
   return j;

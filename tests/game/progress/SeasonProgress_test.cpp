@@ -255,3 +255,21 @@ TEST(Season, FilesHoldTheArraysAndTheScheduler) {
   EXPECT_EQ(savetree::Tree::ClassName(records[0]), "TeamStats");
   EXPECT_EQ(savetree::Tree::Int(records[0], "teamId"), 105);
 }
+
+TEST(Season, TheMenuDropsTheClubWhenNoSeasonLoads) {
+  pwtest::TestEngine e;
+  SeasonSchedule::StartSeason(Clubs(), 103);
+  {
+    SeasonProgress table;
+    SeasonSchedule schedule;
+    EXPECT_TRUE(SeasonSchedule::SetUpForMenu(table, schedule));
+    EXPECT_EQ(schedule.NumGames(), 9);
+  }
+  std::filesystem::remove(Core::SeasonScheduleSaveFile());
+  SeasonProgress table;
+  SeasonSchedule schedule;
+  EXPECT_FALSE(SeasonSchedule::SetUpForMenu(table, schedule));
+  int club = -1;
+  EXPECT_TRUE(GameData::GetInt(Core::SelectedSeasonTeamIDKey, club));
+  EXPECT_EQ(club, 0);
+}

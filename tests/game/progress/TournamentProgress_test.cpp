@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "SaveTree.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
+#include "game/core/GameData.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -275,4 +277,19 @@ TEST(Tournament, LegsAroundTheUsersAreListedInBracketOrder) {
   EXPECT_EQ(order(t.GetAllGamesUntil(mine, mine, 5)), (std::vector{4, 5, 6, 7, 8, 1, 2}));
   mine->AddResult(1, 0, 0);
   EXPECT_EQ(order(t.GetAllGamesUntil(mine, nullptr, 5)), (std::vector{4, 5, 6, 7, 8}));
+}
+
+TEST(Tournament, TheMenuNotesALostLegAndDropsTheNationWithoutATournament) {
+  pwtest::TestEngine e;
+  TournamentProgress::StartTournament(Nations(), 3);
+  TournamentProgress::RecordLeg(0, 1, 1, 0);  // drawn: the match end leaves the flag alone
+  pw::Prefs::Current().SetInt(Core::TournamentMatchLostKey, 0);
+  TournamentProgress menu;
+  EXPECT_TRUE(menu.SetUpForMenu());
+  EXPECT_EQ(Prefs(Core::TournamentMatchLostKey), 1);
+  std::filesystem::remove(Core::TournamentProgressSaveFile());
+  EXPECT_FALSE(TournamentProgress().SetUpForMenu());
+  int nation = -1;
+  EXPECT_TRUE(GameData::GetInt(Core::SelectedTournamentTeamIDKey, nation));
+  EXPECT_EQ(nation, 0);
 }

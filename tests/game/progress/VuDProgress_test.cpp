@@ -157,6 +157,9 @@ TEST(VuD, PlayerLostMatchLooksAtKnockOutLegsOnly) {
   q.RecordMatch(0, 1, 1, false);  // a drawn first leg completes and still counts
   EXPECT_TRUE(q.Save()->GetMatch(0)->Completed());
   EXPECT_TRUE(q.PlayerLostMatch());
+  EXPECT_EQ(Prefs(Core::VuDMatchLostKey), 0);  // the match end notes only a lost match
+  q.NoteLostMatch();                            // the menu notes the draw
+  EXPECT_EQ(Prefs(Core::VuDMatchLostKey), 1);
 }
 
 TEST(VuD, TheFileHoldsTenPathSlotsWithTheLastTwoEmpty) {
