@@ -18,6 +18,7 @@ class BallOwner;
 class BehindGoal;
 class GameSettings;
 class PenaltyArrow;
+class PlayerNameRender;
 class PowerBooster;
 class RegionFactory;
 class SoccerPlayer;
@@ -76,6 +77,8 @@ class IMatchController : public detail::RegisteredContract<IMatchController> {
   // Team creation: each squad member as he is made, then the whole team.
   virtual void SetupPlayer(BallOwner* /*player*/, int /*teamId*/, const TeamPlayerDefinition* /*row*/) {}
   virtual void CreatingPlayersFinished(TeamBase* /*team*/) {}
+  // Prints names and numbers on the shirts; nullptr leaves them plain.
+  virtual ::PlayerNameRender* PlayerNameRender() const { return nullptr; }
   // The match's scene camera (billboards turn to it).
   virtual pw::Camera* Camera() const { return nullptr; }
   static pw::Event<bool>& SoundSettingToggled() {

@@ -22,6 +22,7 @@
 #include "game/match/MatchContracts.h"
 #include "game/match/Stadium.h"
 #include "game/players/AbstractController.h"
+#include "game/players/PlayerNameRender.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/players/ai/Region.h"
 #include "game/players/ai/RegionFactory.h"
@@ -198,10 +199,20 @@ std::shared_ptr<pw::Material> Team::PrintedShirt(const std::shared_ptr<pw::Mater
                                                 const pw::Color& colour, size_t slot) {
   int number = 0;
   const std::string name = PrintedName(row, number);
-  auto m = base ? base->Clone() : pw::Material::Create();
+  IMatchController* game = Game();
+  ::PlayerNameRender* printer = game ? game->PlayerNameRender() : nullptr;
+  std::shared_ptr<pw::Texture2D> printed;
+  auto m = printer ? printer->GetMaterial(teamSide == TeamSide::Home, name, number, colour, printed) : nullptr;
+  if (!m) {
+    // Nobody prints shirts here: a shirt of his own, plain.
+    m = base ? base->Clone() : pw::Material::Create();
+    m->SetColor("_TextColor", colour);
+  }
   m->name = name + " " + std::to_string(number);
-  m->SetColor("_TextColor", colour);
-  if (slot < _bodyMaterials.size()) _bodyMaterials[slot] = m;
+  if (slot < _bodyMaterials.size()) {
+    _bodyMaterials[slot] = m;
+    _bodyTextures[slot] = printed;
+  }
   return m;
 }
 

@@ -26,7 +26,7 @@ class TeamJersey;
 class TeamPlayerDefinition;
 namespace pw {
 class Material;
-class RenderTexture;
+class Texture2D;
 class Texture;
 class Transform;
 }  // namespace pw
@@ -142,7 +142,7 @@ class Team : public TeamBase {
   bool _creatingPlayers = false;
   std::vector<std::shared_ptr<pw::Material>> _skinMaterials;
   std::vector<std::shared_ptr<pw::Material>> _bodyMaterials;
-  std::vector<std::shared_ptr<pw::RenderTexture>> _bodyTextures;
+  std::vector<std::shared_ptr<pw::Texture2D>> _bodyTextures;
   std::vector<std::shared_ptr<pw::Texture>> _faces;
   bool _isVybeh = false;
 };

@@ -134,10 +134,17 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
   auto* p = go->AddComponent<SoccerPlayer>();
   p->type = type;
   p->generation = PlayerGeneration::Second;
+  // Each rigid part shows its own band of whatever kit and face he is dressed in.
   for (const KitRegion& k : kBody)
-    if (pw::Renderer* r = Part(figure, k.part)) p->bodyRenderers.push_back(r);
+    if (pw::Renderer* r = Part(figure, k.part)) {
+      p->bodyRenderers.push_back(r);
+      SetRegion(r, k.v0, k.v1);
+    }
   for (const SkinRegion& k : kSkin)
-    if (pw::Renderer* r = Part(figure, k.part)) p->headRenderers.push_back(r);
+    if (pw::Renderer* r = Part(figure, k.part)) {
+      p->headRenderers.push_back(r);
+      SetRegion(r, k.v0, k.v1);
+    }
   go->AddComponent<PlayerTackle>()->parentPlayer = p;
   go->SetActive(true);
   return p;

@@ -1,20 +1,14 @@
 #include "game/scenes/SandboxFootballer.h"
 
 #include <cmath>
-#include <map>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/players/HumanoidFigure.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteRenderer.h"
+#include "game/players/FootballerTemplate.h"
 #include "game/players/AbstractController.h"
 #include "game/players/SoccerPlayer.h"
-#include "game/players/ai/Regions.h"
 
 using pw::Vector3;
 
@@ -75,57 +69,24 @@ class SandboxRunner : public AbstractController {
   Callback _done;
 };
 
-// The figure's parts take the band of the kit texture that is theirs.
-std::shared_ptr<pw::Mesh> Banded(const std::shared_ptr<pw::Mesh>& mesh, float v0, float v1) {
-  static std::map<std::pair<const pw::Mesh*, float>, std::shared_ptr<pw::Mesh>> cache;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([] { cache.clear(); });
+// The runner, and an animator on the figure that jogs while he runs.
+void InstallRunner(pw::GameObject* go, FieldObjectType type) {
+  go->AddComponent<SandboxRunner>()->type = type;
+  auto* rig = go->GetComponent<FootballerRig>();
+  auto* anim = go->AddComponent<pw::Animator>();
+  if (rig && rig->figure && anim->LoadController("Animations/SampleCharacter")) {
+    anim->BindBones(rig->figure->transform());
+    if (!pw::Engine::Current().headless()) anim->cullingMode = pw::AnimatorCullingMode::AlwaysAnimate;
   }
-  auto& slot = cache[{mesh.get(), v0}];
-  if (!slot) {
-    slot = std::make_shared<pw::Mesh>(*mesh);
-    for (auto& uv : slot->uvs) uv.y = v0 + (v1 - v0) * uv.y;
-    slot->Changed();
-  }
-  return slot;
 }
 
 SoccerPlayer* MakeFootballer(pw::Transform* parent, FieldObjectType type) {
-  pw::GameObject* go = HumanoidFigure::Create(type == FieldObjectType::Goalkeeper ? "Goalkeeper" : "Footballer", {}, parent);
-  go->SetActive(false);
-  auto* fig = go->GetComponent<HumanoidFigure>();
-  auto* runner = go->AddComponent<SandboxRunner>();
-  runner->type = type;
-  go->AddComponent<Regions>();
-  auto* player = go->AddComponent<SoccerPlayer>();
-  player->type = type;
-  player->generation = PlayerGeneration::Second;
-  std::vector<pw::MeshRenderer*> renderers;
-  go->GetComponentsInChildren<pw::MeshRenderer>(renderers, true);
-  for (pw::MeshRenderer* r : renderers) {
-    const auto& m = r->sharedMaterial;
-    if (m == fig->kitMaterial) r->mesh = Banded(r->mesh, 0.5f, 1.0f);
-    else if (m == fig->shortsMaterial) r->mesh = Banded(r->mesh, 0.25f, 0.5f);
-    else if (m == fig->socksMaterial) r->mesh = Banded(r->mesh, 0.0f, 0.25f);
-    else if (m == fig->skinMaterial && r->gameObject()->transform().parent()->gameObject()->name() == "Head") {
-      player->headRenderers.push_back(pw::Ref<pw::Renderer>(r));
-      continue;
-    } else {
-      continue;
-    }
-    player->bodyRenderers.push_back(pw::Ref<pw::Renderer>(r));
-  }
-  // The keeper's shadow is the match's keeper-shadow object.
-  if (type != FieldObjectType::Goalkeeper) go->AddComponent<pw::BlobShadow>();
-  auto* anim = go->AddComponent<pw::Animator>();
-  if (anim->LoadController("Animations/SampleCharacter")) {
-    anim->BindBones(go->transform());
-    if (!pw::Engine::Current().headless()) anim->cullingMode = pw::AnimatorCullingMode::AlwaysAnimate;
-  }
-  go->SetActive(true);
-  return player;
+  // The match's own controllers when they are installed; the runner otherwise.
+  const bool own = !CurrentControllerInstaller();
+  if (own) SetControllerInstaller(InstallRunner);
+  SoccerPlayer* p = CreateFootballer(type == FieldObjectType::Goalkeeper ? "Brankar" : "Hrac", type, parent);
+  if (own) SetControllerInstaller(nullptr);
+  return p;
 }
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include "game/match/Stadium.h"
 #include "game/match/Team.h"
 #include "game/match/Weather.h"
+#include "game/players/PlayerNameRender.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/players/ai/RegionFactory.h"
 #include "game/scenes/SandboxFootballer.h"
@@ -105,12 +106,7 @@ void TeamSandbox::CreatingPlayersFinished(TeamBase* t) {
   auto* team = dynamic_cast<Team*>(t);
   if (!team || !stadium) return;
   if (pw::GameObject* entry = stadium->FieldEntryPosition(team->FieldSide()).Get()) team->Vybeh(entry->transform().position());
-  if (SoccerPlayer* keeper = team->Brankar()) {
-    FollowShadowGoalie* shadow = CreateKeeperShadow(gameObject());
-    shadow->Setup();
-    shadow->brankar = pw::Ref<BallOwner>(keeper);
-    shadow->UpdatePosition();
-  }
+
 }
 
 void TeamSandbox::AssignCrowd(BaseCrowd* crowd) {
@@ -165,6 +161,7 @@ void BuildTeamSandboxScene() {
   gameGo->SetActive(false);
   auto* game = gameGo->AddComponent<TeamSandbox>();
   gameGo->AddComponent<GameStats>();
+  game->names = pw::Ref<PlayerNameRender>(gameGo->AddComponent<PlayerNameRender>());
   game->camera = pw::Ref<CameraFollowTarget>(follow);
   for (TeamSide side : {TeamSide::Home, TeamSide::Away}) {
     auto* go = pw::GameObject::Create(side == TeamSide::Home ? "HomeTeam" : "AwayTeam");

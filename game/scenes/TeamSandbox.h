@@ -13,6 +13,7 @@ class BaseCrowd;
 class CameraFollowTarget;
 class GameTime;
 class GameScore;
+class PlayerNameRender;
 class Team;
 
 class TeamSandbox : public GameBase, public IMatchController {
@@ -41,6 +42,7 @@ class TeamSandbox : public GameBase, public IMatchController {
   bool Sounds() const override;
   pw::Camera* Camera() const override;
   void CreatingPlayersFinished(TeamBase* t) override;
+  ::PlayerNameRender* PlayerNameRender() const override { return names.Get(); }
   void AssignCrowd(BaseCrowd* crowd) override;
   void SetupCrowd() override;
 
@@ -49,6 +51,7 @@ class TeamSandbox : public GameBase, public IMatchController {
   pw::Ref<Team> away;
   pw::Ref<GameTime> clock;
   pw::Ref<GameScore> score;
+  pw::Ref<::PlayerNameRender> names;
 
  private:
   void CreateTeam(Team* t, int teamId, TeamSide side, FieldSide half, KitType kit, int& goalieJersey);
