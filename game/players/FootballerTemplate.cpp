@@ -41,21 +41,23 @@ constexpr KitRegion kBody[] = {{"Chest_part", 0.5f, 1.0f},        {"LeftUpperArm
                                {"LeftUpperLeg_part", 0.28f, 0.48f}, {"RightUpperLeg_part", 0.28f, 0.48f},
                                {"LeftLowerLeg_part", 0.0f, 0.24f},  {"RightLowerLeg_part", 0.0f, 0.24f}};
 // Skin parts sample the face texture: the head all of it, the rest its forehead.
+// The face is drawn centred in u, and u 0.5 of a lathed part faces backwards: the head turns it
+// half a turn so the face looks forward.
 struct SkinRegion {
   const char* part;
-  float v0, v1;
+  float v0, v1, u;
 };
-constexpr SkinRegion kSkin[] = {{"Head_part", 0.0f, 1.0f},       {"Neck_part", 0.5f, 0.55f},
-                                {"LeftLowerArm_part", 0.5f, 0.55f}, {"RightLowerArm_part", 0.5f, 0.55f},
-                                {"LeftHand_part", 0.5f, 0.55f},     {"RightHand_part", 0.5f, 0.55f}};
+constexpr SkinRegion kSkin[] = {{"Head_part", 0.0f, 1.0f, 0.5f},       {"Neck_part", 0.58f, 0.62f, 0.0f},
+                                {"LeftLowerArm_part", 0.58f, 0.62f, 0.0f}, {"RightLowerArm_part", 0.58f, 0.62f, 0.0f},
+                                {"LeftHand_part", 0.58f, 0.62f, 0.0f},     {"RightHand_part", 0.58f, 0.62f, 0.0f}};
 
 pw::Renderer* Part(pw::GameObject* figure, const std::string& name) {
   for (auto* r : figure->GetComponentsInChildren<pw::Renderer>(true))
     if (r->gameObject()->name() == name) return r;
   return nullptr;
 }
-void SetRegion(pw::Renderer* r, float v0, float v1) {
-  r->editablePropertyBlock().SetVector("_MainTex_ST", pw::Vector4(1.0f, v1 - v0, 0.0f, v0));
+void SetRegion(pw::Renderer* r, float v0, float v1, float u = 0.0f) {
+  r->editablePropertyBlock().SetVector("_MainTex_ST", pw::Vector4(1.0f, v1 - v0, u, v0));
 }
 }  // namespace
 
@@ -171,7 +173,7 @@ void DressFootballer(SoccerPlayer* p, const std::string& kit, const std::string&
   for (const SkinRegion& k : kSkin) {
     if (j >= p->headRenderers.size()) break;
     if (pw::Renderer* r = p->headRenderers[j].Get(); r && r->gameObject()->name() == k.part) {
-      SetRegion(r, k.v0, k.v1);
+      SetRegion(r, k.v0, k.v1, k.u);
       ++j;
     }
   }

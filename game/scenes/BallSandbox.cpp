@@ -26,6 +26,7 @@
 #include "game/players/FootballerTemplate.h"
 #include "game/players/PitchMarkers.h"
 #include "game/players/PlayerInputManager.h"
+#include "game/players/PlayerNameDisplay.h"
 #include "game/players/PlayerNameRender.h"
 #include "game/players/PlayerSelector.h"
 #include "game/players/Sipka.h"
@@ -178,6 +179,7 @@ void SandboxHost::SwitchControlledPlayer(SoccerPlayer* o, bool ignoreTimer, bool
   if (PlayerInputManager* controls = PlayerInputManager::instance())
     controls->SetCurrentController(o->Controller(), ignoreTimer);
   controlled = o;
+  if (PlayerNameDisplayDC* l = label.Get()) l->UpdateActive();
   pw::Trace::Write("player_switched", {{"team", SideName(team)}, {"shirt", o->PlayerNumber()}});
 }
 
@@ -190,6 +192,7 @@ void SandboxHost::OnOwnerChanged(BallOwner* owner) {
                                   {"shirt", owner->PlayerNumber()},
                                   {"inHands", owner->BallInHands()}});
   TeamBase* team = owner->ParentTeam();
+  if (PlayerNameDisplayDC* l = label.Get()) l->UpdateActive();
   if (team && team->IsPlayerControlled()) {
     if (PlayerSelector* s = opponentSelector.Get()) s->SetAnchor(nullptr);
     SwitchControlledPlayer(dynamic_cast<SoccerPlayer*>(owner), true, false);
@@ -299,8 +302,19 @@ void BuildBallSandboxScene() {
   hintText->SetLocalizationKey("sandbox_hint");
   hintText->Refresh();
 
+  // The practice label under the user's footballer, named once as a practice level names it.
+  pw::ui::Canvas* labels = pw::ui::CreateCanvas("PlayerNameDisplayDC", 6);
+  pw::ui::Text* name = pw::ui::CreateText("PlayerName", labels->gameObject(), "", 20, pw::Color::White(), {320, 30});
+  name->SetAlignment(pw::ui::TextAnchor::MiddleCenter);
+  pw::ui::Place(name->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 30});
+  auto* label = labels->gameObject()->AddComponent<PlayerNameDisplayDC>();
+  label->playerNameRect = name->rectTransform();
+  label->playerName = name;
+  host->label = label;
+
   // The user's footballer starts on the ball.
   if (SoccerPlayer* first = home->players.size() > 1 ? home->players[1].Get() : nullptr) {
+    if (const TeamPlayerDefinition* d = first->PlayerDef()) label->SetPlayerName(d->FirstName() + " " + d->LastName());
     ball->SetPosition(first->Position() + Vector3(0.0f, 0.11f, 0.45f));
     host->SwitchControlledPlayer(first, true, true);
     first->GiveBall(ball);

@@ -9,6 +9,7 @@
 #include "game/match/MatchContracts.h"
 
 class Ball;
+class PlayerNameDisplayDC;
 class PlayerSelector;
 class SoccerPlayer;
 class TeamBase;
@@ -55,6 +56,7 @@ class SandboxHost : public pw::Component, public IPracticeController {
   pw::Ref<::PowerBooster> powerBooster;
   pw::Ref<PlayerSelector> selector;
   pw::Ref<PlayerSelector> opponentSelector;
+  pw::Ref<PlayerNameDisplayDC> label;
   bool showArrows = true;
 
  private:

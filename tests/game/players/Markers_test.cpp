@@ -138,3 +138,39 @@ TEST(PlayerNameRenderTest, TheShirtCarriesTheNameOnItsBackInTheKitsColour) {
 }
 
 }  // namespace
+
+#include "game/content/TeamPlayerDefinition.h"
+#include "game/content/PlayerDefinition.h"
+#include "game/players/PlayerNameDisplay.h"
+
+namespace {
+TEST(PlayerNameDisplayTest, LabelTextsFromTheSquadRowOnceEach) {
+  pwtest::TestEngine engine;
+  auto* go = pw::GameObject::Create("Labels");
+  auto* d = go->AddComponent<PlayerNameDisplay>();
+  struct Case {
+    const char* first;
+    const char* last;
+    int number;
+    bool numbers;
+    const char* text;
+  } cases[] = {{"Marek", "Hamsik", 17, false, "M. Hamsik"},
+               {"", "Pele", 10, false, "Pele"},
+               {"", "Pele", 10, true, "10  Pele"},
+               {"Илья", "<b>Ок</b>", 5, true, "5  И. <b>Ок</b>"}};
+  int id = 100;
+  for (const Case& k : cases) {
+    d->showPlayerNumber = k.numbers;
+    PlayerDefinition pd(id + 1, std::make_unique<PlayerDefinitionName>(k.first, k.last, 0), 0);
+    TeamPlayerDefinition row(++id, 1, k.number);
+    row.SetRefPlayer(&pd);
+    d->RegisterPlayer(&row);
+    ASSERT_NE(d->CachedText(id), nullptr);
+    EXPECT_EQ(*d->CachedText(id), k.text);
+    TeamPlayerDefinition again(id, 1, 99);  // the first registration wins
+    d->RegisterPlayer(&again);
+    EXPECT_EQ(*d->CachedText(id), k.text);
+  }
+  EXPECT_EQ(d->CachedText(7), nullptr);
+}
+}  // namespace
