@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/Database.h"
+#include "game/match/GameInfo.h"
 #include "game/match/GameScore.h"
 #include "game/match/MatchTopBar.h"
 #include "game/ui/base/Team.h"
@@ -140,6 +141,9 @@ TEST_F(ClockFixture, BadgesShowFlagAndShortNameAndHideNamesInAShootOut) {
   ASSERT_NE(score->homeTeam->logo->sprite(), nullptr);
   EXPECT_EQ(score->homeTeam->logo->sprite()->name, home->Flag());
   EXPECT_FALSE(score->homeTeam->teamName->text().empty());
+  GameInfo::Instance()->SetCopaGame(10);  // a cup match shows the alternate emblem
+  score->SetHomeTeam(*home);
+  EXPECT_EQ(score->homeTeam->logo->sprite()->name, home->AlternateFlag());
 
   EXPECT_FALSE(score->BothHadPenaltyAttempt()) << "no rows: the queries are false";
   EXPECT_FALSE(score->IsMaxPenaltyAttempts());

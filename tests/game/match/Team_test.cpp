@@ -300,6 +300,22 @@ TEST_F(TeamFixture, QueriesForTiesLooseBallsAndGridBounds) {
   EXPECT_EQ(home->GetFormationLowerY(attacker, true), INT_MIN);
 }
 
+TEST_F(TeamFixture, DestroyingTheTeamClearsItsMaterials) {
+  Team* t = MakeTeam(2, TeamSide::Away, FieldSide::Right);
+  engine.Frames(11);
+  auto field = t->playerMaterial, keeper = t->goalieMaterial, skin = t->playerSkinMaterial;
+  for (const auto& m : {field, keeper}) m->SetMainTexture(DescriptorArt::Texture("kit/plain/ffffff/000000"));
+  auto shirt = t->BodyMaterials()[3];
+  shirt->SetTexture("_Detail", DescriptorArt::Texture("skin/home/d9a77f"));
+  ASSERT_NE(skin->mainTexture(), nullptr);
+  pw::Destroy(t->gameObject());
+  engine.Frames(1);
+  EXPECT_EQ(field->mainTexture(), nullptr);
+  EXPECT_EQ(keeper->mainTexture(), nullptr);
+  EXPECT_EQ(skin->mainTexture(), nullptr);
+  EXPECT_EQ(shirt->GetTexture("_Detail"), nullptr);
+}
+
 TEST_F(TeamFixture, SideSwitchMovesTheKeeperToTheOtherGoal) {
   Team* t = MakeTeam(2, TeamSide::Home, FieldSide::Left);
   engine.Frames(11);
