@@ -41,33 +41,45 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  Event() : slots_(std::make_shared<std::vector<std::shared_ptr<Slot>>>()) {}
+  Event() : list_(std::make_shared<List>()) {}
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
   [[nodiscard]] Subscription Subscribe(Handler h) {
     auto slot = std::make_shared<Slot>(Slot{std::move(h), true});
-    slots_->push_back(slot);
-    std::weak_ptr<std::vector<std::shared_ptr<Slot>>> weakList = slots_;
+    list_->slots.push_back(slot);
+    std::weak_ptr<List> weakList = list_;
     std::weak_ptr<Slot> weakSlot = slot;
     return Subscription([weakList, weakSlot] {
       auto s = weakSlot.lock();
       if (!s) return;
       s->live = false;
-      if (auto list = weakList.lock()) std::erase(*list, s);
+      if (auto list = weakList.lock()) list->Remove(s);
     });
   }
 
+  // Walks the slots in place: a slot added meanwhile waits for the next raise, one removed
+  // meanwhile is skipped, and removals land once the outermost raise is done.
   void Invoke(Args... args) const {
-    auto snapshot = *slots_;  // handlers may change the list
-    for (auto& s : snapshot)
+    std::shared_ptr<List> list = list_;  // a handler may destroy the event
+    ++list->invoking;
+    const size_t n = list->slots.size();
+    for (size_t i = 0; i < n; ++i) {
+      Slot* s = list->slots[i].get();
       if (s->live) s->fn(args...);
+    }
+    if (--list->invoking == 0 && list->stale) list->Compact();
   }
   void operator()(Args... args) const { Invoke(args...); }
-  size_t Count() const { return slots_->size(); }
+  size_t Count() const {
+    size_t n = 0;
+    for (auto& s : list_->slots) n += s->live ? 1 : 0;
+    return n;
+  }
   void Clear() {
-    for (auto& s : *slots_) s->live = false;
-    slots_->clear();
+    for (auto& s : list_->slots) s->live = false;
+    if (list_->invoking) list_->stale = true;
+    else list_->slots.clear();
   }
 
  private:
@@ -75,7 +87,20 @@ class Event {
     Handler fn;
     bool live;
   };
-  std::shared_ptr<std::vector<std::shared_ptr<Slot>>> slots_;
+  struct List {
+    std::vector<std::shared_ptr<Slot>> slots;
+    int invoking = 0;
+    bool stale = false;  // dead slots left in place during a raise
+    void Remove(const std::shared_ptr<Slot>& s) {
+      if (invoking) stale = true;
+      else std::erase(slots, s);
+    }
+    void Compact() {
+      std::erase_if(slots, [](const std::shared_ptr<Slot>& s) { return !s->live; });
+      stale = false;
+    }
+  };
+  std::shared_ptr<List> list_;
 };
 
 }  // namespace pw
