@@ -109,14 +109,34 @@ Scene* SceneSystem::ByName(const std::string& name) const {
   return nullptr;
 }
 
+namespace {
+// Destroys every root object that `pick` selects, from a snapshot of weak handles, and again for
+// what the destroy hooks made or re-parented meanwhile, until none is left. OnDestroy may create
+// objects (a parting effect, a pooled replacement): the object list grows under the walk, so it
+// is never walked while hooks run.
+template <class Pick>
+void DestroyRootsUntilGone(Engine& e, Pick&& pick, const char* what) {
+  std::vector<Ref<GameObject>> batch;
+  for (int round = 0; round < 64; ++round) {
+    batch.clear();
+    for (const auto& o : e.objects())
+      if (o && !o->IsDestroying() && !o->transform().parent() && pick(*o)) batch.emplace_back(o.get());
+    if (batch.empty()) return;
+    for (auto& r : batch)
+      if (GameObject* go = r.Get()) e.DestroyNow(go);
+  }
+  Log::Error(std::string(what) + ": destroy hooks keep creating objects; gave up after 64 rounds");
+}
+}  // namespace
+
+// Every object of the scene is destroyed, children first, each one's OnDestroy run once.
+// Objects that those hooks create go where new objects go (the scene being built, else the
+// active scene): if that is the unloading scene itself they are destroyed with it in a further
+// round; if another scene is active they belong to it and stay.
 void SceneSystem::DoUnload(Scene* s) {
   if (!s->loaded_) return;
   Engine& e = Engine::Current();
-  std::vector<GameObject*> roots = s->GetRootGameObjects();
-  for (GameObject* go : roots) e.DestroyNow(go);
-  // Objects re-parented into the scene while it unloaded go with it.
-  for (auto& o : e.objects())
-    if (o && o->scene() == s && !o->transform().parent()) e.DestroyNow(o.get());
+  DestroyRootsUntilGone(e, [s](const GameObject& go) { return go.scene() == s; }, "scene unload");
   s->loaded_ = false;
   if (s->buildIndex_ >= 0) Trace::Write("scene_unloaded", {{"index", s->buildIndex_}, {"name", s->name_}});
   sceneUnloaded.Invoke(s);
@@ -182,9 +202,8 @@ void SceneSystem::UnloadAll() {
   ops_.clear();
   for (Scene* s : Loaded()) DoUnload(s);
   Engine& e = Engine::Current();
-  for (GameObject* go : ddol_->GetRootGameObjects()) e.DestroyNow(go);
-  for (auto& o : e.objects())
-    if (o && !o->transform().parent()) e.DestroyNow(o.get());
+  DestroyRootsUntilGone(e, [this](const GameObject& go) { return go.scene() == ddol_; }, "shutdown");
+  DestroyRootsUntilGone(e, [](const GameObject&) { return true; }, "shutdown");
 }
 
 // ---- facade ----

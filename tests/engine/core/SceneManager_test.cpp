@@ -107,3 +107,60 @@ TEST(SceneManager, UnknownScenesAreRefused) {
   EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
   EXPECT_EQ(SceneManager::UnloadSceneAsync(14), nullptr) << "not loaded";
 }
+
+namespace {
+// Leaves something behind when destroyed, as a parting effect or a pooled replacement would.
+// Debris of a further generation leaves debris of its own, so hooks also run while the walk
+// over the unloading scene's leftovers is under way.
+class LeavesDebris : public Component {
+ public:
+  int generations = 2;
+  static inline int destroyed = 0;
+  void OnDestroy() override {
+    ++destroyed;
+    for (int i = 0; i < 4; ++i) {
+      GameObject* piece = GameObject::Create("debris");
+      if (generations > 1) piece->AddComponent<LeavesDebris>()->generations = generations - 1;
+    }
+  }
+};
+int CountNamed(const std::string& name) {
+  int n = 0;
+  for (auto& o : Engine::Current().objects()) n += o && !o->IsDestroying() && o->name() == name;
+  return n;
+}
+}  // namespace
+
+TEST(SceneManager, DestroyHooksThatCreateObjectsDuringAnUnload) {
+  pwtest::TestEngine t;
+  t->scenes().Register(1, "Menu", [](Scene&) {
+    for (int i = 0; i < 30; ++i) GameObject::Create("effect-" + std::to_string(i))->AddComponent<LeavesDebris>();
+  });
+  t->scenes().Register(14, "Career", [](Scene&) {
+    for (int i = 0; i < 5; ++i) GameObject::Create("career-effect")->AddComponent<LeavesDebris>();
+  });
+  t->scenes().Register(2, "Match", [](Scene&) { GameObject::Create("match-object"); });
+  SceneManager::LoadScene(1);
+  t.Frames(1);
+  SceneManager::LoadScene(14, LoadSceneMode::Additive);
+  t.Frames(1);
+
+  // An additive scene unloading: what its hooks create belongs to the active scene and stays.
+  LeavesDebris::destroyed = 0;
+  SceneManager::UnloadSceneAsync(SceneManager::GetSceneByBuildIndex(14));
+  t.Frames(1);
+  EXPECT_EQ(LeavesDebris::destroyed, 5);
+  EXPECT_EQ(CountNamed("career-effect"), 0);
+  EXPECT_EQ(CountNamed("debris"), 5 * 4);
+  EXPECT_EQ(GameObject::Find("debris")->scene()->buildIndex(), 1);
+
+  // A single load unloads the active scene: its hooks' objects land in it and go with it, each
+  // hook run once: 30 effects, the 20 debris kept above, and the 120 debris the effects leave.
+  LeavesDebris::destroyed = 0;
+  SceneManager::LoadScene(2);
+  t.Frames(1);
+  EXPECT_EQ(LeavesDebris::destroyed, 30 + 20 + 120);
+  EXPECT_EQ(CountNamed("debris"), 0);
+  EXPECT_EQ(CountNamed("match-object"), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 2);
+}
