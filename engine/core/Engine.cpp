@@ -72,6 +72,8 @@ Engine::~Engine() {
   while (!systems_.empty()) systems_.pop_back();
   script_.reset();
   platform_.reset();
+  // Newest first: a state made from another one's constructor may still read it.
+  while (!states_.empty()) states_.pop_back();
   for (auto& h : ResetHooks()) h();
   g_current = previous_;
 }

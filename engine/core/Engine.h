@@ -70,6 +70,26 @@ class Engine {
     InsertSystem(typeid(T), std::move(s));
     return ref;
   }
+  // Run state of a subsystem that is not a frame system (the lists of renderers, cameras and
+  // lights, the screen, the game's content tables): made on first use, destroyed with this
+  // Engine once its objects and systems are gone, so nothing carries into the next run or test.
+  template <class T>
+  T& State() {
+    for (auto& s : states_)
+      if (s.type == typeid(T)) return *static_cast<T*>(s.state.get());
+    auto made = std::make_shared<T>();
+    T& ref = *made;
+    states_.push_back(StateEntry{typeid(T), std::move(made)});
+    return ref;
+  }
+  // The state when it was made already, else nullptr.
+  template <class T>
+  T* FindState() const {
+    for (auto& s : states_)
+      if (s.type == typeid(T)) return static_cast<T*>(s.state.get());
+    return nullptr;
+  }
+
   template <class T>
   T* GetSystem() const {
     for (auto& e : systems_)
@@ -100,6 +120,10 @@ class Engine {
     std::type_index type;
     std::unique_ptr<EngineSystem> system;
   };
+  struct StateEntry {
+    std::type_index type;
+    std::shared_ptr<void> state;
+  };
   void InsertSystem(std::type_index t, std::unique_ptr<EngineSystem> s);
   void RunStarts();
   void FixedSteps();
@@ -124,6 +148,7 @@ class Engine {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<InputScript> script_;
   std::vector<SystemEntry> systems_;
+  std::vector<StateEntry> states_;
   // Snapshots of the system list, one per nesting depth of ForEachSystem, kept between phases.
   std::vector<std::vector<EngineSystem*>> systemSnapshots_;
   size_t systemWalkDepth_ = 0;

@@ -12,8 +12,10 @@ struct ScreenState {
   bool full = false;
 };
 ScreenState& S() {
-  static ScreenState s;
-  return s;
+  // Outside a run (tools) the reference screen is read; nothing is kept between runs.
+  static thread_local ScreenState outside;
+  if (!Engine::HasCurrent()) return outside = ScreenState{};
+  return Engine::Current().State<ScreenState>();
 }
 }  // namespace
 

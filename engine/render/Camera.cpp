@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -9,10 +10,11 @@
 namespace pw {
 
 namespace {
-std::vector<Camera*>& Cameras() {
-  static std::vector<Camera*> list;
-  return list;
-}
+// The enabled cameras of a run, in the order they were enabled (the first tagged one is main).
+struct CameraList {
+  std::vector<Camera*> items;
+};
+std::vector<Camera*>& Cameras() { return Engine::Current().State<CameraList>().items; }
 }  // namespace
 
 void Camera::OnEnable() { Cameras().push_back(this); }

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace pw {
 
 namespace {
-std::vector<Light*>& Lights() {
-  static std::vector<Light*> list;
-  return list;
-}
+// The enabled lights of a run, in the order they were enabled (the first point lights are lit).
+struct LightList {
+  std::vector<Light*> items;
+};
+std::vector<Light*>& Lights() { return Engine::Current().State<LightList>().items; }
 }  // namespace
 
 const std::vector<Light*>& Light::allLights() { return Lights(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -9,15 +10,28 @@
 namespace pw {
 
 namespace {
-std::vector<Renderer*>& Renderers() {
-  static std::vector<Renderer*> list;
-  return list;
-}
+// The enabled renderers of a run. Order carries no meaning: removal swaps in the last one.
+struct RendererList {
+  std::vector<Renderer*> items;
+};
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::allRenderers() { return Renderers(); }
-void Renderer::OnEnable() { Renderers().push_back(this); }
-void Renderer::OnDisable() { std::erase(Renderers(), this); }
+const std::vector<Renderer*>& Renderer::allRenderers() { return Engine::Current().State<RendererList>().items; }
+
+void Renderer::OnEnable() {
+  auto& list = Engine::Current().State<RendererList>().items;
+  listIndex_ = list.size();
+  list.push_back(this);
+}
+
+void Renderer::OnDisable() {
+  auto& list = Engine::Current().State<RendererList>().items;
+  if (listIndex_ >= list.size() || list[listIndex_] != this) return;
+  list[listIndex_] = list.back();
+  list[listIndex_]->listIndex_ = listIndex_;
+  list.pop_back();
+  listIndex_ = static_cast<size_t>(-1);
+}
 
 Material* Renderer::material() {
   if (!ownsCopy_) {

@@ -61,6 +61,7 @@ class Renderer : public Component {
  private:
   MaterialPropertyBlock block_;
   bool ownsCopy_ = false;
+  size_t listIndex_ = static_cast<size_t>(-1);  // slot in the run's renderer list
 };
 
 class MeshRenderer : public Renderer {
