@@ -298,6 +298,8 @@ int Engine::Run(int64_t maxFrames) {
   return exitCode_;
 }
 
+void Engine::OnScreenResized(int, int height) { input_->SetScreenHeight(static_cast<float>(height)); }
+
 void Engine::RequestQuit(int exitCode) {
   if (!quit_) exitCode_ = exitCode;
   quit_ = true;

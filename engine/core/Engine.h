@@ -103,6 +103,8 @@ class Engine {
   // Runs until quit, or until maxFrames frames when maxFrames >= 0. Returns the exit code.
   int Run(int64_t maxFrames = -1);
   void RequestQuit(int exitCode = 0);
+  // The screen changed size: input converts window positions with the new height.
+  void OnScreenResized(int width, int height);
   bool quitRequested() const { return quit_; }
   int64_t fixedStepCount() const { return fixedSteps_; }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/core/ReadFile.h"
 
 namespace pw {
 

@@ -1,7 +1,6 @@
 #include "engine/core/Screen.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 
 namespace pw {
 
@@ -27,7 +26,7 @@ bool Screen::fullScreen() { return S().full; }
 void Screen::SetSize(int w, int h) {
   S().w = w;
   S().h = h;
-  if (Engine::HasCurrent()) Engine::Current().input().SetScreenHeight(static_cast<float>(h));
+  if (Engine::HasCurrent()) Engine::Current().OnScreenResized(w, h);
 }
 void Screen::SetDpi(float d) { S().dpi = d; }
 void Screen::SetFullScreen(bool f) { S().full = f; }

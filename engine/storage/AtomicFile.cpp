@@ -63,14 +63,5 @@ bool AtomicWriteFile(const std::filesystem::path& path, std::string_view data, s
   return true;
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  out = ss.str();
-  return true;
-}
 
 }  // namespace pw

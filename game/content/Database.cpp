@@ -2,13 +2,15 @@
 
 #include <cstdio>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace {
-std::unique_ptr<ContentTables>& Slot() {
-  static std::unique_ptr<ContentTables> tables;
-  return tables;
-}
+// The tables of the current run: loaded on first use, gone with the Engine.
+struct DatabaseSlot {
+  std::unique_ptr<ContentTables> tables;
+};
+std::unique_ptr<ContentTables>& Slot() { return pw::Engine::Current().State<DatabaseSlot>().tables; }
 }  // namespace
 
 ContentTables& Database::Tables() {

@@ -13,25 +13,20 @@ namespace {
 
 pw::Prefs& Store() { return pw::Engine::Current().prefs(); }
 
-// The digest computed last, shared scratch as the store's callers expect (not re-entrant).
-std::string& Scratch() {
-  static std::string hash;
-  return hash;
-}
-
 bool Matches(std::string_view valueText, std::string_view extraSalt, std::string_view key) {
   std::string companion = Store().GetString(GameData::CompanionKey(key));
   if (companion.empty()) return false;
   std::string text(valueText);
   if (!extraSalt.empty()) text.append(extraSalt);
-  bool computed = GameData::Hash(text, Scratch());
-  return computed && Scratch() == companion;
+  std::string digest;
+  return GameData::Hash(text, digest) && digest == companion;
 }
 
 void WriteCompanion(std::string_view valueText, std::string_view extraSalt, std::string_view key) {
   std::string text(valueText);
   if (!extraSalt.empty()) text.append(extraSalt);
-  if (GameData::Hash(text, Scratch())) Store().SetString(GameData::CompanionKey(key), Scratch());
+  std::string digest;
+  if (GameData::Hash(text, digest)) Store().SetString(GameData::CompanionKey(key), digest);
 }
 
 }  // namespace
