@@ -1,12 +1,14 @@
 // Every set of developer profiles; a new set joins with one line.
 #include "game/devtools/CompetitionProfiles.h"
 #include "game/devtools/DevProfiles.h"
+#include "game/devtools/PracticeProfiles.h"
 #include "game/devtools/ProgressProfiles.h"
 
 const std::vector<DevProfiles::ProfileSet>& DevProfiles::Sets() {
   static const std::vector<ProfileSet> sets = {
       &ProgressProfiles,
       &CompetitionProfiles,
+      &PracticeProfiles,
   };
   return sets;
 }

@@ -16,7 +16,9 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/GameClock.h"
+#include "game/core/Core.h"
 #include "game/devtools/DevProfiles.h"
+#include "game/practice/MiniGameRegistry.h"
 #include "game/core/GameControls.h"
 
 namespace {
@@ -76,13 +78,13 @@ int RunGame(const GameOptions& options) {
     std::fprintf(stderr, "pitchwise: %s\n", error.c_str());
     return 2;
   }
-  if (!ApplyMatchOptions(options, error)) {
+  if (!ApplyMatchOptions(options, error) || !ApplyPracticeOptions(options, error)) {
     std::fprintf(stderr, "pitchwise: %s\n", error.c_str());
     return 2;
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  int start = 0;
+  int start = options.practice.empty() ? 0 : Core::ScenePratcise;
   if (!options.startScene.empty()) {
     const std::string& s = options.startScene;
     // A build index when it is all digits (one beyond int reads as no scene), else a name.
@@ -110,5 +112,6 @@ int RunGame(const GameOptions& options) {
     }
   }
   engine.prefs().Flush();
+  MiniGameRegistry::SetOverride(nullptr);
   return code;
 }

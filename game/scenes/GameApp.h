@@ -21,11 +21,17 @@ struct GameOptions {
   std::string teams;            // "HOME:AWAY" team ids
   std::optional<int64_t> stadium;  // stadium row id, 0 for the default
   std::optional<int64_t> weather;  // 0 random, 1 sunny, 2 rain, 3 snow
+  std::string practice;          // "TYPE:ID": the practice level to start in the practice scene
+  std::string practiceMinigame;  // "harness": the developer harness plays every row
 };
 
 // Checks --teams, --stadium and --weather against the content tables and writes them into
 // GameInfo through its setters. False with a message for a value the game cannot use.
 bool ApplyMatchOptions(const GameOptions& options, std::string& error);
+
+// Checks --practice and --practice-minigame against the level tables, writes the level into
+// GameInfo and puts the developer harness in place when asked. False with a message otherwise.
+bool ApplyPracticeOptions(const GameOptions& options, std::string& error);
 
 // Registers every scene of the game by build index and name.
 void RegisterGameScenes(pw::SceneSystem& scenes);

@@ -90,6 +90,8 @@ void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
   AddText(app, "--teams", opt.teams, "Home and away team ids of the next match, HOME:AWAY (checked against the team table)");
   AddInt(app, "--stadium", opt.stadium, 0, INT32_MAX, "Stadium id of the next match (0: the default)");
   AddInt(app, "--weather", opt.weather, 0, 3, "Weather of the next match: 0 random, 1 sunny, 2 rain, 3 snow");
+  AddText(app, "--practice", opt.practice, "Start the practice level TYPE:ID (career, daily, zeri, vud) in the practice scene");
+  AddText(app, "--practice-minigame", opt.practiceMinigame, "With --practice: \"harness\" plays the level with developer keys");
   app.add_flag("--check-content", checkContent,
                "Load every content table, print the row counts and exit non-zero on the first broken table");
 }

@@ -8,6 +8,7 @@ void RegisterStadiumScenes(pw::SceneSystem& scenes);
 void RegisterUiDemoScene(pw::SceneSystem& scenes);
 void RegisterPracticeKitScene(pw::SceneSystem& scenes);
 void RegisterCrowdScenes(pw::SceneSystem& scenes);
+void RegisterPracticeScene(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterPlaceholderScenes(scenes);
@@ -17,4 +18,5 @@ void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterUiDemoScene(scenes);
   RegisterPracticeKitScene(scenes);
   RegisterCrowdScenes(scenes);
+  RegisterPracticeScene(scenes);
 }

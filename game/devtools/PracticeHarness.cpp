@@ -1,0 +1,46 @@
+#include "game/devtools/PracticeHarness.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
+#include "engine/input/Input.h"
+#include "game/practice/MiniGameRegistry.h"
+#include "game/practice/PratciseGame.h"
+
+void PracticeHarness::Install() {
+  MiniGameRegistry::SetOverride([](pw::GameObject* go) -> PratciseData* { return go->AddComponent<PracticeHarness>(); });
+}
+
+void PracticeHarness::Init(const PratciseDefinition*) { pw::Trace::Write("harness_call", {{"call", "Init"}}); }
+
+void PracticeHarness::Restart(bool first) {
+  pw::Trace::Write("harness_call", {{"call", "Restart"}, {"first", first}});
+  playing = !first;
+  if (first) {
+    timer = 0.0f;
+    score = 0;
+    steps = 0;
+  }
+}
+
+void PracticeHarness::Play() {
+  pw::Trace::Write("harness_call", {{"call", "Play"}});
+  playing = true;
+}
+
+void PracticeHarness::Update() {
+  PratciseGame* game = PratciseGame::Instance();
+  if (!game || !playing) return;
+  const float value = static_cast<float>(steps);
+  if (pw::Input::GetKeyDown("1")) game->PratciseSuccess(value);
+  else if (pw::Input::GetKeyDown("2")) game->PratciseFailed(value);
+  else if (pw::Input::GetKeyDown("3")) {
+    ++steps;
+    game->PratciseSuccess(static_cast<float>(steps), true);
+  } else if (pw::Input::GetKeyDown("4")) {
+    timer += 5.0f;
+    game->UpdateTimer(timer);
+  } else if (pw::Input::GetKeyDown("5")) {
+    score += 50;
+    game->UpdateScore(score);
+  }
+}

@@ -1,0 +1,567 @@
+#include "game/practice/PratciseGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/content/CareerDatabase.h"
+#include "game/content/CopaDatabase.h"
+#include "game/content/DailyChallengeDatabase.h"
+#include "game/content/Database.h"
+#include "game/content/PratciseDatabase.h"
+#include "game/content/StadiumDatabase.h"
+#include "game/content/VuDDatabase.h"
+#include "game/core/Core.h"
+#include "game/core/GameData.h"
+#include "game/core/Utils.h"
+#include "game/match/Ball.h"
+#include "game/match/Stadium.h"
+#include "game/players/PlayerInputManager.h"
+#include "game/practice/MiniGameRegistry.h"
+#include "game/practice/PracticeResultUI.h"
+#include "game/practice/PratciseBlock.h"
+#include "game/practice/PratciseBubble.h"
+#include "game/practice/PratciseData.h"
+#include "game/practice/PratciseTapToContinue.h"
+#include "game/progress/AchievementProgress.h"
+#include "game/progress/AchievementWrapper.h"
+#include "game/progress/IGameModeProgress.h"
+#include "game/progress/Leveling.h"
+#include "game/services/AudioManager.h"
+#include "game/services/SoundType.h"
+#include "game/services/Vud.h"
+#include "game/match/GameInfo.h"
+
+namespace {
+pw::Ref<PratciseGame>& Stored() {
+  static pw::Ref<PratciseGame> instance;
+  return instance;
+}
+std::string Fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+}  // namespace
+
+PratciseGame* PratciseGame::Instance() { return Stored().Get(); }
+PratciseGame::PratciseGame() = default;
+PratciseGame::~PratciseGame() = default;
+
+// ---- pure rules ----
+
+bool PratciseGame::TimerWarning(float seconds) {
+  int m = 0, s = 0;
+  Utils::FormatTime(std::max(seconds, 0.0f), m, s);
+  return m == 0 && s <= 10 && s % 2 == 0;
+}
+
+float PratciseGame::GravityModifier(float base, float gravityY) {
+  const float g = std::fabs(gravityY);
+  if (g <= 0.0f) return base;  // no gravity: keep the look instead of dividing by zero
+  return base / (g / 9.81f);
+}
+
+const BaseCareerDefinition* PratciseGame::FindRow(::GameType type, int id) {
+  switch (type) {
+    case ::GameType::Zeri:
+      return Database::Zeri() ? Database::Zeri()->GetLevelDataById(id) : nullptr;
+    case ::GameType::VuD:
+      return Database::VuD() ? Database::VuD()->GetLevelDataById(id) : nullptr;
+    case ::GameType::DailyChallenge:
+      return Database::DailyChallenges() ? Database::DailyChallenges()->GetLevelDataById(id) : nullptr;
+    default: {
+      const CareerDefinition* c = Database::Career() ? Database::Career()->GetLevelDataById(id) : nullptr;
+      if (!c || (c->Type() != CareerNodeType::Pratcise && c->Type() != CareerNodeType::Special)) return nullptr;
+      return c;
+    }
+  }
+}
+
+// ---- life ----
+
+void PratciseGame::Awake() {
+  // A second controller (a scene loaded over a live one) stays out of the way.
+  if (Stored().Get()) return;
+  GameBase::Awake();
+  Stored() = pw::Ref<PratciseGame>(this);
+  IPracticeController::Register(this, this);
+  _registered = true;
+}
+
+void PratciseGame::OnEnable() { GameBase::OnEnable(); }
+
+void PratciseGame::OnDisable() {
+  if (_achievProgress) _achievProgress->SaveProgress();
+  GameBase::OnDisable();
+}
+
+void PratciseGame::OnDestroy() {
+  if (!_registered) return;
+  IPracticeController::Unregister(this);
+  if (Stored().Get() == this) Stored() = nullptr;
+}
+
+void PratciseGame::Start() { StartRoutine(StartRoutineBody()); }
+
+void PratciseGame::SetState(const char* state) { pw::Trace::Write("practice_state", {{"state", state}}); }
+
+void PratciseGame::PlaySound(int soundType) {
+  if (AudioManager* a = AudioManager::Instance()) a->PlayRandomSoundOfType(static_cast<SoundType>(soundType));
+}
+
+pw::Routine PratciseGame::StartRoutineBody() {
+  GameInfo* info = GameInfo::Instance();
+  _gameType = info ? info->GameType() : ::GameType::Unknown;
+  const int rowId = info ? info->PratciseId() : 0;
+  _careerDef = FindRow(_gameType, rowId);
+  int stadiumId = 0;
+  if (_careerDef && _careerDef->PratciseId() > 0) {
+    _def = Database::Pratcises() ? Database::Pratcises()->GetPratciseById(_careerDef->PratciseId()) : nullptr;
+    stadiumId = _careerDef->StadiumId();
+  } else {
+    _careerDef = nullptr;
+  }
+
+  // The stadium, then its crowd.
+  int stadiumScene = Core::SceneStadionKingdom;
+  if (stadiumId > 0 && Database::Stadiums())
+    if (const StadiumDefinition* s = Database::Stadiums()->GetLevelDataById(stadiumId)) stadiumScene = s->SceneId();
+  if (pw::SceneManager::System().HasScene(stadiumScene)) {
+    auto op = pw::SceneManager::LoadSceneAsync(stadiumScene, pw::LoadSceneMode::Additive);
+    while (op && !op->isDone()) {
+      if (_loadingAnim) _loadingAnim->UpdateLoading(pw::Time::unscaledDeltaTime());
+      co_await pw::NextFrame();
+    }
+    if (Stadium* st = Stadium::Instance(); st && st->CrowdSceneId() >= 1 &&
+                                           pw::SceneManager::System().HasScene(st->CrowdSceneId())) {
+      auto crowd = pw::SceneManager::LoadSceneAsync(st->CrowdSceneId(), pw::LoadSceneMode::Additive);
+      while (crowd && !crowd->isDone()) co_await pw::NextFrame();
+    }
+  }
+  if (bgCanvas) bgCanvas->SetActive(false);
+  _audio = pw::Ref<AudioManager>(AudioManager::Instance());
+  _leveling = pw::Ref<Leveling>(Leveling::Instance());
+  if (PlayerInputManager* c = gameControls.Get()) c->LockJoystick(true);
+
+  if (_def && MiniGameRegistry::Has(_def->Data())) {
+    const bool challenge = _gameType == ::GameType::DailyChallenge || _gameType == ::GameType::Zeri ||
+                           _gameType == ::GameType::VuD;
+    if (!challenge) {
+      for (auto* c : {timeCanvas.Get(), scoreCanvas.Get(), objectivesGoalsCanvas.Get()})
+        if (c) c->SetActive(false);
+      _numObjectives = _def->NumObjectives();
+      _numAttempts = _def->NumAttempts();
+    }
+    HideResult();
+    ResetAttempts();
+    _mode = PratciseGameMode::Normal;
+    auto* go = pw::GameObject::Create("MiniGame");
+    data = pw::Ref<PratciseData>(MiniGameRegistry::Build(_def->Data(), go));
+    if (PratciseData* d = data.Get()) d->Init(_def);
+    Restart(true);
+    _pratciseInstanceId = Utils::UniqueID();
+    auto& analytics = pw::PlatformServices::Get().analytics();
+    const int id = _careerDef->Id();
+    if (_gameType == ::GameType::DailyChallenge)
+      analytics.CustomEvent("challenge_start", {{"instanceId", _pratciseInstanceId}, {"challenge_id", id}});
+    else if (_gameType == ::GameType::Zeri)
+      analytics.CustomEvent("copa_challenge_start", {{"instanceId", _pratciseInstanceId}, {"challenge_id", id}});
+    else if (_gameType == ::GameType::VuD)
+      analytics.CustomEvent("vud_challenge_start", {{"instanceId", _pratciseInstanceId}, {"challenge_id", id}});
+    else
+      analytics.TutorialStart(std::to_string(id));
+  }
+  auto achievements = std::make_unique<AchievementProgress>();
+  if (achievements->LoadProgress(false)) _achievProgress = std::move(achievements);
+  SetState("ready");
+}
+
+// ---- the tap loop ----
+
+void PratciseGame::Update() {
+  if (pw::Input::backPressed()) {
+    DeviceBackClicked();
+    return;
+  }
+  const bool resultUp = ResultVisible();
+  // The tap that pressed a result button is not also the first tap of the level.
+  if (_waitForTap && !resultUp && pw::Input::touchBegan() && pw::Time::frameCount() != _retryFrame) {
+    if (_pratciseIsOver) {
+      _waitForTap = false;
+      PratciseFinished();
+    } else if (_isSuccessOrFail) {
+      _isSuccessOrFail = false;
+      _waitForTap = false;
+      Restart(false);
+      PlaySound(static_cast<int>(SoundType::WhistleShort));
+      SetState("playing");
+    } else if (!_isPlaying && (!data || data->Prepare())) {
+      _isPlaying = true;
+      _waitForTap = false;
+      if (PlayerInputManager* c = gameControls.Get()) {
+        c->gameObject()->SetActive(true);
+        c->LockJoystick(false);
+        c->CanPressButtons(true);
+      }
+      if (PratciseData* d = data.Get()) d->Play();
+      PlaySound(static_cast<int>(SoundType::WhistleShort));
+      SetState("playing");
+    }
+  }
+  if ((pw::Input::anyKeyDown() || pw::Input::touchBegan()) && hintBubble && hintBubble->gameObject()->activeSelf() &&
+      !hintBubble->IsHidden())
+    HintClicked();
+}
+
+// ---- reports ----
+
+void PratciseGame::PratciseSuccess(float result, bool checkpoint, bool /*forceWin*/) {
+  if (_pratciseIsOver || _isSuccessOrFail) return;  // one report per attempt
+  _challengeSuccess = false;
+  pw::Trace::Write("practice_report", {{"report", "success"}, {"checkpoint", checkpoint}, {"value", result}});
+  ++_actualObjectives;
+  DrawObjectives();
+  if (_actualObjectives == _numObjectives) {
+    for (auto& k : konfetti)
+      if (pw::ParticleSystem* p = k.Get()) {
+        p->gravityModifier = GravityModifier(0.5f, pw::Physics::gravity().y);
+        p->Play();
+      }
+    PlaySound(static_cast<int>(SoundType::PratciseSuccess));
+    _xpFrom = _xpTo = 0;
+    _won = true;
+    const bool firstRun = CompleteProgress(true);
+    pw::PlatformServices::Get().analytics().LevelComplete(
+        std::to_string(_careerDef ? _careerDef->Id() : 0),
+        {{"attempts", _actualAttempts}, {"objectives", _actualObjectives}, {"firstRun", firstRun},
+         {"instanceId", _pratciseInstanceId}});
+    pw::Trace::Write("practice_complete", {{"type", static_cast<int>(_gameType)},
+                                           {"row", _careerDef ? _careerDef->Id() : 0},
+                                           {"win", true},
+                                           {"firstRun", firstRun},
+                                           {"rank", 0}});
+    HandleRateDialog();
+    OverAfterOneSecond();
+    PlaySound(static_cast<int>(SoundType::WhistleShortLong));
+    PlaySound(static_cast<int>(SoundType::GoalCheer));
+  } else if (_actualAttempts == _numAttempts) {
+    OverAfterOneSecond();
+  } else {
+    _isSuccessOrFail = true;
+    PlaySound(static_cast<int>(SoundType::PratciseCheckpoint));
+    SetState("attempt_ended");
+  }
+  if (PratciseData* d = data.Get()) d->StartEmocie(true);
+  if (PratciseBlock* b = successBlock.Get()) b->Active(true);
+  if (pw::ui::Text* t = successText.Get())
+    t->SetText(Vud::Get("pratcise_success") + "   " + Fraction(_actualObjectives, _numObjectives));
+  _waitForTap = true;
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(true);
+}
+
+void PratciseGame::PratciseFailed(float reward, bool checkpoint, bool /*forceFail*/) {
+  if (_pratciseIsOver || _isSuccessOrFail) return;
+  _challengeSuccess = false;
+  pw::Trace::Write("practice_report", {{"report", "fail"}, {"checkpoint", checkpoint}, {"value", reward}});
+  const int a = _actualAttempts, n = _numAttempts;
+  // Without an attempt limit the level never runs out of attempts.
+  const bool over = n > 0 && (a >= n || n - a < _numObjectives - _actualObjectives);
+  if (over) {
+    OverAfterOneSecond();
+    pw::PlatformServices::Get().analytics().CustomEvent(
+        "tutorial_fail", {{"tutorial_id", _careerDef ? _careerDef->Id() : 0},
+                          {"attempts", _actualAttempts},
+                          {"objectives", _actualObjectives},
+                          {"instanceId", _pratciseInstanceId}});
+    pw::Trace::Write("practice_complete", {{"type", static_cast<int>(_gameType)},
+                                           {"row", _careerDef ? _careerDef->Id() : 0},
+                                           {"win", false},
+                                           {"firstRun", false},
+                                           {"rank", 0}});
+  } else {
+    _isSuccessOrFail = true;
+    const int row = _careerDef ? _careerDef->Id() : 0;
+    if (_gameType == ::GameType::Pratcise && a == _actualObjectives + 2 && row != 25 && row != 26) _showHint = true;
+    SetState("attempt_ended");
+  }
+  PlaySound(static_cast<int>(SoundType::PratciseCheckpointFail));
+  if (PratciseData* d = data.Get()) d->StartEmocie(false);
+  if (PratciseBlock* b = failBlock.Get()) b->Active(true);
+  _waitForTap = true;
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(true);
+}
+
+void PratciseGame::OverAfterOneSecond() {
+  _pratciseIsOver = true;
+  SetState("over");
+  StartRoutine(ResultAfter(1.0f));
+}
+
+pw::Routine PratciseGame::ResultAfter(float seconds) {
+  co_await pw::Seconds(seconds);
+  if (_pratciseIsOver && !(ResultVisible()) && !_resultShown) {
+    _waitForTap = false;
+    PratciseFinished();
+  }
+}
+
+void PratciseGame::PratciseFinished() {
+  if (_resultShown) return;  // a tap in the last second and the timer both ask
+  _resultShown = true;
+  if (PratciseBlock* b = successBlock.Get()) b->Active(false);
+  if (PratciseBlock* b = failBlock.Get()) b->Active(false);
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(false);
+  if (horneUi) horneUi->SetActive(false);
+  if (PlayerInputManager* c = gameControls.Get()) c->gameObject()->SetActive(false);
+  SetState("result");
+  if (PracticeResultUI* r = resultUi.Get()) {
+    r->Show();
+    r->SetValues(_gameType, _careerDef, MakeResultData(), _won, _xpFrom, _xpTo, false);
+  }
+}
+
+bool PratciseGame::ResultVisible() const { return resultUi && !resultUi->IsHidden(); }
+
+void PratciseGame::HideResult() {
+  if (PracticeResultUI* r = resultUi.Get(); r && !r->IsHidden()) r->Hide();
+}
+
+ResultUIData PratciseGame::MakeResultData() const {
+  ResultUIData d;
+  d.score = _actualScore;
+  d.time = _actualTime;
+  d.objectives = _actualObjectives;
+  d.attempts = _actualAttempts;
+  d.allObjectives = _numObjectives;
+  d.allAttempts = _numAttempts;
+  return d;
+}
+
+void PratciseGame::RetryLevel() {
+  for (auto& k : konfetti)
+    if (pw::ParticleSystem* p = k.Get()) {
+      p->Stop();
+      p->Clear();
+    }
+  _resultShown = false;
+  _won = false;
+  _retryFrame = pw::Time::frameCount();
+  HideResult();
+  if (horneUi) horneUi->SetActive(true);
+  ResetAttempts();
+  Restart(true);
+  SetState("ready");
+}
+
+// ---- restart and counters ----
+
+void PratciseGame::Restart(bool first) {
+  _pratciseIsOver = false;
+  if (first) {
+    _isPlaying = false;
+    _waitForTap = true;
+  } else {
+    ++_actualAttempts;
+    DrawAttempts();
+  }
+  if (PratciseBlock* b = successBlock.Get()) b->Active(false);
+  if (PratciseBlock* b = failBlock.Get()) b->Active(false);
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(false);
+  if (_showHint) {
+    _showHint = false;
+    HintClicked();
+  } else if (PratciseBubble* h = hintBubble.Get()) {
+    h->DefaultState();
+  }
+  if (PratciseData* d = data.Get()) {
+    d->StopEmocie();
+    d->Restart(first);
+  }
+}
+
+void PratciseGame::ResetAttempts() {
+  _actualAttempts = 1;
+  _actualObjectives = 0;
+  _actualTime = 0.0f;
+  _actualScore = 0;
+  DrawObjectives();
+  DrawAttempts();
+}
+
+void PratciseGame::DrawObjectives() {
+  if (objectivesGoalsCanvas && objectivesGoalsCanvas->activeInHierarchy()) {
+    if (pw::ui::Text* t = objectivesGoalsText.Get()) t->SetText(std::to_string(_actualObjectives));
+  } else if (pw::ui::Text* t = objectivesText.Get()) {
+    t->SetText(Fraction(_actualObjectives, _numObjectives));
+  }
+}
+
+void PratciseGame::DrawAttempts() {
+  if (pw::ui::Text* t = attemptsText.Get()) t->SetText(Fraction(_actualAttempts, _numAttempts));
+}
+
+void PratciseGame::UpdateObjectives(int o) {
+  _actualObjectives = o;
+  DrawObjectives();
+}
+
+void PratciseGame::UpdateTimer(float timer) {
+  _actualTime = std::max(timer, 0.0f);
+  int m = 0, s = 0;
+  const std::string shown = Utils::FormatTime(_actualTime, m, s);
+  if (pw::ui::Text* t = timerText.Get()) t->SetText(shown);
+  if (timerBg) timerBg->SetActive(TimerWarning(_actualTime));
+}
+
+void PratciseGame::UpdateScore(int score) {
+  _actualScore = score;
+  if (pw::ui::Text* t = scoreText.Get()) t->SetText(std::to_string(score));
+}
+
+// ---- hint ----
+
+void PratciseGame::HintClicked() {
+  if ((ResultVisible()) || _waitForTap) return;
+  PratciseBubble* h = hintBubble.Get();
+  if (!h) return;
+  if (h->IsHidden()) PlaySound(static_cast<int>(SoundType::ButtonClick));
+  else if (PlayerInputManager* c = gameControls.Get()) c->CanPressButtons(false);
+  h->Clicked();
+}
+
+std::string PratciseGame::HintBubbleDefaultText() const {
+  const bool challenge = _gameType == ::GameType::DailyChallenge || _gameType == ::GameType::Zeri ||
+                         _gameType == ::GameType::VuD;
+  std::string text = challenge ? (_careerDef ? _careerDef->LocalizedLongDescription() : std::string())
+                               : (_def ? _def->DescriptionLong() : std::string());
+  std::string out;
+  for (char c : text) {
+    if (c == '|') out += " \n";
+    else out += c;
+  }
+  return out;
+}
+
+// ---- contract calls from the ball and footballers ----
+
+void PratciseGame::UpdateBallFlags(bool goal, bool behindGoal, bool aut) {
+  if (PratciseData* d = data.Get()) d->CheckFlags(goal, behindGoal, aut);
+}
+
+void PratciseGame::NextStage() {
+  _mode = PratciseGameMode::Normal;
+  if (PratciseData* d = data.Get()) d->Next();
+}
+
+// ---- pause and leaving ----
+
+void PratciseGame::PauseClicked() {
+  if (ResultVisible()) return;  // a result on screen is not paused over
+  PlaySound(static_cast<int>(SoundType::ButtonClick));
+  GameBase::PauseClicked();
+}
+
+void PratciseGame::ShowPauseUi() {
+  PracticeResultUI* r = resultUi.Get();
+  if (!r || !IsPaused() || ResultVisible()) return;
+  if (horneUi) horneUi->SetActive(false);
+  if (PlayerInputManager* c = gameControls.Get()) c->gameObject()->SetActive(false);
+  for (auto* b : {successBlock.Get(), failBlock.Get()})
+    if (b) b->CanvasActive(false);
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->CanvasActive(false);
+  if (PratciseBubble* h = hintBubble.Get()) h->DefaultState();
+  r->Show();
+  r->SetValues(_gameType, _careerDef, MakeResultData(), false, 0, 0, true);
+  SetState("paused");
+}
+
+void PratciseGame::ResumeClicked() {
+  if (_isPlaying || _waitForTap) {
+    if (horneUi) horneUi->SetActive(true);
+    if (PlayerInputManager* c = gameControls.Get()) c->gameObject()->SetActive(true);
+  }
+  if (ResultVisible()) {
+    HideResult();
+    for (auto* b : {successBlock.Get(), failBlock.Get()})
+      if (b) b->CanvasActive(true);
+    if (PratciseTapToContinue* t = tapToContinue.Get()) t->CanvasActive(true);
+  }
+  PlaySound(static_cast<int>(SoundType::ButtonClick));
+  GameBase::ResumeClicked();
+  SetState(_pratciseIsOver ? "over" : _isPlaying ? "playing" : "ready");
+}
+
+void PratciseGame::QuitClicked(bool /*finished*/) {
+  if (_isLoading) return;
+  HideResult();
+  if (!_pratciseIsOver && _careerDef) {
+    auto& analytics = pw::PlatformServices::Get().analytics();
+    const int id = _careerDef->Id();
+    const nlohmann::json challenge = {{"instanceId", _pratciseInstanceId}, {"challenge_id", id}};
+    if (_gameType == ::GameType::DailyChallenge) analytics.CustomEvent("challenge_quit", challenge);
+    else if (_gameType == ::GameType::Zeri) analytics.CustomEvent("copa_challenge_quit", challenge);
+    else if (_gameType == ::GameType::VuD) analytics.CustomEvent("vud_challenge_quit", challenge);
+    else
+      analytics.CustomEvent("tutorial_quit", {{"instanceId", _pratciseInstanceId}, {"tutorial_id", id},
+                                              {"attempts", _actualAttempts}, {"objectives", _actualObjectives}});
+  }
+  _leaveScene = Core::SceneMainMenu;
+  if (IsPaused()) SetIsPaused(false);
+  GameBase::QuitClicked(_pratciseIsOver);
+}
+
+void PratciseGame::ResultClicked(bool quit) {
+  PlaySound(static_cast<int>(SoundType::ButtonClick));
+  if (quit) QuitClicked(true);
+  else RestartClicked();
+}
+
+void PratciseGame::RestartClicked() {
+  if (PlayerInputManager* c = gameControls.Get()) c->gameObject()->SetActive(true);
+  RetryLevel();
+}
+
+void PratciseGame::ContinueClicked() {
+  if (_isLoading) return;
+  HideResult();
+  GameInfo* info = GameInfo::Instance();
+  const CareerDefinition* row =
+      info && Database::Career() ? Database::Career()->GetLevelDataById(info->PratciseId()) : nullptr;
+  const auto* next = row && row->NextNodeId() > 0 ? FindRow(::GameType::Pratcise, row->NextNodeId()) : nullptr;
+  const PratciseDefinition* def =
+      next && Database::Pratcises() ? Database::Pratcises()->GetPratciseById(next->PratciseId()) : nullptr;
+  if (def && def->MatchId() < 1 && MiniGameRegistry::Has(def->Data())) {
+    info->ResetGame();
+    info->SetPratciseGame(next->Id());
+    _leaveScene = Core::ScenePratcise;
+    StartRoutine(LoadScene(_pratciseIsOver, Core::ScenePratcise));
+    return;
+  }
+  // Practice matches are started from the career map, which knows the user's club.
+  QuitClicked(true);
+}
+
+bool PratciseGame::InterstitialDue(int64_t now, int64_t lastAd, int& count) {
+  if (now - lastAd > Core::AdTimeout) return true;
+  if (now - lastAd > 0) ++count;
+  return count >= Core::PratciseCountSinceLastAd;
+}
+
+pw::Routine PratciseGame::BeforeLoadScene(bool /*finished*/) {
+  int last = 0, count = 0;
+  if (!GameData::GetInt(Core::LastAdTimeKey, last)) last = 0;
+  if (!GameData::GetInt(Core::PratciseCountSinceLastAdKey, count)) count = 0;
+  const int64_t now = static_cast<int64_t>(Utils::TimeInSeconds());
+  const bool due = InterstitialDue(now, last, count);
+  pw::Trace::Write("practice_leave", {{"scene", _leaveScene}, {"ad", due}, {"count", count}});
+  if (!due) {
+    GameData::SetInt(Core::PratciseCountSinceLastAdKey, count);
+    co_return;
+  }
+  co_await WaitForAd(false);
+}

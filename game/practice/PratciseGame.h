@@ -1,0 +1,181 @@
+#pragma once
+// The practice scene's controller: plays one level (a career practice or special node, a daily
+// challenge, a Zeri or a VuD qualifying level). It makes the row's mini-game, drives it through
+// the mini-game contract, keeps the attempt, objective, time and score counters and their HUD,
+// handles the tap that starts play or the next attempt, and hands a finished level to the
+// completion writes and the result screen.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/content/GameType.h"
+#include "game/match/GameBase.h"
+#include "game/match/MatchContracts.h"
+
+namespace pw {
+class GameObject;
+class ParticleSystem;
+namespace ui {
+class Text;
+}
+}  // namespace pw
+class AchievementProgress;
+class AchievementWrapper;
+class BaseCareerDefinition;
+class IGameModeProgress;
+class Leveling;
+class PratciseBlock;
+class PratciseBubble;
+class PratciseData;
+class PratciseDefinition;
+class PratciseTapToContinue;
+class PracticeResultUI;
+struct ResultUIData;
+class PlayerInputManager;
+
+class PratciseGame : public GameBase, public IPracticeController {
+ public:
+  static PratciseGame* Instance();
+  PratciseGame();
+  ~PratciseGame() override;
+
+  // Scene references (the scene builder sets them; each may be missing).
+  pw::Ref<PratciseBlock> successBlock, failBlock;
+  pw::Ref<PratciseTapToContinue> tapToContinue;
+  pw::Ref<pw::ui::Text> successText;
+  pw::Ref<PratciseBubble> bubble, hintBubble;
+  pw::Ref<pw::GameObject> horneUi;
+  pw::Ref<pw::GameObject> objectivesCanvas, objectivesGoalsCanvas, attemptsCanvas, timeCanvas, scoreCanvas;
+  pw::Ref<pw::ui::Text> objectivesText, objectivesGoalsText, attemptsText, timerText, scoreText;
+  pw::Ref<pw::GameObject> timerBg;
+  pw::Ref<PlayerInputManager> gameControls;
+  std::vector<pw::Ref<pw::ParticleSystem>> konfetti;
+  pw::Ref<PracticeResultUI> resultUi;
+
+  // Read by mini-games, footballers and screens.
+  const BaseCareerDefinition* CareerDef() const { return _careerDef; }
+  const PratciseDefinition* Def() const { return _def; }
+  ::GameType GameType() const { return _gameType; }
+  PratciseData* Data() const { return data.Get(); }
+  int ActualObjectives() const { return _actualObjectives; }
+  int ActualAttempts() const { return _actualAttempts; }
+  int NumObjectives() const { return _numObjectives; }
+  int NumAttempts() const { return _numAttempts; }
+  float ActualTime() const { return _actualTime; }
+  int ActualScore() const { return _actualScore; }
+  int64_t PratciseInstanceId() const { return _pratciseInstanceId; }
+  bool IsPlaying() const { return _isPlaying; }
+  bool IsSuccessOrFail() const { return _isSuccessOrFail; }
+  bool WaitForTap() const { return _waitForTap; }
+  bool PratciseIsOver() const { return _pratciseIsOver; }
+  int XpFrom() const { return _xpFrom; }
+  int XpTo() const { return _xpTo; }
+  bool ShowHintPending() const { return _showHint; }
+  // The level was completed (all objectives, or a reached challenge rank).
+  bool Won() const { return _won; }
+
+  // Reports and counter updates from the mini-game.
+  void PratciseSuccess(float result = 0.0f, bool checkpoint = false, bool forceWin = false);
+  void PratciseFailed(float reward = 0.0f, bool checkpoint = false, bool forceFail = false);
+  void UpdateTimer(float timer);
+  void UpdateScore(int score);
+  void UpdateObjectives(int o);
+  void HintClicked();
+
+  // The level's run: restart an attempt (or the level, `first`), reset the counters, show the result.
+  void Restart(bool first);
+  void ResetAttempts();
+  void PratciseFinished();
+  // Retry from the result screen: the counters reset and the level waits for the first tap.
+  void RetryLevel();
+
+  // Completion writes; true when the level was completed now for the first time.
+  bool CompleteProgress(bool win);
+  std::unique_ptr<AchievementWrapper> GetAchievWrapper(int achievId);
+  void UpdateAchiev(AchievementWrapper* wrapper);
+  void HandleRateDialog();
+
+  // Pure rules of the HUD, shared with the tests.
+  // The warning background of the timer is on in the last 10 s on even seconds.
+  static bool TimerWarning(float seconds);
+  // Gravity modifier for a particle system whose base look is `base` at standard gravity.
+  static float GravityModifier(float base, float gravityY);
+  // The row of the level for a game type and row id (null: none or of another kind).
+  static const BaseCareerDefinition* FindRow(::GameType type, int id);
+
+  // IPracticeController
+  PratciseGameMode Mode() const override { return _mode; }
+  bool CanAcceptBall() const override { return !_pratciseIsOver && !_isSuccessOrFail; }
+  void UpdateBallFlags(bool goal, bool behindGoal, bool aut) override;
+  bool CanShoot() const override { return _canShoot; }
+  void NextStage() override;
+  std::string HintBubbleDefaultText() const override;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // GameBase
+  void ResumeClicked() override;
+  void PauseClicked() override;
+  void ShowPauseUi() override;
+  void QuitClicked(bool finished) override;
+  pw::Routine BeforeLoadScene(bool finished) override;
+  // Result actions: retry (quit false) or leave (quit true); continue to the next career level.
+  void ResultClicked(bool quit);
+  void RestartClicked();
+  void ContinueClicked();
+  // The interstitial rule on leaving: true when an ad is due, with the count to store otherwise.
+  static bool InterstitialDue(int64_t now, int64_t lastAd, int& count);
+
+ private:
+  pw::Routine StartRoutineBody();
+  pw::Routine ResultAfter(float seconds);
+  bool ResultVisible() const;
+  void HideResult();
+  ResultUIData MakeResultData() const;
+  void DrawObjectives();
+  void DrawAttempts();
+  void OverAfterOneSecond();
+  void SetState(const char* state);
+  void PlaySound(int soundType);
+  bool CompleteCareer(bool win);
+  bool CompleteDaily(bool win);
+  bool CompleteCup(bool win, bool vud);
+
+  const BaseCareerDefinition* _careerDef = nullptr;
+  const PratciseDefinition* _def = nullptr;
+  pw::Ref<PratciseData> data;
+  PratciseGameMode _mode = PratciseGameMode::Normal;
+  int _actualAttempts = 1;
+  int _actualObjectives = 0;
+  float _actualTime = 0.0f;
+  int _actualScore = 0;
+  int _numAttempts = 0;
+  int _numObjectives = 0;
+  pw::Ref<Leveling> _leveling;
+  bool _isPlaying = false;
+  bool _isSuccessOrFail = false;
+  bool _waitForTap = false;
+  bool _showHint = false;
+  bool _canShoot = true;
+  bool _won = false;
+  ::GameType _gameType = ::GameType::Unknown;
+  std::unique_ptr<AchievementProgress> _achievProgress;
+  std::unique_ptr<IGameModeProgress> _progress;
+  int64_t _pratciseInstanceId = 0;
+  bool _challengeSuccess = false;
+  int _xpFrom = 0;
+  int _xpTo = 0;
+  bool _pratciseIsOver = false;
+  bool _registered = false;
+  bool _resultShown = false;
+  int _leaveScene = 1;
+  int64_t _retryFrame = -1;
+};

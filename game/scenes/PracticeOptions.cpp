@@ -1,0 +1,63 @@
+// --practice TYPE:ID and --practice-minigame: the level a menu would start, written into
+// GameInfo through its setters, and the developer harness in place of the row's mini-game.
+#include <charconv>
+#include <string>
+
+#include "game/content/BaseCareerDefinition.h"
+#include "game/devtools/PracticeHarness.h"
+#include "game/match/GameInfo.h"
+#include "game/practice/MiniGameRegistry.h"
+#include "game/practice/PratciseGame.h"
+#include "game/scenes/GameApp.h"
+
+bool ApplyPracticeOptions(const GameOptions& options, std::string& error) {
+  MiniGameRegistry::SetOverride(nullptr);
+  if (!options.practiceMinigame.empty()) {
+    if (options.practiceMinigame != PracticeHarness::Name) {
+      error = "--practice-minigame: only \"harness\" stands in for a mini-game, not \"" + options.practiceMinigame + "\"";
+      return false;
+    }
+    if (options.practice.empty()) {
+      error = "--practice-minigame needs --practice TYPE:ID";
+      return false;
+    }
+  }
+  if (options.practice.empty()) return true;
+  const size_t colon = options.practice.find(':');
+  const std::string type = options.practice.substr(0, colon == std::string::npos ? 0 : colon);
+  int id = 0;
+  bool ok = colon != std::string::npos;
+  if (ok) {
+    std::string_view s = std::string_view(options.practice).substr(colon + 1);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), id);
+    ok = !s.empty() && ec == std::errc() && end == s.data() + s.size() && id > 0;
+  }
+  ::GameType gameType = ::GameType::Unknown;
+  if (type == "career") gameType = ::GameType::Pratcise;
+  else if (type == "daily") gameType = ::GameType::DailyChallenge;
+  else if (type == "zeri") gameType = ::GameType::Zeri;
+  else if (type == "vud") gameType = ::GameType::VuD;
+  if (!ok || gameType == ::GameType::Unknown) {
+    error = "--practice wants TYPE:ID with TYPE career, daily, zeri or vud and a row id, not \"" + options.practice + "\"";
+    return false;
+  }
+  const BaseCareerDefinition* row = PratciseGame::FindRow(gameType, id);
+  if (!row || row->PratciseId() <= 0) {
+    error = "--practice: no " + type + " practice level with id " + std::to_string(id);
+    return false;
+  }
+  if (!options.startScene.empty()) {
+    error = "--practice starts in the practice scene; leave out --scene";
+    return false;
+  }
+  GameInfo* info = GameInfo::Instance();
+  info->ResetGame();
+  switch (gameType) {
+    case ::GameType::DailyChallenge: info->SetChallengeGame(id, SpecialMode::None); break;
+    case ::GameType::Zeri: info->SetCopaGame(id); break;
+    case ::GameType::VuD: info->SetVuDGame(id); break;
+    default: info->SetPratciseGame(id); break;
+  }
+  if (options.practiceMinigame == PracticeHarness::Name) PracticeHarness::Install();
+  return true;
+}

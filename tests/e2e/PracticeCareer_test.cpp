@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/progress/CareerProgress.h"
+#include "game/scenes/GameApp.h"
+#include "game/scenes/GameCommandLine.h"
+#include "support/TestEngine.h"
+
+namespace {
+std::vector<nlohmann::json> Trace(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> out;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+  return out;
+}
+}  // namespace
+
+// Career row 1 on a first career visit, played with the developer harness: three successes and
+// a failure, the result, a retry, a pause, the level won again, then continue to the menu.
+TEST(PracticeCareerRun, HarnessPlaysRowOneToTheResultAndBackToTheMenu) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 2000;
+  opt.script = PW_SOURCE_DIR "/tests/e2e/practice_career.json";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  opt.profile = "career-start";
+  opt.practice = "career:1";
+  opt.practiceMinigame = "harness";
+  std::filesystem::create_directories(opt.dataDir);
+  ASSERT_EQ(RunGame(opt), 0);
+
+  std::vector<std::string> states, calls;
+  std::vector<bool> firstRuns;
+  int leaves = 0, menuLoaded = 0;
+  for (const auto& j : Trace(dir.path() / "trace.jsonl")) {
+    const std::string e = j["event"];
+    if (e == "practice_state") states.push_back(j["state"]);
+    if (e == "harness_call") calls.push_back(j["call"].get<std::string>() + (j.contains("first") ? (j["first"] ? "+" : "-") : ""));
+    if (e == "practice_complete") {
+      EXPECT_EQ(j["row"], 1);
+      EXPECT_EQ(j["win"], true);
+      firstRuns.push_back(j["firstRun"]);
+    }
+    if (e == "practice_leave") {
+      ++leaves;
+      EXPECT_EQ(j["scene"], 1);
+    }
+    if (e == "scene_loaded" && j["index"] == 1) ++menuLoaded;
+  }
+  EXPECT_EQ(firstRuns, (std::vector<bool>{true, false}));
+  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(menuLoaded, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Init", "Restart+", "Play", "Restart-", "Restart-", "Restart-",
+                                             "Restart+", "Play", "Restart-", "Restart-"}));
+  const std::vector<std::string> wantStates = {
+      "ready",  "playing", "attempt_ended", "playing", "attempt_ended", "playing", "attempt_ended", "playing",
+      "over",   "result",  "ready",         "playing", "paused",        "playing", "attempt_ended", "playing",
+      "attempt_ended", "playing", "over", "result"};
+  EXPECT_EQ(states, wantStates);
+
+  // What lands on disk: node 1 completed, node 2 open, one experience point.
+  pwtest::TestEngine te(1, opt.dataDir);
+  CareerProgress career;
+  ASSERT_TRUE(career.LoadProgress(false));
+  std::shared_ptr<CareerProgressNode> one, two;
+  ASSERT_TRUE(career.GetProgressById(1, one));
+  ASSERT_TRUE(career.GetProgressById(2, two));
+  EXPECT_TRUE(one->Completed());
+  EXPECT_TRUE(two->Open());
+  EXPECT_FALSE(two->Completed());
+  std::ifstream prefs(std::filesystem::path(opt.dataDir) / "prefs.json");
+  EXPECT_EQ(nlohmann::json::parse(prefs)["ints"]["xpCurrent"], 1);
+  std::ifstream analytics(std::filesystem::path(opt.dataDir) / "analytics.jsonl");
+  std::vector<std::string> kinds;
+  for (std::string line; std::getline(analytics, line);) kinds.push_back(nlohmann::json::parse(line)["kind"]);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"tutorial_start", "level_complete", "level_complete"}));
+}
+
+TEST(PracticeCommandLine, BadPracticeValuesEndTheRunWithCodeTwo) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--practice", "career"},
+           {"--practice", "career:x"},
+           {"--practice", "career:0"},
+           {"--practice", "match:1"},
+           {"--practice", "career:9999"},
+           {"--practice", "career:1", "--practice-minigame", "robot"},
+           {"--practice-minigame", "harness"},
+           {"--practice", "career:1", "--scene", "1"},
+       }) {
+    std::string joined;
+    for (auto& a : args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    pwtest::TempDir dir;
+    GameOptions opt;
+    opt.headless = true;
+    opt.frames = 5;
+    opt.dataDir = dir.path().string();
+    for (size_t i = 0; i + 1 < args.size(); i += 2) {
+      if (args[i] == "--practice") opt.practice = args[i + 1];
+      if (args[i] == "--practice-minigame") opt.practiceMinigame = args[i + 1];
+      if (args[i] == "--scene") opt.startScene = args[i + 1];
+    }
+    EXPECT_EQ(RunGame(opt), 2);
+  }
+}

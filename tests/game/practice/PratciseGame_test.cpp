@@ -1,0 +1,240 @@
+#include "game/practice/PratciseGame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/content/Database.h"
+#include "game/content/PratciseDatabase.h"
+#include "game/core/Utils.h"
+#include "game/match/GameInfo.h"
+#include "game/practice/MiniGameRegistry.h"
+#include "game/practice/PracticeResultUI.h"
+#include "game/practice/PratciseData.h"
+#include "game/progress/CareerProgress.h"
+#include "game/progress/Leveling.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// Records every call of the contract in order.
+class CallLog : public PratciseData {
+ public:
+  static inline std::vector<std::string>* log = nullptr;
+  void Note(const std::string& s) {
+    if (log) log->push_back(s);
+  }
+  void Init(const PratciseDefinition*) override { Note("Init"); }
+  void Restart(bool first) override { Note(first ? "Restart(true)" : "Restart(false)"); }
+  bool Prepare() override {
+    Note("Prepare");
+    return true;
+  }
+  void Play() override { Note("Play"); }
+  void StartEmocie(bool w) override { Note(w ? "StartEmocie(true)" : "StartEmocie(false)"); }
+  void StopEmocie() override { Note("StopEmocie"); }
+};
+
+class PratciseGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CallLog::log = &calls;
+    MiniGameRegistry::SetOverride([](pw::GameObject* go) -> PratciseData* { return go->AddComponent<CallLog>(); });
+  }
+  void TearDown() override {
+    MiniGameRegistry::SetOverride(nullptr);
+    CallLog::log = nullptr;
+  }
+
+  // Starts a level of the career row and runs its start routine.
+  PratciseGame* Start(int row, int objectives = -1, int attempts = -1) {
+    if (objectives >= 0 || attempts >= 0) {
+      const BaseCareerDefinition* r = PratciseGame::FindRow(GameType::Pratcise, row);
+      PratciseDefinition* def = Database::Pratcises()->GetPratciseById(r->PratciseId());
+      if (objectives >= 0) def->numObjectives = objectives;
+      if (attempts >= 0) def->numAttempts = attempts;
+    }
+    CareerProgress career;
+    if (!career.LoadProgress(false)) career.SetUpMap();
+    GameInfo::Instance()->SetPratciseGame(row);
+    pw::GameObject::Create("Leveling")->AddComponent<Leveling>();
+    game = pw::GameObject::Create("PratciseGame")->AddComponent<PratciseGame>();
+    te.Frames(3);
+    return game;
+  }
+  void Tap() {
+    te->input().FeedTouchDown(0, {640, 360});
+    te.Frames(1);
+    te->input().FeedTouchUp(0, {640, 360});
+    te.Frames(1);
+  }
+  // Plays one attempt: the tap that starts it, then the report.
+  void Attempt(char r) {
+    Tap();
+    if (r == 'S') game->PratciseSuccess();
+    else game->PratciseFailed();
+  }
+
+  pwtest::TestEngine te;
+  std::vector<std::string> calls;
+  PratciseGame* game = nullptr;
+};
+
+TEST_F(PratciseGameTest, AttemptLoopEndsTheLevelByObjectivesAndAttemptsLeft) {
+  struct Case {
+    const char* name;
+    int objectives, attempts;
+    std::string reports;
+    size_t overAt;  // 1-based report that ends the level; 0: never
+    bool won;
+  };
+  const std::vector<Case> cases = {
+      {"no objective by attempt 8 cannot reach 3", 3, 10, "FFFFFFFF", 8, false},
+      {"attempt 10 ends in any case", 3, 10, "SSFFFFFFFF", 10, false},
+      {"the last objective wins with attempts left", 3, 10, "SFSS", 4, true},
+      {"a success on the last attempt without all objectives", 3, 3, "SFS", 2, false},
+      {"without an attempt limit failures never end it", 3, 0, "FFFFFFFFFFFFFFFFFFFF", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    te.Restart();
+    SetUp();
+    Start(1, c.objectives, c.attempts);
+    size_t overAt = 0;
+    for (size_t i = 0; i < c.reports.size() && !overAt; ++i) {
+      Attempt(c.reports[i]);
+      if (game->PratciseIsOver()) overAt = i + 1;
+    }
+    EXPECT_EQ(overAt, c.overAt);
+    EXPECT_EQ(game->Won(), c.won);
+  }
+}
+
+TEST_F(PratciseGameTest, ContractCallsComeInTheirOrder) {
+  Start(1);
+  Attempt('F');
+  Tap();  // the next attempt starts at once, without Prepare or Play
+  game->PratciseSuccess();
+  const std::vector<std::string> want = {"Init",  "StopEmocie", "Restart(true)",  "Prepare",           "Play",
+                                         "StartEmocie(false)", "StopEmocie", "Restart(false)", "StartEmocie(true)"};
+  EXPECT_EQ(calls, want);
+  calls.clear();
+  game->RetryLevel();
+  EXPECT_EQ(calls, (std::vector<std::string>{"StopEmocie", "Restart(true)"}));
+  EXPECT_EQ(game->ActualAttempts(), 1);
+  EXPECT_EQ(game->ActualObjectives(), 0);
+}
+
+TEST_F(PratciseGameTest, HintOpensByItselfAfterTheThirdFailedAttemptWithOneObjective) {
+  for (int row : {1, 25}) {
+    SCOPED_TRACE(row);
+    TearDown();
+    te.Restart();
+    SetUp();
+    Start(row, 3, 10);
+    Attempt('S');
+    Attempt('F');
+    EXPECT_FALSE(game->ShowHintPending());
+    Attempt('F');  // attempt 3 = 1 objective + 2
+    EXPECT_EQ(game->ShowHintPending(), row != 25);
+  }
+}
+
+TEST_F(PratciseGameTest, ATapInTheLastSecondShowsTheResultOnce) {
+  Start(1, 1, 10);
+  PracticeResultUI* screen = PracticeResultUI::Create(game);
+  game->resultUi = screen;
+  Attempt('S');
+  ASSERT_TRUE(game->PratciseIsOver());
+  Tap();
+  EXPECT_FALSE(screen->IsHidden());
+  EXPECT_EQ(screen->RightKey(), "label_continue");
+  screen->Hide();  // had the 1 s routine not seen it shown, it would bring it back
+  te.Frames(90);
+  EXPECT_TRUE(screen->IsHidden());
+}
+
+TEST_F(PratciseGameTest, CareerCompletionOpensTheNextNodeOnceAndGivesOnePoint) {
+  Start(1, 1, 10);
+  const int xpBefore = Leveling::Instance()->CurrentXp();
+  Attempt('S');
+  CareerProgress saved;
+  ASSERT_TRUE(saved.LoadProgress(false));
+  std::shared_ptr<CareerProgressNode> one, two;
+  ASSERT_TRUE(saved.GetProgressById(1, one));
+  ASSERT_TRUE(saved.GetProgressById(2, two));
+  EXPECT_TRUE(one->Completed());
+  EXPECT_TRUE(two->Open());
+  EXPECT_EQ(Leveling::Instance()->CurrentXp(), xpBefore + 1);
+  EXPECT_EQ(game->XpFrom(), xpBefore);
+  EXPECT_EQ(game->XpTo(), xpBefore + 1);
+  EXPECT_TRUE(GameInfo::Instance()->CareerAnim());
+  EXPECT_EQ(GameInfo::Instance()->NextNodeId(), 2);
+  // A replay writes nothing and gives nothing.
+  game->RetryLevel();
+  Attempt('S');
+  EXPECT_EQ(Leveling::Instance()->CurrentXp(), xpBefore + 1);
+  EXPECT_FALSE(game->CompleteProgress(true));
+}
+
+TEST_F(PratciseGameTest, SpecialNodeCompletesWithoutExperience) {
+  CareerProgress career;
+  career.SetUpMap();
+  career.OpenNode(24);
+  Start(24, 1, 10);
+  const int xp = Leveling::Instance()->CurrentXp();
+  Attempt('S');
+  EXPECT_TRUE(game->Won());
+  EXPECT_EQ(Leveling::Instance()->CurrentXp(), xp);
+  EXPECT_EQ(game->XpFrom(), game->XpTo());
+}
+
+TEST(PratciseGameRules, TimerFormatAndWarning) {
+  struct Case {
+    float seconds;
+    const char* shown;
+    bool warning;
+  };
+  for (const Case& c : {Case{10, "00:10", true}, Case{9.5f, "00:09", false}, Case{8, "00:08", true},
+                        Case{0, "00:00", true}, Case{-4, "00:00", true}, Case{11, "00:11", false},
+                        Case{70, "01:10", false}, Case{6000, "99:59", false}}) {
+    SCOPED_TRACE(c.seconds);
+    int m = 0, s = 0;
+    EXPECT_EQ(Utils::FormatTime(std::max(c.seconds, 0.0f), m, s), c.shown);
+    EXPECT_EQ(PratciseGame::TimerWarning(c.seconds), c.warning);
+  }
+}
+
+TEST(PratciseGameRules, ParticleGravityFollowsTheWorldsGravity) {
+  EXPECT_FLOAT_EQ(PratciseGame::GravityModifier(0.5f, -9.81f), 0.5f);
+  EXPECT_FLOAT_EQ(PratciseGame::GravityModifier(0.5f, -9.81f / 2), 1.0f);
+  EXPECT_FLOAT_EQ(PratciseGame::GravityModifier(2.0f, -9.81f), 2.0f);
+  EXPECT_FLOAT_EQ(PratciseGame::GravityModifier(0.5f, 0.0f), 0.5f);  // no division by zero
+}
+
+TEST(PratciseGameRules, InterstitialOnLeaving) {
+  struct Case {
+    const char* name;
+    int64_t now, last;
+    int count;
+    bool due;
+    int countAfter;
+  };
+  for (const Case& c : {Case{"first leave within 120 s counts", 1000, 950, 0, false, 1},
+                        Case{"second leave within 120 s shows one", 1010, 950, 1, true, 2},
+                        Case{"past 120 s whatever the count", 1071, 950, 0, true, 0},
+                        Case{"same second as the ad does not count", 950, 950, 0, false, 0},
+                        Case{"exactly 120 s is still within", 1070, 950, 0, false, 1}}) {
+    SCOPED_TRACE(c.name);
+    int count = c.count;
+    EXPECT_EQ(PratciseGame::InterstitialDue(c.now, c.last, count), c.due);
+    EXPECT_EQ(count, c.countAfter);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+"""Texts of the practice scene: the success banner, the result and pause screen and the HUD
+counters. Order: en, de, es, fr, it, pt, ru."""
+
+TEXTS = {
+    "pratcise_success": ("Success!", "Geschafft!", "¡Conseguido!", "Réussi !", "Riuscito!", "Conseguiste!", "Успех!"),
+    "pratcise_failed": ("Failed", "Nicht geschafft", "Fallido", "Échoué", "Fallito", "Falhado", "Не удалось"),
+    "pratcise_results": ("Practice results", "Trainingsergebnis", "Resultados del entrenamiento",
+                         "Résultats de l'entraînement", "Risultati dell'allenamento", "Resultados do treino",
+                         "Итоги тренировки"),
+    "pratcise_objectives": ("Objectives", "Ziele", "Objetivos", "Objectifs", "Obiettivi", "Objetivos", "Цели"),
+    "pratcise_attempts": ("Attempts", "Versuche", "Intentos", "Essais", "Tentativi", "Tentativas", "Попытки"),
+    "pratcise_retry": ("Retry", "Nochmal", "Reintentar", "Réessayer", "Riprova", "Repetir", "Ещё раз"),
+    "pratcise_quit": ("Quit", "Beenden", "Salir", "Quitter", "Esci", "Sair", "Выйти"),
+    "label_continue": ("Continue", "Weiter", "Continuar", "Continuer", "Continua", "Continuar", "Далее"),
+    "pratcise_difficulty_easy": ("Easy", "Leicht", "Fácil", "Facile", "Facile", "Fácil", "Легко"),
+    "pratcise_difficulty_medium": ("Medium", "Mittel", "Media", "Moyen", "Media", "Média", "Средне"),
+    "pratcise_difficulty_hard": ("Hard", "Schwer", "Difícil", "Difficile", "Difficile", "Difícil", "Сложно"),
+    "challenge_results": ("Challenge results", "Ergebnis der Herausforderung", "Resultados del desafío",
+                          "Résultats du défi", "Risultati della sfida", "Resultados do desafio", "Итоги испытания"),
+    "copa_results": ("Qualifying results", "Qualifikationsergebnis", "Resultados de la clasificación",
+                     "Résultats des qualifications", "Risultati delle qualificazioni", "Resultados da qualificação",
+                     "Итоги отбора"),
+    "challenge_result_time": ("Time", "Zeit", "Tiempo", "Temps", "Tempo", "Tempo", "Время"),
+    "challenge_result_goals": ("Goals", "Tore", "Goles", "Buts", "Gol", "Golos", "Голы"),
+    "challenge_type_score": ("Score", "Punkte", "Puntos", "Score", "Punteggio", "Pontos", "Очки"),
+    "pratcise_skip_info": ("Watch a video to skip this level", "Sieh ein Video, um dieses Level zu überspringen",
+                           "Mira un vídeo para saltar este nivel", "Regarde une vidéo pour passer ce niveau",
+                           "Guarda un video per saltare questo livello", "Vê um vídeo para saltar este nível",
+                           "Посмотри видео, чтобы пропустить уровень"),
+}
