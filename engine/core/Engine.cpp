@@ -140,6 +140,7 @@ void Engine::DestroyNow(Object* o) {
       if (v[i].get() == c) {
         std::unique_ptr<Component> dying = std::move(v[i]);
         v.erase(v.begin() + static_cast<long>(i));
+        ++go->componentsVersion_;
         break;
       }
     return;
@@ -167,6 +168,7 @@ void Engine::DestroyNow(Object* o) {
 void Engine::FreeObject(GameObject* go) {
   go->transform_.Detach();
   go->components_.clear();
+  ++go->componentsVersion_;
   size_t idx = go->storeIndex_;
   if (idx < objects_.size() && objects_[idx].get() == go) {
     objects_[idx].reset();

@@ -22,6 +22,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   Engine::Current().RegisterComponent(raw);
   if (!activeInHierarchy_) return;
   raw->awoken_ = true;

@@ -68,6 +68,8 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or removed, for lookups cached by other systems.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }
@@ -123,6 +125,7 @@ class GameObject : public Object {
 
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t componentsVersion_ = 0;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

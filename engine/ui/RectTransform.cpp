@@ -149,11 +149,9 @@ int RectTransform::GetSiblingIndex() const { return transform().GetSiblingIndex(
 Canvas* RectTransform::canvas() const { return GetComponentInParent<Canvas>(); }
 
 const UiParts& RectTransform::parts() {
-  const auto& comps = gameObject()->components();
-  // Components are only ever appended or removed, and the last one is held weakly, so a
-  // changed list always shows in its size or its last entry.
-  Component* last = comps.empty() ? nullptr : comps.back().get();
-  if (comps.size() == partsCount_ && partsLast_.Get() == last) return parts_;
+  const GameObject* go = gameObject();
+  if (go->componentsVersion() == partsVersion_) return parts_;
+  const auto& comps = go->components();
   parts_ = UiParts{};
   for (auto& c : comps) {
     Component* p = c.get();
@@ -164,8 +162,7 @@ const UiParts& RectTransform::parts() {
     else if (auto* r = dynamic_cast<GraphicRaycaster*>(p)) parts_.raycaster = parts_.raycaster ? parts_.raycaster : r;
     else if (auto* f = dynamic_cast<ContentSizeFitter*>(p)) parts_.fitter = parts_.fitter ? parts_.fitter : f;
   }
-  partsCount_ = comps.size();
-  partsLast_ = last;
+  partsVersion_ = go->componentsVersion();
   return parts_;
 }
 

@@ -116,8 +116,7 @@ class RectTransform : public Component, public IAnimatedProperties {
   LayoutInputs laidOutFrom_;
   bool laidOutValid_ = false;
   UiParts parts_;
-  size_t partsCount_ = size_t(-1);
-  Ref<Component> partsLast_;
+  uint64_t partsVersion_ = ~uint64_t(0);
 };
 
 // Space conversions through the canvas a rectangle is drawn in.
