@@ -130,6 +130,7 @@ struct ControlsFixture : ::testing::Test, PitchFixture {
   SoccerPlayer* me = nullptr;
 
   void SetUp() override {
+    GameControls::Register(engine->input().bindings());
     home->isPlayerControlled = true;
     auto* go = pw::GameObject::Create("Controls");
     go->SetActive(false);
@@ -305,6 +306,83 @@ TEST_F(ControlsFixture, CaptionsFollowPossessionExceptWhileTheUserMayNotControl)
   match->state = GameState::PenaltyAttacking;
   opponent->GiveBall(nullptr);
   EXPECT_TRUE(shoot->hasBallText->activeSelf());  // a penalty of ours reads as with the ball
+}
+
+}  // namespace
+
+#include "game/players/FootballerTemplate.h"
+#include "game/players/Sipka.h"
+#include "game/players/TackleIndicators.h"
+
+namespace {
+
+TEST_F(ControlsFixture, SwitchingFallsBackToSlotZeroAndAnEmptySlotZeroChangesNothing) {
+  // Only the keeper besides him: the keeper (slot 0) takes over.
+  home->players.insert(home->players.begin(),
+                       Player(home, {0, 0.355f, 30}, false, PlayerGeneration::Second, FieldObjectType::Goalkeeper));
+  home->players.pop_back();
+  controls->ChangePlayer();
+  ASSERT_EQ(match->switches.size(), 1u);
+  EXPECT_EQ(match->switches[0], home->players[0].Get());
+  home->players[0] = nullptr;  // an empty slot 0
+  controls->ChangePlayer();
+  EXPECT_EQ(match->switches.size(), 1u);
+}
+
+TEST_F(ControlsFixture, InAPenaltyDefenceThePassKeyDivesLeftAndShootDivesRight) {
+  auto* k = Player(home, {-45, 0.355f, 0}, false, PlayerGeneration::Second, FieldObjectType::Goalkeeper);
+  controls->SetCurrentController(k->Controller(), true);
+  match->state = GameState::PenaltyDefending;
+  controls->SwitchByState(GameState::PenaltyDefending);
+  auto press = [&](const char* key) {
+    engine->input().FeedKeyDown(key);
+    engine.Frames(1);
+    engine->input().FeedKeyUp(key);
+    engine.Frames(1);
+  };
+  press("Space");
+  press("K");
+  press("L");  // Special is not read in that state
+  EXPECT_EQ(C(k)->calls, (std::vector<std::string>{"DiveLeft", "DiveRight"}));
+  // Outside a penalty defence the dives do nothing.
+  match->state = GameState::Match;
+  controls->JumpLeftButtonClick();
+  EXPECT_EQ(C(k)->calls.size(), 2u);
+}
+
+TEST(FootballerTemplateTest, TheInstalledControllerGetsTheMarkersAndUnknownArtIsPlain) {
+  pwtest::TestEngine engine;
+  int installs = 0;
+  SetControllerInstaller([&](pw::GameObject* go, FieldObjectType t) {
+    ++installs;
+    go->AddComponent<RecordingController>()->type = t;
+  });
+  SoccerPlayer* p = CreateFootballer("Hrac", FieldObjectType::FieldPlayer);
+  SoccerPlayer* k = CreateFootballer("Brankar", FieldObjectType::Goalkeeper);
+  SetControllerInstaller(nullptr);
+  EXPECT_EQ(installs, 2);
+  ASSERT_NE(p->Controller(), nullptr);
+  AbstractController* c = p->Controller();
+  EXPECT_NE(c->Indicators(), nullptr);
+  EXPECT_NE(c->smeroveSipky.Get(), nullptr);
+  EXPECT_NE(c->SelectorTransform(), nullptr);
+  EXPECT_NE(c->CameraTransform(), nullptr);
+  EXPECT_FALSE(c->smeroveSipky->gameObject()->activeSelf());  // arrows off until he is the user's
+  EXPECT_NE(p->Regions(), nullptr);
+  EXPECT_EQ(k->Type(), FieldObjectType::Goalkeeper);
+  EXPECT_NE(k->transform().Find("CatchZone"), nullptr);
+  EXPECT_EQ(p->bodyRenderers.size(), 8u);
+  EXPECT_EQ(p->headRenderers.size(), 6u);
+  DressFootballer(p, "kit/plain/ffffff/000000", "face/dcae86/3a2412/1");
+  auto kit = p->bodyRenderers[0]->sharedMaterial->mainTexture();
+  EXPECT_EQ(kit, KitTexture("kit/plain/ffffff/000000"));
+  DressFootballer(p, "kit/zigzag/nothing", "face/dcae86/3a2412/1");
+  auto plain = p->bodyRenderers[0]->sharedMaterial->mainTexture();
+  EXPECT_NE(plain, nullptr);
+  EXPECT_EQ(plain, KitTexture("another/unknown"));  // the one plain texture
+  // Without an installer the footballer has no controller and takes no order.
+  SoccerPlayer* bare = CreateFootballer("Bare", FieldObjectType::FieldPlayer);
+  EXPECT_EQ(bare->Controller(), nullptr);
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ class RecordingController : public AbstractController, public IBrankarController
   void SetFocusPoint(const pw::Vector3&, float, bool, bool) override {}
   void GrabBall(float y) override { grabs.push_back(y); }
   void KickinFromGround() override {}
-  void JumpLeft() override {}
-  void JumpRight() override {}
+  void JumpLeft() override { calls.push_back("DiveLeft"); }
+  void JumpRight() override { calls.push_back("DiveRight"); }
   bool Called(const std::string& c) const {
     for (auto& s : calls)
       if (s == c) return true;
