@@ -132,21 +132,33 @@ TEST(BallSandboxWindow, KitsMarkersControlsAPrintedShirtAndAPluggedInPad) {
     if (index < 0) GTEST_SKIP() << "no virtual controllers: " << SDL_GetError();
     SDL_Joystick* pad = SDL_JoystickOpen(index);
     ASSERT_NE(pad, nullptr);
-    te.Frames(2);
+    // The device reaches the game through SDL's own events; give it real time to arrive.
     const Vector3 before = me->Position();
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
-    te.Frames(30);
+    for (int i = 0; i < 200 && pw::Vec3::Distance(before, me->Position()) <= 1.0f; ++i) {
+      // A value that changes every frame: SDL reports changes only, and the game may open the
+      // device after the first one.
+      SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, i % 2 ? 32767 : 32000);
+      te.Frames(1);
+      SDL_Delay(5);
+    }
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
     te.Frames(3);
     EXPECT_GT(pw::Vec3::Distance(before, me->Position()), 1.0f) << "the pad's stick moved him";
-    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
-    te.Frames(3);
-    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
-    te.Frames(4);
-    int passes = 0;
-    for (const auto& j : te->trace().lines())
-      if (j.value("event", "") == "player_kick" && j.value("kind", "") == "pass") ++passes;
-    EXPECT_EQ(passes, 1) << "the pad's A button passed";
+    auto passes = [&] {
+      int n = 0;
+      for (const auto& j : te->trace().lines())
+        if (j.value("event", "") == "player_kick" && j.value("kind", "") == "pass") ++n;
+      return n;
+    };
+    for (int i = 0; i < 20 && passes() == 0; ++i) {
+      SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+      te.Frames(3);
+      SDL_Delay(5);
+      SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+      te.Frames(4);
+      SDL_Delay(5);
+    }
+    EXPECT_EQ(passes(), 1) << "the pad's A button passed";
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(index);
     SetControllerInstaller(nullptr);
