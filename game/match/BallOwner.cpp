@@ -100,11 +100,12 @@ void BallOwner::GiveBall(::Ball* b, bool toHands, bool changeParent, bool /*call
     ball = nullptr;
     return;
   }
+  // Hands first, so owner-change listeners see how he holds it.
+  _ballInHands = toHands;
   if (!ball.Get()) {
     BallOwner* other = b->Owner();
     if (other && !Same(other, this)) other->GiveBall(nullptr, false, false, true);
     ball = b;
     b->GiveTo(this);
   }
-  _ballInHands = toHands;
 }

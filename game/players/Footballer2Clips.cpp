@@ -110,6 +110,8 @@ std::vector<AnimationClip> Set() {
 
   // Locomotion on "speed" (rest 0, run 1, sprint 2) and "direction" (turning left -1, right 1).
   add(Named(CG::Idle(), "fb_idle"));
+  add(Named(TurningCycle(CG::Idle(0.8f), 0.0f, -IdleTurnRate), "fb_idle_turn_left"));
+  add(Named(TurningCycle(CG::Idle(0.8f), 0.0f, IdleTurnRate), "fb_idle_turn_right"));
   add(Named(CG::Run(RunSpeed), "fb_run"));
   add(Named(CG::Sprint(SprintSpeed), "fb_sprint"));
   add(Named(TurningCycle(CG::Run(RunSpeed), RunSpeed, -RunTurnRate), "fb_run_left"));

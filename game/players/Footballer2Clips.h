@@ -10,8 +10,11 @@ namespace Footballer2Clips {
 
 // Yaw rates (degrees per second) of the turning run and sprint: tight enough that a footballer
 // steering at a point never circles round it outside the 1.5 m arrival radius.
-inline constexpr float RunTurnRate = 320.0f;
-inline constexpr float SprintTurnRate = 480.0f;
+inline constexpr float RunTurnRate = 600.0f;
+inline constexpr float SprintTurnRate = 720.0f;
+// Turning on the spot from a stand (the rest end of the blend), so a footballer asked to go
+// behind him turns round before he gathers speed.
+inline constexpr float IdleTurnRate = 450.0f;
 inline constexpr float RunSpeed = 4.5f;
 inline constexpr float SprintSpeed = 7.5f;
 

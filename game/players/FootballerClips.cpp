@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/players/Footballer2Clips.h"
+
 namespace FootballerClips {
 
 namespace ClipGen = pw::ClipGen;
@@ -74,8 +76,14 @@ void Celebrations(Clips& out) {
   out.push_back(ClipGen::Celebration("celebrate_fist", 2, 1.0f));
 }
 
+// The second-generation footballer's and keeper's clips (Animations/Footballer2).
+void SecondGeneration(Clips& out) {
+  for (pw::AnimationClip& c : Footballer2Clips::Set()) out.push_back(std::move(c));
+}
+
 // The groups of the set; a new group goes here.
-constexpr void (*kGroups[])(Clips&) = {Locomotion, Strikes, ThrowIns, Goalkeeping, Tackles, Celebrations};
+constexpr void (*kGroups[])(Clips&) = {Locomotion, Strikes, ThrowIns, Goalkeeping, Tackles, Celebrations,
+                                       SecondGeneration};
 
 }  // namespace
 

@@ -29,8 +29,9 @@ const char* StateName(int32_t h) {
 
 // ---- set-up ---------------------------------------------------------------------------------
 
-void NewBrankarController::Start() {
-  NewPlayerController::Start();
+void NewBrankarController::OnEnable() {
+  NewPlayerController::OnEnable();
+  // The first enable takes the base pose, before anyone may reset him to it.
   if (_started) return;
   _started = true;
   UpdateBasePosition();

@@ -20,7 +20,7 @@ class NewBrankarController : public NewPlayerController, public IBrankarControll
   static constexpr int MaxMatchHitChance = 75;
   static constexpr float ZakrokDistMag = 49.0f;
 
-  void Start() override;
+  void OnEnable() override;
   void Update() override;
   void OnAnimatorMove() override;
   bool ReceiveMessage(std::string_view name, const pw::MessageArg& arg) override;

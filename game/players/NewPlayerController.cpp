@@ -35,8 +35,8 @@ void NewPlayerController::Awake() {
   _ballLayer = MatchLayers::BallPickup;  // the ball's pickup zone
 }
 
-void NewPlayerController::Start() {
-  _ball = Ball::Instance();
+void NewPlayerController::OnEnable() {
+  if (!_ball) _ball = Ball::Instance();
 }
 
 BallOwner* NewPlayerController::GetPlayerComponent() const { return _player; }

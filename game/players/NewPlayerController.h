@@ -58,7 +58,7 @@ class NewPlayerController : public AbstractController, public IAnimatorDispatche
 
   // Lifecycle.
   void Awake() override;
-  void Start() override;
+  void OnEnable() override;
   void Update() override;
   void LateUpdate() override;
   void OnAnimatorMove() override;

@@ -19,7 +19,9 @@
 #include "game/content/TeamDatabase.h"
 #include "game/match/Ball.h"
 #include "game/match/BallTemplate.h"
+#include "game/match/Branka.h"
 #include "game/match/PhysicsBallMovement.h"
+#include "game/match/Stadium.h"
 #include "game/match/TeamBase.h"
 #include "game/players/AbstractController.h"
 #include "game/players/ControlsWindow.h"
@@ -57,10 +59,33 @@ void BallSandbox::Start() {
   if (Ball* b = ball.Get()) b->Init();
 }
 
+void BallSandbox::ResetKeepers() {
+  for (auto& k : keepers)
+    if (SoccerPlayer* p = k.Get())
+      if (AbstractController* c = p->Controller()) {
+        c->StopCharacter(true, true);
+        c->ResetPosition(true);
+      }
+}
+
+void BallSandbox::BallToFootballer() {
+  Ball* b = ball.Get();
+  SoccerPlayer* p = footballer.Get();
+  if (!b || !p) return;
+  if (BallOwner* o = b->Owner()) o->GiveBall(nullptr);
+  b->Stop();
+  b->SetParent(nullptr);
+  b->ResetFlags(true);
+  ResetKeepers();
+  p->GiveBall(b);
+  _kicked = false;
+}
+
 void BallSandbox::ResetBall() {
   Ball* b = ball.Get();
   if (!b) return;
   if (BallOwner* o = b->Owner()) o->GiveBall(nullptr);
+  ResetKeepers();
   b->Stop();
   b->SetParent(nullptr);
   Vector3 p = towardsRight ? spot : Vector3(-spot.x, spot.y, spot.z);
@@ -109,6 +134,7 @@ void BallSandbox::Update() {
     ResetBall();
   }
   if (pw::Input::GetKeyDown("R")) ResetBall();
+  if (pw::Input::GetKeyDown("G")) BallToFootballer();
   if (pw::Input::GetKeyDown("B")) Kick(Shot);
   if (pw::Input::GetKeyDown("P")) Kick(Pass);
   if (pw::Input::GetKeyDown("C")) Kick(Chip);
@@ -259,12 +285,12 @@ void BuildBallSandboxScene() {
   c->farClipPlane = 500.0f;
   c->backgroundColor = pw::Color(0.45f, 0.62f, 0.86f);
   cam->transform().SetPosition({21.0f, 10.0f, -17.0f});
-  cam->transform().LookAt(Vector3(28.0f, 0.0f, 1.5f));
+  cam->transform().LookAt(Vector3(34.0f, 0.0f, 1.5f));  // the right goal in view
   auto* sun = pw::GameObject::Create("Sun");
   sun->AddComponent<pw::Light>()->intensity = 0.9f;
   sun->transform().SetRotation(pw::Quat::Euler(55.0f, -30.0f, 0.0f));
 
-  BuildStadium({"SandboxStadium", 0, {0.2f, 0.55f, 0.22f}});
+  Stadium* stadium = BuildStadium({"SandboxStadium", 0, {0.2f, 0.55f, 0.22f}});
   auto* audioGo = pw::GameObject::Create("AudioManager");
   audioGo->AddComponent<pw::AudioSource>();
   audioGo->AddComponent<AudioManager>()->sounds = AudioManager::LoadTable();
@@ -321,4 +347,16 @@ void BuildBallSandboxScene() {
   }
   auto* sandbox = pw::GameObject::Create("BallSandbox")->AddComponent<BallSandbox>();
   sandbox->ball = ball;
+  // Each goal predicts every kick for its side's keeper.
+  int k = 0;
+  for (TeamBase* team : {home, away}) {
+    SoccerPlayer* keeper = team->players.empty() ? nullptr : team->players[0].Get();
+    if (Branka* goal = stadium ? stadium->Branka(team->FieldSide()) : nullptr) goal->SetBrankar(keeper);
+    if (AbstractController* c = keeper ? keeper->Controller() : nullptr) {
+      c->UpdateBasePosition();  // placed after the template made him
+      c->UpdateBaseRotation();
+    }
+    sandbox->keepers[k++] = keeper;
+  }
+  if (home->players.size() > 1) sandbox->footballer = home->players[1];
 }

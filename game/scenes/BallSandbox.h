@@ -17,7 +17,8 @@ class TeamBase;
 class BallSandbox : public pw::Component {
  public:
   // Keys: B shoots, P passes, C chips, N takes a penalty, Z/X move the aim across the goal, Tab
-  // turns to the other goal, R puts the ball back on its spot.
+  // turns to the other goal, R puts the ball back on its spot, G gives it back to the user's
+  // footballer. R and G also send both keepers back to their spots.
   void Start() override;
   void Update() override;
 
@@ -26,10 +27,14 @@ class BallSandbox : public pw::Component {
   float aimZ = 0.0f;
   bool towardsRight = true;
   float shotPower = 0.5f;
+  pw::Ref<SoccerPlayer> footballer;  // the user's first footballer
+  pw::Ref<SoccerPlayer> keepers[2];
 
  private:
   void Kick(int kind);
   void ResetBall();
+  void ResetKeepers();
+  void BallToFootballer();
   float _sinceKick = 0.0f;
   bool _kicked = false;
 };

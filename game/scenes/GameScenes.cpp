@@ -1,6 +1,8 @@
 // Every scene of the game, by build index. Developer scenes use build indices from 100 up.
 #include "game/scenes/GameApp.h"
 
+#include "game/players/Footballer2Installer.h"
+
 void RegisterPlaceholderScenes(pw::SceneSystem& scenes);
 void RegisterDemoScene(pw::SceneSystem& scenes);
 void RegisterSplashScene(pw::SceneSystem& scenes);
@@ -11,6 +13,7 @@ void RegisterCrowdScenes(pw::SceneSystem& scenes);
 void RegisterPracticeScene(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
+  InstallFootballer2Controllers();  // every footballer template is of the second generation
   RegisterPlaceholderScenes(scenes);
   RegisterDemoScene(scenes);
   RegisterSplashScene(scenes);

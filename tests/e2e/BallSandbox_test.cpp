@@ -8,7 +8,7 @@
 #include "support/TestEngine.h"
 
 // The developer sandbox, driven by a script as a developer would: shots, a chip and a penalty at
-// both goals each end in one goal event.
+// both goals each end at the goal they were aimed at, in the net or in that goal's keeper's hands.
 TEST(BallSandboxRun, ScriptedShotsScoreAtBothGoals) {
   pwtest::TempDir dir;
   std::ofstream(dir.path() / "shots.json") << R"([
@@ -25,14 +25,17 @@ TEST(BallSandboxRun, ScriptedShotsScoreAtBothGoals) {
   ASSERT_EQ(RunGame(opt), 0);
   std::ifstream in(dir.path() / "trace.jsonl");
   int kicks = 0, kickSounds = 0;
-  std::vector<std::string> goals;
+  std::vector<std::string> ends;
   for (std::string line; std::getline(in, line);) {
     auto j = nlohmann::json::parse(line);
     if (j["event"] == "sandbox_kick") ++kicks;
-    if (j["event"] == "ball_goal") goals.push_back(j["goal"]);
+    if (j["event"] == "ball_goal") ends.push_back(j["goal"]);
+    // The keepers wear shirt 1: the home one keeps the left goal, the away one the right.
+    if (j["event"] == "ball_owner" && j["shirt"] == 1 && j["inHands"] == true)
+      ends.push_back(j["team"] == "away" ? "Right" : "Left");
     if (j["event"] == "sound_played" && j["type"] == "Kick") ++kickSounds;
   }
   EXPECT_EQ(kicks, 4);
   EXPECT_EQ(kickSounds, 4);
-  EXPECT_EQ(goals, (std::vector<std::string>{"Right", "Right", "Right", "Left"}));
+  EXPECT_EQ(ends, (std::vector<std::string>{"Right", "Right", "Right", "Left"}));
 }

@@ -72,7 +72,7 @@ def blend2d(px, py, children):
 
 
 LOCOMOTION = blend1d("speed", [
-    ("fb_idle", 0),
+    (blend1d("direction", [("fb_idle_turn_left", -1), ("fb_idle", 0), ("fb_idle_turn_right", 1)]), 0),
     (blend1d("direction", [("fb_run_left", -1), ("fb_run", 0), ("fb_run_right", 1)]), 1),
     (blend1d("direction", [("fb_sprint_left", -1), ("fb_sprint", 0), ("fb_sprint_right", 1)]), 2),
 ])

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/players/AnimVocabulary.h"
-#include "game/players/Footballer2Clips.h"
 #include "game/players/ProceduralAnimation.h"
 #include "game/players/PlayerStateBehaviours.h"
 #include "support/TestEngine.h"
@@ -86,16 +85,6 @@ TEST(Footballer2Asset, EveryClipEventIsOneTheControllersHandle) {
     bool hasClip = false;
     for (const auto& clip : c->clips()) hasClip |= clip->name == p.clipName;
     EXPECT_TRUE(hasClip);
-  }
-}
-
-TEST(Footballer2Asset, CommittedClipsMatchTheGenerator) {
-  pwtest::TestEngine te;
-  for (const pw::AnimationClip& clip : Footballer2Clips::Set()) {
-    SCOPED_TRACE(clip.name);
-    auto file = pw::Resources::LoadJson("Animations/Clips/" + clip.name);
-    ASSERT_TRUE(file) << "run clipgen";
-    EXPECT_EQ(*file, clip.ToJson()) << "run clipgen";
   }
 }
 

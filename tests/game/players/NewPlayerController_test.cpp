@@ -10,7 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/match/GameSettings.h"
-#include "game/players/Footballer2Template.h"
+#include "game/players/Footballer2Installer.h"
+#include "game/players/FootballerTemplate.h"
 #include "game/players/PlayerDoubles.h"
 #include "game/players/SoccerPlayer.h"
 
@@ -21,12 +22,14 @@ namespace {
 struct Fixture : ::testing::Test {
   doubles::PitchFixture pitch;
   SoccerPlayer* Make(TeamBase* team, Vector3 pos, float yaw = 0.0f, bool keeper = false) {
-    Footballer2Options o;
-    o.position = pos;
-    o.yaw = yaw;
-    o.team = team;
-    o.goalkeeper = keeper;
-    return CreateFootballer2(o);
+    InstallFootballer2Controllers();
+    SoccerPlayer* p = CreateFootballer(keeper ? "Keeper" : "Footballer",
+                                       keeper ? FieldObjectType::Goalkeeper : FieldObjectType::FieldPlayer);
+    p->SetupDataPratcise(team, static_cast<int>(team->players.size()) + 1);
+    team->players.push_back(p);
+    p->transform().SetPosition(pos);
+    p->transform().SetRotation(pw::Quat::Euler(0.0f, yaw, 0.0f));
+    return p;
   }
   static NewPlayerController* C(SoccerPlayer* p) { return static_cast<NewPlayerController*>(p->Controller()); }
   void Frames(int n) { pitch.engine.Frames(n); }
@@ -281,10 +284,10 @@ TEST_F(Fixture, TheUsersDefenderFacesAnOpposingCarrierOnlyInFrontAndWithHysteres
     Frames(1);
     pitch.Hand(carrier);
     if (k.wasFocusing) {
-      carrier->transform().SetPosition({0, 0.355f, 15.0f});
+      carrier->transform().SetPosition({0, 0.0f, 15.0f});
       Frames(1);
     }
-    carrier->transform().SetPosition({0, 0.355f, k.inFront ? k.dist : -k.dist});
+    carrier->transform().SetPosition({0, 0.0f, k.inFront ? k.dist : -k.dist});
     carrier->transform().SetRotation(pw::Quat::Euler(0, k.inFront ? 180.0f : 180.0f, 0));
     Frames(1);
     EXPECT_EQ(C(me)->IsFocused(), k.focused) << k.dist << " " << k.wasFocusing << " " << k.inFront;
