@@ -205,20 +205,26 @@ bool NewPlayerController::MovePlayerOnPath(const std::vector<Vector3>& path, boo
   if (path.size() == 1) return MovePlayerTo(path[0], false, false, std::move(callback));
   _movementPath.assign(path.begin(), path.end());
   _pathFinishedCallback = std::move(callback);
-  Vector3 first = _movementPath.front();
-  _movementPath.pop_front();
-  return MovePlayerTo(first, false, false, [this] { MovementPathReached(); });
+  return MoveAlongPath();
 }
 
-void NewPlayerController::MovementPathReached() {
-  if (_movementPath.empty()) return;
-  Vector3 next = _movementPath.front();
-  _movementPath.pop_front();
-  if (!_movementPath.empty()) {
-    MovePlayerTo(next, false, false, [this] { MovementPathReached(); });
-  } else {
-    MovePlayerTo(next, false, false, _pathFinishedCallback);
+void NewPlayerController::MovementPathReached() { MoveAlongPath(); }
+
+bool NewPlayerController::MoveAlongPath() {
+  // A point he already stands on counts as reached, so a path that starts at his feet still runs.
+  while (!_movementPath.empty()) {
+    Vector3 next = _movementPath.front();
+    _movementPath.pop_front();
+    const bool last = _movementPath.empty();
+    Callback cb = last ? _pathFinishedCallback : Callback([this] { MovementPathReached(); });
+    if (MovePlayerTo(next, false, false, cb)) return true;
+    if (_blockInput) return false;
+    if (last) {
+      if (cb) cb();
+      return true;
+    }
   }
+  return false;
 }
 
 bool NewPlayerController::Walk() {

@@ -278,6 +278,7 @@ class NewPlayerController : public AbstractController, public IAnimatorDispatche
   void FrameStep();
   void RootMotionStep();
   void CacheLayers();
+  bool MoveAlongPath();
   // Steps of the frame step: the "defending" blend, and a focused keeper going for the ball.
   bool DefendingBlend();
   void KeeperPositioning();

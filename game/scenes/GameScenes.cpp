@@ -2,6 +2,7 @@
 #include "game/scenes/GameApp.h"
 
 #include "game/players/Footballer2Installer.h"
+#include "game/players/FootballerTemplate.h"
 
 void RegisterPlaceholderScenes(pw::SceneSystem& scenes);
 void RegisterDemoScene(pw::SceneSystem& scenes);
@@ -13,7 +14,8 @@ void RegisterCrowdScenes(pw::SceneSystem& scenes);
 void RegisterPracticeScene(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
-  InstallFootballer2Controllers();  // every footballer template is of the second generation
+  // Every footballer template is of the second generation, unless a test installed its own.
+  if (!CurrentControllerInstaller()) InstallFootballer2Controllers();
   RegisterPlaceholderScenes(scenes);
   RegisterDemoScene(scenes);
   RegisterSplashScene(scenes);

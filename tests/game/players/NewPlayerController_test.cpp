@@ -237,6 +237,11 @@ TEST_F(Fixture, AMovementCallbackRunsOnceUnlessItChainsANewOne) {
   Frames(300);
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(C(p)->MovePlayerOnPath({}, false, nullptr));  // a path with no point
+  // A path that starts at his feet (a run-out from where he stands) still runs to its end.
+  int fromFeet = 0;
+  ASSERT_TRUE(C(p)->MovePlayerOnPath({p->Position(), p->Position() + Vector3(0, 0, 6)}, false, [&] { ++fromFeet; }));
+  Frames(300);
+  EXPECT_EQ(fromFeet, 1);
 }
 
 TEST_F(Fixture, AStopDuringTheStoppingClipIsRefusedButEmptiesThePath) {
