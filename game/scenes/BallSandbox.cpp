@@ -285,7 +285,7 @@ void BuildBallSandboxScene() {
   c->farClipPlane = 500.0f;
   c->backgroundColor = pw::Color(0.45f, 0.62f, 0.86f);
   cam->transform().SetPosition({21.0f, 10.0f, -17.0f});
-  cam->transform().LookAt(Vector3(34.0f, 0.0f, 1.5f));  // the right goal in view
+  cam->transform().LookAt(Vector3(28.0f, 0.0f, 1.5f));
   auto* sun = pw::GameObject::Create("Sun");
   sun->AddComponent<pw::Light>()->intensity = 0.9f;
   sun->transform().SetRotation(pw::Quat::Euler(55.0f, -30.0f, 0.0f));
