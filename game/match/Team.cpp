@@ -523,11 +523,13 @@ int Team::GetFormationLowerY(const SoccerPlayer* player, bool isDefending) const
   if (!player || RoleOf(*player) != PlayerRolePosition::Attacker || !isDefending) return -1;
   const bool left = fieldSide == ::FieldSide::Left;
   int bound = left ? INT_MIN : INT_MAX;
-  ForEachPlayer([&](SoccerPlayer& p) {
-    if (IsKeeper(p) || RoleOf(p) != PlayerRolePosition::Midfielder) return;
-    const int col = p.RegionByPos().x;
+  // A plain loop: the team AI asks this every turn, which must not allocate.
+  for (const auto& ref : players) {
+    const SoccerPlayer* p = ref.Get();
+    if (!p || IsKeeper(*p) || RoleOf(*p) != PlayerRolePosition::Midfielder) continue;
+    const int col = p->RegionByPos().x;
     bound = left ? std::max(bound, col) : std::min(bound, col);
-  });
+  }
   return bound;
 }
 
@@ -540,11 +542,12 @@ int Team::GetFormationUpperY(const SoccerPlayer* player, bool isDefending) const
                                                                                         : PlayerRolePosition::Midfielder;
   const bool left = fieldSide == ::FieldSide::Left;
   int bound = left ? INT_MAX : INT_MIN;
-  ForEachPlayer([&](SoccerPlayer& p) {
-    if (IsKeeper(p) || RoleOf(p) != ahead) return;
-    const int col = p.RegionByPos().x;
+  for (const auto& ref : players) {
+    const SoccerPlayer* p = ref.Get();
+    if (!p || IsKeeper(*p) || RoleOf(*p) != ahead) continue;
+    const int col = p->RegionByPos().x;
     bound = left ? std::min(bound, col) : std::max(bound, col);
-  });
+  }
   return bound;
 }
 

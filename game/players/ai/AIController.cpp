@@ -58,6 +58,13 @@ void AIController::SetSettings(const AI* ai) {
 }
 
 void AIController::Init() {
+  // Every cone a turn asks for is built now, so no turn pays for (or allocates) one.
+  static const bool conesBuilt = [] {
+    for (int h = 0; h < 8; ++h)
+      for (int d : {1, 5, 10}) Regions::AngleOffsets(static_cast<Heading>(h), d);
+    return true;
+  }();
+  (void)conesBuilt;
   SoccerPlayer* me = ParentPlayer();
   TeamBase* team = me ? me->ParentTeam() : nullptr;
   if (!team || !_regions) return;
