@@ -54,6 +54,8 @@ TEST(BallSandboxWindow, KitsMarkersControlsAPrintedShirtAndAPluggedInPad) {
   pw::WindowOptions o;
   o.width = 1280;
   o.height = 720;
+  // Windowed tests run side by side on one display: the pad must reach a window without focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   auto platform = pw::SdlPlatform::Create(o, err);
   if (!platform) GTEST_SKIP() << err;
   pw::SdlPlatform* sdl = platform.get();
