@@ -19,6 +19,7 @@ PlatformServices::PlatformServices(PlatformSettings settings) : settings_(std::m
   analytics_ = std::make_unique<Analytics>(e.dataDir() / "analytics.jsonl");
   store_ = std::make_unique<StoreLinks>(settings_.openUrls && !e.headless());
   connectivity_ = std::make_unique<Connectivity>(settings_.online);
+  connectivity_->SetForceTimeout(settings_.connectivityTimeout);
   cardOpened_ = ads_->cardOpened.Subscribe([this] {
     if (!cardView_) cardView_ = Ref<AdCardView>(AdCardView::Open(*ads_));
   });
@@ -37,7 +38,7 @@ void PlatformServices::BeginFrame() {
   Engine& e = Engine::Current();
   ads_->HandleInput(e.input(), static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   ads_->Tick(e.time().unscaledTime);
-  connectivity_->Tick();
+  connectivity_->Tick(e.time().unscaledTime);
   app_.Tick();
   if (!e.headless()) app_.PollWindow();
 }

@@ -45,6 +45,7 @@ void Apply(PlatformSettings& s, const std::string& name, const std::string& valu
   else if (name == "adLoadSeconds") ok = ParseFloat(value, s.adLoadSeconds);
   else if (name == "adCardSeconds") ok = ParseFloat(value, s.adCardSeconds);
   else if (name == "online") ok = ParseBool(value, s.online);
+  else if (name == "connectivityTimeout") ok = ParseBool(value, s.connectivityTimeout);
   else if (name == "notificationsAvailable") ok = ParseBool(value, s.notificationsAvailable);
   else if (name == "launchNotificationId") ok = ParseInt(value, s.launchNotificationId);
   else if (name == "appId") s.appId = value;
@@ -94,7 +95,7 @@ PlatformSettings PlatformSettings::Load(const std::filesystem::path& dataDir, st
   static const std::pair<const char*, const char*> env[] = {
       {"PW_AD_FILL", "adFill"},           {"PW_AD_FILL_CHANCE", "adFillChance"},
       {"PW_AD_APP_KEY", "adAppKey"},      {"PW_AD_LOAD_SECONDS", "adLoadSeconds"},
-      {"PW_AD_CARD_SECONDS", "adCardSeconds"}, {"PW_ONLINE", "online"},
+      {"PW_AD_CARD_SECONDS", "adCardSeconds"}, {"PW_ONLINE", "online"}, {"PW_CONNECTIVITY_TIMEOUT", "connectivityTimeout"},
       {"PW_NOTIFICATIONS", "notificationsAvailable"}, {"PW_LAUNCH_NOTIFICATION", "launchNotificationId"},
       {"PW_APP_ID", "appId"},             {"PW_OPEN_URLS", "openUrls"}};
   for (auto& [var, name] : env)

@@ -18,6 +18,7 @@ struct PlatformSettings {
   float adLoadSeconds = 0.5f;     // real seconds until a load answers
   float adCardSeconds = 3.0f;     // how long the "Advertisement" card stays up
   bool online = true;             // answer of the connectivity check
+  bool connectivityTimeout = false;  // true: every started check times out instead of answering
   bool notificationsAvailable = true;  // false: the notification service reports failures
   int launchNotificationId = -1;  // >= 0: the run was opened from that notification
   std::string appId = "com.corvane.pitchwise";  // the game's own store id

@@ -16,6 +16,9 @@ class LoadingAnimBase : public pw::Component {
   virtual void Hide() {
     if (canvas) canvas->SetActive(false);
   }
+  // Redraws with the current angles, without advancing them.
+  virtual void UpdateRotation() {}
+  virtual bool IsShown() const { return canvas && canvas->activeSelf(); }
   // Puts the animation back to its start and redraws.
   virtual void ResetLoading() = 0;
   // Advances the animation by dt seconds (callers pass unscaled time) and redraws.

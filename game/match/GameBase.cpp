@@ -8,6 +8,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
 #include "game/core/Utils.h"
+#include "game/services/AdWait.h"
 #include "game/services/AudioManager.h"
 #include "game/services/IAdFactory.h"
 
@@ -65,30 +66,8 @@ pw::Routine GameBase::LoadScene(bool finished, int scene) {
 }
 
 pw::Routine GameBase::WaitForAd(bool rewarded) {
-  IAdProvider* ads = IAdFactory::Instance();
   _adFinished = false;
-  if (!ads || !ads->ShowAdIfPossible(rewarded)) {
-    _adFinished = true;
-    co_return;
-  }
-  const double started = pw::Time::realtimeAsDouble();
-  for (;;) {
-    AdState state = ads->CurrentAdState();
-    if (state == AdState::OpenFailed) break;
-    if (state == AdState::Closed) {
-      if (!rewarded) Utils::HandleAdShowResult();
-      break;
-    }
-    if (pw::Time::realtimeAsDouble() - started >= AdWaitLimitSeconds) {
-      pw::Log::Warn("the ad did not report closed or failed in time; going on without it");
-      pw::Trace::Write("ad_wait_timeout", {{"rewarded", rewarded}});
-      break;
-    }
-    co_await pw::NextFrame();
-    // The provider may have been replaced or destroyed meanwhile.
-    ads = IAdFactory::Instance();
-    if (!ads) break;
-  }
+  co_await AdWait::Run(rewarded);
   _adFinished = true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/LoadingAnimBase.h"
+#include "game/services/AdWait.h"
 
 class AudioManager;
 class BaseCrowd;
@@ -18,7 +19,7 @@ class GameBase : public pw::Component {
  public:
   // The longest wait for an ad to report closed or failed; past it the ad counts as failed to
   // open, so a provider that never answers cannot hold the scene for ever.
-  static constexpr double AdWaitLimitSeconds = 30.0;
+  static constexpr double AdWaitLimitSeconds = AdWait::LimitSeconds;
 
   pw::Ref<pw::GameObject> bgCanvas;  // shown while leaving, when a loading animation exists
   pw::Ref<pw::GameObject> bgEffect;  // tinted by the match controller

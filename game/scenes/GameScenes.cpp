@@ -4,7 +4,7 @@
 #include "game/players/Footballer2Installer.h"
 #include "game/players/FootballerTemplate.h"
 
-void RegisterPlaceholderScenes(pw::SceneSystem& scenes);
+void RegisterMenuScenes(pw::SceneSystem& scenes);
 void RegisterDemoScene(pw::SceneSystem& scenes);
 void RegisterSplashScene(pw::SceneSystem& scenes);
 void RegisterStadiumScenes(pw::SceneSystem& scenes);
@@ -16,7 +16,7 @@ void RegisterPracticeScene(pw::SceneSystem& scenes);
 void RegisterGameScenes(pw::SceneSystem& scenes) {
   // Every footballer template is of the second generation, unless a test installed its own.
   if (!CurrentControllerInstaller()) InstallFootballer2Controllers();
-  RegisterPlaceholderScenes(scenes);
+  RegisterMenuScenes(scenes);
   RegisterDemoScene(scenes);
   RegisterSplashScene(scenes);
   RegisterStadiumScenes(scenes);

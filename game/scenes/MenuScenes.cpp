@@ -1,0 +1,157 @@
+// The menu scene (build index 1), the loading background (3) and the mode sub-scenes (14 to 20).
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+#include "game/core/Core.h"
+#include "game/match/GameBase.h"
+#include "game/progress/Leveling.h"
+#include "game/scenes/GameApp.h"
+#include "game/scenes/MenuScenes.h"
+#include "game/services/AudioManager.h"
+#include "game/services/AudioMusic.h"
+#include "game/ui/shell/LoadingAnim.h"
+#include "game/ui/shell/MainMenu.h"
+#include "game/ui/shell/PlaceholderMode.h"
+
+namespace {
+using namespace pw::ui;
+
+// Canvas sorting orders, background up to the spinner.
+constexpr int BackgroundOrder = 0, HomeOrder = 10, TopBarOrder = 20, WindowsOrder = 40, SmallSpinnerOrder = 480,
+              SpinnerOrder = 500;
+
+// Navy gradient with faint pitch lines.
+Image* BuildBackdrop(pw::GameObject* root) {
+  Image* bg = CreateImage("bgImage", root, Sprites::White(), pw::Color::FromBytes(8, 18, 52), {0, 0});
+  bg->rectTransform()->SetAnchors({0, 0}, {1, 1});
+  bg->rectTransform()->SetSizeDelta({0, 0});
+  Image* glow = CreateImage("Gradient", root, Sprites::Get("GradientVertical"), pw::Color::FromBytes(30, 70, 150, 200), {0, 0});
+  glow->rectTransform()->SetAnchors({0, 0.35f}, {1, 1});
+  glow->rectTransform()->SetSizeDelta({0, 0});
+  const pw::Color line(1, 1, 1, 0.07f);
+  auto rect = [&](const char* name, pw::Vector2 pos, pw::Vector2 size) {
+    Image* i = CreateImage(name, root, Sprites::White(), line, size);
+    Place(i->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+  };
+  rect("HalfwayLine", {0, 0}, {4, 720});
+  rect("Touchline", {0, 330}, {1180, 4});
+  rect("Touchline2", {0, -330}, {1180, 4});
+  rect("GoalLine", {-590, 0}, {4, 664});
+  rect("GoalLine2", {590, 0}, {4, 664});
+  rect("BoxFront", {-410, 0}, {4, 360});
+  rect("BoxFront2", {410, 0}, {4, 360});
+  rect("BoxSide", {-500, 180}, {180, 4});
+  rect("BoxSide2", {-500, -180}, {180, 4});
+  rect("BoxSide3", {500, 180}, {180, 4});
+  rect("BoxSide4", {500, -180}, {180, 4});
+  Image* circle = CreateImage("CentreCircle", root, Sprites::Get("Ring"), line, {220, 220});
+  Place(circle->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 220});
+  return bg;
+}
+
+// An empty window of the menu, filled by the screens that own it.
+template <class W>
+W* BuildWindow(const std::string& name, int order, bool hidden) {
+  Canvas* canvas = CreateCanvas(name, order);
+  auto* w = canvas->gameObject()->AddComponent<W>();
+  w->mainCanvas = pw::Ref<Canvas>(canvas);
+  if (hidden) canvas->SetEnabled(false);
+  return w;
+}
+
+void BuildMenuObjects() {
+  auto* camGo = pw::GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  camGo->AddComponent<pw::Camera>()->backgroundColor = pw::Color::FromBytes(8, 18, 52);
+
+  Canvas* bgCanvas = CreateCanvas("Background", BackgroundOrder);
+  Image* bgImage = BuildBackdrop(bgCanvas->gameObject());
+
+  pw::GameObject* root = pw::GameObject::Create("MainMenu");
+  root->AddComponent<Leveling>();
+  auto* audioGo = pw::GameObject::Create("AudioManager", &root->transform());
+  audioGo->AddComponent<pw::AudioSource>();
+  audioGo->AddComponent<AudioManager>()->sounds = AudioManager::LoadTable();
+  auto* musicGo = pw::GameObject::Create("bgMusic", &root->transform());
+  auto* musicSource = musicGo->AddComponent<pw::AudioSource>();
+  musicSource->clip = pw::AudioClip::Load("Sounds/MenuMusic");
+  musicSource->loop = true;
+  auto* music = musicGo->AddComponent<AudioMusic>();
+
+  auto* menu = root->AddComponent<MainMenu>();
+  menu->bgImage = pw::Ref<Image>(bgImage);
+  menu->bgMusic = pw::Ref<AudioMusic>(music);
+  // The slot order is fixed: the sections rely on slots 1 and 4 to 6.
+  for (GameModeType t : {GameModeType::Career_Basics, GameModeType::DailyChallenges, GameModeType::VUD, GameModeType::Zeri,
+                         GameModeType::Season, GameModeType::Tournament, GameModeType::QuickMatch, GameModeType::Debug})
+    menu->gameModes.emplace_back(t);
+
+  MenuWindow* home = BuildWindow<MenuWindow>("MainButtons", HomeOrder, false);
+  menu->mainButtonsWindow = pw::Ref<MenuWindow>(home);
+  menu->mainMenuButtons = home->mainCanvas;
+  MenuWindow* topBar = BuildWindow<MenuWindow>("TopLeftMenu", TopBarOrder, false);
+  menu->topLeftMenu = pw::Ref<MenuWindow>(topBar);
+  menu->topLeftMenuCanvas = topBar->mainCanvas;
+  menu->gamemodesWindow = pw::Ref<MenuWindow>(BuildWindow<MenuWindow>("GameModes", WindowsOrder, true));
+  menu->selectTeamWindow = pw::Ref<MenuWindow>(BuildWindow<MenuWindow>("SelectTeam", WindowsOrder, true));
+  MenuWindow* settings = BuildWindow<MenuWindow>("Settings", WindowsOrder + 5, true);
+  menu->settingsWindow = pw::Ref<MenuWindow>(settings);
+  menu->settingsMenu = settings->mainCanvas;
+  MenuWindow* help = BuildWindow<MenuWindow>("Help", WindowsOrder + 5, true);
+  menu->helpWindow = pw::Ref<MenuWindow>(help);
+  menu->helpMenu = help->mainCanvas;
+  menu->achievementsWindow = pw::Ref<MenuWindow>(BuildWindow<MenuWindow>("Achievements", WindowsOrder, true));
+  menu->teamCustomizationWindow = pw::Ref<MenuWindow>(BuildWindow<MenuWindow>("TeamCustomization", WindowsOrder, true));
+  menu->cupFinishedWindow = pw::Ref<GameWindow>(BuildWindow<GameWindow>("CupFinished", WindowsOrder + 10, true));
+
+  Canvas* spinnerCanvas = CreateCanvas("LoadingSpinner", SpinnerOrder);
+  LoadingAnim* spinner = BuildLoadingAnim(spinnerCanvas->gameObject(), 48.0f, true);
+  spinnerCanvas->gameObject()->SetActive(false);
+  menu->loadingAnim = pw::Ref<LoadingAnimBase>(spinner);
+  Canvas* smallCanvas = CreateCanvas("ModeLoadingSpinner", SmallSpinnerOrder);
+  LoadingAnim* small = BuildLoadingAnim(smallCanvas->gameObject(), 22.0f, false);
+  smallCanvas->gameObject()->SetActive(false);
+  menu->gameModeLoadingAnim = pw::Ref<LoadingAnimBase>(small);
+  if (AudioMusic::MusicSettingOn()) music->FadeIn();
+}
+
+// Hands the loading background's spinner to the scene controller that is leaving.
+class MainBgLoaded : public pw::Component {
+ public:
+  pw::Ref<LoadingAnimBase> anim;
+  void Start() override {
+    for (pw::GameObject* go : pw::GameObject::AllObjects())
+      if (auto* game = go->GetComponent<GameBase>(); game && !go->IsDestroying()) {
+        game->BgLoaded(anim.Get());
+        return;
+      }
+  }
+};
+
+void BuildMainBg(pw::Scene&) {
+  Canvas* canvas = CreateCanvas("LoadingBackground", SpinnerOrder);
+  LoadingAnim* spinner = BuildLoadingAnim(canvas->gameObject(), 48.0f, true);
+  canvas->gameObject()->AddComponent<MainBgLoaded>()->anim = pw::Ref<LoadingAnimBase>(spinner);
+}
+}  // namespace
+
+void BuildMenuScene() { BuildMenuObjects(); }
+
+void RegisterMenuScenes(pw::SceneSystem& scenes) {
+  scenes.Register(Core::SceneMainMenu, "Menu", [](pw::Scene&) { BuildMenuScene(); });
+  scenes.Register(Core::SceneMainBg, "MainBg", BuildMainBg);
+  const std::pair<int, GameModeType> subScenes[] = {
+      {Core::SubSceneCareerBasics, GameModeType::Career_Basics}, {Core::SubSceneCareerDailyChallenge, GameModeType::DailyChallenges},
+      {Core::SubSceneCareerCopa, GameModeType::Zeri},            {Core::SubSceneCareerVuD, GameModeType::VUD},
+      {Core::SubSceneSeason, GameModeType::Season},              {Core::SubSceneTournament, GameModeType::Tournament},
+      {Core::SubSceneQuickMatch, GameModeType::QuickMatch}};
+  for (auto [index, type] : subScenes)
+    scenes.Register(index, std::string("Mode_") + GameModeTypeName(type), [type = type](pw::Scene&) {
+      PlaceholderMode* screen = PlaceholderMode::Build(type);
+      screen->Hide();
+    });
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Builders of the menu scene and its companions, for tests that wrap them with doubles.
+void BuildMenuScene();

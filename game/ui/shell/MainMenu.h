@@ -1,0 +1,224 @@
+#pragma once
+// The single controller of the menu scene (build index 1), made anew at start-up and after every
+// game. Its start routine reads what the last game left behind, prepares every mode slot and
+// progress holder, and shows exactly one thing: the level-up overlay, a trophy reward screen, the
+// competition-finished overlay, the last mode's screen, or home with the cross-promotion check.
+//
+// The class is declared once here and its bodies are split by concern, so each file stays about
+// one part of the hub's work:
+//   MainMenuStart.cpp     creation, the start routine, routing, the back key and focus
+//   MainMenuModes.cpp     mode slots, mode-screen loading and unloading, going home
+//   MainMenuLeaving.cpp   leaving for a match or a practice level, the cycle deadline
+//   MainMenuPrompts.cpp   the rating and cross-promotion pop-ups
+//   MainMenuAchievements.cpp  achievement progress and the checks run at start
+//   MainMenuSections.cpp  sections, overlays and attention marks (their screens are elsewhere)
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
+#include "game/content/GameType.h"
+#include "game/core/LoadingAnimBase.h"
+#include "game/progress/IGameModeProgress.h"
+#include "game/services/RateWindow.h"
+#include "game/ui/shell/GameMode.h"
+#include "game/ui/shell/MenuContext.h"
+#include "game/ui/shell/MenuContracts.h"
+
+namespace pw::ui {
+class Canvas;
+class Image;
+}  // namespace pw::ui
+class AudioManager;
+class AudioMusic;
+class CrossPromo;
+class GameInfo;
+class Leveling;
+
+class MainMenu : public MenuWindow, public pw::SceneInstance<MainMenu>, public IRateWindowClient {
+ public:
+  enum class LoadingType { None = 0, Main = 1, Overlay = 2 };
+  static constexpr int SeasonMaxTeams = 10;
+  static constexpr int TournamentMaxTeams = 16;
+  static constexpr float FadeTime = 0.5f;
+  // The rows of the start routine's routing, in the order they are tried.
+  static constexpr int RouteLevelUp = 1, RouteReward = 2, RouteFinished = 3, RouteLastMode = 4;
+
+  MainMenu();
+
+  // --- creation, start routine, routing (MainMenuStart.cpp)
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  pw::Routine StartMenu();
+  // Routing from the given row on; the overlays resume it after a level-up with the next row.
+  pw::Routine Route(int firstRow);
+  int SanitizeRewardID(int reward) const;
+  int SanitizeFinishedID(int finished) const;
+  void OpenMode(GameType type);
+  bool StartDone() const { return _startDone; }
+
+  // --- mode slots and loading (MainMenuModes.cpp)
+  GameMode* GetBaseModeByType(GameModeType type) const;
+  template <class T>
+  T* GetModeByType(GameModeType type) const {
+    return dynamic_cast<T*>(GetBaseModeByType(type));
+  }
+  template <class T>
+  std::shared_ptr<T> GetGameModeProgress(GameModeType type) const {
+    return std::dynamic_pointer_cast<T>(ModeProgress(type));
+  }
+  static int GetSubSceneByType(GameModeType type);
+  pw::Routine CheckGameModeLoad(GameModeType type, bool clicked);
+  pw::Routine LoadGameMode(GameModeType type, bool clicked);
+  pw::Routine UnloadGameMode_Coroutine(GameModeType type);
+  void UnloadGameMode(GameModeType t);
+  void GameModeLoaded(GameMode* m);
+  void ToggleMainCanvases(bool t);
+  void InitModesUI();
+  void SetupGameModesUI();
+  void SetupWrappedMode(GameModeType type);
+  void SetupCareerBasics(GameMode* mode);
+  void SetupDailyChallenges(GameMode* mode);
+  void SetupCopaMode(GameMode* mode);
+  void SetupVuDMode(GameMode* mode);
+  void SetupSeasonMode(GameMode* mode);
+  void SetupTournamentMode(GameMode* mode);
+  void SetupQuickMatchMode(GameMode* mode);
+  void SetupLevelsDebugMode(GameMode* mode);
+  void ReloadTournament();
+  void ReloadSeason();
+  void ResetWindows(bool sound);
+  void ResetBgImage();
+
+  // --- leaving for a game (MainMenuLeaving.cpp)
+  void PlayClicked();
+  void PlayPratciseClicked(bool isPratciseMatch);
+  pw::Routine LoadScene(int scene, bool praktis);
+  pw::Routine WaitForAd(bool rewarded);
+  void CheckDailyChallengeCycleTime();
+
+  // --- prompts (MainMenuPrompts.cpp)
+  // Loads the window built at `address` (none held yet), spinning `anim` meanwhile.
+  pw::Routine FetchPopupWindow(bool held, std::string address, pw::Ref<LoadingAnimBase> anim,
+                               std::function<void(pw::Component*)> callback);
+  pw::Routine RateDialogShow();
+  void RateWindowLoaded(pw::Component* w);
+  void CrossPromoLoaded(pw::Component* w);
+  void DialogRatePopupHideCallback() override;
+  pw::Routine ShowCrossPromo(bool force);
+  void CloseCrossPromo();
+
+  // --- achievements (MainMenuAchievements.cpp)
+  void AchievementProgressSetup();
+  void AchievementUpdate(int achievId, bool save);
+  void AchievementCompleteStage(int achievId, bool save);
+  void AchievementStageReset(int achievId, bool save);
+  void CheckBasicsAchievements();
+  void CheckAchievements();
+
+  // --- sections, overlays and marks (MainMenuSections.cpp); their screens fill these in
+  void BackClicked() override { BackClicked(false); }
+  void BackClicked(bool sound);
+  void DeviceBackClicked();
+  void ResetContext();
+  void QuickMatchClicked(bool sound);
+  void SeasonClicked(bool fromHome, bool sound);
+  void TournamentClicked(bool fromHome, bool sound);
+  void GameModeClicked(GameMode* mode, bool sound);
+  bool LevelUp(int claimed, int current);
+  bool RewardScreen(int trophyId);
+  bool CupFinished(int finishCode);
+  void SetTrophyMark(bool active);
+  void SetCareerMark(bool active, bool updateCards);
+  void SetAchievementsMark(bool active);
+  void HomeButtonMark();
+  virtual void DialogCancel() {}
+  virtual void DialogConfirm() {}
+  virtual void DialogHideCallback() {}
+
+  // Accessors.
+  bool BlockButtons() const { return blockButtons; }
+  void BlockButtons(bool b) { blockButtons = b; }
+  int SelectedSeasonTeamID() const { return _selectedSeasonTeamID; }
+  int SelectedTournamentTeamID() const { return _selectedTournamentTeamID; }
+  int SelectedCareerTeamID() const { return _selectedCareerTeamID; }
+  int SelectedCopaTeamID() const { return _selectedCopaTeamID; }
+  int SelectedVuDTeamID() const { return _selectedVuDTeamID; }
+  const std::shared_ptr<TournamentProgress>& GetTournamentProgress() const { return _tournamentProgress; }
+  const std::shared_ptr<SeasonProgress>& GetSeasonProgress() const { return _seasonProgress; }
+  const std::shared_ptr<SeasonSchedule>& GetSeasonSchedule() const { return _seasonSchedule; }
+  const std::shared_ptr<CareerProgress>& CareerProgressHeld() const { return _careerProgress; }
+  const std::shared_ptr<AchievementProgress>& AchievementProgressHeld() const { return _achievementProgress; }
+  MenuContext CurrentContext() const { return _currentContext; }
+  GameModeType CurrentGameMode() const { return _currentGameMode; }
+  LoadingType CurrentLoadingType() const { return _currentLoadingType; }
+  void SetLoadingType(LoadingType t) { _currentLoadingType = t; }
+  GameModeType LastLoadedGameMode() const { return _lastLoadedGameMode; }
+  bool WaitForRateDialog() const { return _waitForRateDialog; }
+  RateWindow* HeldRateWindow() const { return rateWindow.Get(); }
+  CrossPromo* HeldCrossPromo() const;
+  void ShowMediationTestSuiteClicked() {}
+
+  // Scene settings.
+  pw::Ref<MenuWindow> topLeftMenu;
+  pw::Ref<MenuWindow> mainButtonsWindow;  // an IMainButtonsWindow when built
+  pw::Ref<MenuWindow> selectTeamWindow;
+  pw::Ref<GameWindow> cupFinishedWindow;
+  pw::Ref<MenuWindow> settingsWindow;
+  pw::Ref<MenuWindow> helpWindow;
+  pw::Ref<MenuWindow> achievementsWindow;  // an IAchievementsWindow when built
+  pw::Ref<MenuWindow> teamCustomizationWindow;
+  pw::Ref<MenuWindow> gamemodesWindow;  // an IModesWindow when built
+  pw::Ref<pw::Component> overlays;      // an IMenuOverlays when built
+  std::vector<GameModeWrapper> gameModes;
+  pw::Ref<LoadingAnimBase> loadingAnim;
+  pw::Ref<LoadingAnimBase> gameModeLoadingAnim;
+  pw::Ref<pw::ui::Image> bgEffectImage;
+  pw::Ref<pw::ui::Canvas> topLeftMenuCanvas;
+  pw::Ref<pw::ui::Canvas> mainMenuButtons;
+  pw::Ref<pw::ui::Canvas> settingsMenu;
+  pw::Ref<pw::ui::Canvas> helpMenu;
+  pw::Ref<AudioMusic> bgMusic;
+  std::string rateWindowAddress = "Prompts/RateWindow";
+  std::string crossPromoAddress = "Prompts/CrossPromo";
+
+ private:
+  std::shared_ptr<IGameModeProgress> ModeProgress(GameModeType type) const;
+  void ClearCode(const char* key);
+  bool LastTrophyClaimed() const;
+  void FlushPrefs();
+
+  pw::Ref<RateWindow> rateWindow;
+  pw::Ref<pw::Component> crossPromoWindow;
+  pw::Ref<AudioManager> _audio;
+  pw::Ref<Leveling> _leveling;
+  pw::Ref<GameInfo> _gameInfo;
+  MenuContext _currentContext = MenuContext::None;
+  GameModeType _currentGameMode = GameModeType::Unknown;
+  int _selectedSeasonTeamID = 0, _selectedTournamentTeamID = 0, _selectedCareerTeamID = 0;
+  int _selectedCopaTeamID = 0, _selectedVuDTeamID = 0;
+  std::shared_ptr<SeasonProgress> _seasonProgress;
+  std::shared_ptr<SeasonSchedule> _seasonSchedule;
+  std::shared_ptr<TournamentProgress> _tournamentProgress;
+  std::shared_ptr<CareerProgress> _careerProgress;
+  std::shared_ptr<DailyChallengeProgress> _dailyChallengeProgress;
+  std::shared_ptr<CopaProgress> _copaProgress;
+  std::shared_ptr<VuDProgress> _vudProgress;
+  std::shared_ptr<AchievementProgress> _achievementProgress;
+  float baseAlpha = 1.0f;
+  bool _isUp = false, _isClick = false;
+  bool blockButtons = false;
+  bool _startDone = false;
+  bool _waitForRateDialog = false;
+  LoadingType _currentLoadingType = LoadingType::None;
+  GameModeType _lastLoadedGameMode = GameModeType::Unknown;
+  std::vector<MenuContext> _contextStack;
+  // The start routine's sanitised codes, kept for routing resumed later.
+  int _reward = 0, _finished = 0;
+  pw::Subscription _focus, _pause, _crossPromoReleased;
+};
