@@ -1,6 +1,7 @@
 #pragma once
 // Boots the real menu scene headless over a seeded data folder, with optional doubles for the
 // overlays, and reads back what the hub traced.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,13 @@ class OverlaysDouble : public pw::Component, public IMenuOverlays {
 
 class MenuFixture {
  public:
-  MenuFixture() {
+  MenuFixture() { Prepare(); }
+  // A new run of the game over the same data folder.
+  void Restart() {
+    te.Restart();
+    Prepare();
+  }
+  void Prepare() {
     GameOptions options;
     options.headless = true;
     std::string error;
@@ -46,15 +53,20 @@ class MenuFixture {
   }
   // Loads the menu scene and runs `frames` frames; with `overlaysShow` set, a double takes the
   // overlay requests.
-  MainMenu* Boot(int frames = 20, std::optional<bool> overlaysShow = std::nullopt) {
-    if (overlaysShow) {
-      bool show = *overlaysShow;
-      te->scenes().Register(1, "Menu", [this, show](pw::Scene&) {
+  // `configure` changes the hub's scene settings before it starts.
+  MainMenu* Boot(int frames = 20, std::optional<bool> overlaysShow = std::nullopt,
+                 std::function<void(MainMenu*)> configure = nullptr) {
+    if (overlaysShow || configure) {
+      te->scenes().Register(1, "Menu", [this, overlaysShow, configure](pw::Scene&) {
         BuildMenuScene();
-        auto* o = MainMenu::Instance()->gameObject()->AddComponent<OverlaysDouble>();
-        o->show = show;
-        overlays = pw::Ref<OverlaysDouble>(o);
-        MainMenu::Instance()->overlays = pw::Ref<pw::Component>(o);
+        MainMenu* menu = MainMenu::Instance();
+        if (overlaysShow) {
+          auto* o = menu->gameObject()->AddComponent<OverlaysDouble>();
+          o->show = *overlaysShow;
+          overlays = pw::Ref<OverlaysDouble>(o);
+          menu->overlays = pw::Ref<pw::Component>(o);
+        }
+        if (configure) configure(menu);
       });
     }
     pw::SceneManager::LoadScene(1);

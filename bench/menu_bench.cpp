@@ -1,0 +1,53 @@
+// The menu scene from its load to the end of its start routine, headless, over a data folder
+// seeded with the career-complete profile (every mode's progress on disk, quick match preloaded).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "game/devtools/DevProfiles.h"
+#include "game/scenes/GameApp.h"
+#include "game/ui/shell/MainMenu.h"
+
+namespace {
+const std::filesystem::path kDir = std::filesystem::temp_directory_path() / "pw-bench-menu";
+
+void SeedOnce() {
+  static bool seeded = false;
+  if (seeded) return;
+  std::filesystem::remove_all(kDir);
+  std::filesystem::create_directories(kDir);
+  std::string error;
+  pw::Engine engine(pw::EngineConfig{.headless = true, .dataDir = kDir, .tracePath = {}, .seed = 1});
+  if (!DevProfiles::Seed("career-complete", kDir.string(), error)) fprintf(stderr, "seed: %s\n", error.c_str());
+  seeded = true;
+}
+}  // namespace
+
+static void BM_MenuStartCareerComplete(benchmark::State& state) {
+  SeedOnce();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      pw::Engine engine(pw::EngineConfig{.headless = true, .dataDir = kDir, .tracePath = {}, .seed = 1});
+      GameOptions options;
+      options.headless = true;
+      std::string error;
+      PrepareEngine(engine, options, error);
+      state.ResumeTiming();
+      pw::SceneManager::LoadScene(1);
+      int n = 0;
+      while (n < 600 && !(MainMenu::Instance() && MainMenu::Instance()->StartDone())) {
+        engine.RunFrames(1);
+        ++n;
+      }
+      frames = n;
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_MenuStartCareerComplete)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
