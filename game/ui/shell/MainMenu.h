@@ -220,5 +220,7 @@ class MainMenu : public MenuWindow, public pw::SceneInstance<MainMenu>, public I
   std::vector<MenuContext> _contextStack;
   // The start routine's sanitised codes, kept for routing resumed later.
   int _reward = 0, _finished = 0;
+  // While the start routine sets up every slot, unlock flags are flushed once after the last.
+  bool _settingUpSlots = false, _unlockFlagsWritten = false;
   pw::Subscription _focus, _pause, _crossPromoReleased;
 };

@@ -180,11 +180,12 @@ void MainMenu::SetupGameModesUI() {
 
 void MainMenu::SetupWrappedMode(GameModeType type) {
   // Unlock flags mark a card's unlock animation as pending; written only once the career's last
-  // trophy is claimed, and flushed at once so a crash cannot lose them.
+  // trophy is claimed, and flushed straight after so a crash cannot lose them.
   auto markUnlock = [this](const char* key) {
     if (!LastTrophyClaimed()) return;
     pw::Prefs::Current().SetInt(key, 1);
-    FlushPrefs();
+    _unlockFlagsWritten = true;
+    if (!_settingUpSlots) FlushPrefs();
   };
   // ProgressFile has already set a damaged file aside when LoadProgress fails, so saving the
   // fresh state over it loses nothing.

@@ -124,7 +124,10 @@ pw::Routine MainMenu::StartMenu() {
                                   {"level", current},
                                   {"claimed_level", claimed}});
   // 4.
+  _settingUpSlots = true;
   for (auto& slot : gameModes) slot.Setup();
+  _settingUpSlots = false;
+  if (_unlockFlagsWritten) FlushPrefs();
   // 5.
   bool lastTrophyOpen = false;
   if (_careerProgress) {
