@@ -18,7 +18,8 @@ class LoadingAnimBase : public pw::Component {
   }
   // Redraws with the current angles, without advancing them.
   virtual void UpdateRotation() {}
-  virtual bool IsShown() const { return canvas && canvas->activeSelf(); }
+  // A spinner without a layer counts as shown.
+  virtual bool IsShown() const { return !canvas || canvas->activeSelf(); }
   // Puts the animation back to its start and redraws.
   virtual void ResetLoading() = 0;
   // Advances the animation by dt seconds (callers pass unscaled time) and redraws.

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/Core.h"
-#include "game/match/GameBase.h"
 #include "game/progress/Leveling.h"
 #include "game/scenes/GameApp.h"
 #include "game/scenes/MenuScenes.h"
@@ -119,23 +118,10 @@ void BuildMenuObjects() {
   if (AudioMusic::MusicSettingOn()) music->FadeIn();
 }
 
-// Hands the loading background's spinner to the scene controller that is leaving.
-class MainBgLoaded : public pw::Component {
- public:
-  pw::Ref<LoadingAnimBase> anim;
-  void Start() override {
-    for (pw::GameObject* go : pw::GameObject::AllObjects())
-      if (auto* game = go->GetComponent<GameBase>(); game && !go->IsDestroying()) {
-        game->BgLoaded(anim.Get());
-        return;
-      }
-  }
-};
-
 void BuildMainBg(pw::Scene&) {
   Canvas* canvas = CreateCanvas("LoadingBackground", SpinnerOrder);
-  LoadingAnim* spinner = BuildLoadingAnim(canvas->gameObject(), 48.0f, true);
-  canvas->gameObject()->AddComponent<MainBgLoaded>()->anim = pw::Ref<LoadingAnimBase>(spinner);
+  // The spinner hands itself to the game controller that loaded this scene.
+  BuildLoadingAnim(canvas->gameObject(), 48.0f, true);
 }
 }  // namespace
 
@@ -152,6 +138,7 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
   for (auto [index, type] : subScenes)
     scenes.Register(index, std::string("Mode_") + GameModeTypeName(type), [type = type](pw::Scene&) {
       PlaceholderMode* screen = PlaceholderMode::Build(type);
-      screen->Hide();
+      // The hub shows its screens when it opens their section; started alone (--scene) it shows.
+      if (MainMenu::Instance()) screen->Hide();
     });
 }

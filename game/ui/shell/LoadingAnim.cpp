@@ -1,78 +1,104 @@
 #include "game/ui/shell/LoadingAnim.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "game/match/GameBase.h"
 
 namespace {
-constexpr std::array<float, LoadingAnim::Pieces> StartAngles = {90.0f, 180.0f, 270.0f, 0.0f};
-
-void Place(pw::ui::RectTransform* rt, float degrees, float radius) {
-  if (!rt) return;
-  const float r = degrees * 3.14159265f / 180.0f;
-  rt->SetAnchoredPosition({std::cos(r) * radius, std::sin(r) * radius});
+float Advance(float angle, float speed, float dt) {
+  angle += speed * dt;
+  if (angle >= 360.0f) angle -= 360.0f;
+  return angle;
+}
+void Turn(pw::GameObject* go, float degrees) {
+  if (go) go->transform().SetLocalEulerAngles({0, 0, degrees});
 }
 }  // namespace
 
-std::array<float, LoadingAnim::Pieces>& LoadingAnim::Angles() {
-  static std::array<float, Pieces> angles = [] {
-    pw::Engine::AddResetHook([] { Angles() = StartAngles; });
-    return StartAngles;
+LoadingAnim::Angles& LoadingAnim::Shared() {
+  static Angles angles = [] {
+    pw::Engine::AddResetHook([] { Shared() = Angles{}; });
+    return Angles{};
   }();
   return angles;
 }
 
-void LoadingAnim::Show() {
-  LoadingAnimBase::Show();
-  UpdateRotation();
-}
-
-void LoadingAnim::UpdateRotation() {
-  for (size_t i = 0; i < pieces.size() && i < Pieces; ++i) Place(pieces[i].Get(), Angles()[i], radius);
+void LoadingAnim::Start() {
+  for (pw::GameObject* go : pw::GameObject::AllObjects())
+    if (auto* game = go->GetComponent<GameBase>(); game && !go->IsDestroying()) {
+      game->BgLoaded(this);
+      return;
+    }
 }
 
 void LoadingAnim::ResetLoading() {
-  Angles() = StartAngles;
+  Shared() = Angles{};
   UpdateRotation();
 }
 
 void LoadingAnim::UpdateLoading(float dt) {
-  for (int i = 0; i < Pieces; ++i) Angles()[i] = std::fmod(Angles()[i] + Speeds[i] * dt, 360.0f);
+  Angles& a = Shared();
+  a.center = Advance(a.center, loadingRotationSpeed, dt);
+  a.inner = Advance(a.inner, loadingRotationSpeedInner, dt);
+  a.outer = Advance(a.outer, loadingRotationSpeedOuter, dt);
+  a.mid = Advance(a.mid, loadingRotationSpeedMid, dt);
   UpdateRotation();
 }
 
-void LoadingAnimSimple::UpdateRotation() { Place(piece.Get(), _angle, radius); }
+void LoadingAnim::UpdateRotation() {
+  const Angles& a = Shared();
+  Turn(center.Get(), a.center);
+  Turn(circleInner.Get(), -a.inner);
+  Turn(circleMid.Get(), a.mid);
+  Turn(circleOuter.Get(), -a.outer);
+}
+
+void LoadingAnimSimple::Show() {
+  LoadingAnimBase::Show();
+  if (raycaster) raycaster->SetEnabled(true);
+}
+
+void LoadingAnimSimple::Hide() {
+  if (raycaster) raycaster->SetEnabled(false);
+  LoadingAnimBase::Hide();
+}
 
 void LoadingAnimSimple::ResetLoading() {
-  _angle = 0.0f;
+  _loadingRotationAngle = 0.0f;
   UpdateRotation();
 }
 
 void LoadingAnimSimple::UpdateLoading(float dt) {
-  _angle = std::fmod(_angle + speed * dt, 360.0f);
+  _loadingRotationAngle = Advance(_loadingRotationAngle, loadingRotationSpeed, dt);
   UpdateRotation();
 }
 
+void LoadingAnimSimple::UpdateRotation() { Turn(indicator.Get(), _loadingRotationAngle); }
+
 LoadingAnim* BuildLoadingAnim(pw::GameObject* parent, float radius, bool dim) {
   using namespace pw::ui;
-  RectTransform* root = Place(CreateUiObject("Spinner", parent), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* anim = parent->AddComponent<LoadingAnim>();
-  anim->radius = radius;
   if (dim) {
-    RectTransform* layer = Place(CreateUiObject("Dim", root->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
+    RectTransform* layer = Place(CreateUiObject("Dim", parent), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
     layer->gameObject()->AddComponent<Image>()->SetColor(pw::Color(0.02f, 0.04f, 0.12f, 0.7f));
   }
-  CreateImage("Ring", root->gameObject(), Sprites::Get("Ring"), pw::Color(1, 1, 1, 0.25f), {radius * 2.2f, radius * 2.2f});
-  const float size = radius * 0.42f;
-  const pw::Color colours[LoadingAnim::Pieces] = {pw::Color::FromBytes(131, 255, 244), pw::Color::FromBytes(255, 255, 255),
-                                                   pw::Color::FromBytes(250, 200, 40), pw::Color::FromBytes(90, 170, 255)};
-  for (int i = 0; i < LoadingAnim::Pieces; ++i) {
-    Image* piece = CreateImage("Piece" + std::to_string(i), root->gameObject(), Sprites::Get(i % 2 ? "Circle" : "Ring"),
-                               colours[i], {size, size});
-    anim->pieces.push_back(pw::Ref<RectTransform>(piece->gameObject()->GetComponent<RectTransform>()));
-  }
+  // Arcs of rings (and a dot pair at the centre), so their turning shows.
+  auto piece = [&](const char* name, const char* sprite, float size, float fill, pw::Color colour) {
+    Image* i = CreateImage(name, parent, Sprites::Get(sprite), colour, {size, size});
+    Place(i->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size, size});
+    i->SetType(Image::Type::Filled);
+    i->SetFillMethod(Image::FillMethod::Radial360);
+    i->SetFillAmount(fill);
+    i->raycastTarget = false;
+    return pw::Ref<pw::GameObject>(i->gameObject());
+  };
+  anim->circleOuter = piece("CircleOuter", "Ring", radius * 2.0f, 0.7f, pw::Color::FromBytes(90, 170, 255));
+  anim->circleMid = piece("CircleMid", "Ring", radius * 1.5f, 0.55f, pw::Color::FromBytes(255, 255, 255));
+  anim->circleInner = piece("CircleInner", "Ring", radius * 1.05f, 0.4f, pw::Color::FromBytes(131, 255, 244));
+  anim->center = piece("Center", "Circle", radius * 0.45f, 0.5f, pw::Color::FromBytes(250, 200, 40));
   anim->canvas = pw::Ref<pw::GameObject>(parent);
   anim->UpdateRotation();
   return anim;
