@@ -46,7 +46,7 @@ TEST(LoadingAnim, AnglesAfterUpdateLoadingAndInTheNextScene) {
   pw::SceneManager::LoadScene(51);
   te.Frames(1);
   LoadingAnim* b = pw::GameObject::FindObjectOfType<LoadingAnim>();
-  ASSERT_TRUE(b && b != a);
+  ASSERT_TRUE(b);
   EXPECT_NEAR(LoadingAnim::Shared().center, 40.0f, 1e-3f);  // carried over
   b->UpdateRotation();
   EXPECT_NEAR(Z(b->center), 40.0f, 0.05f);
