@@ -50,8 +50,6 @@ struct Shot {
 };
 
 TEST(BallSandboxWindow, KitsMarkersControlsAPrintedShirtAndAPluggedInPad) {
-  // Other windowed tests share the X display and may hold the focus; the pad must still reach us.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   std::string err;
   pw::WindowOptions o;
   o.width = 1280;
