@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
+#include "game/content/BaseChallengeDefinition.h"
 #include "game/practice/MiniGameRegistry.h"
 #include "game/practice/PratciseGame.h"
 
@@ -30,7 +31,12 @@ void PracticeHarness::Play() {
 void PracticeHarness::Update() {
   PratciseGame* game = PratciseGame::Instance();
   if (!game || !playing) return;
-  const float value = static_cast<float>(steps);
+  // The result a challenge is ranked by: seconds used, the score, or the counted steps.
+  const BaseChallengeDefinition* row = game->ChallengeDef();
+  const LevelChallengeType type = row ? row->Type() : LevelChallengeType::Unknown;
+  const float value = type == LevelChallengeType::Time    ? timer
+                      : type == LevelChallengeType::Score ? static_cast<float>(score)
+                                                          : static_cast<float>(steps);
   if (pw::Input::GetKeyDown("1")) game->PratciseSuccess(value);
   else if (pw::Input::GetKeyDown("2")) game->PratciseFailed(value);
   else if (pw::Input::GetKeyDown("3")) {

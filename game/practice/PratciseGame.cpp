@@ -29,6 +29,8 @@
 #include "game/practice/PracticeResultUI.h"
 #include "game/practice/PratciseBlock.h"
 #include "game/practice/PratciseBubble.h"
+#include "game/practice/PratciseChallengeStars.h"
+#include "game/content/BaseChallengeDefinition.h"
 #include "game/practice/PratciseData.h"
 #include "game/practice/PratciseTapToContinue.h"
 #include "game/progress/AchievementProgress.h"
@@ -149,13 +151,26 @@ pw::Routine PratciseGame::StartRoutineBody() {
   if (PlayerInputManager* c = gameControls.Get()) c->LockJoystick(true);
 
   if (_def && MiniGameRegistry::Has(_def->Data())) {
-    const bool challenge = _gameType == ::GameType::DailyChallenge || _gameType == ::GameType::Zeri ||
-                           _gameType == ::GameType::VuD;
-    if (!challenge) {
+    if (!IsChallenge()) {
       for (auto* c : {timeCanvas.Get(), scoreCanvas.Get(), objectivesGoalsCanvas.Get()})
         if (c) c->SetActive(false);
       _numObjectives = _def->NumObjectives();
       _numAttempts = _def->NumAttempts();
+      if (challengeStars) challengeStars->gameObject()->SetActive(false);
+    } else if (const BaseChallengeDefinition* row = ChallengeDef()) {
+      using Flag = LevelChallengeTypeFlag;
+      if (objectivesCanvas) objectivesCanvas->SetActive(row->HasType(Flag::Objectives));
+      _isGoalObjectiveMode = row->HasType(Flag::Goals);
+      if (objectivesGoalsCanvas) objectivesGoalsCanvas->SetActive(_isGoalObjectiveMode);
+      if (attemptsCanvas) attemptsCanvas->SetActive(row->HasType(Flag::Attempts));
+      if (timeCanvas) timeCanvas->SetActive(row->HasType(Flag::Time));
+      if (scoreCanvas) scoreCanvas->SetActive(row->HasType(Flag::Score));
+      _numObjectives = row->NumObjectives();
+      _numAttempts = row->NumAttempts();
+      if (PratciseChallengeStars* stars = challengeStars.Get()) {
+        stars->gameObject()->SetActive(true);
+        stars->Init(_gameType, row->Type());
+      }
     }
     HideResult();
     ResetAttempts();
@@ -220,10 +235,14 @@ void PratciseGame::Update() {
 
 // ---- reports ----
 
-void PratciseGame::PratciseSuccess(float result, bool checkpoint, bool /*forceWin*/) {
+void PratciseGame::PratciseSuccess(float result, bool checkpoint, bool forceWin) {
   if (_pratciseIsOver || _isSuccessOrFail) return;  // one report per attempt
   _challengeSuccess = false;
   pw::Trace::Write("practice_report", {{"report", "success"}, {"checkpoint", checkpoint}, {"value", result}});
+  if (IsChallenge()) {
+    ChallengeOver(true, result, checkpoint, false, forceWin);
+    return;
+  }
   ++_actualObjectives;
   DrawObjectives();
   if (_actualObjectives == _numObjectives) {
@@ -264,10 +283,14 @@ void PratciseGame::PratciseSuccess(float result, bool checkpoint, bool /*forceWi
   if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(true);
 }
 
-void PratciseGame::PratciseFailed(float reward, bool checkpoint, bool /*forceFail*/) {
+void PratciseGame::PratciseFailed(float reward, bool checkpoint, bool forceFail) {
   if (_pratciseIsOver || _isSuccessOrFail) return;
   _challengeSuccess = false;
   pw::Trace::Write("practice_report", {{"report", "fail"}, {"checkpoint", checkpoint}, {"value", reward}});
+  if (IsChallenge()) {
+    ChallengeOver(false, reward, checkpoint, forceFail, false);
+    return;
+  }
   const int a = _actualAttempts, n = _numAttempts;
   // Without an attempt limit the level never runs out of attempts.
   const bool over = n > 0 && (a >= n || n - a < _numObjectives - _actualObjectives);
@@ -369,6 +392,8 @@ void PratciseGame::Restart(bool first) {
     ++_actualAttempts;
     DrawAttempts();
   }
+  UpdateChallengeStars(false);
+  _wasCheckpoint = false;
   if (PratciseBlock* b = successBlock.Get()) b->Active(false);
   if (PratciseBlock* b = failBlock.Get()) b->Active(false);
   if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(false);
@@ -416,11 +441,13 @@ void PratciseGame::UpdateTimer(float timer) {
   const std::string shown = Utils::FormatTime(_actualTime, m, s);
   if (pw::ui::Text* t = timerText.Get()) t->SetText(shown);
   if (timerBg) timerBg->SetActive(TimerWarning(_actualTime));
+  UpdateChallengeStars(false);
 }
 
 void PratciseGame::UpdateScore(int score) {
   _actualScore = score;
   if (pw::ui::Text* t = scoreText.Get()) t->SetText(std::to_string(score));
+  UpdateChallengeStars(false);
 }
 
 // ---- hint ----
@@ -435,9 +462,7 @@ void PratciseGame::HintClicked() {
 }
 
 std::string PratciseGame::HintBubbleDefaultText() const {
-  const bool challenge = _gameType == ::GameType::DailyChallenge || _gameType == ::GameType::Zeri ||
-                         _gameType == ::GameType::VuD;
-  std::string text = challenge ? (_careerDef ? _careerDef->LocalizedLongDescription() : std::string())
+  std::string text = IsChallenge() ? (_careerDef ? _careerDef->LocalizedLongDescription() : std::string())
                                : (_def ? _def->DescriptionLong() : std::string());
   std::string out;
   for (char c : text) {

@@ -27,7 +27,9 @@ class AchievementWrapper;
 class BaseCareerDefinition;
 class IGameModeProgress;
 class Leveling;
+class BaseChallengeDefinition;
 class PratciseBlock;
+class PratciseChallengeStars;
 class PratciseBubble;
 class PratciseData;
 class PratciseDefinition;
@@ -54,6 +56,7 @@ class PratciseGame : public GameBase, public IPracticeController {
   pw::Ref<PlayerInputManager> gameControls;
   std::vector<pw::Ref<pw::ParticleSystem>> konfetti;
   pw::Ref<PracticeResultUI> resultUi;
+  pw::Ref<PratciseChallengeStars> challengeStars;
 
   // Read by mini-games, footballers and screens.
   const BaseCareerDefinition* CareerDef() const { return _careerDef; }
@@ -91,6 +94,16 @@ class PratciseGame : public GameBase, public IPracticeController {
   void PratciseFinished();
   // Retry from the result screen: the counters reset and the level waits for the first tap.
   void RetryLevel();
+
+  // Challenges (daily, Zeri, VuD): every report is ranked here.
+  const BaseChallengeDefinition* ChallengeDef() const;
+  void ChallengeOver(bool success, float reward, bool checkpoint, bool forceFail, bool forceWin);
+  int GetActualRank(float reward) const;
+  void UpdateChallengeStars(bool fail);
+  bool ChallengeSuccess() const { return _challengeSuccess; }
+  // The last rank reached when walking the row's ranks with `v` (-1: none); `success` gates Time.
+  static int WalkRanks(const BaseChallengeDefinition& row, int v, bool timeNeedsSuccess, bool success);
+  bool IsChallenge() const;
 
   // Completion writes; true when the level was completed now for the first time.
   bool CompleteProgress(bool win);
@@ -145,6 +158,8 @@ class PratciseGame : public GameBase, public IPracticeController {
   void OverAfterOneSecond();
   void SetState(const char* state);
   void PlaySound(int soundType);
+  int ChallengeValue(float reward) const;
+  void ChallengeFeedback(bool success, bool won, bool checkpoint, bool forced);
   bool CompleteCareer(bool win);
   bool CompleteDaily(bool win);
   bool CompleteCup(bool win, bool vud);
@@ -171,6 +186,8 @@ class PratciseGame : public GameBase, public IPracticeController {
   std::unique_ptr<IGameModeProgress> _progress;
   int64_t _pratciseInstanceId = 0;
   bool _challengeSuccess = false;
+  bool _wasCheckpoint = false;
+  bool _isGoalObjectiveMode = false;
   int _xpFrom = 0;
   int _xpTo = 0;
   bool _pratciseIsOver = false;

@@ -10,6 +10,16 @@
 #include "game/progress/AchievementProgress.h"
 #include "game/progress/AchievementWrapper.h"
 #include "game/progress/CareerProgress.h"
+#include "game/progress/CopaProgress.h"
+#include "game/progress/DailyChallengeCycle.h"
+#include "game/progress/DailyChallengeCycleItem.h"
+#include "game/progress/DailyChallengeProgress.h"
+#include "game/progress/DailyChallengeProgressSave.h"
+#include "game/progress/VuDProgress.h"
+#include "game/content/CopaDefinition.h"
+#include "game/content/DailyChallengeDefinition.h"
+#include "game/content/VuDDefinition.h"
+#include <functional>
 #include "game/progress/Leveling.h"
 
 namespace {
@@ -74,9 +84,95 @@ bool PratciseGame::CompleteCareer(bool /*win*/) {
   return true;
 }
 
-// The challenge modes' writes come with their ranking.
-bool PratciseGame::CompleteDaily(bool /*win*/) { return false; }
-bool PratciseGame::CompleteCup(bool /*win*/, bool /*vud*/) { return false; }
+bool PratciseGame::CompleteDaily(bool win) {
+  const auto* row = dynamic_cast<const DailyChallengeDefinition*>(_careerDef);
+  if (!row) return false;
+  auto* daily = dynamic_cast<DailyChallengeProgress*>(_progress.get());
+  if (!daily) {
+    auto loaded = std::make_unique<DailyChallengeProgress>();
+    if (!loaded->LoadProgress(false)) return false;
+    daily = loaded.get();
+    _progress = std::move(loaded);
+  }
+  std::shared_ptr<DailyChallengeCycleItem> entry;
+  if (!daily->GetProgressById(row->Id(), entry) || !entry->Open() || !daily->Save()) return false;
+  const bool doubled = daily->Save()->DoubleRewards();
+  const bool completed = entry->Completed();
+  if (win && completed) {
+    UpdateAchiev(GetAchievWrapper(Core::AchievementDailyChallengeReplayLevelId).get());
+    UpdateAchiev(GetAchievWrapper(Core::AchievementGeneralDailyChallengeReplayId).get());
+  }
+  const int points = doubled ? _xpTo * 2 : _xpTo;
+  const int best = entry->MaxScore();
+  _xpFrom = BaseChallengeDefinition::GetRankByScore(*row, doubled ? best / 2 : best);
+  auto fullCycle = [&] {
+    if (daily->CycleIsComplete() && daily->IsFullPointCycle())
+      UpdateAchiev(GetAchievWrapper(Core::AchievementDailyChallengeFullCycleId).get());
+  };
+  if (completed) {
+    if (points <= best) return false;  // not better: nothing saved
+    daily->ChallengePlayed(row->Id(), points, win);
+    fullCycle();
+    return false;
+  }
+  _xpFrom = 0;
+  daily->ChallengePlayed(row->Id(), points, win);
+  if (win)
+    if (GameInfo* info = GameInfo::Instance()) info->SetCareerAnim(true);
+  fullCycle();
+  if (const auto& cycle = daily->Save()->Cycle())
+    if (auto first = cycle->GetItemByIndex(0); first && first->LevelId() == row->Id())
+      UpdateAchiev(GetAchievWrapper(Core::AchievementGeneralDailyChallengeConsecutiveId).get());
+  return true;
+}
+
+namespace {
+// The Zeri and the VuD share their practice path; only the flags and the qualification differ.
+template <class Progress>
+bool CompleteCupLevel(const BaseChallengeDefinition& row, bool win, int points, bool vud, int& xpFrom,
+                      std::unique_ptr<IGameModeProgress>& held, const std::function<void(int)>& achievement) {
+  auto* cup = dynamic_cast<Progress*>(held.get());
+  if (!cup) {
+    auto loaded = std::make_unique<Progress>();
+    if (!loaded->LoadProgress(false)) return false;
+    cup = loaded.get();
+    held = std::move(loaded);
+  }
+  typename Progress::Node* node = nullptr;
+  if (!cup->GetProgressById(row.Id(), node) || !node || !node->Open()) return false;
+  const int stars = BaseChallengeDefinition::GetRankByScore(row, points);
+  xpFrom = node->NumStars();
+  const bool wasCompleted = node->Completed();
+  if (wasCompleted ? node->NumStars() >= stars : !win) return false;
+  GameInfo* info = GameInfo::Instance();
+  const bool qualifiedBefore = cup->CanQualify() && !cup->OpenButCantQualify();
+  if (info) {
+    if (vud) info->SetVuDWasQualified(qualifiedBefore);
+    else info->SetCopaWasQualified(qualifiedBefore);
+    info->SetOldStars(wasCompleted ? node->NumStars() : 0);
+    info->SetNewStars(stars);
+    if (wasCompleted) {
+      if (vud) info->SetVuDNodeUpdate(true);
+      else info->SetCopaNodeUpdate(true);
+    } else {
+      info->SetCareerAnim(true);
+    }
+  }
+  if (cup->RecordPractice(row.Id(), win, stars) == CupPracticeResult::Qualified)
+    achievement(vud ? Core::AchievementChampionsTournamentQualificationId : Core::AchievementCopaTournamentQualificationId);
+  return !wasCompleted;
+}
+}  // namespace
+
+bool PratciseGame::CompleteCup(bool win, bool vud) {
+  auto count = [this](int id) { UpdateAchiev(GetAchievWrapper(id).get()); };
+  if (vud) {
+    const auto* row = dynamic_cast<const VuDDefinition*>(_careerDef);
+    return row && CompleteCupLevel<VuDProgress>(*row, win, _xpTo, true, _xpFrom, _progress, count);
+  }
+  const auto* row = dynamic_cast<const CopaDefinition*>(_careerDef);
+  return row && CompleteCupLevel<CopaProgress>(*row, win, _xpTo, false, _xpFrom, _progress, count);
+}
 
 std::unique_ptr<AchievementWrapper> PratciseGame::GetAchievWrapper(int achievId) {
   if (achievId <= 0 || !_achievProgress || !Database::Achievements()) return nullptr;

@@ -21,6 +21,7 @@
 #include "game/practice/PracticeResultUI.h"
 #include "game/practice/PratciseBlock.h"
 #include "game/practice/PratciseBubble.h"
+#include "game/practice/PratciseChallengeStars.h"
 #include "game/practice/PratciseGame.h"
 #include "game/practice/PratciseTapToContinue.h"
 #include "game/progress/Leveling.h"
@@ -91,6 +92,7 @@ void BuildPracticeScene() {
   warn->gameObject()->SetActive(false);
   game->scoreCanvas = Counter(hud->gameObject(), "Score", "challenge_type_score", {556, -16}, game->scoreText);
 
+  game->challengeStars = PracticePrefabs::ChallengeStars();
   game->successBlock = PracticePrefabs::Banner(true);
   if (pw::Transform* strip = game->successBlock->transform().Find("Strip"))
     if (pw::Transform* t = strip->Find("Text")) game->successText = t->gameObject()->GetComponent<ui::Text>();

@@ -6,7 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/BaseChallengeDefinition.h"
 #include "game/progress/CareerProgress.h"
+#include "game/progress/CopaProgress.h"
+#include "game/progress/DailyChallengeCycleItem.h"
+#include "game/progress/DailyChallengeProgress.h"
+#include "game/progress/DailyChallengeProgressSave.h"
 #include "game/scenes/GameApp.h"
 #include "game/scenes/GameCommandLine.h"
 #include "support/TestEngine.h"
@@ -108,5 +113,41 @@ TEST(PracticeCommandLine, BadPracticeValuesEndTheRunWithCodeTwo) {
       if (args[i] == "--scene") opt.startScene = args[i + 1];
     }
     EXPECT_EQ(RunGame(opt), 2);
+  }
+}
+
+// A challenge won at rank 3 (30 s used of a 60/45/35 or 69/51/40 clock) through the harness:
+// the daily entry keeps the rank's points as its best, the Zeri node its stars.
+TEST(PracticeChallengeRun, HarnessWinsStoreTheRankInTheModesFile) {
+  for (const char* mode : {"daily", "zeri"}) {
+    SCOPED_TRACE(mode);
+    const bool daily = std::string(mode) == "daily";
+    pwtest::TempDir dir;
+    GameOptions opt;
+    opt.headless = true;
+    opt.frames = 1000;
+    opt.script = PW_SOURCE_DIR "/tests/e2e/practice_challenge.json";
+    opt.dataDir = (dir.path() / "data").string();
+    opt.profile = daily ? "daily-midcycle" : "zeri-start";
+    opt.practice = daily ? "daily:1" : "zeri:7";
+    opt.practiceMinigame = "harness";
+    std::filesystem::create_directories(opt.dataDir);
+    ASSERT_EQ(RunGame(opt), 0);
+    pwtest::TestEngine te(1, opt.dataDir);
+    if (daily) {
+      DailyChallengeProgress progress;
+      ASSERT_TRUE(progress.LoadProgress(false));
+      std::shared_ptr<DailyChallengeCycleItem> entry;
+      ASSERT_TRUE(progress.GetProgressById(1, entry));
+      const int points = BaseChallengeDefinition::GetBaseReward(2) * (progress.Save()->DoubleRewards() ? 2 : 1);
+      EXPECT_EQ(entry->MaxScore(), points);
+    } else {
+      CopaProgress zeri;
+      ASSERT_TRUE(zeri.LoadProgress(false));
+      CopaProgress::Node* node = nullptr;
+      ASSERT_TRUE(zeri.GetProgressById(7, node));
+      EXPECT_TRUE(node->Completed());
+      EXPECT_EQ(node->NumStars(), 3);
+    }
   }
 }

@@ -8,7 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/content/BaseChallengeDefinition.h"
 #include "game/content/Database.h"
+#include "game/content/DailyChallengeDatabase.h"
+#include "game/content/LevelChallengeRank.h"
 #include "game/content/PratciseDatabase.h"
 #include "game/core/Utils.h"
 #include "game/match/GameInfo.h"
@@ -235,6 +238,117 @@ TEST(PratciseGameRules, InterstitialOnLeaving) {
     EXPECT_EQ(PratciseGame::InterstitialDue(c.now, c.last, count), c.due);
     EXPECT_EQ(count, c.countAfter);
   }
+}
+
+}  // namespace
+
+namespace {
+
+BaseChallengeDefinition Row(LevelChallengeType type, std::vector<int> thresholds) {
+  BaseChallengeDefinition row;
+  row.type = type;
+  for (int t : thresholds) {
+    auto r = std::make_unique<LevelChallengeRank>();
+    r->threshold = t;
+    row.ranks.push_back(std::move(r));
+  }
+  return row;
+}
+
+TEST(ChallengeRanks, RanksWalkedByTheRowsTest) {
+  using T = LevelChallengeType;
+  struct Case {
+    const char* name;
+    T type;
+    std::vector<int> thresholds;
+    int value;
+    bool success;
+    int rank;  // rank number reached, 0 none
+  };
+  for (const Case& c : {
+           Case{"time 40 of 60/45/30", T::Time, {60, 45, 30}, 40, true, 2},
+           Case{"time 61 reaches none", T::Time, {60, 45, 30}, 61, true, 0},
+           Case{"a failed time attempt reaches none", T::Time, {60, 45, 30}, 10, false, 0},
+           Case{"score 250 of 100/200/300", T::Score, {100, 200, 300}, 250, true, 2},
+           Case{"score 250 on a failure report", T::Score, {100, 200, 300}, 250, false, 2},
+           Case{"attempts 4 of 5/4/3 (fewer is better)", T::Attempts, {5, 4, 3}, 4, true, 2},
+           Case{"attempts 4 of 3/4/5 (more is better)", T::Attempts, {3, 4, 5}, 4, true, 2},
+           Case{"attempts with two ranks always reaches both", T::Attempts, {9, 9}, 0, false, 2},
+           Case{"no ranks", T::Score, {}, 500, true, 0},
+       }) {
+    SCOPED_TRACE(c.name);
+    const BaseChallengeDefinition row = Row(c.type, c.thresholds);
+    EXPECT_EQ(PratciseGame::WalkRanks(row, c.value, true, c.success) + 1, c.rank);
+  }
+}
+
+// A daily challenge row turned into the case under test, played with the recording mini-game.
+class ChallengeTest : public PratciseGameTest {
+ protected:
+  PratciseGame* StartChallenge(LevelChallengeType type, LevelChallengeTypeFlag flags, int objectives, int attempts,
+                               std::vector<int> thresholds) {
+    auto* row = Database::DailyChallenges()->GetLevelDataById(1);
+    row->type = type;
+    row->typeFlag = flags;
+    row->numObjectives = objectives;
+    row->numAttempts = attempts;
+    row->ranks.clear();
+    for (int t : thresholds) {
+      auto r = std::make_unique<LevelChallengeRank>();
+      r->threshold = t;
+      row->ranks.push_back(std::move(r));
+    }
+    GameInfo::Instance()->SetChallengeGame(1, SpecialMode::None);
+    game = pw::GameObject::Create("PratciseGame")->AddComponent<PratciseGame>();
+    te.Frames(3);
+    return game;
+  }
+};
+
+TEST_F(ChallengeTest, TimeChallengeWinsAtTheReachedRankOrLoses) {
+  StartChallenge(LevelChallengeType::Time, LevelChallengeTypeFlag::Time, 0, 0, {60, 45, 30});
+  Tap();
+  game->PratciseSuccess(40.0f);
+  EXPECT_TRUE(game->PratciseIsOver());
+  EXPECT_TRUE(game->ChallengeSuccess());
+  EXPECT_EQ(game->XpTo(), 2);  // the rank number after the write
+  game->RetryLevel();
+  Tap();
+  game->PratciseSuccess(61.0f);
+  EXPECT_TRUE(game->PratciseIsOver());
+  EXPECT_FALSE(game->ChallengeSuccess());
+  EXPECT_EQ(game->XpTo(), 0);
+}
+
+TEST_F(ChallengeTest, ForcedFailureOfAScoreChallengeReachesNoRank) {
+  StartChallenge(LevelChallengeType::Score, LevelChallengeTypeFlag::Score, 0, 0, {100, 200, 300});
+  Tap();
+  game->PratciseFailed(250.0f, false, true);
+  EXPECT_TRUE(game->PratciseIsOver());
+  EXPECT_FALSE(game->ChallengeSuccess());
+  game->RetryLevel();
+  Tap();
+  game->PratciseFailed(250.0f);
+  EXPECT_TRUE(game->ChallengeSuccess());
+  EXPECT_EQ(game->XpTo(), 2);
+}
+
+TEST_F(ChallengeTest, AttemptsChallengeWithThreeObjectivesInFiveAttempts) {
+  using F = LevelChallengeTypeFlag;
+  StartChallenge(LevelChallengeType::Attempts, F::Attempts | F::Objectives, 3, 5, {5, 4, 3});
+  Attempt('F');
+  Attempt('F');
+  EXPECT_FALSE(game->PratciseIsOver());
+  Attempt('F');  // 5 - 3 < 3 - 0
+  EXPECT_TRUE(game->PratciseIsOver());
+  EXPECT_FALSE(game->ChallengeSuccess());
+  game->RetryLevel();
+  Attempt('S');
+  Attempt('S');
+  EXPECT_FALSE(game->PratciseIsOver());
+  Attempt('S');
+  EXPECT_TRUE(game->ChallengeSuccess());
+  EXPECT_EQ(game->GetActualRank(3.0f), 3);  // ranked by attempts used: 3 of 5/4/3
 }
 
 }  // namespace
