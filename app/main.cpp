@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
   GameOptions options;
   CommandLineResult cli = ParseGameCommandLine(argc, argv, options);
   if (!cli.run) return cli.exitCode;
+  if (!AssetsFolderFound()) return 2;
   if (cli.checkContent) return CheckContent();
   return RunGame(options);
 }

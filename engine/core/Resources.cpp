@@ -15,6 +15,8 @@ std::filesystem::path& RootRef() {
   return root;
 }
 
+// Empty when there is no assets folder: a binary never falls back to a source tree, whose
+// assets lack what the build generates (fonts, sounds).
 std::filesystem::path Discover() {
   namespace fs = std::filesystem;
   if (const char* env = std::getenv("PW_ASSETS"); env && *env) return env;
@@ -27,11 +29,7 @@ std::filesystem::path Discover() {
       dir = dir.parent_path();
     }
   }
-#ifdef PW_SOURCE_DIR
-  return fs::path(PW_SOURCE_DIR) / "assets";
-#else
-  return "assets";
-#endif
+  return {};
 }
 }  // namespace
 
@@ -45,6 +43,7 @@ void Resources::SetRoot(std::filesystem::path root) { RootRef() = std::move(root
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view resourcePath) {
   // Resource paths are relative names inside the assets folder, never a way out of it.
+  if (Root().empty()) return std::nullopt;
   std::filesystem::path rel(resourcePath);
   if (rel.is_absolute()) return std::nullopt;
   for (auto& part : rel)

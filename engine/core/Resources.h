@@ -11,8 +11,8 @@ namespace pw {
 
 class Resources {
  public:
-  // The assets folder: $PW_ASSETS, else "assets" beside the binary or up to two folders above,
-  // else the source tree's.
+  // The assets folder: $PW_ASSETS, else "assets" beside the binary or up to two folders above;
+  // empty when there is none (the executable then refuses to start).
   static const std::filesystem::path& Root();
   static void SetRoot(std::filesystem::path root);
   // Full path of a resource, trying the path as given and with .json, .txt, .bytes.

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/GLRenderer.h"
@@ -57,7 +58,14 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
   return true;
 }
 
+bool AssetsFolderFound() {
+  if (!pw::Resources::Root().empty()) return true;
+  std::fprintf(stderr, "pitchwise: no assets folder beside the executable or above it (set PW_ASSETS to one)\n");
+  return false;
+}
+
 int RunGame(const GameOptions& options) {
+  if (!AssetsFolderFound()) return 2;
   pw::EngineConfig cfg;
   cfg.headless = options.headless;
   cfg.dataDir = options.dataDir;

@@ -40,5 +40,8 @@ void RegisterGameScenes(pw::SceneSystem& scenes);
 // when an option is unusable (for instance a malformed script).
 bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& error);
 
+// False, with one line on stderr, when the binary has no assets folder to run on.
+bool AssetsFolderFound();
+
 // Runs the game from build index 0 until quit or the frame limit; flushes the preferences on exit.
 int RunGame(const GameOptions& options);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
@@ -81,4 +82,22 @@ TEST(HeadlessRun, AStartSceneThatIsNoSceneEndsWithExitTwo) {
     EXPECT_NE(err.find("--scene"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }
+}
+
+TEST(HeadlessRun, ABinaryWithNoAssetsFolderSaysSoAndExitsTwo) {
+  // The game binary copied where no assets folder is beside it or above it.
+  pwtest::TempDir dir;
+  std::error_code ec;
+  std::filesystem::path built = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "pitchwise";
+  if (ec || !std::filesystem::exists(built)) GTEST_SKIP() << "no pitchwise beside the tests";
+  std::filesystem::path copy = dir.path() / "pitchwise";
+  ASSERT_TRUE(std::filesystem::copy_file(built, copy, ec)) << ec.message();
+  std::string cmd = "env -u PW_ASSETS " + copy.string() + " --headless --frames 1 --data-dir " + (dir.path() / "d").string() +
+                    " 2>" + (dir.path() / "err.txt").string();
+  int status = std::system(cmd.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  std::ifstream err(dir.path() / "err.txt");
+  std::string all((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_NE(all.find("no assets folder"), std::string::npos) << all;
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 1) << all;
 }
