@@ -28,14 +28,24 @@ void Prefs::Load() {
       if (doc.contains(section) && !doc[section].is_object()) ok = false;
   }
   if (ok) {
+    std::string dropped;
     if (doc.contains("ints"))
       for (auto& [k, v] : doc["ints"].items()) {
         if (!v.is_number_integer()) {
           ok = false;
           break;
         }
+        // A number beyond 32 bits is one broken entry, not a broken file: it goes, the rest stays.
+        const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                                 : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+        if (!fits) {
+          dropped += (dropped.empty() ? "" : ", ") + k;
+          continue;
+        }
         ints_[k] = static_cast<int>(v.get<int64_t>());
       }
+    if (ok && !dropped.empty())
+      Log::Warn("preferences " + file_.string() + ": dropped integers beyond 32 bits: " + dropped);
     if (ok && doc.contains("strings"))
       for (auto& [k, v] : doc["strings"].items()) {
         if (!v.is_string()) {

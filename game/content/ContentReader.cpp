@@ -16,16 +16,36 @@ void ContentReader::Error(std::string_view field, std::string_view message) {
   errors_.push_back(Where(field) + ": " + std::string(message));
 }
 
+namespace {
+// A whole number of the document within [lo, hi]; false for anything else, including values
+// that only a narrowing cast would fit (4294967296 as a colour component, 2^63 as an int).
+bool IntegerIn(const json& v, int64_t lo, int64_t hi, int64_t& out) {
+  if (v.is_number_unsigned()) {
+    const uint64_t u = v.get<uint64_t>();
+    if (hi < 0 || u > static_cast<uint64_t>(hi)) return false;
+    out = static_cast<int64_t>(u);
+    return out >= lo;
+  }
+  if (!v.is_number_integer()) return false;
+  out = v.get<int64_t>();
+  return out >= lo && out <= hi;
+}
+bool Int32(const json& v, int& out) {
+  int64_t w = 0;
+  if (!IntegerIn(v, INT32_MIN, INT32_MAX, w)) return false;
+  out = static_cast<int>(w);
+  return true;
+}
+}  // namespace
+
 int ContentReader::Int(const json& o, const char* field, int def) {
   auto it = o.find(field);
   if (it == o.end() || it->is_null()) return def;
   if (it->is_number_integer()) {
-    const auto v = it->get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) {
-      Error(field, "integer out of 32-bit range");
-      return def;
-    }
-    return static_cast<int>(v);
+    int v = 0;
+    if (Int32(*it, v)) return v;
+    Error(field, "integer out of 32-bit range");
+    return def;
   }
   Error(field, "expected an integer");
   return def;
@@ -62,11 +82,12 @@ pw::Color ContentReader::Colour(const json& o, const char* field, pw::Color def)
     int c[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < it->size(); ++i) {
       const json& v = (*it)[i];
-      if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 255) {
+      int64_t component = 0;
+      if (!IntegerIn(v, 0, 255, component)) {
         Error(field, "colour components must be integers 0..255");
         return def;
       }
-      c[i] = v.get<int>();
+      c[i] = static_cast<int>(component);
     }
     return pw::Color::FromBytes(c[0], c[1], c[2], c[3]);
   }
@@ -78,7 +99,11 @@ int ContentReader::EnumValue(const json& o, const char* field, int def, EnumName
   auto it = o.find(field);
   if (it == o.end() || it->is_null()) return def;
   if (it->is_number_integer()) {
-    const int v = it->get<int>();
+    int v = 0;
+    if (!Int32(*it, v)) {
+      Error(field, "integer out of 32-bit range");
+      return def;
+    }
     for (auto& n : names)
       if (n.second == v) return v;
     Error(field, "unknown value " + std::to_string(v));
@@ -98,7 +123,12 @@ int ContentReader::EnumValue(const json& o, const char* field, int def, EnumName
 int ContentReader::Flags(const json& o, const char* field, EnumNames names) {
   auto it = o.find(field);
   if (it == o.end() || it->is_null()) return 0;
-  if (it->is_number_integer()) return it->get<int>();
+  if (it->is_number_integer()) {
+    int v = 0;
+    if (Int32(*it, v)) return v;
+    Error(field, "integer out of 32-bit range");
+    return 0;
+  }
   auto one = [&](const json& v) -> int {
     if (v.is_string()) {
       const std::string s = v.get<std::string>();
@@ -125,11 +155,16 @@ std::vector<int> ContentReader::IntArray(const json& o, const char* field) {
   const json* a = Array(o, field);
   if (!a) return out;
   for (const json& v : *a) {
+    int n = 0;
     if (!v.is_number_integer()) {
       Error(field, "expected integers");
       continue;
     }
-    out.push_back(v.get<int>());
+    if (!Int32(v, n)) {
+      Error(field, "integer out of 32-bit range");
+      continue;
+    }
+    out.push_back(n);
   }
   return out;
 }

@@ -67,3 +67,20 @@ TEST(AtomicFile, FailsCleanlyWhenTheFolderCannotBeWritten) {
   EXPECT_FALSE(AtomicWriteFile("/proc/pitchwise-no/x.json", "{}", &err));
   EXPECT_FALSE(err.empty());
 }
+
+TEST(Prefs, AnIntegerBeyond32BitsIsDroppedAndTheRestKept) {
+  pwtest::TempDir dir;
+  WriteFile(dir.path() / "prefs.json",
+            R"({"ints": {"ok": 5, "big": 4294967296, "low": -2147483649, "huge": 18446744073709551615, "max": 2147483647},
+                "strings": {"s": "x"}})");
+  testing::internal::CaptureStderr();
+  Prefs p(dir.path() / "prefs.json");
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(p.GetInt("ok"), 5);
+  EXPECT_EQ(p.GetInt("max"), 2147483647);
+  EXPECT_EQ(p.GetString("s"), "x");
+  for (const char* k : {"big", "low", "huge"}) EXPECT_FALSE(p.HasKey(k)) << k;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("big"), std::string::npos) << err;
+  EXPECT_TRUE(fs::exists(dir.path() / "prefs.json")) << "the file is not set aside for one entry";
+}
