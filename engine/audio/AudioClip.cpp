@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <atomic>
+
 #include <SDL.h>
 
 #include <cstring>
@@ -15,7 +17,7 @@
 namespace pw {
 
 namespace {
-void (*g_releaseChunk)(void*) = nullptr;
+std::atomic<uint64_t> g_nextClipId{1};
 
 // Converts interleaved samples of any SDL format to 16-bit stereo at 44.1 kHz.
 bool Convert(const uint8_t* data, size_t bytes, SDL_AudioFormat fmt, int channels, int freq, std::vector<int16_t>& out,
@@ -47,10 +49,10 @@ std::map<std::string, std::weak_ptr<AudioClip>, std::less<>>& Cache() {
 }
 }  // namespace
 
-void SetAudioChunkRelease(void (*release)(void*)) { g_releaseChunk = release; }
+AudioClip::AudioClip() : id_(g_nextClipId++) {}
 
 AudioClip::~AudioClip() {
-  if (chunk && g_releaseChunk) g_releaseChunk(chunk);
+  if (auto c = cache.lock()) c->ClipGone(id_);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const int16_t* samples, size_t frames, int channels,

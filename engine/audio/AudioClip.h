@@ -10,6 +10,14 @@
 
 namespace pw {
 
+// What an audio device keeps for clips it played (its chunks); told when a clip dies, so a new
+// clip at the same address never meets the old one's data.
+class ClipCache {
+ public:
+  virtual ~ClipCache() = default;
+  virtual void ClipGone(uint64_t clipId) = 0;
+};
+
 class AudioClip {
  public:
   static constexpr int kFrequency = 44100;
@@ -22,18 +30,24 @@ class AudioClip {
   // From interleaved 16-bit samples at the given rate and channel count (tests, generated sounds).
   static std::shared_ptr<AudioClip> FromSamples(std::string name, const int16_t* samples, size_t frames, int channels,
                                                 int frequency);
+  AudioClip();
   ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
 
   std::string name;
+  // Unique in the process; the device keys what it keeps for the clip by it.
+  uint64_t id() const { return id_; }
   float length() const { return static_cast<float>(frames()) / kFrequency; }
   size_t frames() const { return samples_.size() / kChannels; }
   const std::vector<int16_t>& samples() const { return samples_; }
 
-  // Device side, owned by the mixer backend.
-  void* chunk = nullptr;
+  // The device that keeps data for this clip (set by the device when it does).
+  std::weak_ptr<ClipCache> cache;
 
  private:
   std::vector<int16_t> samples_;
+  uint64_t id_;
 };
 
 }  // namespace pw

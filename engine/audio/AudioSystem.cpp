@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
@@ -14,14 +15,37 @@
 
 namespace pw {
 
-void SetAudioChunkRelease(void (*release)(void*));
-
 namespace {
-bool g_mixerOpen = false;
-void FreeChunk(void* c) {
-  if (g_mixerOpen) Mix_FreeChunk(static_cast<Mix_Chunk*>(c));
+// SDL_mixer reports a channel's end through one process-wide callback without user data; each
+// channel counts its ends, so a voice knows its sound ended even if the channel started another.
+std::atomic<uint32_t> g_channelEnds[MixerAudioBackend::kChannels];
+void OnChannelFinished(int channel) {
+  if (channel >= 0 && channel < MixerAudioBackend::kChannels) g_channelEnds[channel].fetch_add(1);
 }
 }  // namespace
+
+// The chunks of the clips played: one per clip and pitch (SDL_mixer has no pitch, so other
+// pitches play a resampled copy). Keyed by the clip's id and dropped when the clip dies.
+class MixerAudioBackend::Chunks : public ClipCache {
+ public:
+  struct Entry {
+    uint64_t clip;
+    int pitchKey;
+    std::vector<int16_t> samples;  // empty: the chunk plays the clip's own samples
+    Mix_Chunk* chunk;
+  };
+  ~Chunks() override {
+    for (auto& e : entries) Mix_FreeChunk(e.chunk);
+  }
+  void ClipGone(uint64_t clip) override {
+    std::erase_if(entries, [&](Entry& e) {
+      if (e.clip != clip) return false;
+      Mix_FreeChunk(e.chunk);
+      return true;
+    });
+  }
+  std::vector<Entry> entries;
+};
 
 // ---- SDL_mixer ----
 
@@ -35,59 +59,68 @@ MixerAudioBackend::MixerAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(32);
+  Mix_AllocateChannels(kChannels);
+  Mix_ChannelFinished(OnChannelFinished);
+  chunks_ = std::make_shared<Chunks>();
   open_ = true;
-  g_mixerOpen = true;
-  SetAudioChunkRelease(FreeChunk);
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& r : resampled_) Mix_FreeChunk(static_cast<Mix_Chunk*>(r.chunk));
-  resampled_.clear();
-  // Chunks of clips still alive must not outlive the device: drop them now.
-  SetAudioChunkRelease(nullptr);
-  g_mixerOpen = false;
+  Mix_ChannelFinished(nullptr);
+  // Chunks must not outlive the device; clips still alive see the cache gone.
+  chunks_.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+size_t MixerAudioBackend::cachedChunks() const { return chunks_ ? chunks_->entries.size() : 0; }
+
+bool MixerAudioBackend::ChannelFinished(int channel) const {
+  if (channel < 0 || channel >= kChannels) return true;
+  return g_channelEnds[channel].load() != startedEnds_[channel];
+}
+
 int MixerAudioBackend::Start(AudioClip& clip, bool loop, float pitch) {
+  lastError_.clear();
   if (!open_ || clip.samples().empty()) return -1;
-  Mix_Chunk* chunk = nullptr;
   int key = static_cast<int>(std::lround(pitch * 100.0f));
-  if (key == 100) {
-    if (!clip.chunk) {
-      clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples().data())),
-                                     static_cast<Uint32>(clip.samples().size() * sizeof(int16_t)));
-    }
-    chunk = static_cast<Mix_Chunk*>(clip.chunk);
-  } else {
-    // SDL_mixer has no pitch: play a copy resampled by the pitch factor (kept for reuse).
-    auto it = std::find_if(resampled_.begin(), resampled_.end(),
-                           [&](const Resampled& r) { return r.clip == &clip && r.pitchKey == key; });
-    if (it == resampled_.end()) {
-      Resampled r{&clip, key, {}, nullptr};
+  auto& entries = chunks_->entries;
+  auto it = std::find_if(entries.begin(), entries.end(),
+                         [&](const Chunks::Entry& e) { return e.clip == clip.id() && e.pitchKey == key; });
+  if (it == entries.end()) {
+    Chunks::Entry e{clip.id(), key, {}, nullptr};
+    if (key != 100) {
       double step = std::max(0.05, key / 100.0);
       size_t frames = clip.frames();
       size_t outFrames = static_cast<size_t>(frames / step);
-      r.samples.resize(outFrames * 2);
+      e.samples.resize(outFrames * 2);
       const auto& s = clip.samples();
       for (size_t i = 0; i < outFrames; ++i) {
         size_t src = std::min(frames - 1, static_cast<size_t>(i * step));
-        r.samples[i * 2] = s[src * 2];
-        r.samples[i * 2 + 1] = s[src * 2 + 1];
+        e.samples[i * 2] = s[src * 2];
+        e.samples[i * 2 + 1] = s[src * 2 + 1];
       }
-      resampled_.push_back(std::move(r));
-      it = std::prev(resampled_.end());
-      it->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(it->samples.data()),
-                                    static_cast<Uint32>(it->samples.size() * sizeof(int16_t)));
     }
-    chunk = static_cast<Mix_Chunk*>(it->chunk);
+    const std::vector<int16_t>& data = key == 100 ? clip.samples() : e.samples;
+    e.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(data.data())),
+                                static_cast<Uint32>(data.size() * sizeof(int16_t)));
+    if (!e.chunk) {
+      lastError_ = Mix_GetError();
+      return -1;
+    }
+    entries.push_back(std::move(e));
+    it = std::prev(entries.end());
+    clip.cache = chunks_;
   }
-  if (!chunk) return -1;
-  return Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  // The end count is read under the audio lock with the start, so an end never goes unseen.
+  SDL_LockAudio();
+  int channel = Mix_PlayChannel(-1, it->chunk, loop ? -1 : 0);
+  if (channel >= 0 && channel < kChannels) startedEnds_[channel] = g_channelEnds[channel].load();
+  SDL_UnlockAudio();
+  if (channel < 0) lastError_ = Mix_GetError();
+  return channel;
 }
 
 void MixerAudioBackend::SetVolume(int ch, float v) {
@@ -143,6 +176,12 @@ VoiceId AudioSystem::Play(const std::shared_ptr<AudioClip>& clip, float volume, 
   v.pitch = std::clamp(pitch, 0.05f, 3.0f);
   v.loop = loop;
   v.channel = backend_->Start(*clip, loop, v.pitch);
+  if (v.channel < 0 && backend_->audible()) {
+    // A device that could not play it: no voice, and the record says why.
+    Trace::Write("sound_failed", {{"clip", clip->name}, {"reason", backend_->lastError()}});
+    Log::Warn("sound " + clip->name + " could not play: " + backend_->lastError());
+    return 0;
+  }
   Push(v);
   if (paused_) backend_->Pause(v.channel, true);
   voices_.push_back(v);
@@ -236,13 +275,22 @@ void AudioSystem::EndFrame() {
     }
   }
   if (paused_) return;
+  const bool deviceEnds = backend_->reportsEnds();
   for (auto& v : voices_) {
-    if (v.paused || !v.clip) continue;
+    if (!v.clip) continue;
+    // With a device, the voice ends when its channel says so (paused voices too: a halt ends them).
+    if (deviceEnds && v.channel >= 0 && backend_->ChannelFinished(v.channel)) {
+      v.channel = -1;  // the channel may already play another voice: leave it alone
+      v.clip.reset();
+      continue;
+    }
+    if (v.paused) continue;
     v.position += dt * v.pitch;
     float len = v.clip->length();
     if (v.position >= len) {
       if (v.loop && len > 0) v.position = std::fmod(v.position, static_cast<double>(len));
-      else End(v);
+      else if (!deviceEnds) End(v);
+      else v.position = len;
     }
   }
   std::erase_if(voices_, [](const Voice& v) { return !v.clip; });

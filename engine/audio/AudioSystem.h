@@ -21,6 +21,12 @@ class AudioBackend {
   virtual void SetVolume(int /*channel*/, float /*volume*/) {}
   virtual void Stop(int /*channel*/) {}
   virtual void Pause(int /*channel*/, bool /*paused*/) {}
+  // True when the device tells when a channel's sound ends (then that, not the elapsed time,
+  // ends a voice), and whether the sound last started on that channel has ended.
+  virtual bool reportsEnds() const { return false; }
+  virtual bool ChannelFinished(int /*channel*/) const { return false; }
+  // Why the last Start returned -1 on an audible backend.
+  virtual std::string lastError() const { return {}; }
 };
 
 class NullAudioBackend : public AudioBackend {};
@@ -35,16 +41,19 @@ class MixerAudioBackend : public AudioBackend {
   void SetVolume(int channel, float volume) override;
   void Stop(int channel) override;
   void Pause(int channel, bool paused) override;
+  bool reportsEnds() const override { return open_; }
+  bool ChannelFinished(int channel) const override;
+  std::string lastError() const override { return lastError_; }
+  static constexpr int kChannels = 32;
+  // How many chunks the device keeps (per clip and pitch), for tests.
+  size_t cachedChunks() const;
 
  private:
+  class Chunks;
   bool open_ = false;
-  struct Resampled {
-    const AudioClip* clip;
-    int pitchKey;
-    std::vector<int16_t> samples;
-    void* chunk;
-  };
-  std::vector<Resampled> resampled_;
+  std::shared_ptr<Chunks> chunks_;
+  uint32_t startedEnds_[kChannels] = {};  // the channel's end count when its sound started
+  std::string lastError_;
 };
 
 using VoiceId = int;

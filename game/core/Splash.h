@@ -25,5 +25,5 @@ class Splash : public pw::Component {
   pw::Routine StartRoutineBody();
   pw::Routine LoadRoutine(int buildIndex);
   bool _isLoading = false;
-  MediationAds* _ads = nullptr;
+  pw::Ref<MediationAds> _ads;  // a single object that may go before the splash does
 };

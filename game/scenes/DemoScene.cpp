@@ -193,7 +193,7 @@ class DemoMotion : public Component {
       if (!figures_.empty()) figures_[static_cast<size_t>(kicks_++) % figures_.size()]->SetTrigger("kick");
     }
   }
-  GameObject* ball = nullptr;
+  Ref<GameObject> ball;  // the scene may drop it; the motion then stops quietly
 
  private:
   float nextKick_ = 1.0f;

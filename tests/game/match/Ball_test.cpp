@@ -15,8 +15,9 @@ namespace {
 constexpr int GoalLayer = 20, BehindLayer = 21, AutLayer = 22, KeeperLayer = 23, PlayerLayer = 24;
 
 struct BallFixture : ::testing::Test {
-  pwtest::TestEngine engine;
+  // The body outlives the engine: the ball it stands in for is torn down with the engine.
   FakeBody body;
+  pwtest::TestEngine engine;
   Ball* ball = nullptr;
   FakeMatch* match = nullptr;
   FakeTeam* home = nullptr;

@@ -12,12 +12,13 @@ using pw::Vector3;
 
 namespace {
 struct GoalFixture : ::testing::Test {
-  pwtest::TestEngine engine;
+  // What the ball and the keeper point at outlives the engine that tears them down.
   FakeBody body;
+  FakeKeeperController kc;
+  pwtest::TestEngine engine;
   Ball* ball = nullptr;
   Branka* goal = nullptr;
   Footballer* keeper = nullptr;
-  FakeKeeperController kc;
   FakeTeam* home = nullptr;
 
   void SetUp() override {
