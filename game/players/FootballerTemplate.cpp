@@ -21,6 +21,7 @@
 #include "game/players/SoccerPlayer.h"
 #include "game/players/SoccerPlayerBuilder.h"
 #include "game/players/TackleIndicators.h"
+#include "game/players/ai/AIController.h"
 #include "game/players/ai/Regions.h"
 
 using pw::Vector3;
@@ -126,6 +127,7 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
 
   go->AddComponent<PlayerIK>();
   go->AddComponent<Regions>();
+  go->AddComponent<AIController>();  // the brain; it thinks only when a team AI gives it turns
   if (const ControllerInstaller& install = Installer()) install(go, type);
   if (auto* c = go->GetComponent<AbstractController>()) {
     c->indicators = rings;

@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/scenes/TeamSandboxHost.h"
+
 namespace GameCommandLine {
 
 namespace {
@@ -92,6 +94,14 @@ void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
   AddInt(app, "--weather", opt.weather, 0, 3, "Weather of the next match: 0 random, 1 sunny, 2 rain, 3 snow");
   AddText(app, "--practice", opt.practice, "Start the practice level TYPE:ID (career, daily, zeri, vud) in the practice scene");
   AddText(app, "--practice-minigame", opt.practiceMinigame, "With --practice: \"harness\" plays the level with developer keys");
+  app.add_option_function<std::string>(
+         "--ai-overlay",
+         [](const std::string& text) {
+           if (!TeamSandboxHost::ParseOverlayRequest(text))
+             throw CLI::ValidationError("--ai-overlay", "\"" + text + "\" is not home:N or away:N with N from 0 to 10");
+         },
+         "Team sandbox: open the region overlay on this footballer (home:N or away:N, N the team slot 0-10)")
+      ->type_name("SIDE:N");
   app.add_flag("--check-content", checkContent,
                "Load every content table, print the row counts and exit non-zero on the first broken table");
 }

@@ -32,8 +32,11 @@
 #include "game/match/Weather.h"
 #include "game/players/PlayerNameRender.h"
 #include "game/players/SoccerPlayer.h"
+#include "game/players/ai/AI.h"
 #include "game/players/ai/RegionFactory.h"
+#include "game/players/ai/TeamAI.h"
 #include "game/scenes/SandboxFootballer.h"
+#include "game/scenes/TeamSandboxHost.h"
 
 void TeamSandbox::Awake() {
   GameBase::Awake();
@@ -52,6 +55,26 @@ TeamBase* TeamSandbox::TeamDefending(FieldSide s) const {
   for (Team* t : {home.Get(), away.Get()})
     if (t && t->FieldSide() == s) return t;
   return nullptr;
+}
+
+bool TeamSandbox::IsPlaying() const { return host && host->IsPlaying(); }
+
+void TeamSandbox::Goal(TeamBase* scoring, bool) {
+  if (TeamSandboxHost* h = host.Get()) h->Goal(scoring);
+}
+
+void TeamSandbox::BehindGoal(::BehindGoal*, BallOwner*) {
+  if (TeamSandboxHost* h = host.Get()) h->BallLeft();
+}
+
+void TeamSandbox::Aut() {
+  if (TeamSandboxHost* h = host.Get()) h->BallLeft();
+}
+
+::AI* TeamSandbox::AI() const { return host ? host->AI() : nullptr; }
+
+void TeamSandbox::StatUpdated(TeamSide side, GameStatType type, bool) {
+  if (TeamSandboxHost* h = host.Get()) h->StatUpdated(side, type);
 }
 
 bool TeamSandbox::Sounds() const { return pw::Prefs::Current().GetInt(Core::SoundToggleKey, 1) == 1; }
@@ -93,6 +116,7 @@ void TeamSandbox::CreateTeam(Team* t, int teamId, TeamSide side, FieldSide half,
   // The second keeper's shirt is another one than the first's.
   const std::string& jersey = teams->GetRandomGoalieJersey(goalieJersey, goalieJersey, PlayerGeneration::Second);
   t->Setup(teamId, side, half);
+  t->SetAI(AI());
   pw::GameObject* entry = stadium->FieldEntryPosition(half).Get();
   ++_teamsCreating;
   t->CreatePlayers(FormationSO::Load("442"), SandboxFootballerTemplate(FieldObjectType::FieldPlayer),
@@ -165,6 +189,7 @@ void BuildTeamSandboxScene() {
   game->camera = pw::Ref<CameraFollowTarget>(follow);
   for (TeamSide side : {TeamSide::Home, TeamSide::Away}) {
     auto* go = pw::GameObject::Create(side == TeamSide::Home ? "HomeTeam" : "AwayTeam");
+    go->AddComponent<TeamAI>();  // first, so the team finds it when it wakes
     auto* t = go->AddComponent<Team>();
     t->playerMaterial = pw::Material::Create();
     t->playerSkinMaterial = pw::Material::Create();
@@ -173,6 +198,8 @@ void BuildTeamSandboxScene() {
     for (const auto& m : {t->playerMaterial, t->goalieMaterial}) m->SetFloat("_Shininess", 0.15f);
     (side == TeamSide::Home ? game->home : game->away) = pw::Ref<Team>(t);
   }
+  game->host = pw::Ref<TeamSandboxHost>(gameGo->AddComponent<TeamSandboxHost>());
+  game->host->Setup(game->home.Get(), game->away.Get(), CreateMatchAI(&gameGo->transform()));
   MatchTopBar bar = BuildMatchTopBar();
   game->clock = pw::Ref<GameTime>(bar.time);
   game->score = pw::Ref<GameScore>(bar.score);

@@ -1,7 +1,9 @@
 #pragma once
 // Developer scene TeamSandbox (build index 103): the stadium of GameInfo with its crowd and
 // weather, both teams of GameInfo created and run out in formation, the match camera on open play
-// (C cycles the presets), the clock at match length 1 and the score bar.
+// (C cycles the presets), the clock at match length 1 and the score bar. Both teams play on the
+// computer's team AI once they have run out, hosted by TeamSandboxHost (O shows the region overlay,
+// [ and ] pick its footballer).
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -9,7 +11,9 @@
 #include "game/match/KitType.h"
 #include "game/match/MatchContracts.h"
 
+class AI;
 class BaseCrowd;
+class TeamSandboxHost;
 class CameraFollowTarget;
 class GameTime;
 class GameScore;
@@ -25,16 +29,19 @@ class TeamSandbox : public GameBase, public IMatchController {
   void Update() override;
 
   // The match controller as the stadium, crowd, teams and camera see it.
-  GameState State() const override { return GameState::MatchPreview; }
-  bool IsPlaying() const override { return false; }
-  bool BallIsLocked() const override { return true; }
+  GameState State() const override { return IsPlaying() ? GameState::Match : GameState::MatchPreview; }
+  bool IsPlaying() const override;
+  bool BallIsLocked() const override { return !IsPlaying(); }
   bool IsPenaltyShootout() const override { return false; }
   bool GameShouldFinish() const override { return false; }
   TeamBase* OtherTeam(TeamBase* t) const override;
   TeamBase* TeamDefending(FieldSide s) const override;
-  void Goal(TeamBase*, bool) override {}
-  void BehindGoal(::BehindGoal*, BallOwner*) override {}
-  void Aut() override {}
+  void Goal(TeamBase* scoring, bool own) override;
+  void BehindGoal(::BehindGoal*, BallOwner*) override;
+  void Aut() override;
+  ::AI* AI() const override;
+  bool IsPaused() const override { return GameBase::IsPaused(); }
+  void StatUpdated(TeamSide side, GameStatType type, bool complete) override;
   void BallStopped() override {}
   void SetupStadion(Stadium* s) override;
   void SetupHrisko(::RegionFactory* f) override;
@@ -52,6 +59,7 @@ class TeamSandbox : public GameBase, public IMatchController {
   pw::Ref<GameTime> clock;
   pw::Ref<GameScore> score;
   pw::Ref<::PlayerNameRender> names;
+  pw::Ref<TeamSandboxHost> host;
 
  private:
   void CreateTeam(Team* t, int teamId, TeamSide side, FieldSide half, KitType kit, int& goalieJersey);

@@ -84,8 +84,9 @@ TEST(TeamSandboxRun, TheTeamsRunOutIntoTheirOwnHalves) {
       ASSERT_TRUE(p);
       meanX += p->Position().x / 11.0f;
       EXPECT_LT(std::abs(p->Position().z), 32.0f) << "on the pitch, off the entry path";
-      EXPECT_FALSE(p->Controller()->IsMoving()) << "the run-out is over";
     }
+    // Once run out, the team plays on its team AI, so footballers may be on the move again.
+    EXPECT_FALSE(t->IsVybeh()) << "the run-out is over";
     EXPECT_GT(side * meanX, 10.0f) << "the team stands in its own half";
   }
 }

@@ -1,0 +1,56 @@
+// The team sandbox on the computer's team AI: live play, the statistics trace and the overlay flag.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/scenes/GameApp.h"
+#include "game/scenes/GameCommandLine.h"
+#include "game/scenes/TeamSandboxHost.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+TEST(TeamSandboxAI, StatisticsAreTracedEveryMinuteAndAtTheEnd) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 3800;
+  opt.startScene = "TeamSandbox";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  opt.seed = 1;
+  ASSERT_EQ(RunGame(opt), 0);
+  std::vector<nlohmann::json> stats;
+  std::ifstream in(opt.trace);
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::json::parse(line);
+    if (j["event"] == "sandbox_stats") stats.push_back(j);
+  }
+  ASSERT_EQ(stats.size(), 2u);
+  EXPECT_EQ(stats[0]["when"], "interval");
+  EXPECT_EQ(stats[1]["when"], "exit");
+  for (const char* side : {"home_", "away_"})
+    for (const char* f : {"passes", "passes_completed", "shots", "on_target", "tackles", "goals", "possession"})
+      EXPECT_TRUE(stats[1].contains(std::string(side) + f)) << side << f;
+}
+
+TEST(TeamSandboxAI, OverlayFlagTakesASideAndASlot) {
+  struct Case {
+    const char* value;
+    bool ok;
+  } cases[] = {{"home:6", true}, {"away:0", true}, {"away:10", true}, {"home:11", false}, {"home:-1", false},
+               {"left:3", false}, {"home", false},  {"home:", false},  {"home:3x", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    GameOptions opt;
+    const char* argv[] = {"pitchwise", "--ai-overlay", c.value};
+    CommandLineResult r = ParseGameCommandLine(3, argv, opt);
+    EXPECT_EQ(r.run, c.ok);
+    EXPECT_EQ(r.exitCode, c.ok ? 0 : 2);
+  }
+  TeamSandboxHost::RequestOverlay(TeamSide::Home, -1);  // later runs in this process open none
+}
+
+}  // namespace
