@@ -40,7 +40,8 @@ class Graphic : public Component, public IAnimatedProperties {
 
   // Hit test beyond the rectangle (a filled image only takes hits where it is filled, ...).
   virtual bool IsRaycastLocationValid(Vector2 /*localPoint*/, const Rect& /*rect*/) const { return true; }
-  // The texture the quads sample; graphics without one use the atlas' white sprite.
+  // The texture the quads sample; graphics without one use the atlas' white sprite. A graphic
+  // whose texture changes calls SetVerticesDirty, or the UI keeps its placed quads.
   virtual std::shared_ptr<Texture> mainTexture() const;
   // Quads in local space for this rectangle; `pixelScale` is screen pixels per unit.
   const std::vector<UiVertex>& Mesh(const Rect& r, float pixelScale);
