@@ -125,3 +125,43 @@ TEST(MainMenuButtonsAnimation, NeverTheSameTriggerTwiceAndFiveOnlyOnceUnlocked) 
 }
 
 }  // namespace
+
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "game/ui/shell/GradientButtonEffect.h"
+
+namespace {
+
+TEST(GradientButtonEffect, StreaksSweepToTheirMirrorAndBackFadingAtTheEnds) {
+  pwtest::TestEngine te;
+  auto* button = pw::ui::CreateUiObject("Button", pw::ui::CreateCanvas("C")->gameObject());
+  auto streak = [&](const char* name, float x) {
+    auto* i = pw::ui::CreateImage(name, button->gameObject(), pw::ui::Sprites::White(), pw::Color(1, 1, 1, 0.5f), {20, 40});
+    i->rectTransform()->SetAnchoredPosition({x, 0});
+    return i;
+  };
+  auto* left = streak("Left", -100);
+  auto* right = streak("Right", 80);
+  auto* fx = button->gameObject()->AddComponent<GradientButtonEffect>();
+  fx->leftEffect = pw::Ref<pw::ui::Image>(left);
+  fx->rightEffect = pw::Ref<pw::ui::Image>(right);
+  te.Frames(1);  // starts: takes the alphas and start positions
+  te.Frames(119);  // 2 s of the 4 s sweep: half way, full alpha
+  EXPECT_NEAR(fx->TimeDelta(), 0.5f, 0.02f);
+  EXPECT_NEAR(left->rectTransform()->anchoredPosition().x, 0.0f, 4.0f);
+  EXPECT_NEAR(left->color().a, 0.5f, 0.03f);
+  te.Frames(121);  // the far end: mirrored, faded out, turning back
+  EXPECT_TRUE(fx->IsReverse());
+  EXPECT_NEAR(left->rectTransform()->anchoredPosition().x, 100.0f, 4.0f);
+  EXPECT_NEAR(right->rectTransform()->anchoredPosition().x, -80.0f, 4.0f);
+  EXPECT_LT(left->color().a, 0.03f);
+  // Switched off, the streaks hide and stay where they are.
+  fx->SetIsActive(false);
+  const float t = fx->TimeDelta();
+  te.Frames(30);
+  EXPECT_FALSE(left->enabled());
+  EXPECT_EQ(fx->TimeDelta(), t);
+}
+
+}  // namespace
