@@ -50,3 +50,30 @@ char32_t InputFieldCustom::NameRule(const std::u32string& text, int charIndex, c
       return standard;
   }
 }
+
+void InputFieldCustom::OnPointerClick(pw::ui::PointerEventData& e) {
+  pw::ui::InputField::OnPointerDown(e);
+  pw::ui::InputField::OnPointerClick(e);
+  isClicked = true;
+  if (onClicked) onClicked();
+}
+
+void InputFieldCustom::OnPointerDown(pw::ui::PointerEventData&) {
+  isDown = true;
+  SetState(true);
+}
+
+void InputFieldCustom::OnPointerUp(pw::ui::PointerEventData& e) {
+  pw::ui::InputField::OnPointerUp(e);
+  isDown = false;
+}
+
+void InputFieldCustom::OnPointerEnter(pw::ui::PointerEventData& e) {
+  pw::ui::InputField::OnPointerEnter(e);
+  if (isDown) SetState(true);
+}
+
+void InputFieldCustom::OnPointerExit(pw::ui::PointerEventData& e) {
+  pw::ui::InputField::OnPointerExit(e);
+  if (!isClicked) SetState(false);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The name and number fields of the team editor's player rows: tinted while pressed or edited,
 // and player names may hold one hyphen, one space and one apostrophe between letters.
+#include <functional>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/InputField.h"
 
@@ -22,6 +24,15 @@ class InputFieldCustom : public pw::ui::InputField {
   // The name rule over an already decided standard answer.
   static char32_t NameRule(const std::u32string& text, int charIndex, char32_t addedChar, char32_t standard);
   bool IsClicked() const { return isClicked; }
+  // Called when a click starts editing: the team editor's row refreshes its player model.
+  std::function<void()> onClicked;
+
+  // Pressed: tinted; left before a click: untinted; clicked: editing until the row ends it.
+  void OnPointerClick(pw::ui::PointerEventData& e) override;
+  void OnPointerDown(pw::ui::PointerEventData& e) override;
+  void OnPointerUp(pw::ui::PointerEventData& e) override;
+  void OnPointerEnter(pw::ui::PointerEventData& e) override;
+  void OnPointerExit(pw::ui::PointerEventData& e) override;
 
  private:
   bool isDown = false;

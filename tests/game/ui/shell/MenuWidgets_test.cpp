@@ -165,3 +165,34 @@ TEST(GradientButtonEffect, StreaksSweepToTheirMirrorAndBackFadingAtTheEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputFieldCustom, TintedWhilePressedAndWhileEditingUntilTheRowEndsIt) {
+  pwtest::TestEngine te;
+  auto* go = pw::GameObject::Create("Field");
+  auto* bg = go->AddComponent<pw::ui::Image>();
+  auto* field = go->AddComponent<InputFieldCustom>();
+  te.Frames(1);
+  int refreshed = 0;
+  field->onClicked = [&] { ++refreshed; };
+  pw::ui::PointerEventData e;
+  EXPECT_EQ(bg->color(), field->inactiveColor);
+  field->OnPointerDown(e);
+  EXPECT_EQ(bg->color(), field->activeColor);
+  field->OnPointerExit(e);  // left before a click
+  EXPECT_EQ(bg->color(), field->inactiveColor);
+  field->OnPointerEnter(e);  // back while still held
+  EXPECT_EQ(bg->color(), field->activeColor);
+  field->OnPointerClick(e);
+  field->OnPointerUp(e);
+  field->OnPointerExit(e);  // editing: stays tinted
+  EXPECT_EQ(bg->color(), field->activeColor);
+  EXPECT_TRUE(field->IsClicked());
+  EXPECT_EQ(refreshed, 1);
+  field->SetState(false);
+  EXPECT_FALSE(field->IsClicked());
+  EXPECT_EQ(bg->color(), field->inactiveColor);
+}
+
+}  // namespace
