@@ -24,11 +24,14 @@
 #include "game/core/Utils.h"
 #include "game/match/Ball.h"
 #include "game/match/Stadium.h"
+#include "game/match/Weather.h"
+#include "engine/core/Random.h"
 #include "game/players/PlayerInputManager.h"
 #include "game/practice/MiniGameRegistry.h"
 #include "game/practice/PracticeResultUI.h"
 #include "game/practice/PratciseBlock.h"
 #include "game/practice/PratciseBubble.h"
+#include "game/practice/PratciseBubbleDirection.h"
 #include "game/practice/PratciseChallengeStars.h"
 #include "game/content/BaseChallengeDefinition.h"
 #include "game/practice/PratciseData.h"
@@ -178,6 +181,12 @@ pw::Routine PratciseGame::StartRoutineBody() {
     auto* go = pw::GameObject::Create("MiniGame");
     data = pw::Ref<PratciseData>(MiniGameRegistry::Build(_def->Data(), go));
     if (PratciseData* d = data.Get()) d->Init(_def);
+    // The hint starts with the level's long description, closed.
+    if (PratciseBubble* h = hintBubble.Get()) {
+      const std::string hint = HintBubbleDefaultText();
+      // (20, -140) from the top left corner, in the bubble's centre-based layout.
+      if (!hint.empty()) h->Setup(hint, {20.0f - 640.0f, 360.0f - 140.0f}, false, PratciseBubbleDirection::TopLeft, false);
+    }
     Restart(true);
     _pratciseInstanceId = Utils::UniqueID();
     auto& analytics = pw::PlatformServices::Get().analytics();
@@ -190,6 +199,13 @@ pw::Routine PratciseGame::StartRoutineBody() {
       analytics.CustomEvent("vud_challenge_start", {{"instanceId", _pratciseInstanceId}, {"challenge_id", id}});
     else
       analytics.TutorialStart(std::to_string(id));
+    if (Stadium* st = Stadium::Instance())
+      if (auto* weather = st->GetComponent<Weather>())
+        // A random weather draws sunny, rain and snow alike.
+        weather->SetWeather(weatherType != WeatherType::None
+                                ? weatherType
+                                : Weather::GetWeatherTypeByID(pw::Random::IntInclusive(0, 2)),
+                            true);
   }
   auto achievements = std::make_unique<AchievementProgress>();
   if (achievements->LoadProgress(false)) _achievProgress = std::move(achievements);
@@ -276,11 +292,11 @@ void PratciseGame::PratciseSuccess(float result, bool checkpoint, bool forceWin)
     SetState("attempt_ended");
   }
   if (PratciseData* d = data.Get()) d->StartEmocie(true);
-  if (PratciseBlock* b = successBlock.Get()) b->Active(true);
+  if (PratciseBlock* b = successBlock.Get()) b->CanvasActive(true);
   if (pw::ui::Text* t = successText.Get())
     t->SetText(Vud::Get("pratcise_success") + "   " + Fraction(_actualObjectives, _numObjectives));
   _waitForTap = true;
-  if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(true);
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->CanvasActive(true);
 }
 
 void PratciseGame::PratciseFailed(float reward, bool checkpoint, bool forceFail) {
@@ -314,9 +330,9 @@ void PratciseGame::PratciseFailed(float reward, bool checkpoint, bool forceFail)
   }
   PlaySound(static_cast<int>(SoundType::PratciseCheckpointFail));
   if (PratciseData* d = data.Get()) d->StartEmocie(false);
-  if (PratciseBlock* b = failBlock.Get()) b->Active(true);
+  if (PratciseBlock* b = failBlock.Get()) b->CanvasActive(true);
   _waitForTap = true;
-  if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(true);
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->CanvasActive(true);
 }
 
 void PratciseGame::OverAfterOneSecond() {
@@ -336,9 +352,9 @@ pw::Routine PratciseGame::ResultAfter(float seconds) {
 void PratciseGame::PratciseFinished() {
   if (_resultShown) return;  // a tap in the last second and the timer both ask
   _resultShown = true;
-  if (PratciseBlock* b = successBlock.Get()) b->Active(false);
-  if (PratciseBlock* b = failBlock.Get()) b->Active(false);
-  if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(false);
+  if (PratciseBlock* b = successBlock.Get()) b->CanvasActive(false);
+  if (PratciseBlock* b = failBlock.Get()) b->CanvasActive(false);
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->CanvasActive(false);
   if (horneUi) horneUi->SetActive(false);
   if (PlayerInputManager* c = gameControls.Get()) c->gameObject()->SetActive(false);
   SetState("result");
@@ -394,14 +410,17 @@ void PratciseGame::Restart(bool first) {
   }
   UpdateChallengeStars(false);
   _wasCheckpoint = false;
-  if (PratciseBlock* b = successBlock.Get()) b->Active(false);
-  if (PratciseBlock* b = failBlock.Get()) b->Active(false);
-  if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(false);
+  if (PratciseBlock* b = successBlock.Get()) b->CanvasActive(false);
+  if (PratciseBlock* b = failBlock.Get()) b->CanvasActive(false);
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->CanvasActive(false);
   if (_showHint) {
     _showHint = false;
     HintClicked();
   } else if (PratciseBubble* h = hintBubble.Get()) {
+    const bool wasOpen = !h->IsHidden();
     h->DefaultState();
+    // An open hint holds game time; closing it without its animation must give it back.
+    if (wasOpen && !IsPaused()) pw::Time::SetTimeScale(Core::BaseTimeScale);
   }
   if (PratciseData* d = data.Get()) {
     d->StopEmocie();
@@ -465,9 +484,21 @@ std::string PratciseGame::HintBubbleDefaultText() const {
   std::string text = IsChallenge() ? (_careerDef ? _careerDef->LocalizedLongDescription() : std::string())
                                : (_def ? _def->DescriptionLong() : std::string());
   std::string out;
-  for (char c : text) {
-    if (c == '|') out += " \n";
-    else out += c;
+  if (text.find('|') != std::string::npos) {
+    for (char c : text) {
+      if (c == '|') out += " \n";
+      else out += c;
+    }
+    return out;
+  }
+  // A text without breaks is wrapped at word ends so the bubble stays on screen.
+  size_t lineStart = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] == ' ' && out.size() - lineStart > 38) {
+      out += "\n";
+      lineStart = out.size();
+    }
   }
   return out;
 }
@@ -497,8 +528,8 @@ void PratciseGame::ShowPauseUi() {
   if (horneUi) horneUi->SetActive(false);
   if (PlayerInputManager* c = gameControls.Get()) c->gameObject()->SetActive(false);
   for (auto* b : {successBlock.Get(), failBlock.Get()})
-    if (b) b->CanvasActive(false);
-  if (PratciseTapToContinue* t = tapToContinue.Get()) t->CanvasActive(false);
+    if (b) b->Active(false);
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(false);
   if (PratciseBubble* h = hintBubble.Get()) h->DefaultState();
   r->Show();
   r->SetValues(_gameType, _careerDef, MakeResultData(), false, 0, 0, true);
@@ -513,8 +544,8 @@ void PratciseGame::ResumeClicked() {
   if (ResultVisible()) {
     HideResult();
     for (auto* b : {successBlock.Get(), failBlock.Get()})
-      if (b) b->CanvasActive(true);
-    if (PratciseTapToContinue* t = tapToContinue.Get()) t->CanvasActive(true);
+      if (b) b->Active(true);
+    if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(true);
   }
   PlaySound(static_cast<int>(SoundType::ButtonClick));
   GameBase::ResumeClicked();

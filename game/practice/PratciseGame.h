@@ -14,6 +14,7 @@
 #include "game/content/GameType.h"
 #include "game/match/GameBase.h"
 #include "game/match/MatchContracts.h"
+#include "game/match/Weather.h"
 
 namespace pw {
 class GameObject;
@@ -57,6 +58,7 @@ class PratciseGame : public GameBase, public IPracticeController {
   std::vector<pw::Ref<pw::ParticleSystem>> konfetti;
   pw::Ref<PracticeResultUI> resultUi;
   pw::Ref<PratciseChallengeStars> challengeStars;
+  WeatherType weatherType = WeatherType::None;  // None: a random one
 
   // Read by mini-games, footballers and screens.
   const BaseCareerDefinition* CareerDef() const { return _careerDef; }

@@ -224,7 +224,7 @@ void PratciseGame::ChallengeFeedback(bool success, bool won, bool checkpoint, bo
     if (_isSuccessOrFail) PlaySound(static_cast<int>(SoundType::PratciseCheckpoint));
     if (PratciseData* d = data.Get()) d->StartEmocie(true);
     if (won || !checkpoint) {
-      if (PratciseBlock* b = successBlock.Get()) b->Active(true);
+      if (PratciseBlock* b = successBlock.Get()) b->CanvasActive(true);
       const BaseChallengeDefinition* row = ChallengeDef();
       std::string text = Vud::Get("pratcise_success");
       if (row && row->Type() == LevelChallengeType::Attempts && _numObjectives >= 1)
@@ -235,9 +235,9 @@ void PratciseGame::ChallengeFeedback(bool success, bool won, bool checkpoint, bo
     PlaySound(static_cast<int>(SoundType::PratciseCheckpointFail));
     if (PratciseData* d = data.Get()) d->StartEmocie(false);
     if (!checkpoint)
-      if (PratciseBlock* b = failBlock.Get()) b->Active(true);
+      if (PratciseBlock* b = failBlock.Get()) b->CanvasActive(true);
   }
   _waitForTap = true;
-  if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(true);
+  if (PratciseTapToContinue* t = tapToContinue.Get()) t->CanvasActive(true);
   if (forced) UpdateChallengeStars(true);
 }
