@@ -93,6 +93,7 @@ void PracticeResultUI::SetValues(::GameType type, const BaseCareerDefinition* ro
   if (difficulty) difficulty->SetText(T(diff));
   PratciseGame* game = pratciseGame.Get();
   pw::Ref<PratciseGame> g(game);
+  if (skipButton) skipButton->gameObject()->SetActive(!paused && !win && game && game->SkipOffered());
   if (paused) {
     Bind(true, "pratcise_quit", -buttonClosePos, [g] { if (g) g->QuitClicked(false); });
     Bind(false, "button_resume", buttonClosePos, [g] { if (g) g->ResumeClicked(); });
@@ -188,7 +189,22 @@ PracticeResultUI* PracticeResultUI::Create(PratciseGame* game) {
   };
   button("LeftButton", true);
   button("RightButton", false);
+  // The skip offer between the two buttons of a lost level.
+  ui::Button* skip = ui::CreateButton("SkipButton", root, Vud::Get("pratcise_skip_info"), {360, 90},
+                                      Color::FromBytes(240, 160, 30));
+  ui::Place(skip->gameObject()->GetComponent<ui::RectTransform>(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-12, buttonYPos},
+            {360, 90});
+  {
+    pw::Ref<PratciseGame> g(game);
+    screen->_skipSub = skip->onClick.Subscribe([g] {
+      if (g) g->SkipClicked();
+    });
+  }
+  screen->skipButton = skip;
+  skip->gameObject()->SetActive(false);
   canvas->gameObject()->SetActive(true);
   screen->Hide();
   return screen;
 }
+
+bool PracticeResultUI::SkipShown() const { return skipButton && skipButton->gameObject()->activeSelf(); }

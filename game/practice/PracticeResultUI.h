@@ -64,6 +64,8 @@ class PracticeResultUI : public GameWindow {
   pw::Ref<pw::GameObject> resultCanvas;
   pw::Ref<pw::ui::Button> leftButton, rightButton;
   pw::Ref<pw::ui::Text> leftButtonText, rightButtonText;
+  pw::Ref<pw::ui::Button> skipButton;
+  bool SkipShown() const;
   pw::Color greenColor = pw::Color::FromBytes(30, 186, 119, 255);
   pw::Color redColor = pw::Color::FromBytes(235, 29, 35, 255);
 
@@ -73,7 +75,7 @@ class PracticeResultUI : public GameWindow {
  private:
   void Bind(bool left, const std::string& key, float x, std::function<void()> action);
   std::function<void()> _leftAction, _rightAction;
-  pw::Subscription _leftSub, _rightSub;
+  pw::Subscription _leftSub, _rightSub, _skipSub;
   bool _pauseMode = false;
   int _usedResultTexts = 0;
   ::GameType _gameType = ::GameType::Unknown;

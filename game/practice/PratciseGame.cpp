@@ -22,6 +22,8 @@
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
 #include "game/core/Utils.h"
+#include "game/services/IAdFactory.h"
+#include "game/services/IAdProvider.h"
 #include "game/match/Ball.h"
 #include "game/match/Stadium.h"
 #include "game/match/Weather.h"
@@ -620,4 +622,52 @@ pw::Routine PratciseGame::BeforeLoadScene(bool /*finished*/) {
     co_return;
   }
   co_await WaitForAd(false);
+}
+
+void PratciseGame::SkipClicked() {
+  if (_skipClicked) return;
+  _skipClicked = true;  // set before the routine's first wait, so a double tap starts one skip
+  StartRoutine(SkipRoutine());
+}
+
+pw::Routine PratciseGame::SkipRoutine() {
+  _skipWarning.clear();
+  bool answered = false, online = false;
+  pw::PlatformServices::Get().connectivity().CheckInternet([&answered, &online](bool on) {
+    answered = true;
+    online = on;
+  });
+  while (!answered) co_await pw::NextFrame();
+  IAdProvider* ads = IAdFactory::Instance();
+  if (!online || !ads) {
+    _skipWarning = "label_nointernet";
+  } else if (!ads->IsRewardedLoaded()) {
+    _skipWarning = "pratcise_skip_noad";
+    ads->RequestRewardBasedVideo();
+  } else {
+    co_await WaitForAd(true);
+    ads = IAdFactory::Instance();
+    if (ads && ads->CurrentAdState() == AdState::Closed) {
+      Utils::HandleAdShowResult();
+      if (ads->RewardedGiveReward()) {
+        HandleRateDialog();
+        pw::PlatformServices::Get().analytics().CustomEvent(
+            "ad_complete", {{"rewarded", true}, {"placement", Core::RewardAdPlacementId}, {"type", 1}});
+        _xpFrom = _xpTo = 0;
+        if (CompleteProgress(true) && !IsChallenge()) {
+          pw::Trace::Write("practice_skip", {{"row", _careerDef ? _careerDef->Id() : 0}});
+          _pratciseIsOver = true;
+          _skipClicked = false;
+          if (ads) ads->ResetValues();
+          QuitClicked(true);
+          co_return;
+        }
+      }
+    } else {
+      _skipWarning = "label_error";
+    }
+    if (ads) ads->ResetValues();
+  }
+  if (!_skipWarning.empty()) pw::Trace::Write("practice_skip_warning", {{"text", _skipWarning}});
+  _skipClicked = false;
 }

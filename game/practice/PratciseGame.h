@@ -146,12 +146,20 @@ class PratciseGame : public GameBase, public IPracticeController {
   void ResultClicked(bool quit);
   void RestartClicked();
   void ContinueClicked();
+  // Skips a failed career level by a rewarded video; a second tap while one runs does nothing.
+  void SkipClicked();
+  bool SkipRunning() const { return _skipClicked; }
+  // The result of a lost career practice node that is open and not yet completed offers a skip.
+  bool SkipOffered();
+  // The warning the skip left on the result screen ("label_nointernet", "pratcise_skip_noad", "label_error").
+  const std::string& SkipWarning() const { return _skipWarning; }
   // The interstitial rule on leaving: true when an ad is due, with the count to store otherwise.
   static bool InterstitialDue(int64_t now, int64_t lastAd, int& count);
 
  private:
   pw::Routine StartRoutineBody();
   pw::Routine ResultAfter(float seconds);
+  pw::Routine SkipRoutine();
   bool ResultVisible() const;
   void HideResult();
   ResultUIData MakeResultData() const;
@@ -197,4 +205,6 @@ class PratciseGame : public GameBase, public IPracticeController {
   bool _resultShown = false;
   int _leaveScene = 1;
   int64_t _retryFrame = -1;
+  bool _skipClicked = false;
+  std::string _skipWarning;
 };

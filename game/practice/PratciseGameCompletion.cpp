@@ -191,3 +191,17 @@ void PratciseGame::UpdateAchiev(AchievementWrapper* wrapper) {
 void PratciseGame::HandleRateDialog() {
   if (_gameType != ::GameType::Pratcise || (_careerDef && _careerDef->Id() == 30)) Utils::HandleRateDialog();
 }
+
+bool PratciseGame::SkipOffered() {
+  const auto* row = dynamic_cast<const CareerDefinition*>(_careerDef);
+  if (_gameType != ::GameType::Pratcise || !row || row->Type() == CareerNodeType::Special) return false;
+  auto* career = dynamic_cast<CareerProgress*>(_progress.get());
+  if (!career) {
+    auto loaded = std::make_unique<CareerProgress>();
+    if (!loaded->LoadProgress(false)) return false;
+    career = loaded.get();
+    _progress = std::move(loaded);
+  }
+  std::shared_ptr<CareerProgressNode> node;
+  return career->GetProgressById(row->Id(), node) && node->Open() && !node->Completed();
+}

@@ -20,6 +20,8 @@
 #include "game/practice/PratciseData.h"
 #include "game/progress/CareerProgress.h"
 #include "game/progress/Leveling.h"
+#include "game/services/IAdFactory.h"
+#include "game/services/IAdProvider.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -349,6 +351,74 @@ TEST_F(ChallengeTest, AttemptsChallengeWithThreeObjectivesInFiveAttempts) {
   Attempt('S');
   EXPECT_TRUE(game->ChallengeSuccess());
   EXPECT_EQ(game->GetActualRank(3.0f), 3);  // ranked by attempts used: 3 of 5/4/3
+}
+
+}  // namespace
+
+namespace {
+
+// An ad network that always has a rewarded video and grants it.
+class GrantingAds : public IAdProvider {
+ public:
+  int shown = 0;
+  bool ShowRewarded() override { return ++shown > 0; }
+  bool ShowInterstitial() override { return false; }
+  AdState CurrentAdState() const override { return shown ? AdState::Closed : AdState::None; }
+  bool ShowAdIfPossible(bool rewarded) override { return rewarded && ShowRewarded(); }
+  void ResetValues() override {}
+  bool RewardedGiveReward() const override { return shown > 0; }
+  bool IsRewardedLoaded() const override { return true; }
+  void RequestRewardBasedVideo() override {}
+};
+
+TEST_F(PratciseGameTest, RewardedSkipCompletesTheLostNodeOnceAndLeaves) {
+  GrantingAds ads;
+  IAdFactory::SetInstance(&ads);
+  Start(1, 3, 10);
+  PracticeResultUI* screen = PracticeResultUI::Create(game);
+  game->resultUi = screen;
+  for (int i = 0; i < 8; ++i) Attempt('F');
+  te.Frames(70);
+  ASSERT_FALSE(screen->IsHidden());
+  EXPECT_TRUE(screen->SkipShown());
+  EXPECT_EQ(screen->LeftKey(), "pratcise_quit");
+  EXPECT_EQ(screen->RightKey(), "pratcise_retry");
+  const int xp = Leveling::Instance()->CurrentXp();
+  game->SkipClicked();
+  game->SkipClicked();  // a double tap starts one skip
+  te.Frames(5);
+  EXPECT_EQ(ads.shown, 1);
+  EXPECT_EQ(Leveling::Instance()->CurrentXp(), xp + 1);
+  EXPECT_TRUE(game->isLoading());  // on the way to the menu
+  CareerProgress saved;
+  ASSERT_TRUE(saved.LoadProgress(false));
+  std::shared_ptr<CareerProgressNode> one;
+  ASSERT_TRUE(saved.GetProgressById(1, one));
+  EXPECT_TRUE(one->Completed());
+  IAdFactory::SetInstance(nullptr);
+}
+
+TEST_F(PratciseGameTest, BackKeyPausesPlayButNotAResult) {
+  Start(1, 1, 10);
+  PracticeResultUI* screen = PracticeResultUI::Create(game);
+  game->resultUi = screen;
+  Tap();
+  te->input().FeedBack();
+  te.Frames(1);
+  EXPECT_TRUE(game->IsPaused());
+  EXPECT_TRUE(screen->PauseMode());
+  EXPECT_EQ(screen->RightKey(), "button_resume");
+  te->input().FeedBack();
+  te.Frames(1);
+  EXPECT_FALSE(game->IsPaused());
+  EXPECT_TRUE(screen->IsHidden());
+  game->PratciseSuccess();
+  Tap();
+  ASSERT_FALSE(screen->IsHidden());
+  te->input().FeedBack();
+  te.Frames(1);
+  EXPECT_FALSE(game->IsPaused());
+  EXPECT_FALSE(screen->PauseMode());
 }
 
 }  // namespace
