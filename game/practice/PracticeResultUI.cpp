@@ -12,6 +12,9 @@
 #include "game/content/Database.h"
 #include "game/content/PratciseDatabase.h"
 #include "game/core/Utils.h"
+#include "engine/input/Input.h"
+#include "game/practice/Bublinka.h"
+#include "game/practice/PracticePrefabs.h"
 #include "game/practice/PratciseGame.h"
 #include "game/services/Vud.h"
 
@@ -65,8 +68,16 @@ void PracticeResultUI::Bind(bool left, const std::string& key, float x, std::fun
   }
 }
 
+void PracticeResultUI::Update() {
+  Bublinka* b = bublinka.Get();
+  if (!b || IsHidden()) return;
+  b->UpdateBublinka();
+  if (b->Active() && pw::Input::touchBegan()) b->HideBublinka(false);
+}
+
 void PracticeResultUI::SetValues(::GameType type, const BaseCareerDefinition* row, const ResultUIData& data, bool win,
                                  int /*xpFrom*/, int /*xpTo*/, bool paused) {
+  if (Bublinka* b = bublinka.Get()) b->HideBublinka(true);
   ResetResultTexts();
   _gameType = type;
   _pauseMode = paused;
@@ -201,6 +212,7 @@ PracticeResultUI* PracticeResultUI::Create(PratciseGame* game) {
     });
   }
   screen->skipButton = skip;
+  screen->bublinka = PracticePrefabs::WarningBubble();
   skip->gameObject()->SetActive(false);
   canvas->gameObject()->SetActive(true);
   screen->Hide();

@@ -17,6 +17,7 @@ class Image;
 class Text;
 }  // namespace pw::ui
 class BaseCareerDefinition;
+class Bublinka;
 class PratciseGame;
 
 // The values the controller hands to the screen.
@@ -65,6 +66,8 @@ class PracticeResultUI : public GameWindow {
   pw::Ref<pw::ui::Button> leftButton, rightButton;
   pw::Ref<pw::ui::Text> leftButtonText, rightButtonText;
   pw::Ref<pw::ui::Button> skipButton;
+  pw::Ref<Bublinka> bublinka;  // the skip's warnings
+  void Update() override;
   bool SkipShown() const;
   pw::Color greenColor = pw::Color::FromBytes(30, 186, 119, 255);
   pw::Color redColor = pw::Color::FromBytes(235, 29, 35, 255);

@@ -30,6 +30,7 @@
 #include "engine/core/Random.h"
 #include "game/players/PlayerInputManager.h"
 #include "game/practice/MiniGameRegistry.h"
+#include "game/practice/Bublinka.h"
 #include "game/practice/PracticeResultUI.h"
 #include "game/practice/PratciseBlock.h"
 #include "game/practice/PratciseBubble.h"
@@ -100,9 +101,24 @@ void PratciseGame::Awake() {
   _registered = true;
 }
 
-void PratciseGame::OnEnable() { GameBase::OnEnable(); }
+void PratciseGame::OnEnable() {
+  GameBase::OnEnable();
+  _focus = pw::PlatformServices::Get().app().focusChanged.Subscribe([this](bool f) { OnApplicationFocus(f); });
+}
+
+void PratciseGame::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) {
+    SetIsPaused(true);
+    return;
+  }
+  // Only a result on screen or the return from an ad gives the game back by itself.
+  const bool resultShown = ResultVisible() && !resultUi->PauseMode();
+  if (resultShown || _waitingForAdFocus) SetIsPaused(false);
+  _waitingForAdFocus = false;
+}
 
 void PratciseGame::OnDisable() {
+  _focus.Reset();
   if (_achievProgress) _achievProgress->SaveProgress();
   GameBase::OnDisable();
 }
@@ -668,6 +684,11 @@ pw::Routine PratciseGame::SkipRoutine() {
     }
     if (ads) ads->ResetValues();
   }
-  if (!_skipWarning.empty()) pw::Trace::Write("practice_skip_warning", {{"text", _skipWarning}});
+  if (!_skipWarning.empty()) {
+    pw::Trace::Write("practice_skip_warning", {{"text", _skipWarning}});
+    if (PracticeResultUI* r = resultUi.Get(); r && r->bublinka)
+      r->bublinka->ShowBublinka(true, 5.0f, _skipWarning == "pratcise_skip_noad", _skipWarning == "label_error",
+                                PratciseBubbleDirection::BottomRight);
+  }
   _skipClicked = false;
 }

@@ -140,6 +140,8 @@ class PratciseGame : public GameBase, public IPracticeController {
   void ResumeClicked() override;
   void PauseClicked() override;
   void ShowPauseUi() override;
+  // The application lost (false) or regained (true) its focus.
+  void OnApplicationFocus(bool hasFocus);
   void QuitClicked(bool finished) override;
   pw::Routine BeforeLoadScene(bool finished) override;
   // Result actions: retry (quit false) or leave (quit true); continue to the next career level.
@@ -206,5 +208,6 @@ class PratciseGame : public GameBase, public IPracticeController {
   int _leaveScene = 1;
   int64_t _retryFrame = -1;
   bool _skipClicked = false;
+  pw::Subscription _focus;
   std::string _skipWarning;
 };

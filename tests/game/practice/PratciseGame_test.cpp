@@ -20,6 +20,7 @@
 #include "game/practice/PratciseData.h"
 #include "game/progress/CareerProgress.h"
 #include "game/progress/Leveling.h"
+#include "engine/platform/PlatformServices.h"
 #include "game/services/IAdFactory.h"
 #include "game/services/IAdProvider.h"
 #include "support/TestEngine.h"
@@ -412,6 +413,12 @@ TEST_F(PratciseGameTest, BackKeyPausesPlayButNotAResult) {
   te.Frames(1);
   EXPECT_FALSE(game->IsPaused());
   EXPECT_TRUE(screen->IsHidden());
+  // Losing the focus pauses; getting it back leaves the pause screen up.
+  pw::PlatformServices::Get().app().RaiseFocus(false);
+  EXPECT_TRUE(game->IsPaused());
+  pw::PlatformServices::Get().app().RaiseFocus(true);
+  EXPECT_TRUE(game->IsPaused());
+  game->ResumeClicked();
   game->PratciseSuccess();
   Tap();
   ASSERT_FALSE(screen->IsHidden());
