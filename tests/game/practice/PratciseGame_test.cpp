@@ -20,6 +20,12 @@
 #include "game/practice/PratciseData.h"
 #include "game/progress/CareerProgress.h"
 #include "game/progress/Leveling.h"
+#include "game/progress/DailyChallengeCycleItem.h"
+#include "game/progress/DailyChallengeProgress.h"
+#include "game/progress/DailyChallengeProgressLadder.h"
+#include "game/progress/DailyChallengeProgressLadderItem.h"
+#include "game/progress/DailyChallengeProgressSave.h"
+#include <tuple>
 #include "engine/platform/PlatformServices.h"
 #include "game/services/IAdFactory.h"
 #include "game/services/IAdProvider.h"
@@ -426,6 +432,43 @@ TEST_F(PratciseGameTest, BackKeyPausesPlayButNotAResult) {
   te.Frames(1);
   EXPECT_FALSE(game->IsPaused());
   EXPECT_FALSE(screen->PauseMode());
+}
+
+}  // namespace
+
+namespace {
+
+// Daily challenge 1 (time, 60/45/35) in a double-reward cycle: the best and the ladder follow
+// each better rank; a worse one changes nothing.
+TEST_F(ChallengeTest, DailyDoubleRewardsRaiseTheBestOnlyForABetterRank) {
+  {
+    DailyChallengeProgress daily;
+    daily.Create();
+    daily.StartWithName("Tester", {1, 2, 3, 4, 5}, 0);
+    daily.NewCycle({1, 2, 3, 4, 5}, 0, true);
+    daily.SaveProgress();
+  }
+  GameInfo::Instance()->SetChallengeGame(1, SpecialMode::None);
+  game = pw::GameObject::Create("PratciseGame")->AddComponent<PratciseGame>();
+  te.Frames(3);
+  auto best = [] {
+    DailyChallengeProgress d;
+    std::shared_ptr<DailyChallengeCycleItem> e;
+    if (!d.LoadProgress(false) || !d.GetProgressById(1, e)) return std::pair{-1, -1};
+    auto pc = d.Save()->Ladder() ? d.Save()->Ladder()->GetPcPlayer() : nullptr;
+    return std::pair{e->MaxScore(), pc ? pc->Points() : -1};
+  };
+  const int ladderBefore = best().second;
+  for (auto [used, wantBest, wantLadderGain] : {std::tuple{40.0f, 320, 320}, std::tuple{30.0f, 480, 480},
+                                                 std::tuple{50.0f, 480, 480}}) {
+    SCOPED_TRACE(used);
+    Tap();
+    game->PratciseSuccess(used);
+    ASSERT_TRUE(game->PratciseIsOver());
+    EXPECT_EQ(best().first, wantBest);
+    EXPECT_EQ(best().second - ladderBefore, wantLadderGain);
+    game->RetryLevel();
+  }
 }
 
 }  // namespace
