@@ -22,7 +22,7 @@
 #include "game/content/GameType.h"
 #include "game/core/LoadingAnimBase.h"
 #include "game/progress/IGameModeProgress.h"
-#include "game/services/RateWindow.h"
+#include "game/ui/base/RateWindow.h"
 #include "game/ui/shell/GameMode.h"
 #include "game/ui/shell/MenuContext.h"
 #include "game/ui/shell/MenuContracts.h"

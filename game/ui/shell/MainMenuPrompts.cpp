@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "game/core/GameData.h"
-#include "game/services/CrossPromo.h"
-#include "game/services/RateWindow.h"
+#include "game/ui/base/CrossPromo.h"
+#include "game/ui/base/RateWindow.h"
 #include "game/ui/shell/MainMenu.h"
 #include "game/ui/shell/PopupAddresses.h"
 

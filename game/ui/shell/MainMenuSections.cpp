@@ -4,7 +4,7 @@
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
 #include "game/services/AudioManager.h"
-#include "game/services/CrossPromo.h"
+#include "game/ui/base/CrossPromo.h"
 #include "game/ui/shell/MainMenu.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/services/PromptWindow.h"
+#include "game/ui/base/PromptWindow.h"
 #include "game/services/Vud.h"
 #include "game/ui/shell/MainMenu.h"
 

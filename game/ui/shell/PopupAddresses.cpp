@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/services/CrossPromo.h"
-#include "game/services/RateWindow.h"
+#include "game/ui/base/CrossPromo.h"
+#include "game/ui/base/RateWindow.h"
 
 namespace {
 std::map<std::string, PopupAddresses::Builder>& Builders() {

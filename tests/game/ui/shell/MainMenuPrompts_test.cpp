@@ -6,7 +6,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
 #include "engine/platform/PlatformServices.h"
-#include "game/services/CrossPromo.h"
+#include "game/ui/base/CrossPromo.h"
 #include "MenuFixture.h"
 
 namespace {

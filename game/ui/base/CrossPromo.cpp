@@ -1,4 +1,4 @@
-#include "game/services/CrossPromo.h"
+#include "game/ui/base/CrossPromo.h"
 
 #include "engine/core/Random.h"
 #include "engine/platform/PlatformServices.h"
@@ -70,14 +70,15 @@ CrossPromo* CrossPromo::Instantiate() {
   Canvas* canvas = CreateCanvas("CrossPromo", 510);
   pw::GameObject* root = canvas->gameObject();
   auto* window = root->AddComponent<CrossPromo>();
-  window->mainCanvas = root;
+  window->mainCanvas = pw::Ref<Canvas>(canvas);
+  pw::GameObject* body = window->body();
   window->raycaster = pw::Ref<pw::Component>(root->GetComponent<GraphicRaycaster>());
   window->firstPromoImage = PromoPicture(1);
   window->secondPromoImage = PromoPicture(2);
 
-  RectTransform* dim = Place(CreateUiObject("Dim", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
+  RectTransform* dim = Place(CreateUiObject("Dim", body), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
   dim->gameObject()->AddComponent<Image>()->SetColor(pw::Color(0, 0, 0, 0.6f));
-  RectTransform* picture = Place(CreateUiObject("Picture", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 405});
+  RectTransform* picture = Place(CreateUiObject("Picture", body), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 405});
   auto* image = picture->gameObject()->AddComponent<Image>();
   window->mainImage = image;
   pw::Ref<CrossPromo> self(window);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/services/PromptWindow.h"
+#include "game/ui/base/PromptWindow.h"
 
 namespace pw::ui {
 class Image;

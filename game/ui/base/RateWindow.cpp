@@ -1,4 +1,4 @@
-#include "game/services/RateWindow.h"
+#include "game/ui/base/RateWindow.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
@@ -22,6 +22,7 @@ void Click() {
 }  // namespace
 
 void RateWindow::Start() {
+  PromptWindow::Start();
   if (rateWindow) rateWindow->SetActive(true);
   if (thanksWindow) thanksWindow->SetActive(false);
 }
@@ -80,14 +81,15 @@ RateWindow* RateWindow::Instantiate() {
   Canvas* canvas = CreateCanvas("RateWindow", 500);
   pw::GameObject* root = canvas->gameObject();
   auto* window = root->AddComponent<RateWindow>();
-  window->mainCanvas = root;
+  window->mainCanvas = pw::Ref<Canvas>(canvas);
+  pw::GameObject* body = window->body();
   window->raycaster = pw::Ref<pw::Component>(root->GetComponent<GraphicRaycaster>());
 
-  RectTransform* dim = Place(CreateUiObject("Dim", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
+  RectTransform* dim = Place(CreateUiObject("Dim", body), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
   dim->gameObject()->AddComponent<Image>()->SetColor(pw::Color(0, 0, 0, 0.6f));
 
   auto panel = [&](const char* name) {
-    RectTransform* rt = Place(CreateUiObject(name, root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 300});
+    RectTransform* rt = Place(CreateUiObject(name, body), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 300});
     auto* img = rt->gameObject()->AddComponent<Image>();
     img->SetSprite(Sprites::Get("RoundedRect"));
     img->SetType(Image::Type::Sliced);

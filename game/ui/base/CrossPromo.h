@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/ui/Sprite.h"
-#include "game/services/PromptWindow.h"
+#include "game/ui/base/PromptWindow.h"
 
 namespace pw::ui {
 class Image;

@@ -1,4 +1,4 @@
-#include "game/services/RateWindow.h"
+#include "game/ui/base/RateWindow.h"
 
 #include <set>
 
@@ -7,10 +7,11 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
-#include "game/services/CrossPromo.h"
+#include "game/ui/base/CrossPromo.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -101,6 +102,29 @@ TEST_F(PromptTest, CancelClearsTheAnswerWhetherUpOrNot) {
   EXPECT_EQ(AnalyticsNames().back(), "rate_dialog_cancel");
   te.Frames(20);
   EXPECT_EQ(client.hidden, 1);
+}
+
+TEST_F(PromptTest, CancelFadesOutWithoutWaitingForTheOpeningToEnd) {
+  // Frames the window has been opening before the close button is pressed.
+  for (int openFrames : {0, 5, 40}) {
+    SCOPED_TRACE(openFrames);
+    RateWindow* w = RateWindow::Instantiate();
+    auto* group = w->body()->GetComponent<pw::ui::CanvasGroup>();
+    ASSERT_TRUE(group);
+    Client client;
+    w->Setup(&client);
+    te.Frames(openFrames);
+    if (openFrames == 40) EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    w->Cancel();
+    te.Frames(20);
+    EXPECT_EQ(client.hidden, 1);
+    EXPECT_LT(group->alpha, 0.05f);
+    w->Show();
+    w->Setup(nullptr);  // opens again after a close
+    te.Frames(40);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(client.hidden, 1);
+  }
 }
 
 TEST_F(PromptTest, CrossPromotionShowsOnePictureAndOpensThePromotedGame) {
