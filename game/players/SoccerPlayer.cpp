@@ -204,6 +204,10 @@ void SoccerPlayer::Vybeh(const Vector3& entry) {
 }
 
 void SoccerPlayer::VybehFinished() {
+  // Stretching holds him on the spot until told to stop; once play is live he reached a cell he
+  // was sent to in play, not his run-out spot.
+  IMatchController* g = Match();
+  if (g && g->IsPlaying()) return;
   if (_controller) _controller->Stretch(true);
 }
 

@@ -56,6 +56,7 @@ void TeamSandboxHost::StartPlay() {
   _playing = true;
   if (GameStats* s = GameStats::Instance()) s->StartLogging();
   for (Team* t : {_home.Get(), _away.Get()}) {
+    t->StopVybeh();  // ends the stretches of the run-out, which hold a footballer on the spot
     t->StartPlaying();  // starts its team AI
     if (TeamAI* ai = AIOf(t)) ai->StartPlaying();
   }

@@ -36,6 +36,29 @@ TEST(TeamSandboxAI, StatisticsAreTracedEveryMinuteAndAtTheEnd) {
       EXPECT_TRUE(stats[1].contains(std::string(side) + f)) << side << f;
 }
 
+// After the run-out the footballers stretch on their spots; once play is live they must leave
+// them and play the ball about.
+TEST(TeamSandboxAI, FootballersPlayTheBallAfterTheRunOut) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 3800;
+  opt.startScene = "TeamSandbox";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  opt.seed = 1;
+  ASSERT_EQ(RunGame(opt), 0);
+  nlohmann::json last;
+  std::ifstream in(opt.trace);
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::json::parse(line);
+    if (j["event"] == "sandbox_stats") last = j;
+  }
+  ASSERT_FALSE(last.is_null());
+  EXPECT_GT(last["home_passes_completed"].get<int>() + last["away_passes_completed"].get<int>(), 0) << last.dump();
+  EXPECT_GT(last["home_possession"].get<int>() + last["away_possession"].get<int>(), 0) << last.dump();
+}
+
 TEST(TeamSandboxAI, OverlayFlagTakesASideAndASlot) {
   struct Case {
     const char* value;

@@ -87,6 +87,6 @@ TEST(TeamSandboxRun, TheTeamsRunOutIntoTheirOwnHalves) {
     }
     // Once run out, the team plays on its team AI, so footballers may be on the move again.
     EXPECT_FALSE(t->IsVybeh()) << "the run-out is over";
-    EXPECT_GT(side * meanX, 10.0f) << "the team stands in its own half";
+    EXPECT_GT(side * meanX, 0.0f) << "the team stands in its own half";
   }
 }
