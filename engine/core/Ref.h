@@ -38,4 +38,22 @@ class Ref {
   T* ptr_ = nullptr;
 };
 
+// A handle to an interface whose implementation lives exactly as long as some object (often the
+// implementing component itself): reads as null once that object is destroyed.
+template <class I>
+class InterfaceRef {
+ public:
+  InterfaceRef() = default;
+  InterfaceRef(std::nullptr_t) {}
+  InterfaceRef(I* impl, Object* lifetime) : impl_(lifetime ? impl : nullptr), life_(impl ? lifetime : nullptr) {}
+
+  I* Get() const { return life_.Get() ? impl_ : nullptr; }
+  I* operator->() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+
+ private:
+  I* impl_ = nullptr;
+  Ref<Object> life_;
+};
+
 }  // namespace pw

@@ -42,7 +42,7 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   void SetPreviousOwner(BallOwner* p) { previousOwner = p; }
   bool HasOwner() const { return !BallOwner::Same(owner.Get(), nullptr); }
   std::shared_ptr<TrajectorySampleData> TrajectoryData() const { return trajectoryData; }
-  PhysicsBallMovement* Movement() const { return _movement; }
+  PhysicsBallMovement* Movement() const { return _movement.Get(); }
   bool IsMoving() const;
   bool IsMovingAI() const;
   bool IsInAir() const;
@@ -103,7 +103,7 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   pw::Ref<pw::GameObject> koliesko;
   pw::Ref<pw::GameObject> ballTargetMarker;
   std::shared_ptr<TrajectorySampleData> trajectoryData;
-  BallBody* body = nullptr;  // set by the ball template before Awake
+  pw::InterfaceRef<BallBody> body;  // set by the ball template before Awake
 
   // Read by tests and developer tools.
   bool IsInGoalLatched() const { return _isInGoal; }
@@ -122,7 +122,7 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   float cannotCatchTimer = 0.0f;
   bool _locked = false;
   bool _hriskoHit = false;
-  PhysicsBallMovement* _movement = nullptr;
+  pw::Ref<PhysicsBallMovement> _movement;
   pw::Ref<Stadium> _stadium;
   bool _isBehindGoal = false;
   bool _isInGoal = false;

@@ -33,6 +33,8 @@ void BallOwner::Awake() {
   if (!_controller) _controller = GetComponent<AbstractController>();
 }
 
+void BallOwner::SetController(AbstractController* c) { _controller = c; }
+
 Heading BallOwner::RotationHeading() const { return Regions::AngleToHeading(transform().localEulerAngles().y); }
 
 void BallOwner::SetMaterialTexture(std::shared_ptr<pw::Material> m, std::shared_ptr<pw::Material> skinMaterial,

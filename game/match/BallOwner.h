@@ -18,7 +18,7 @@ class BallOwner : public FieldObject {
   bool IsDummy() const { return isDummy; }
   TeamBase* ParentTeam() const { return parentTeam.Get(); }
   ::Ball* Ball() const { return ball.Get(); }
-  AbstractController* Controller() const { return _controller; }
+  AbstractController* Controller() const { return _controller.Get(); }
   bool BallInHands() const { return _ballInHands; }
   bool HasBall() const { return ball.Get() != nullptr; }
   PlayerGeneration Generation() const { return generation; }
@@ -67,7 +67,7 @@ class BallOwner : public FieldObject {
   virtual void SetPlayerNumber(int n) { playerNumber = n; }
   virtual void SetIsPlayerControlled(bool i);
   virtual void ClearFocus() {}
-  void SetController(AbstractController* c) { _controller = c; }
+  void SetController(AbstractController* c);
 
   // Wrapping 32-bit hash over ID, shirt number and team.
   int32_t HashCode() const;
@@ -86,7 +86,7 @@ class BallOwner : public FieldObject {
   int lqRendererIndex = 0;
 
  protected:
-  AbstractController* _controller = nullptr;
+  pw::Ref<AbstractController> _controller;
   bool _ballInHands = false;
   bool _isLocked = false;
   bool _isPlayerControlled = false;

@@ -53,7 +53,7 @@ Ball* CreateBall(const pw::Vector3& position, const BallTemplate& t) {
   auto* body = go->AddComponent<RigidbodyBallBody>(rb, solid, obtain);
   go->AddComponent<PhysicsBallMovement>();
   auto* ball = go->AddComponent<Ball>();
-  ball->body = body;
+  ball->body = {body, body};
   ball->zaBrankouMask = MatchLayers::Mask(MatchLayers::BehindGoal);
   ball->vBrankeMask = MatchLayers::Mask(MatchLayers::GoalMouth);
   ball->autMask = MatchLayers::Mask(MatchLayers::Aut);

@@ -32,21 +32,14 @@ namespace detail {
 template <class I>
 class RegisteredContract {
  public:
-  static I* Current() { return life_.Get() ? impl_ : nullptr; }
-  static void Register(I* impl, pw::Object* lifetime) {
-    impl_ = impl;
-    life_ = pw::Ref<pw::Object>(lifetime);
-  }
+  static I* Current() { return current_.Get(); }
+  static void Register(I* impl, pw::Object* lifetime) { current_ = pw::InterfaceRef<I>(impl, lifetime); }
   static void Unregister(I* impl) {
-    if (impl_ == impl) {
-      impl_ = nullptr;
-      life_ = nullptr;
-    }
+    if (current_.Get() == impl) current_ = nullptr;
   }
 
  private:
-  static inline I* impl_ = nullptr;
-  static inline pw::Ref<pw::Object> life_;
+  static inline pw::InterfaceRef<I> current_;
 };
 }  // namespace detail
 

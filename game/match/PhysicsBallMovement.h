@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "game/match/BallBody.h"
 #include "game/players/BaseMovement.h"
 
@@ -18,11 +19,11 @@ class PhysicsBallMovement : public BallMovement {
   void OnDestroy() override;
   void Init(IMovementParent* parent) override;
   // Takes the rigid body and remembers the world's gravity of that moment.
-  void SetBody(BallBody* body) {
+  void SetBody(pw::InterfaceRef<BallBody> body) {
     _r = body;
-    if (body) _baseGravity = body->WorldGravity();
+    if (_r) _baseGravity = _r->WorldGravity();
   }
-  BallBody* Body() const { return _r; }
+  BallBody* Body() const { return _r.Get(); }
 
   void ShootTo(const pw::Vector3& target, float shotPower);
   void PassTo(const pw::Vector3& target, float shotPower);
@@ -72,7 +73,7 @@ class PhysicsBallMovement : public BallMovement {
 
   pw::Vector3 _baseGravity{0.0f, -9.81f, 0.0f};
   bool _isShot = false;
-  BallBody* _r = nullptr;
+  pw::InterfaceRef<BallBody> _r;
   float _shotPower = 0.0f;
   float _shotAngle = 0.0f;
 };

@@ -80,7 +80,7 @@ void SoccerPlayer::GiveBall(::Ball* b, bool toHands, bool changeParent, bool cal
     if (b && changeParent && _controller) _controller->ChangeBallAnchor(toHands);
     if (_controller) _controller->GiveBall(HasBall(), toHands);
     if (b && MatchState() == GameState::PenaltyDefending && _controller && !_controller->IsAnimating())
-      if (auto* k = dynamic_cast<IBrankarController*>(_controller)) k->GrabBall(heightBefore);
+      if (auto* k = dynamic_cast<IBrankarController*>(_controller.Get())) k->GrabBall(heightBefore);
     if (callback && HasBall())
       if (IMatchController* g = Match()) {
         TeamBase* t = ParentTeam();

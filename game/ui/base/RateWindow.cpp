@@ -27,8 +27,8 @@ void RateWindow::Start() {
   if (thanksWindow) thanksWindow->SetActive(false);
 }
 
-void RateWindow::Setup(IRateWindowClient* client) {
-  _client = client;
+void RateWindow::Setup(IRateWindowClient* client, pw::Object* lifetime) {
+  _client = pw::InterfaceRef<IRateWindowClient>(client, lifetime);
   for (auto& star : stars)
     if (star) star->SetColor(greyColor);
   SetTrigger("show");
@@ -71,7 +71,7 @@ void RateWindow::Cancel() {
 }
 
 void RateWindow::HideFinished() {
-  IRateWindowClient* client = _client;
+  IRateWindowClient* client = _client.Get();
   _client = nullptr;
   if (client) client->DialogRatePopupHideCallback();
 }

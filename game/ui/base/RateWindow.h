@@ -29,7 +29,8 @@ class RateWindow : public PromptWindow {
   // Builds the prompt's widgets on a canvas of its own.
   static RateWindow* Instantiate();
 
-  void Setup(IRateWindowClient* client);
+  // The client is told when the prompt has gone, unless its lifetime object is destroyed first.
+  void Setup(IRateWindowClient* client, pw::Object* lifetime);
   void RateStar(int rating);
   void Cancel();
   void HideFinished() override;
@@ -37,5 +38,5 @@ class RateWindow : public PromptWindow {
 
  private:
   pw::Routine Closing();
-  IRateWindowClient* _client = nullptr;
+  pw::InterfaceRef<IRateWindowClient> _client;
 };

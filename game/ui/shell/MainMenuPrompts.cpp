@@ -62,7 +62,7 @@ pw::Routine MainMenu::RateDialogShow() {
   if (RateWindow* w = rateWindow.Get()) {
     _waitForRateDialog = true;
     w->Show();
-    w->Setup(this);
+    w->Setup(this, this);
   }
 }
 

@@ -263,3 +263,42 @@ TEST_F(BallFixture, BouncyBallModeSetsTheMaterialOnce) {
   ball->Init();
   EXPECT_EQ(body.bounciness, 1.0f);
 }
+
+namespace {
+// A ball body on an object of its own, so that destroying it really frees it.
+struct BodyComponent : pw::Component, FakeBody {};
+}  // namespace
+
+TEST_F(BallFixture, DestroyedBodyFlightAndControllerReadAsGone) {
+  auto* held = pw::GameObject::Create("Body")->AddComponent<BodyComponent>();
+  ball->body = {held, held};
+  ball->Movement()->SetBody(ball->body);
+  Footballer* keeper = Player(home, 99, 1, FieldObjectType::Goalkeeper);
+  auto* controller = keeper->gameObject()->AddComponent<FakeKeeperController>();
+  keeper->SetController(controller);
+
+  ball->ShootTo({50, 0.01f, 0}, 1.0f);
+  ASSERT_TRUE(ball->IsMoving());
+  ASSERT_NE(held->velocity, Vector3(0.0f)) << "the kick reached the body";
+  pw::Destroy(held->gameObject());
+  pw::Destroy(controller);
+  engine.Frames(2);  // still in flight: every fixed step would ask the body
+  EXPECT_EQ(ball->body.Get(), nullptr);
+  EXPECT_EQ(ball->Movement()->Body(), nullptr);
+  EXPECT_EQ(ball->Radius(), 0.0f);
+  EXPECT_EQ(keeper->Controller(), nullptr);
+  // Orders to a footballer without a controller, and kicks of a ball without a body, do nothing.
+  keeper->SetAngle(90.0f);
+  keeper->SetIsPlayerControlled(true);
+  ball->ShootTo({50, 0.01f, 0}, 1.0f);
+  ball->Stop();
+
+  pw::Destroy(ball->Movement());
+  engine.Frames(1);
+  EXPECT_EQ(ball->Movement(), nullptr);
+  EXPECT_FALSE(ball->IsMoving());
+  EXPECT_FALSE(ball->IsInAir());
+  ball->PassTo({10, 0, 0}, 1.0f);
+  ball->Stop();
+  engine.Frames(1);
+}

@@ -129,7 +129,7 @@ inline Ball* MakeBall(FakeBody& body) {
   go->SetActive(false);
   go->AddComponent<PhysicsBallMovement>();
   Ball* b = go->AddComponent<Ball>();
-  b->body = &body;
+  b->body = {&body, go};  // the fake outlives the ball object
   go->SetActive(true);
   return b;
 }

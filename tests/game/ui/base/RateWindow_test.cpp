@@ -46,7 +46,7 @@ class PromptTest : public ::testing::Test {
 TEST_F(PromptTest, RatingLightsStarsStoresTheAnswerAndOpensTheStore) {
   RateWindow* w = RateWindow::Instantiate();
   Client client;
-  w->Setup(&client);
+  w->Setup(&client, w);  // the stack client outlives the window
   te.Frames(1);
   ASSERT_TRUE(w->IsUp());
   EXPECT_FALSE(w->IsHidden());
@@ -79,7 +79,7 @@ TEST_F(PromptTest, RatingLightsStarsStoresTheAnswerAndOpensTheStore) {
 
 TEST_F(PromptTest, EveryRatingOpensTheStoreAndASecondTapRatesAgain) {
   RateWindow* w = RateWindow::Instantiate();
-  w->Setup(nullptr);
+  w->Setup(nullptr, nullptr);
   w->RateStar(1);
   te.Frames(30);
   w->RateStar(4);
@@ -93,7 +93,7 @@ TEST_F(PromptTest, EveryRatingOpensTheStoreAndASecondTapRatesAgain) {
 TEST_F(PromptTest, CancelClearsTheAnswerWhetherUpOrNot) {
   RateWindow* w = RateWindow::Instantiate();
   Client client;
-  w->Setup(&client);
+  w->Setup(&client, w);  // the stack client outlives the window
   w->Cancel();
   EXPECT_FALSE(w->IsUp());
   EXPECT_EQ(Stored(Core::RateDialogSubmittedKey), 0);
@@ -173,7 +173,7 @@ namespace {
 
 TEST_F(PromptTest, TappingTheFourthStarOnScreenRatesFour) {
   RateWindow* w = RateWindow::Instantiate();
-  w->Setup(nullptr);
+  w->Setup(nullptr, nullptr);
   te.Frames(2);
   // Stars sit 110 units apart around the centre, 10 units above it (1280x720: one unit a pixel).
   te->input().FeedTouchDown(0, {640 + 110, 360 - 10});
