@@ -112,7 +112,7 @@ TEST_F(PromptTest, CancelFadesOutWithoutWaitingForTheOpeningToEnd) {
     auto* group = w->body()->GetComponent<pw::ui::CanvasGroup>();
     ASSERT_TRUE(group);
     Client client;
-    w->Setup(&client);
+    w->Setup(&client, w);
     te.Frames(openFrames);
     if (openFrames == 40) EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     w->Cancel();
@@ -120,7 +120,7 @@ TEST_F(PromptTest, CancelFadesOutWithoutWaitingForTheOpeningToEnd) {
     EXPECT_EQ(client.hidden, 1);
     EXPECT_LT(group->alpha, 0.05f);
     w->Show();
-    w->Setup(nullptr);  // opens again after a close
+    w->Setup(nullptr, nullptr);  // opens again after a close
     te.Frames(40);
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     EXPECT_EQ(client.hidden, 1);
