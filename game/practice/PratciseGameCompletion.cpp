@@ -23,6 +23,18 @@
 #include "game/progress/Leveling.h"
 
 namespace {
+// The holder the level already has, or a fresh load kept for the rest of the level; null when
+// the file does not load.
+template <class T>
+T* LoadedHolder(std::unique_ptr<IGameModeProgress>& progress) {
+  if (auto* held = dynamic_cast<T*>(progress.get())) return held;
+  auto loaded = std::make_unique<T>();
+  if (!loaded->LoadProgress(false)) return nullptr;
+  T* held = loaded.get();
+  progress = std::move(loaded);
+  return held;
+}
+
 int TypeAchievement(BasicsPracticeType t) {
   switch (t) {
     case BasicsPracticeType::Movement: return Core::AchievementBasicsAllMovementId;
@@ -51,13 +63,8 @@ bool PratciseGame::CompleteProgress(bool win) {
 bool PratciseGame::CompleteCareer(bool /*win*/) {
   const auto* row = dynamic_cast<const CareerDefinition*>(_careerDef);
   if (!row) return false;
-  auto* career = dynamic_cast<CareerProgress*>(_progress.get());
-  if (!career) {
-    auto loaded = std::make_unique<CareerProgress>();
-    if (!loaded->LoadProgress(false)) return false;
-    career = loaded.get();
-    _progress = std::move(loaded);
-  }
+  auto* career = LoadedHolder<CareerProgress>(_progress);
+  if (!career) return false;
   std::shared_ptr<CareerProgressNode> node;
   if (!career->GetProgressById(row->Id(), node) || !node->Open() || node->Completed()) return false;
   node->Completed(true);
@@ -87,13 +94,8 @@ bool PratciseGame::CompleteCareer(bool /*win*/) {
 bool PratciseGame::CompleteDaily(bool win) {
   const auto* row = dynamic_cast<const DailyChallengeDefinition*>(_careerDef);
   if (!row) return false;
-  auto* daily = dynamic_cast<DailyChallengeProgress*>(_progress.get());
-  if (!daily) {
-    auto loaded = std::make_unique<DailyChallengeProgress>();
-    if (!loaded->LoadProgress(false)) return false;
-    daily = loaded.get();
-    _progress = std::move(loaded);
-  }
+  auto* daily = LoadedHolder<DailyChallengeProgress>(_progress);
+  if (!daily) return false;
   std::shared_ptr<DailyChallengeCycleItem> entry;
   if (!daily->GetProgressById(row->Id(), entry) || !entry->Open() || !daily->Save()) return false;
   const bool doubled = daily->Save()->DoubleRewards();
@@ -195,13 +197,8 @@ void PratciseGame::HandleRateDialog() {
 bool PratciseGame::SkipOffered() {
   const auto* row = dynamic_cast<const CareerDefinition*>(_careerDef);
   if (_gameType != ::GameType::Pratcise || !row || row->Type() == CareerNodeType::Special) return false;
-  auto* career = dynamic_cast<CareerProgress*>(_progress.get());
-  if (!career) {
-    auto loaded = std::make_unique<CareerProgress>();
-    if (!loaded->LoadProgress(false)) return false;
-    career = loaded.get();
-    _progress = std::move(loaded);
-  }
+  auto* career = LoadedHolder<CareerProgress>(_progress);
+  if (!career) return false;
   std::shared_ptr<CareerProgressNode> node;
   return career->GetProgressById(row->Id(), node) && node->Open() && !node->Completed();
 }
