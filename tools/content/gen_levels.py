@@ -2,7 +2,7 @@
 # gen_content.py (shares its helpers and random generator).
 
 # Practices: id -> (template, category, match id, objectives, attempts). Basics 1-15 (15 is the
-# career's final practice match), special career games 16-23, challenge games 24-43, and the
+# career's final practice match), special career games 16-23, challenge games 24-44, and the
 # special daily-challenge matches 50-54.
 PRACTICES = {
     1: ("MovementPratcise", 0, 0, 3, 10), 2: ("DribblingPratcise", 0, 0, 3, 10), 3: ("MovementCareer1", 0, 0, 3, 10),
@@ -20,7 +20,7 @@ PRACTICES = {
     33: ("ProtectTheMidCareer", 2, 0, 3, 10), 34: ("MiniGoalsCareer", 2, 0, 3, 10), 35: ("BowlingCareer", 1, 0, 3, 10),
     36: ("PianoTilesCareer", 2, 0, 3, 10), 37: ("BoxShootCareer", 2, 0, 3, 10), 38: ("KicksCareer1", 3, 0, 3, 10),
     39: ("PanakShootingCareer", 3, 0, 3, 10), 40: ("ObstacleRunCareer2", 3, 0, 3, 10), 41: ("TargetShootCareer2", 3, 0, 3, 10),
-    42: ("DefenceCareer1", 3, 0, 3, 10), 43: ("PassCareer2", 2, 0, 3, 10),
+    42: ("DefenceCareer1", 3, 0, 3, 10), 43: ("PassCareer2", 2, 0, 3, 10), 44: ("ObstacleFieldRun", 1, 0, 3, 10),
     50: ("", 2, 2, 1, 1), 51: ("", 2, 3, 1, 1), 52: ("", 2, 4, 1, 1), 53: ("", 2, 5, 1, 1), 54: ("", 2, 6, 1, 1),
 }
 PRACTICE_MATCHES = [
@@ -75,9 +75,11 @@ CHALLENGES = [
     (1, 24, "Time", ["Time"], 0, 0, (60, 45, 35)), (2, 25, "Time", ["Time"], 0, 0, (50, 40, 32)),
     (3, 26, "Score", ["Score", "Attempts"], 0, 10, (3, 6, 9)), (4, 27, "Score", ["Score", "Attempts"], 0, 10, (300, 600, 900)),
     (5, 28, "Score", ["Score", "Time"], 0, 0, (4, 8, 12)), (6, 29, "Score", ["Score", "Time"], 0, 0, (10, 20, 30)),
-    (7, 30, "Time", ["Time"], 0, 0, (40, 32, 26)), (8, 31, "Time", ["Time", "Objectives"], 5, 0, (70, 55, 45)),
+    (7, 30, "Time", ["Time"], 0, 0, (40, 32, 26)), (8, 31, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
     (9, 32, "Score", ["Goals", "Attempts"], 0, 10, (3, 5, 7)), (10, 33, "Score", ["Score", "Time"], 0, 0, (5, 10, 15)),
     (11, 34, "Score", ["Goals", "Time"], 0, 0, (4, 7, 10)), (12, 35, "Score", ["Score", "Attempts"], 0, 5, (10, 20, 30)),
+    # Outside the ids 1 to 15 that the cycles draw from.
+    (18, 44, "Time", ["Time"], 0, 0, (60, 45, 30)),
 ]
 SPECIALS = [(1, "MaxPower", 0, 50, 2), (2, "BouncyBall", 1, 51, 3), (3, "NoGoalies", 2, 52, 4),
             (4, "RandomPower", 3, 53, 5), (5, "FastPlayers", 4, 54, 6)]
