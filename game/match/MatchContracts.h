@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/match/MatchEnums.h"
+#include "game/services/SoundSetting.h"
 
 namespace pw {
 class Camera;
@@ -74,10 +75,7 @@ class IMatchController : public detail::RegisteredContract<IMatchController> {
   virtual ::PlayerNameRender* PlayerNameRender() const { return nullptr; }
   // The match's scene camera (billboards turn to it).
   virtual pw::Camera* Camera() const { return nullptr; }
-  static pw::Event<bool>& SoundSettingToggled() {
-    static pw::Event<bool> event;
-    return event;
-  }
+  static pw::Event<bool>& SoundSettingToggled() { return SoundSetting::SoundSettingToggled(); }
 
   // What the footballers, their markers and the user's controls ask of the match. The defaults
   // answer as a match without that service would.

@@ -7,8 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "engine/storage/Prefs.h"
-#include "game/core/Core.h"
+#include "game/services/SoundSetting.h"
 
 namespace {
 // Frame times add up in binary fractions; a request exactly playTimeout later must still play.
@@ -52,8 +51,14 @@ void AudioManager::Awake() {
   _instance = pw::Ref<AudioManager>(this);
   for (int i = 0; i < SoundTypeCount; ++i) _timeoutMap[static_cast<SoundType>(i)] = 0.0;
   _audioPlayer = pw::Ref<pw::AudioSource>(GetComponent<pw::AudioSource>());
-  _useSounds = pw::Prefs::Current().GetInt(Core::SoundToggleKey, 1) != 0;
+  _useSounds = SoundSetting::Sounds();
 }
+
+void AudioManager::OnEnable() {
+  _soundSetting = SoundSetting::SoundSettingToggled().Subscribe([this](bool on) { ToggleSounds(on); });
+}
+
+void AudioManager::OnDisable() { _soundSetting.Reset(); }
 
 bool AudioManager::Silenced(SoundType type) const {
   return muteSounds || type == SoundType::Unknown || !_useSounds || sounds.empty();

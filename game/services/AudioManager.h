@@ -1,11 +1,13 @@
 #pragma once
 // The sound-effect player of a scene: plays a clip of a requested kind from its table, honours
-// the user's sound setting and keeps one kind from replaying within playTimeout seconds.
+// the user's sound setting (following its toggles while enabled) and keeps one kind from replaying
+// within playTimeout seconds.
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/services/GameSound.h"
 #include "game/services/SoundType.h"
@@ -39,6 +41,8 @@ class AudioManager : public pw::Component {
   double LastPlayTime(SoundType type) const;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   bool Silenced(SoundType type) const;
@@ -50,5 +54,6 @@ class AudioManager : public pw::Component {
   std::shared_ptr<pw::AudioClip> _c;
   bool _wasPaused = false;
   bool _useSounds = true;
+  pw::Subscription _soundSetting;
   static inline pw::Ref<AudioManager> _instance;
 };

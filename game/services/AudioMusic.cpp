@@ -5,10 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "engine/storage/Prefs.h"
-#include "game/core/Core.h"
+#include "game/services/SoundSetting.h"
 
-bool AudioMusic::MusicSettingOn() { return pw::Prefs::Current().GetInt(Core::MusicToggleKey, 1) != 0; }
+bool AudioMusic::MusicSettingOn() { return SoundSetting::Music(); }
 
 void AudioMusic::Awake() {
   _music = pw::Ref<pw::AudioSource>(GetComponent<pw::AudioSource>());
