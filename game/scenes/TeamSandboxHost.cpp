@@ -96,6 +96,9 @@ void TeamSandboxHost::Restart() {
     if (BallOwner* o = b->Owner()) o->GiveBall(nullptr);
     b->Stop();
     b->ResetFlags();
+    // The ball disarms the touch line once it reports the ball out; a throw-in re-arms it, and
+    // this restart stands in for the throw-in.
+    b->BlockAut(false);
     b->SetPosition(pw::Vector3(0.0f), true);
   }
   for (Team* t : {_home.Get(), _away.Get()}) {

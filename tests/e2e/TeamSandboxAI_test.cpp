@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/match/Ball.h"
 #include "game/scenes/GameApp.h"
 #include "game/scenes/GameCommandLine.h"
 #include "game/scenes/TeamSandboxHost.h"
@@ -57,6 +60,37 @@ TEST(TeamSandboxAI, FootballersPlayTheBallAfterTheRunOut) {
   ASSERT_FALSE(last.is_null());
   EXPECT_GT(last["home_passes_completed"].get<int>() + last["away_passes_completed"].get<int>(), 0) << last.dump();
   EXPECT_GT(last["home_possession"].get<int>() + last["away_possession"].get<int>(), 0) << last.dump();
+}
+
+// The sandbox has no throw-ins: its restart stands in for them, so every ball over a touch line,
+// not only the first, must bring the ball back to the centre.
+TEST(TeamSandboxAI, EveryBallOverATouchLineRestartsPlay) {
+  pwtest::TestEngine engine;
+  RegisterGameScenes(engine->scenes());
+  pw::SceneManager::LoadScene("TeamSandbox");
+  engine.Frames(1);
+  auto hosts = pw::GameObject::FindObjectsOfType<TeamSandboxHost>();
+  ASSERT_EQ(hosts.size(), 1u);
+  TeamSandboxHost* host = hosts[0];
+  for (int f = 0; f < 60 * 30 && !host->IsPlaying(); ++f) engine.Frames(1);
+  ASSERT_TRUE(host->IsPlaying());
+  Ball* ball = Ball::Instance();
+  ASSERT_NE(ball, nullptr);
+  int n = 0;
+  for (float side : {1.0f, -1.0f, 1.0f, -1.0f}) {
+    SCOPED_TRACE(++n);
+    if (BallOwner* o = ball->Owner()) o->GiveBall(nullptr);
+    ball->SetParent(nullptr);  // a loose ball, free to fly, as a footballer's kick leaves it
+    ball->SetPosition(pw::Vector3(0.0f, 0.0f, side * 31.5f), true);
+    ball->PassTo(pw::Vector3(0.0f, 0.0f, side * 50.0f), 1.0f, false, false, false);
+    bool restarted = false;
+    for (int f = 0; f < 240 && !restarted; ++f) {
+      engine.Frames(1);
+      const pw::Vector3 p = ball->Position();
+      restarted = std::abs(p.x) < 1.0f && std::abs(p.z) < 1.0f;
+    }
+    EXPECT_TRUE(restarted) << "the ball stays at z " << ball->Position().z << (ball->HasOwner() ? " with" : " without") << " an owner";
+  }
 }
 
 TEST(TeamSandboxAI, OverlayFlagTakesASideAndASlot) {
