@@ -44,7 +44,27 @@ ICONS = {
     "lock": lock,
 }
 
+# Soft shapes: alpha straight from a function of the pixel centre (0..1 each way).
+def soft(alpha, w=SIZE, h=SIZE):
+    px = []
+    for y in range(h):
+        for x in range(w):
+            px += [255, 255, 255, round(max(0.0, min(1.0, alpha((x + .5) / w, (y + .5) / h))) * 255)]
+    return px
+
+def glow(u, v):
+    # A vertical streak, brightest in its middle, fading to both sides and towards the ends.
+    across = math.exp(-((u - 0.5) / 0.18) ** 2)
+    along = 1.0 - abs(v - 0.5) * 2.0
+    return across * (0.35 + 0.65 * along ** 0.5)
+
+SOFT = {
+    "glow": glow,
+}
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for name, shape in ICONS.items():
         png(os.path.join(OUT, name + ".png"), SIZE, SIZE, raster(shape))
+    for name, alpha in SOFT.items():
+        png(os.path.join(OUT, name + ".png"), SIZE, SIZE, soft(alpha))

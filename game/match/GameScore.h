@@ -17,6 +17,8 @@ class IPenaltyAttemptsRow {
   virtual ~IPenaltyAttemptsRow() = default;
   virtual int AttemptCount() const = 0;
   virtual bool IsFull() const = 0;
+  // Colours the next icon as scored or missed and counts the attempt (also past the last icon).
+  virtual void AddAttempt(bool success) = 0;
   virtual void ClearAttempts() = 0;
   virtual void ShowRow(bool show) = 0;
 };

@@ -66,6 +66,13 @@ class IMatchController : public detail::RegisteredContract<IMatchController> {
   // The camera's animated flights report their end.
   virtual void KickoffCameraFinished() {}
   virtual void MatchPreviewFinished(bool /*tapped*/) {}
+  // The full-screen wipe reports the moment it covers the screen and its end.
+  virtual void TransitionPeaked() {}
+  virtual void TransitionEnded() {}
+  // The result window's close: after half time the second half, after a level full time that
+  // needs a winner the shoot-out (leaving a finished match is GameBase::QuitClicked(true)).
+  virtual void NextHalf() {}
+  virtual void PenaltyShootout() {}
   // The user's sound setting and its changes (the crowd follows them).
   virtual bool Sounds() const { return true; }
   // Team creation: each squad member as he is made, then the whole team.

@@ -7,6 +7,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/match/GameScore.h"
 #include "game/match/GameTime.h"
+#include "game/match/ui/MatchUi.h"
 #include "game/ui/base/Team.h"
 
 namespace ui = pw::ui;
@@ -54,6 +55,7 @@ MatchTopBar BuildMatchTopBar(int sortingOrder) {
   score->homeTeam = Badge("HomeTeam", scoreRoot->gameObject(), -1.0f);
   score->awayTeam = Badge("AwayTeam", scoreRoot->gameObject(), 1.0f);
   score->scoreValue = Label("ScoreValue", scoreRoot->gameObject(), {0.0f, 0.0f}, {90.0f, 44.0f}, 30);
+  MatchUi::AddPenaltyRows(score);
   bar.score = score;
   scoreRoot->gameObject()->SetActive(true);
 

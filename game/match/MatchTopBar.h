@@ -1,5 +1,6 @@
 #pragma once
-// The match's top bar: the clock on the left, the score bar with both badges in the middle.
+// The match's top bar: the clock on the left, the score bar with both badges in the middle and a
+// row of shoot-out attempts under each badge (shown in a shoot-out in place of the names).
 namespace pw::ui {
 class Canvas;
 }

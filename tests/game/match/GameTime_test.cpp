@@ -129,6 +129,7 @@ class FakeRow : public IPenaltyAttemptsRow {
   int AttemptCount() const override { return attempts; }
   bool IsFull() const override { return attempts >= 5; }
   void ClearAttempts() override { attempts = 0; }
+  void AddAttempt(bool) override { ++attempts; }
   void ShowRow(bool s) override { shown = s; }
 };
 }  // namespace
@@ -145,6 +146,7 @@ TEST_F(ClockFixture, BadgesShowFlagAndShortNameAndHideNamesInAShootOut) {
   score->SetHomeTeam(*home);
   EXPECT_EQ(score->homeTeam->logo->sprite()->name, home->AlternateFlag());
 
+  score->homePenaltyAttempts = score->awayPenaltyAttempts = nullptr;
   EXPECT_FALSE(score->BothHadPenaltyAttempt()) << "no rows: the queries are false";
   EXPECT_FALSE(score->IsMaxPenaltyAttempts());
   score->SetPenaltyMode(true);  // absent rows are skipped

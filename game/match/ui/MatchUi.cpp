@@ -1,0 +1,284 @@
+#include "game/match/ui/MatchUi.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiFactory.h"
+#include "game/match/GameBase.h"
+#include "game/match/GameScore.h"
+#include "game/match/ui/GameResultWindow.h"
+#include "game/match/ui/GoalScorerCopa.h"
+#include "game/match/ui/OnClipExit.h"
+#include "game/match/ui/PenaltyAttempts.h"
+#include "game/match/ui/TransitionScreen.h"
+#include "game/services/Vud.h"
+#include "game/ui/base/PromptWindow.h"
+#include "game/ui/base/Team.h"
+
+namespace ui = pw::ui;
+using pw::Color;
+using pw::GameObject;
+using pw::Vector2;
+
+namespace {
+
+const Color PanelColor = Color::FromBytes(12, 22, 44, 240);
+const Color PanelEdge = Color::FromBytes(0, 113, 188);
+const Color LabelColor = Color(1, 1, 1, 0.75f);
+const Color BannerColor = Color::FromBytes(8, 30, 70, 235);
+
+ui::Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 pos, Vector2 size,
+                int fontSize, Color color = Color::White(), ui::TextAnchor align = ui::TextAnchor::MiddleCenter,
+                bool bold = true) {
+  ui::Text* t = ui::CreateText(name, parent, text, fontSize, color, size);
+  if (bold) t->SetFontStyle(ui::FontStyle::Bold);
+  t->SetAlignment(align);
+  t->SetWrap(false);
+  ui::Place(t->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+  return t;
+}
+
+void Bind(ui::Button* button, std::function<void()> f) {
+  button->gameObject()->AddComponent<ButtonBinding>(button->onClick.Subscribe(std::move(f)));
+}
+
+teamui::Team* ResultBadge(const char* name, GameObject* parent, float x) {
+  ui::RectTransform* root = ui::Place(ui::CreateUiObject(name, parent), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 185}, {260, 130});
+  auto* badge = root->gameObject()->AddComponent<teamui::Team>();
+  ui::Image* logo = ui::CreateImage("Logo", root->gameObject(), nullptr, Color::White(), {96, 64});
+  ui::Place(logo->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 22}, {96, 64});
+  logo->SetPreserveAspect(true);
+  badge->logo = logo;
+  ui::Text* n = Label("Name", root->gameObject(), "", {0, -36}, {260, 36}, 24);
+  n->SetBestFit(true, 14, 24);
+  badge->teamName = n;
+  return badge;
+}
+
+// One statistic: its name over two bars meeting in the middle, the values at the outer ends.
+void StatRow(GameResultWindow* w, GameObject* parent, const std::string& key, float y,
+             std::array<pw::Ref<ui::Text>, 2>& texts, std::array<pw::Ref<ui::Image>, 2>& bars) {
+  Label("Label_" + key, parent, Vud::Get(key), {0, y + 30}, {400, 26}, 20, LabelColor);
+  for (int i = 0; i < 2; ++i) {
+    const float side = i == 0 ? -1.0f : 1.0f;
+    ui::Image* bar = ui::CreateImage(i == 0 ? "HomeBar" : "AwayBar", parent, ui::Sprites::Get("RoundedRectSmall"),
+                                     GameResultWindow::BarColor, {w->maxVisualWidth, w->maxVisualHeight});
+    bar->SetType(ui::Image::Type::Sliced);
+    ui::Place(bar->rectTransform(), {0.5f, 0.5f}, {i == 0 ? 1.0f : 0.0f, 0.5f}, {side * 6.0f, y},
+              {GameResultWindow::MinBarWidth, w->maxVisualHeight});
+    bars[i] = bar;
+    texts[i] = Label(i == 0 ? "HomeValue" : "AwayValue", parent, "0", {side * 400.0f, y}, {80, 38}, 28, Color::White(),
+                     i == 0 ? ui::TextAnchor::MiddleRight : ui::TextAnchor::MiddleLeft);
+  }
+}
+
+// Breathes on real time, so the prompt keeps moving over a paused game.
+class PromptPulse : public pw::Component {
+ public:
+  pw::Ref<ui::RectTransform> target;
+  void Start() override {
+    StartRoutine(ui::Tween::Loop(1.4f, [p = target](float v) {
+      if (p) p->transform().SetLocalScale(pw::Vector3(1.0f + 0.05f * v));
+    }, 0, ui::Ease::SineInOut, ui::TimeMode::Unscaled));
+  }
+};
+
+}  // namespace
+
+namespace MatchUi {
+
+GameResultWindow* BuildResultWindow(int sortingOrder) {
+  ui::Canvas* canvas = ui::CreateCanvas("GameResultWindow", sortingOrder);
+  GameObject* root = canvas->gameObject();
+  root->SetActive(false);  // woken wired
+  root->AddComponent<ui::CanvasGroup>();
+  auto* w = root->AddComponent<GameResultWindow>();
+  w->mainCanvas = canvas;
+
+  ui::Image* shade = ui::CreateImage("Shade", root, ui::Sprites::White(), Color(0, 0, 0, 0.55f), {0, 0});
+  shade->rectTransform()->SetAnchors({0, 0}, {1, 1});
+  shade->rectTransform()->SetSizeDelta({0, 0});
+
+  // The body scales in and out with the window's clips.
+  ui::RectTransform* body = ui::Place(ui::CreateUiObject("Body", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+  GameObject* b = body->gameObject();
+  ui::Image* edge = ui::CreateImage("PanelEdge", b, ui::Sprites::Get("RoundedRect"), PanelEdge, {912, 572});
+  edge->SetType(ui::Image::Type::Sliced);
+  ui::Place(edge->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {912, 572});
+  ui::Image* panel = ui::CreateImage("Panel", b, ui::Sprites::Get("RoundedRect"), PanelColor, {904, 564});
+  panel->SetType(ui::Image::Type::Sliced);
+  ui::Place(panel->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {904, 564});
+
+  w->header = Label("Header", b, "", {0, 268}, {600, 50}, 38);
+  w->homeTeam = ResultBadge("HomeTeam", b, -300);
+  w->awayTeam = ResultBadge("AwayTeam", b, 300);
+  w->scoreValue = Label("ScoreValue", b, "0-0", {0, 192}, {300, 84}, 72);
+  w->penaltyScoreValue = Label("PenaltyScoreValue", b, "", {0, 134}, {300, 34}, 28, LabelColor);
+  w->penaltyScoreValue->SetEnabled(false);
+  w->shootoutNotice = Label("ShootoutNotice", b, "", {0, 134}, {360, 34}, 24, Color::FromBytes(255, 210, 0));
+  w->shootoutNotice->SetEnabled(false);
+
+  StatRow(w, b, "game_stat_shots", 70, w->attempts, w->attemptsImage);
+  StatRow(w, b, "game_stat_on_target", 0, w->onTarget, w->onTargetImage);
+  StatRow(w, b, "game_stat_possession", -70, w->possession, w->possessionImage);
+  StatRow(w, b, "game_stat_passes", -140, w->passes, w->passesImage);
+
+  pw::Ref<GameResultWindow> self(w);
+  ui::RectTransform* pause = ui::Place(ui::CreateUiObject("PauseButtons", b), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -212}, {600, 70});
+  ui::Button* resume = ui::CreateButton("Resume", pause->gameObject(), Vud::Get("button_resume"), {260, 64});
+  ui::Place(resume->GetComponent<ui::RectTransform>(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-145, 0}, {260, 64});
+  Bind(resume, [self] {
+    if (self)
+      if (GameBase* g = self->MatchController()) g->ResumeClicked();
+  });
+  ui::Button* quit = ui::CreateButton("Quit", pause->gameObject(), Vud::Get("game_quit"), {260, 64},
+                                      Color::FromBytes(190, 50, 45));
+  ui::Place(quit->GetComponent<ui::RectTransform>(), {0.5f, 0.5f}, {0.5f, 0.5f}, {145, 0}, {260, 64});
+  Bind(quit, [self] {
+    if (self)
+      if (GameBase* g = self->MatchController()) g->QuitClicked(false);
+  });
+  w->pauseButtons = pause->gameObject();
+
+  ui::Button* cont = ui::CreateButton("Continue", b, Vud::Get("label_continue"), {300, 70},
+                                      Color::FromBytes(40, 170, 70));
+  w->continueButtonTr = ui::Place(cont->GetComponent<ui::RectTransform>(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {300, 70});
+  Bind(cont, [self] {
+    if (self) self->ContinueClicked();
+  });
+
+  auto* a = root->AddComponent<pw::Animator>();
+  a->LoadController("Animations/GameResultWindow");
+  // The pause screen opens at time scale 0.
+  a->updateMode = pw::AnimatorUpdateMode::UnscaledTime;
+  a->cullingMode = pw::AnimatorCullingMode::AlwaysAnimate;
+  w->animator = a;
+  root->SetActive(true);
+  w->Hide();
+  return w;
+}
+
+GoalScorerCopa* BuildGoalBanner(int sortingOrder) {
+  ui::Canvas* canvas = ui::CreateCanvas("GoalScorer", sortingOrder);
+  GameObject* root = canvas->gameObject();
+  root->SetActive(false);
+  auto* g = root->AddComponent<GoalScorerCopa>();
+  g->mainCanvas = canvas;
+
+  // Lower third: the name strip grows from its left edge, the second line hangs under it.
+  ui::RectTransform* anchor = ui::Place(ui::CreateUiObject("Anchor", root), {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 190}, {960, 200});
+  GameObject* a = anchor->gameObject();
+  ui::RectTransform* bgRt = ui::Place(ui::CreateUiObject("BgCanvas", a), {0.5f, 0.5f}, {0.0f, 0.5f}, {-400, 30}, {880, 96});
+  auto* bgCanvas = bgRt->gameObject()->AddComponent<ui::Canvas>();
+  bgRt->gameObject()->AddComponent<ui::RectMask>();
+  g->bgCanvas = bgCanvas;
+  ui::Image* strip = ui::CreateImage("Strip", bgRt->gameObject(), ui::Sprites::Get("RoundedRect"), BannerColor, {880, 96});
+  strip->SetType(ui::Image::Type::Sliced);
+  strip->rectTransform()->Stretch(0);
+  ui::Image* accent = ui::CreateImage("Accent", bgRt->gameObject(), ui::Sprites::White(), Color::FromBytes(255, 196, 0), {880, 6});
+  ui::Place(accent->rectTransform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0}, {852, 5});
+  ui::Image* glow = ui::CreateImage("Glow", bgRt->gameObject(), ui::Sprites::Get("glow"), Color(1, 1, 1, 0), {220, 96});
+  ui::Place(glow->rectTransform(), {0.0f, 0.5f}, {1.0f, 0.5f}, {0, 0}, {220, 96});
+  g->glowImg = glow;
+
+  ui::Text* name = Label("ScorerName", a, "", {-290 + 370, 30}, {740, 90}, GoalScorerCopa::NameFontSize,
+                         Color(1, 1, 1, 0), ui::TextAnchor::MiddleLeft);
+  name->SetSupportRichText(false);
+  g->scorerName = name;
+
+  ui::RectTransform* flavour = ui::Place(ui::CreateUiObject("FlavourBg", a), {0.5f, 0.5f}, {0.5f, 1.0f}, {-110, -18}, {520, 48});
+  ui::Image* fbg = ui::CreateImage("Bg", flavour->gameObject(), ui::Sprites::Get("RoundedRectSmall"), Color::White(), {520, 48});
+  fbg->SetType(ui::Image::Type::Sliced);
+  fbg->rectTransform()->Stretch(0);
+  g->flavourBg = flavour;
+  ui::Text* ft = Label("FlavourText", flavour->gameObject(), "", {0, 0}, {500, 44}, 28, Color(0, 0, 0, 0));
+  ft->SetSupportRichText(false);
+  g->flavourText = ft;
+
+  // The badge in a white frame at the strip's left end.
+  ui::RectTransform* logoTr = ui::Place(ui::CreateUiObject("LogoTr", a), {0.5f, 0.5f}, {0.5f, 0.5f}, {-440, 30}, {118, 118});
+  ui::Image* frame = ui::CreateImage("Frame", logoTr->gameObject(), ui::Sprites::Get("Circle"), Color::White(), {118, 118});
+  frame->rectTransform()->Stretch(0);
+  ui::Image* inner = ui::CreateImage("Inner", logoTr->gameObject(), ui::Sprites::Get("Circle"), BannerColor, {106, 106});
+  ui::Place(inner->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {106, 106});
+  ui::Image* logo = ui::CreateImage("TeamLogo", logoTr->gameObject(), nullptr, Color(1, 1, 1, 0), {78, 54});
+  ui::Place(logo->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {78, 54});
+  logo->SetPreserveAspect(true);
+  g->logoTr = logoTr;
+  g->teamLogo = logo;
+
+  root->SetActive(true);
+  g->Hide();
+  return g;
+}
+
+TransitionScreen* BuildTransitionScreen(int sortingOrder) {
+  OnClipExit::Register();  // before the animator binds the asset's hooks
+  ui::Canvas* canvas = ui::CreateCanvas("TransitionScreen", sortingOrder);
+  GameObject* root = canvas->gameObject();
+  root->SetActive(false);
+  // A band wider than any screen, leading and trailing edges in the game's colours.
+  ui::RectTransform* band = ui::Place(ui::CreateUiObject("Band", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {-3000, 0}, {2400, 1400});
+  ui::Image* fill = ui::CreateImage("Fill", band->gameObject(), ui::Sprites::Get("GradientVertical"),
+                                    Color::FromBytes(0, 84, 160), {2400, 1400});
+  fill->rectTransform()->Stretch(0);
+  for (float side : {-1.0f, 1.0f}) {
+    ui::Image* edge = ui::CreateImage(side < 0 ? "TrailEdge" : "LeadEdge", band->gameObject(), ui::Sprites::White(),
+                                      Color::FromBytes(255, 196, 0), {40, 1400});
+    ui::Place(edge->rectTransform(), {side < 0 ? 0.0f : 1.0f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 1400});
+    ui::Image* line = ui::CreateImage(side < 0 ? "TrailLine" : "LeadLine", band->gameObject(), ui::Sprites::White(),
+                                      Color::White(), {12, 1400});
+    ui::Place(line->rectTransform(), {side < 0 ? 0.0f : 1.0f, 0.5f}, {0.5f, 0.5f}, {-side * 44.0f, 0}, {12, 1400});
+  }
+  auto* a = root->AddComponent<pw::Animator>();
+  a->LoadController("Animations/TransitionScreen");
+  a->cullingMode = pw::AnimatorCullingMode::AlwaysAnimate;
+  auto* t = root->AddComponent<TransitionScreen>();
+  root->SetActive(true);
+  canvas->SetEnabled(false);
+  return t;
+}
+
+ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, int sortingOrder) {
+  ui::Canvas* canvas = ui::CreateCanvas(name, sortingOrder);
+  GameObject* root = canvas->gameObject();
+  ui::RectTransform* pulse = ui::Place(ui::CreateUiObject("Pulse", root), {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 120}, {560, 76});
+  ui::Image* bg = ui::CreateImage("Bg", pulse->gameObject(), ui::Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.55f), {560, 76});
+  bg->SetType(ui::Image::Type::Sliced);
+  bg->rectTransform()->Stretch(0);
+  bg->raycastTarget = false;
+  ui::Text* t = Label("Text", pulse->gameObject(), Vud::Get(textKey), {0, 0}, {540, 70}, 34);
+  t->raycastTarget = false;
+  root->AddComponent<PromptPulse>()->target = pulse;
+  canvas->SetEnabled(false);
+  return canvas;
+}
+
+void AddPenaltyRows(GameScore* score) {
+  if (!score) return;
+  for (int side = 0; side < 2; ++side) {
+    teamui::Team* badge = side == 0 ? score->homeTeam.Get() : score->awayTeam.Get();
+    GameObject* parent = badge ? badge->gameObject() : score->gameObject();
+    ui::RectTransform* rt = ui::Place(ui::CreateUiObject(side == 0 ? "HomePenalties" : "AwayPenalties", parent),
+                                      {0.5f, 0.5f}, {0.5f, 0.5f}, {side == 0 ? 10.0f : -10.0f, 0}, {130, 40});
+    auto* c = rt->gameObject()->AddComponent<ui::Canvas>();
+    auto* row = rt->gameObject()->AddComponent<PenaltyAttempts>();
+    row->mainCanvas = c;
+    for (int i = 0; i < PenaltyIconCount; ++i) {
+      ui::Image* icon = ui::CreateImage("Attempt" + std::to_string(i), rt->gameObject(), ui::Sprites::Get("Circle"),
+                                        row->clearedColor, {20, 20});
+      ui::Place(icon->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 2) * 25.0f, 0}, {20, 20});
+      row->attemptIcons.emplace_back(icon);
+    }
+    row->Hide();
+    (side == 0 ? score->homePenaltyAttempts : score->awayPenaltyAttempts) = row;
+  }
+}
+
+}  // namespace MatchUi

@@ -1,0 +1,32 @@
+#pragma once
+// Builders of the match scene's screens at the 1280x720 reference: the result window, the goal
+// banner, the wipe, the tap prompts and the score bar's shoot-out rows. Each builds its own
+// canvas (sorting order given) and returns the component; the windows start hidden.
+#include <string>
+
+namespace pw::ui {
+class Canvas;
+}
+class GameResultWindow;
+class GameScore;
+class GoalScorerCopa;
+class PenaltyAttempts;
+class TransitionScreen;
+
+namespace MatchUi {
+// Sorting orders above the top bar (10, 11) and the controls.
+constexpr int ResultWindowOrder = 40;
+constexpr int GoalBannerOrder = 30;
+constexpr int TapPromptOrder = 25;
+constexpr int TransitionOrder = 60;
+constexpr int PenaltyIconCount = 5;
+
+GameResultWindow* BuildResultWindow(int sortingOrder = ResultWindowOrder);
+GoalScorerCopa* BuildGoalBanner(int sortingOrder = GoalBannerOrder);
+TransitionScreen* BuildTransitionScreen(int sortingOrder = TransitionOrder);
+// A pulsing prompt near the bottom: "game_tap_to_play" (kick-off) or "game_tap_to_continue"
+// (trophy celebration). The canvas starts disabled.
+pw::ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, int sortingOrder = TapPromptOrder);
+// Puts a row of attempt icons under each badge of the score bar and hands them to it.
+void AddPenaltyRows(GameScore* score);
+}  // namespace MatchUi
