@@ -112,6 +112,33 @@ pw::ParticleSystem* ZoneBurst(GameObject* parent) {
   return Burst("ZoneBurst", parent, Color(0.3f, 1, 0.4f, 1), Color(1, 1, 0.5f, 1), 40, 6);
 }
 
+pw::ParticleSystem* Konfetti(const std::string& name, GameObject* parent, Vector3 localPos) {
+  auto* ps = Child(name, parent)->AddComponent<pw::ParticleSystem>();
+  ps->transform().SetLocalPosition(localPos);
+  ps->playOnAwake = false;
+  ps->looping = false;
+  ps->duration = 1.5f;
+  ps->rateOverTime = 60;
+  ps->bursts = {{0.0f, 80}};
+  ps->startLifetime = {3.0f, 4.5f};
+  ps->startSpeed = {0.5f, 2.0f};
+  ps->startSize = {0.08f, 0.16f};
+  ps->startRotation = {0.0f, 360.0f};
+  ps->startColor = Color::FromBytes(255, 60, 90);
+  ps->startColorMax = Color::FromBytes(60, 200, 255);
+  ps->gravityModifier = 0.5f;
+  ps->shape = pw::ParticleShape::Box;
+  ps->shapeBox = {9.0f, 0.5f, 2.0f};
+  ps->simulationSpace = pw::SimulationSpace::Local;
+  ps->SetMaterial(pw::Material::Create(pw::ShaderKind::Unlit));
+  return ps;
+}
+
+pw::ParticleSystem* CelebrationParticles(pw::Transform* parent) {
+  return Burst("CelebrationParticles", parent ? parent->gameObject() : nullptr, Color(1, 0.85f, 0.2f, 1),
+               Color(0.3f, 1, 0.5f, 1), 60, 7);
+}
+
 pw::ParticleSystem* DummyHitBurst(GameObject* parent) {
   return Burst("DummyHitBurst", parent, Color(1, 0.9f, 0.2f, 1), Color(1, 0.3f, 0.1f, 1), 25, 4);
 }

@@ -12,6 +12,7 @@ namespace pw {
 class GameObject;
 class Mesh;
 class ParticleSystem;
+class Transform;
 }  // namespace pw
 class Bublinka;
 class ChallengeBar;
@@ -52,6 +53,10 @@ Target* BoxTarget(const std::string& name, pw::Vector3 pos);
 pw::GameObject* Blockade(const std::string& name, pw::GameObject* parent, pw::Vector3 localPos, pw::Vector3 size);
 pw::ParticleSystem* ZoneBurst(pw::GameObject* parent);
 pw::ParticleSystem* DummyHitBurst(pw::GameObject* parent);
+// Confetti raining through the view from above `parent` (the camera) when a level is won.
+pw::ParticleSystem* Konfetti(const std::string& name, pw::GameObject* parent, pw::Vector3 localPos);
+// Win particles a mini-game sets at its anchors (the controller's celebration template).
+pw::ParticleSystem* CelebrationParticles(pw::Transform* parent);
 // A score or text floating up from a point.
 PratciseScoreText* ScoreText(pw::Vector3 pos, int score, pw::Color color);
 PratciseScoreText* ScoreText(pw::Vector3 pos, const std::string& text, pw::Color color);

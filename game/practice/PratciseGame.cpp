@@ -25,6 +25,7 @@
 #include "game/services/IAdFactory.h"
 #include "game/services/IAdProvider.h"
 #include "game/match/Ball.h"
+#include "game/match/CameraFollowTarget.h"
 #include "game/match/Stadium.h"
 #include "game/match/Weather.h"
 #include "engine/core/Random.h"
@@ -104,6 +105,9 @@ void PratciseGame::Awake() {
 void PratciseGame::OnEnable() {
   GameBase::OnEnable();
   _focus = pw::PlatformServices::Get().app().focusChanged.Subscribe([this](bool f) { OnApplicationFocus(f); });
+  if (!ball) ball = pw::Ref<::Ball>(::Ball::Instance());
+  if (::Ball* b = ball.Get()) _ownerChanged = b->OwnerChanged.Subscribe([this](BallOwner* o) { OnOwnerChanged(o); });
+  _cameraChanged = CameraFollowTarget::CameraChanged.Subscribe([this](const CameraMode&, int i) { OnCameraChanged(i); });
 }
 
 void PratciseGame::OnApplicationFocus(bool hasFocus) {
@@ -119,6 +123,8 @@ void PratciseGame::OnApplicationFocus(bool hasFocus) {
 
 void PratciseGame::OnDisable() {
   _focus.Reset();
+  _ownerChanged.Reset();
+  _cameraChanged.Reset();
   if (_achievProgress) _achievProgress->SaveProgress();
   GameBase::OnDisable();
 }
@@ -169,7 +175,8 @@ pw::Routine PratciseGame::StartRoutineBody() {
   if (bgCanvas) bgCanvas->SetActive(false);
   _audio = pw::Ref<AudioManager>(AudioManager::Instance());
   _leveling = pw::Ref<Leveling>(Leveling::Instance());
-  if (PlayerInputManager* c = gameControls.Get()) c->LockJoystick(true);
+  SetupCameraAndMarkers();
+  SetupNameLabel();
 
   if (_def && MiniGameRegistry::Has(_def->Data())) {
     if (!IsChallenge()) {
@@ -195,6 +202,7 @@ pw::Routine PratciseGame::StartRoutineBody() {
     }
     HideResult();
     ResetAttempts();
+    SetupTeamAndKits();
     _mode = PratciseGameMode::Normal;
     auto* go = pw::GameObject::Create("MiniGame");
     data = pw::Ref<PratciseData>(MiniGameRegistry::Build(_def->Data(), go));

@@ -14,7 +14,10 @@
 #include "game/content/GameType.h"
 #include "game/match/GameBase.h"
 #include "game/match/MatchContracts.h"
+#include "game/match/Team.h"
 #include "game/match/Weather.h"
+#include "game/practice/PlayerHandOver.h"
+#include "game/practice/PratciseWithEmotions.h"
 
 namespace pw {
 class GameObject;
@@ -38,6 +41,12 @@ class PratciseTapToContinue;
 class PracticeResultUI;
 struct ResultUIData;
 class PlayerInputManager;
+class PlayerNameDisplayDC;
+class PlayerSelector;
+class CameraFollowTarget;
+class PratciseScoreText;
+class TeamDefinition;
+class Ball;
 
 class PratciseGame : public GameBase, public IPracticeController {
  public:
@@ -59,6 +68,20 @@ class PratciseGame : public GameBase, public IPracticeController {
   pw::Ref<PracticeResultUI> resultUi;
   pw::Ref<PratciseChallengeStars> challengeStars;
   WeatherType weatherType = WeatherType::None;  // None: a random one
+  // For mini-games and footballers.
+  pw::Ref<CameraFollowTarget> pratciseCamera;
+  Team::PlayerTemplate playerTemplate, goalieTemplate;
+  // Kit descriptors of field players; the selected team's kits replace them at start.
+  std::string playerTexture = "kit/plain/1e5fb4/ffffff";
+  std::string enemyPlayerTexture = "kit/plain/c62828/ffffff";
+  pw::Ref<PlayerSelector> playerSelector, enemyPlayerSelector;
+  pw::Ref<PlayerNameDisplayDC> playerNameDisplayDC;
+  pw::Ref<PenaltyArrow> shootingArrow;
+  pw::Ref<::TackleLine> tackleLine;
+  pw::Ref<::PowerBooster> powerBooster;
+  std::vector<pw::Ref<pw::GameObject>> pratciseFluff;
+  ParticleTemplate celebrationParticlesTemplate;
+  pw::Ref<::Ball> ball;
 
   // Read by mini-games, footballers and screens.
   const BaseCareerDefinition* CareerDef() const { return _careerDef; }
@@ -81,6 +104,29 @@ class PratciseGame : public GameBase, public IPracticeController {
   bool ShowHintPending() const { return _showHint; }
   // The level was completed (all objectives, or a reached challenge rank).
   bool Won() const { return _won; }
+  const TeamDefinition* SelectedTeam() const { return _selectedTeam; }
+
+  // Services for mini-games.
+  // Dresses a spawned footballer: the user's side (isPlayerTeam) in one kit, the other side in
+  // the other, keepers in a random keeper kit, faces by the selected team.
+  void SetPlayerTexture(SoccerPlayer* player, bool isPlayerTeam);
+  void SetControlledPlayer(SoccerPlayer* p);
+  void ShowPlayerArrow(bool show) { _handOver.showArrows = show; }
+  void SetMode(PratciseGameMode mode) { _mode = mode; }
+  void SetCanShoot(bool canShoot) { _canShoot = canShoot; }
+  // The aim in degrees, clamped to the arrow's limits.
+  void SetShootingArrow(float x = 0.0f, float y = 25.0f);
+  float ShootingArrowX() const { return _shootingArrowX; }
+  float ShootingArrowY() const { return _shootingArrowY; }
+  void PratciseFluff(int index);
+  // A score text floating up under the mini-game's object (null without a mini-game).
+  PratciseScoreText* CreateScoreText(const pw::Vector3& position, const std::string& text, const pw::Color& color,
+                                     int size = 144);
+  PratciseScoreText* CreateScoreText(const pw::Vector3& position, int score, const pw::Color& color, int size = 144);
+  void CreateSmile(const pw::Vector3& /*position*/, bool /*success*/, float /*duration*/, float /*scale*/ = 1.0f) {}
+  // The ball's owner changed; the camera applied a preset.
+  void OnOwnerChanged(BallOwner* owner);
+  void OnCameraChanged(int presetIndex);
 
   // Reports and counter updates from the mini-game.
   void PratciseSuccess(float result = 0.0f, bool checkpoint = false, bool forceWin = false);
@@ -128,6 +174,15 @@ class PratciseGame : public GameBase, public IPracticeController {
   bool CanShoot() const override { return _canShoot; }
   void NextStage() override;
   std::string HintBubbleDefaultText() const override;
+  void SwitchControlledPlayer(SoccerPlayer* o, bool ignoreTimer = false, bool force = false) override {
+    _handOver.Switch(o, ignoreTimer, force);
+  }
+  SoccerPlayer* ControlledPlayer() const override { return _handOver.Controlled(); }
+  pw::Vector3 ShootingAngle() const override;
+  void UpdateShootingArrow(float x, float y) override;
+  PenaltyArrow* ShootingArrow() const override { return shootingArrow.Get(); }
+  ::TackleLine* TackleLine() const override { return tackleLine.Get(); }
+  ::PowerBooster* PowerBooster() const override { return powerBooster.Get(); }
 
   void Awake() override;
   void Start() override;
@@ -175,6 +230,9 @@ class PratciseGame : public GameBase, public IPracticeController {
   bool CompleteCareer(bool win);
   bool CompleteDaily(bool win);
   bool CompleteCup(bool win, bool vud);
+  void SetupTeamAndKits();
+  void SetupCameraAndMarkers();
+  void SetupNameLabel();
 
   const BaseCareerDefinition* _careerDef = nullptr;
   const PratciseDefinition* _def = nullptr;
@@ -209,5 +267,11 @@ class PratciseGame : public GameBase, public IPracticeController {
   int64_t _retryFrame = -1;
   bool _skipClicked = false;
   pw::Subscription _focus;
+  pw::Subscription _ownerChanged;
+  pw::Subscription _cameraChanged;
+  PlayerHandOver _handOver;
+  const TeamDefinition* _selectedTeam = nullptr;
+  float _shootingArrowX = 0.0f;
+  float _shootingArrowY = 25.0f;
   std::string _skipWarning;
 };

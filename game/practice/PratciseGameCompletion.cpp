@@ -21,6 +21,7 @@
 #include "game/content/VuDDefinition.h"
 #include <functional>
 #include "game/progress/Leveling.h"
+#include "game/players/PlayerNameDisplay.h"
 
 namespace {
 // The holder the level already has, or a fresh load kept for the rest of the level; null when
@@ -201,4 +202,18 @@ bool PratciseGame::SkipOffered() {
   if (!career) return false;
   std::shared_ptr<CareerProgressNode> node;
   return career->GetProgressById(row->Id(), node) && node->Open() && !node->Completed();
+}
+
+void PratciseGame::SetupNameLabel() {
+  PlayerNameDisplayDC* label = playerNameDisplayDC.Get();
+  if (!label) return;
+  if (_gameType != ::GameType::DailyChallenge) {
+    label->gameObject()->SetActive(false);
+    return;
+  }
+  auto* daily = LoadedHolder<DailyChallengeProgress>(_progress);
+  if (daily && daily->HasName()) {
+    label->SetPlayerName(daily->Save()->PlayerName());
+    label->gameObject()->SetActive(true);
+  }
 }

@@ -31,9 +31,7 @@
 #include "game/players/PlayerNameDisplay.h"
 #include "game/players/PlayerNameRender.h"
 #include "game/players/PlayerSelector.h"
-#include "game/players/Sipka.h"
 #include "game/players/SoccerPlayer.h"
-#include "game/players/TackleIndicators.h"
 #include "game/players/TackleLine.h"
 #include "game/players/ai/RegionFactory.h"
 #include "game/players/ai/Regions.h"
@@ -49,7 +47,6 @@ const char* KindName(int k) {
   static const char* names[] = {"shot", "pass", "chip", "penalty"};
   return names[k];
 }
-const char* SideName(const TeamBase* t) { return t && t->Side() == TeamSide::Away ? "away" : "home"; }
 }  // namespace
 
 // ---- ball-only kicks ----
@@ -148,27 +145,8 @@ void BallSandbox::Update() {
 
 // ---- the practice host ----
 
-namespace {
-// The markers of a footballer: his controller's, or the template's until a controller is installed.
-TackleIndicators* RingsOf(SoccerPlayer* p) {
-  if (AbstractController* c = p->Controller()) return c->Indicators();
-  return p->GetComponentInChildren<TackleIndicators>(true);
-}
-void ArrowsOf(SoccerPlayer* p, bool on) {
-  if (AbstractController* c = p->Controller())
-    c->EnableArrow(on);
-  else if (auto* s = p->GetComponentInChildren<Sipka>(true))
-    s->gameObject()->SetActive(on);
-}
-pw::Transform* SelectorOf(SoccerPlayer* p) {
-  if (AbstractController* c = p->Controller()) return c->SelectorTransform();
-  pw::Transform* t = p->transform().Find("selectorTransform");
-  return t;
-}
-}  // namespace
-
 void SandboxHost::OnEnable() {
-  if (Ball* b = Ball::Instance()) _ownerChanged = b->OwnerChanged.Subscribe([this](BallOwner* o) { OnOwnerChanged(o); });
+  if (Ball* b = Ball::Instance()) _ownerChanged = b->OwnerChanged.Subscribe([this](BallOwner* o) { handOver.OwnerChanged(o); });
 }
 
 void SandboxHost::OnDisable() { _ownerChanged.Reset(); }
@@ -181,51 +159,6 @@ void SandboxHost::UpdateBallFlags(bool goal, bool behindGoal, bool aut) {
     pw::Trace::Write("ball_behind_goal", {});
   else if (aut)
     pw::Trace::Write("ball_aut", {});
-}
-
-void SandboxHost::SwitchControlledPlayer(SoccerPlayer* o, bool ignoreTimer, bool force) {
-  if (!o) return;
-  TeamBase* team = o->ParentTeam();
-  if (!team || !team->IsPlayerControlled()) {
-    if (PlayerSelector* s = selector.Get()) s->SetAnchor(nullptr);
-    return;
-  }
-  SoccerPlayer* previous = controlled.Get();
-  if (!force && previous == o) return;
-  if (previous) {
-    previous->SetIsPlayerControlled(false);
-    if (showArrows) ArrowsOf(previous, false);
-    if (TackleIndicators* i = RingsOf(previous)) i->Hide();
-  }
-  o->SetIsPlayerControlled(true);
-  const bool keeper = o->Type() == FieldObjectType::Goalkeeper;
-  if (TackleIndicators* i = RingsOf(o)) i->SetIsTackler(true);
-  if (showArrows && !keeper) ArrowsOf(o, true);
-  if (PlayerSelector* s = selector.Get(); s && !keeper) s->SetAnchor(SelectorOf(o));
-  if (PlayerInputManager* controls = PlayerInputManager::instance())
-    controls->SetCurrentController(o->Controller(), ignoreTimer);
-  controlled = o;
-  if (PlayerNameDisplayDC* l = label.Get()) l->UpdateActive();
-  pw::Trace::Write("player_switched", {{"team", SideName(team)}, {"shirt", o->PlayerNumber()}});
-}
-
-void SandboxHost::OnOwnerChanged(BallOwner* owner) {
-  if (!owner) {
-    if (PlayerSelector* s = opponentSelector.Get()) s->SetAnchor(nullptr);
-    return;
-  }
-  pw::Trace::Write("ball_owner", {{"team", SideName(owner->ParentTeam())},
-                                  {"shirt", owner->PlayerNumber()},
-                                  {"inHands", owner->BallInHands()}});
-  TeamBase* team = owner->ParentTeam();
-  if (PlayerNameDisplayDC* l = label.Get()) l->UpdateActive();
-  if (team && team->IsPlayerControlled()) {
-    if (PlayerSelector* s = opponentSelector.Get()) s->SetAnchor(nullptr);
-    SwitchControlledPlayer(dynamic_cast<SoccerPlayer*>(owner), true, false);
-  } else if (PlayerSelector* s = opponentSelector.Get()) {
-    auto* p = dynamic_cast<SoccerPlayer*>(owner);
-    s->SetAnchor(owner->Type() == FieldObjectType::FieldPlayer && p ? SelectorOf(p) : nullptr);
-  }
 }
 
 // ---- the scene ----
@@ -316,8 +249,8 @@ void BuildBallSandboxScene() {
   controls->SetTeams(home, away);
   controls->SwitchByState(GameState::Match, true);
   host->powerBooster = controls->powerBooster;
-  host->selector = CreatePlayerSelector();
-  host->opponentSelector = CreatePlayerSelector();
+  host->handOver.selector = CreatePlayerSelector();
+  host->handOver.opponentSelector = CreatePlayerSelector();
   hostGo->SetActive(true);
 
   pw::ui::Canvas* hud = pw::ui::CreateCanvas("SandboxHint", 5);
@@ -336,7 +269,7 @@ void BuildBallSandboxScene() {
   auto* label = labels->gameObject()->AddComponent<PlayerNameDisplayDC>();
   label->playerNameRect = name->rectTransform();
   label->playerName = name;
-  host->label = label;
+  host->handOver.label = label;
 
   // The user's footballer starts on the ball.
   if (SoccerPlayer* first = home->players.size() > 1 ? home->players[1].Get() : nullptr) {

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/match/MatchContracts.h"
+#include "game/practice/PlayerHandOver.h"
 
 class Ball;
 class PlayerNameDisplayDC;
@@ -51,21 +52,18 @@ class SandboxHost : public pw::Component, public IPracticeController {
   PratciseGameMode Mode() const override { return PratciseGameMode::Normal; }
   bool CanAcceptBall() const override { return true; }
   void UpdateBallFlags(bool goal, bool behindGoal, bool aut) override;
-  void SwitchControlledPlayer(SoccerPlayer* p, bool ignoreTimer = false, bool force = false) override;
-  SoccerPlayer* ControlledPlayer() const override { return controlled.Get(); }
+  void SwitchControlledPlayer(SoccerPlayer* p, bool ignoreTimer = false, bool force = false) override {
+    handOver.Switch(p, ignoreTimer, force);
+  }
+  SoccerPlayer* ControlledPlayer() const override { return handOver.Controlled(); }
   ::TackleLine* TackleLine() const override { return tackleLine.Get(); }
   ::PowerBooster* PowerBooster() const override { return powerBooster.Get(); }
 
-  pw::Ref<SoccerPlayer> controlled;
   pw::Ref<::TackleLine> tackleLine;
   pw::Ref<::PowerBooster> powerBooster;
-  pw::Ref<PlayerSelector> selector;
-  pw::Ref<PlayerSelector> opponentSelector;
-  pw::Ref<PlayerNameDisplayDC> label;
-  bool showArrows = true;
+  PlayerHandOver handOver;  // markers, label and the controlled footballer
 
  private:
-  void OnOwnerChanged(BallOwner* owner);
   pw::Subscription _ownerChanged;
 };
 

@@ -2,6 +2,7 @@
 // result screen, controls and ball. The stadium and the level's mini-game come at start.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -15,6 +16,16 @@
 #include "game/core/Core.h"
 #include "game/match/Ball.h"
 #include "game/match/BallTemplate.h"
+#include "game/match/CameraFollowTarget.h"
+#include "game/match/CameraMode.h"
+#include "game/players/FootballerTemplate.h"
+#include "game/players/PenaltyArrow.h"
+#include "game/players/PitchMarkers.h"
+#include "game/players/TackleLine.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/players/PlayerNameDisplay.h"
+#include "game/players/PlayerSelector.h"
+#include "game/players/PowerBooster.h"
 #include "game/players/ControlsWindow.h"
 #include "game/players/PlayerInputManager.h"
 #include "game/practice/PracticePrefabs.h"
@@ -53,15 +64,23 @@ pw::GameObject* Counter(pw::GameObject* hud, const char* name, const char* label
 
 void BuildPracticeScene() {
   pw::RenderSettings::SetAmbientLight(Color(0.45f, 0.47f, 0.52f));
+  // The practice camera follows the ball on the match's presets; the stadium clamps it at start.
   auto* cam = pw::GameObject::Create("Main Camera");
+  cam->SetActive(false);
   cam->SetTag("MainCamera");
   auto* c = cam->AddComponent<pw::Camera>();
   c->fieldOfView = 50.0f;
   c->nearClipPlane = 0.3f;
-  c->farClipPlane = 500.0f;
+  c->farClipPlane = 600.0f;
   c->backgroundColor = Color(0.45f, 0.62f, 0.86f);
   cam->transform().SetPosition({-12.0f, 14.0f, -22.0f});
   cam->transform().LookAt(pw::Vector3(0.0f, 0.0f, 0.0f));
+  auto* camAnim = cam->AddComponent<pw::Animator>();
+  camAnim->LoadController("Animations/MatchCamera");
+  auto* follow = cam->AddComponent<CameraFollowTarget>();
+  follow->modes = CameraMode::LoadPresets();
+  follow->animator = pw::Ref<pw::Animator>(camAnim);
+  cam->SetActive(true);
   auto* sun = pw::GameObject::Create("Sun");
   sun->AddComponent<pw::Light>()->intensity = 0.9f;
   sun->transform().SetRotation(pw::Quat::Euler(55.0f, -30.0f, 0.0f));
@@ -74,6 +93,29 @@ void BuildPracticeScene() {
   auto* go = pw::GameObject::Create("PratciseGame");
   go->SetActive(false);
   auto* game = go->AddComponent<PratciseGame>();
+  game->pratciseCamera = follow;
+  game->playerTemplate = {[](pw::Transform* parent) { return CreateFootballer("Hrac", FieldObjectType::FieldPlayer, parent); },
+                          PlayerGeneration::Second};
+  game->goalieTemplate = {[](pw::Transform* parent) { return CreateFootballer("Brankar", FieldObjectType::Goalkeeper, parent); },
+                          PlayerGeneration::Second};
+  game->celebrationParticlesTemplate = PracticePrefabs::CelebrationParticles;
+  for (float x : {-3.5f, 3.5f})
+    game->konfetti.emplace_back(PracticePrefabs::Konfetti("Konfetti", cam, {x, 4.0f, 9.0f}));
+  game->tackleLine = PitchMarkers::CreateTackleLine();
+  game->shootingArrow = PitchMarkers::CreatePenaltyArrow();
+  game->playerSelector = CreatePlayerSelector();
+  game->enemyPlayerSelector = CreatePlayerSelector();
+  {
+    // The user's name under his footballer (daily challenges).
+    ui::Canvas* labels = ui::CreateCanvas("PlayerNameDisplayDC", 3);
+    ui::Text* name = ui::CreateText("PlayerName", labels->gameObject(), "", 20, Color::White(), {320, 30});
+    name->SetAlignment(ui::TextAnchor::MiddleCenter);
+    ui::Place(name->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 30});
+    auto* label = labels->gameObject()->AddComponent<PlayerNameDisplayDC>();
+    label->playerNameRect = name->rectTransform();
+    label->playerName = name;
+    game->playerNameDisplayDC = label;
+  }
 
   // The top HUD: objectives (or goals), attempts, time and score.
   ui::Canvas* hud = ui::CreateCanvas("HorneUI", 4);
@@ -104,6 +146,7 @@ void BuildPracticeScene() {
   PlayerInputManager* controls = CreateControlsWindow();
   controls->gameObject()->SetActive(false);  // shown when play starts
   game->gameControls = controls;
+  game->powerBooster = controls->powerBooster;
   game->resultUi = PracticeResultUI::Create(game);
   go->SetActive(true);
 }
