@@ -12,6 +12,7 @@
 #include "game/match/GameTeamStats.h"
 #include "game/match/MatchContracts.h"
 #include "game/match/Team.h"
+#include "game/players/AbstractController.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/players/ai/AI.h"
 #include "game/players/ai/RegionsUI.h"
@@ -113,17 +114,23 @@ void TeamSandboxHost::Restart() {
 void TeamSandboxHost::UpdateKeeperRelease() {
   Ball* b = Ball::Instance();
   auto* keeper = b ? dynamic_cast<SoccerPlayer*>(b->Owner()) : nullptr;
-  if (!keeper || keeper->Type() != FieldObjectType::Goalkeeper || !keeper->BallInHands()) {
+  // A keeper's turn of the brain does nothing, so whether he caught the ball in his hands or
+  // took it at his feet, this release is the only way it comes back into play.
+  if (!keeper || keeper->Type() != FieldObjectType::Goalkeeper) {
     _keeperHold = 0.0f;
     return;
   }
+  // The hold counts only while he stands ready, not while a dive or a catch still plays out.
+  AbstractController* c = keeper->Controller();
+  if (c && !c->IsReady()) return;
   _keeperHold += pw::Time::deltaTime();
   if (_keeperHold < KeeperHoldTime) return;
   _keeperHold = 0.0f;
   TeamBase* t = keeper->ParentTeam();
   const float x = t && t->FieldSide() == FieldSide::Right ? -KeeperReleaseX : KeeperReleaseX;
   ++_keeperReleases;
-  pw::Trace::Write("sandbox_keeper_release", {{"side", t && t->Side() == TeamSide::Away ? "away" : "home"}});
+  pw::Trace::Write("sandbox_keeper_release", {{"side", t && t->Side() == TeamSide::Away ? "away" : "home"},
+                                              {"hands", keeper->BallInHands()}});
   keeper->ShootBall(pw::Vector3(x, 0.0f, 0.0f), false);
 }
 

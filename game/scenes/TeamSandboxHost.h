@@ -1,8 +1,9 @@
 #pragma once
 // The team sandbox's host for computer-against-computer play: play goes live once both teams
 // have run out; after a goal or when the ball leaves the pitch the ball goes back to the centre
-// spot and both teams reset; a keeper holding the ball releases it after a second; and a
-// "sandbox_stats" trace line every 60 s and at the end gives both sides' figures.
+// spot and both teams reset; a keeper with the ball (in his hands or at his feet) releases it
+// after a second of standing ready; and a "sandbox_stats" trace line every 60 s and at the end
+// gives both sides' figures.
 #include <array>
 #include <string>
 

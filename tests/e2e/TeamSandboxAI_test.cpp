@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/match/Ball.h"
+#include "game/match/Branka.h"  // before Team.h
+#include "game/match/Team.h"
+#include "game/players/SoccerPlayer.h"
 #include "game/scenes/GameApp.h"
 #include "game/scenes/GameCommandLine.h"
 #include "game/scenes/TeamSandboxHost.h"
@@ -90,6 +93,33 @@ TEST(TeamSandboxAI, EveryBallOverATouchLineRestartsPlay) {
       restarted = std::abs(p.x) < 1.0f && std::abs(p.z) < 1.0f;
     }
     EXPECT_TRUE(restarted) << "the ball stays at z " << ball->Position().z << (ball->HasOwner() ? " with" : " without") << " an owner";
+  }
+}
+
+// A keeper may take the ball in his hands or at his feet; either way he plays it on after a second.
+TEST(TeamSandboxAI, AKeeperReleasesTheBallFromHandsOrFeet) {
+  for (bool hands : {true, false}) {
+    SCOPED_TRACE(hands ? "hands" : "feet");
+    pwtest::TestEngine engine;
+    RegisterGameScenes(engine->scenes());
+    pw::SceneManager::LoadScene("TeamSandbox");
+    engine.Frames(1);
+    auto hosts = pw::GameObject::FindObjectsOfType<TeamSandboxHost>();
+    ASSERT_EQ(hosts.size(), 1u);
+    for (int f = 0; f < 60 * 30 && !hosts[0]->IsPlaying(); ++f) engine.Frames(1);
+    ASSERT_TRUE(hosts[0]->IsPlaying());
+    Team* home = nullptr;
+    for (Team* t : pw::GameObject::FindObjectsOfType<Team>())
+      if (t->Side() == TeamSide::Home) home = t;
+    ASSERT_NE(home, nullptr);
+    SoccerPlayer* keeper = home->Brankar();
+    Ball* ball = Ball::Instance();
+    ASSERT_TRUE(keeper && ball);
+    if (BallOwner* o = ball->Owner()) o->GiveBall(nullptr);
+    keeper->GiveBall(ball, hands);
+    ASSERT_EQ(ball->Owner(), keeper);
+    engine.Frames(60 * 4);
+    EXPECT_NE(ball->Owner(), keeper) << "he still holds it";
   }
 }
 
