@@ -12,6 +12,7 @@ void RegisterUiDemoScene(pw::SceneSystem& scenes);
 void RegisterPracticeKitScene(pw::SceneSystem& scenes);
 void RegisterCrowdScenes(pw::SceneSystem& scenes);
 void RegisterPracticeScene(pw::SceneSystem& scenes);
+void RegisterMatchScreensScene(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
   // Every footballer template is of the second generation, unless a test installed its own.
@@ -24,4 +25,5 @@ void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterPracticeKitScene(scenes);
   RegisterCrowdScenes(scenes);
   RegisterPracticeScene(scenes);
+  RegisterMatchScreensScene(scenes);
 }

@@ -19,6 +19,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/Vud.h"
 #include "game/ui/base/Team.h"
+#include "game/ui/base/XpBar.h"
 
 namespace {
 void SetTextOf(const pw::Ref<pw::ui::Text>& t, const std::string& s) {
@@ -106,7 +107,6 @@ void GameResultWindow::SetStat(const std::array<pw::Ref<pw::ui::Text>, 2>& texts
 void GameResultWindow::SetValues(bool pause, int xpFrom, int xpTo) {
   isPause = pause;
   _animXpTo = 0;
-  _xpFrom = xpFrom;
   Activate(pauseButtons, pause);
   if (continueButtonTr) continueButtonTr->gameObject()->SetActive(!pause);
   if (pause) SetTextOf(header, Vud::Get("pause_title"));
@@ -119,7 +119,10 @@ void GameResultWindow::SetValues(bool pause, int xpFrom, int xpTo) {
   } else if (!pause) {
     if (continueButtonTr) continueButtonTr->SetAnchoredPosition({0.0f, -300.0f});
   }
-  Activate(xpBarObject, xpShown);
+  if (XpBar* bar = xpBar.Get()) {
+    bar->gameObject()->SetActive(xpShown);
+    if (xpShown) bar->Setup(xpFrom, xpFrom != xpTo);
+  }
   if (pw::ui::Text* n = shootoutNotice.Get()) {
     n->SetEnabled(!pause && _isShootout);
     n->SetText(Vud::Get("game_shootout_notice"));
@@ -179,6 +182,8 @@ void GameResultWindow::HideEvent() {
 }
 
 void GameResultWindow::EventXpBar() {
-  if (!xpBarObject || _animXpTo <= 0) return;
+  XpBar* bar = xpBar.Get();
+  if (!bar || _animXpTo <= 0) return;
+  bar->StartLerp(_animXpTo);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayRandomSoundOfType(SoundType::CareerXpProgress);
 }

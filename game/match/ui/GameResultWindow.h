@@ -31,6 +31,7 @@ class GameBase;
 class GameStats;
 class IMatchController;
 class TeamDefinition;
+class XpBar;
 
 class GameResultWindow : public GameWindow {
  public:
@@ -86,7 +87,7 @@ class GameResultWindow : public GameWindow {
   std::array<pw::Ref<pw::ui::Text>, 2> attempts, onTarget, possession, passes;
   std::array<pw::Ref<pw::ui::Image>, 2> attemptsImage, onTargetImage, possessionImage, passesImage;
   pw::Ref<pw::ui::RectTransform> continueButtonTr;
-  pw::Ref<pw::GameObject> xpBarObject;   // the practice match's experience bar, when built
+  pw::Ref<XpBar> xpBar;                  // shown after a practice match
   pw::Ref<pw::GameObject> pauseButtons;  // resume and quit
   pw::Ref<pw::ui::Text> shootoutNotice;  // under the score when closing starts the shoot-out
   pw::Ref<pw::Animator> animator;        // "show", "hide", "showInstant", "hideInstant"
@@ -105,5 +106,4 @@ class GameResultWindow : public GameWindow {
   bool _continueClicked = false;
   bool isPause = false;
   int _animXpTo = 0;
-  int _xpFrom = 0;
 };

@@ -20,6 +20,7 @@
 #include "game/services/Vud.h"
 #include "game/ui/base/PromptWindow.h"
 #include "game/ui/base/Team.h"
+#include "game/ui/base/XpBar.h"
 
 namespace ui = pw::ui;
 using pw::Color;
@@ -49,7 +50,7 @@ void Bind(ui::Button* button, std::function<void()> f) {
 }
 
 teamui::Team* ResultBadge(const char* name, GameObject* parent, float x) {
-  ui::RectTransform* root = ui::Place(ui::CreateUiObject(name, parent), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 185}, {260, 130});
+  ui::RectTransform* root = ui::Place(ui::CreateUiObject(name, parent), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 150}, {260, 130});
   auto* badge = root->gameObject()->AddComponent<teamui::Team>();
   ui::Image* logo = ui::CreateImage("Logo", root->gameObject(), nullptr, Color::White(), {96, 64});
   ui::Place(logo->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 22}, {96, 64});
@@ -64,7 +65,7 @@ teamui::Team* ResultBadge(const char* name, GameObject* parent, float x) {
 // One statistic: its name over two bars meeting in the middle, the values at the outer ends.
 void StatRow(GameResultWindow* w, GameObject* parent, const std::string& key, float y,
              std::array<pw::Ref<ui::Text>, 2>& texts, std::array<pw::Ref<ui::Image>, 2>& bars) {
-  Label("Label_" + key, parent, Vud::Get(key), {0, y + 30}, {400, 26}, 20, LabelColor);
+  Label("Label_" + key, parent, Vud::Get(key), {0, y + 32}, {400, 26}, 20, LabelColor);
   for (int i = 0; i < 2; ++i) {
     const float side = i == 0 ? -1.0f : 1.0f;
     ui::Image* bar = ui::CreateImage(i == 0 ? "HomeBar" : "AwayBar", parent, ui::Sprites::Get("RoundedRectSmall"),
@@ -108,29 +109,29 @@ GameResultWindow* BuildResultWindow(int sortingOrder) {
   // The body scales in and out with the window's clips.
   ui::RectTransform* body = ui::Place(ui::CreateUiObject("Body", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1280, 720});
   GameObject* b = body->gameObject();
-  ui::Image* edge = ui::CreateImage("PanelEdge", b, ui::Sprites::Get("RoundedRect"), PanelEdge, {912, 572});
+  ui::Image* edge = ui::CreateImage("PanelEdge", b, ui::Sprites::Get("RoundedRect"), PanelEdge, {912, 538});
   edge->SetType(ui::Image::Type::Sliced);
-  ui::Place(edge->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {912, 572});
-  ui::Image* panel = ui::CreateImage("Panel", b, ui::Sprites::Get("RoundedRect"), PanelColor, {904, 564});
+  ui::Place(edge->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 5}, {912, 538});
+  ui::Image* panel = ui::CreateImage("Panel", b, ui::Sprites::Get("RoundedRect"), PanelColor, {904, 530});
   panel->SetType(ui::Image::Type::Sliced);
-  ui::Place(panel->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {904, 564});
+  ui::Place(panel->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 5}, {904, 530});
 
-  w->header = Label("Header", b, "", {0, 268}, {600, 50}, 38);
+  w->header = Label("Header", b, "", {0, 232}, {600, 50}, 38);
   w->homeTeam = ResultBadge("HomeTeam", b, -300);
   w->awayTeam = ResultBadge("AwayTeam", b, 300);
-  w->scoreValue = Label("ScoreValue", b, "0-0", {0, 192}, {300, 84}, 72);
-  w->penaltyScoreValue = Label("PenaltyScoreValue", b, "", {0, 134}, {300, 34}, 28, LabelColor);
+  w->scoreValue = Label("ScoreValue", b, "0-0", {0, 158}, {300, 84}, 72);
+  w->penaltyScoreValue = Label("PenaltyScoreValue", b, "", {0, 104}, {300, 34}, 28, LabelColor);
   w->penaltyScoreValue->SetEnabled(false);
-  w->shootoutNotice = Label("ShootoutNotice", b, "", {0, 134}, {360, 34}, 24, Color::FromBytes(255, 210, 0));
+  w->shootoutNotice = Label("ShootoutNotice", b, "", {0, 104}, {420, 34}, 24, Color::FromBytes(255, 210, 0));
   w->shootoutNotice->SetEnabled(false);
 
-  StatRow(w, b, "game_stat_shots", 70, w->attempts, w->attemptsImage);
-  StatRow(w, b, "game_stat_on_target", 0, w->onTarget, w->onTargetImage);
-  StatRow(w, b, "game_stat_possession", -70, w->possession, w->possessionImage);
-  StatRow(w, b, "game_stat_passes", -140, w->passes, w->passesImage);
+  StatRow(w, b, "game_stat_shots", 34, w->attempts, w->attemptsImage);
+  StatRow(w, b, "game_stat_on_target", -32, w->onTarget, w->onTargetImage);
+  StatRow(w, b, "game_stat_possession", -98, w->possession, w->possessionImage);
+  StatRow(w, b, "game_stat_passes", -164, w->passes, w->passesImage);
 
   pw::Ref<GameResultWindow> self(w);
-  ui::RectTransform* pause = ui::Place(ui::CreateUiObject("PauseButtons", b), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -212}, {600, 70});
+  ui::RectTransform* pause = ui::Place(ui::CreateUiObject("PauseButtons", b), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -222}, {600, 70});
   ui::Button* resume = ui::CreateButton("Resume", pause->gameObject(), Vud::Get("button_resume"), {260, 64});
   ui::Place(resume->GetComponent<ui::RectTransform>(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-145, 0}, {260, 64});
   Bind(resume, [self] {
@@ -152,6 +153,11 @@ GameResultWindow* BuildResultWindow(int sortingOrder) {
   Bind(cont, [self] {
     if (self) self->ContinueClicked();
   });
+
+  XpBar* xp = XpBar::Create(b);
+  ui::Place(xp->GetComponent<ui::RectTransform>(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-160, -300}, {XpBar::Width, XpBar::Height});
+  xp->gameObject()->SetActive(false);
+  w->xpBar = xp;
 
   auto* a = root->AddComponent<pw::Animator>();
   a->LoadController("Animations/GameResultWindow");
@@ -225,9 +231,12 @@ TransitionScreen* BuildTransitionScreen(int sortingOrder) {
   root->SetActive(false);
   // A band wider than any screen, leading and trailing edges in the game's colours.
   ui::RectTransform* band = ui::Place(ui::CreateUiObject("Band", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {-3000, 0}, {2400, 1400});
-  ui::Image* fill = ui::CreateImage("Fill", band->gameObject(), ui::Sprites::Get("GradientVertical"),
-                                    Color::FromBytes(0, 84, 160), {2400, 1400});
+  ui::Image* fill = ui::CreateImage("Fill", band->gameObject(), ui::Sprites::White(), Color::FromBytes(0, 84, 160),
+                                    {2400, 1400});
   fill->rectTransform()->Stretch(0);
+  ui::Image* shade = ui::CreateImage("Shade", band->gameObject(), ui::Sprites::Get("GradientVertical"),
+                                     Color::FromBytes(0, 40, 90), {2400, 1400});
+  shade->rectTransform()->Stretch(0);
   for (float side : {-1.0f, 1.0f}) {
     ui::Image* edge = ui::CreateImage(side < 0 ? "TrailEdge" : "LeadEdge", band->gameObject(), ui::Sprites::White(),
                                       Color::FromBytes(255, 196, 0), {40, 1400});
@@ -266,7 +275,7 @@ void AddPenaltyRows(GameScore* score) {
     teamui::Team* badge = side == 0 ? score->homeTeam.Get() : score->awayTeam.Get();
     GameObject* parent = badge ? badge->gameObject() : score->gameObject();
     ui::RectTransform* rt = ui::Place(ui::CreateUiObject(side == 0 ? "HomePenalties" : "AwayPenalties", parent),
-                                      {0.5f, 0.5f}, {0.5f, 0.5f}, {side == 0 ? 10.0f : -10.0f, 0}, {130, 40});
+                                      {0.5f, 0.5f}, {0.5f, 0.5f}, {side == 0 ? 26.0f : -26.0f, 0}, {130, 40});
     auto* c = rt->gameObject()->AddComponent<ui::Canvas>();
     auto* row = rt->gameObject()->AddComponent<PenaltyAttempts>();
     row->mainCanvas = c;

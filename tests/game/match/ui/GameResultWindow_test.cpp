@@ -10,7 +10,9 @@
 #include "game/match/GameInfo.h"
 #include "game/match/GameStats.h"
 #include "game/match/ui/MatchUi.h"
+#include "game/progress/Leveling.h"
 #include "game/services/Vud.h"
+#include "game/ui/base/XpBar.h"
 #include "support/TestEngine.h"
 #include "MatchUiDoubles.h"
 
@@ -138,4 +140,31 @@ TEST_F(ResultWindowFixture, PauseLayoutShowsItsButtonsAndTalksToTheController) {
   GameInfo::Instance()->SetPratciseGame(1);
   Open(false);
   EXPECT_EQ(w->continueButtonTr->anchoredPosition(), pw::Vector2(380, -300)) << "room for the experience bar";
+}
+
+TEST_F(ResultWindowFixture, PracticeMatchFillsTheExperienceBarUnlessAShootoutFollows) {
+  pw::GameObject::Create("Leveling")->AddComponent<Leveling>();  // the game's level table
+  GameInfo::Instance()->SetPratciseGame(1);
+  w->SetFullTime(false);
+  w->ResetValues();
+  w->SetValues(false, 10, 20);
+  EXPECT_TRUE(w->xpBar->gameObject()->activeSelf());
+  const float before = w->xpBar->Fill();
+  w->Show();
+  engine.Frames(60);  // the show clip asks for the fill near its end
+  EXPECT_GT(w->xpBar->Fill(), before + 0.01f);
+
+  w->SetValues(false, 100, 100);  // nothing gained: shown, not filled
+  w->Show();
+  engine.Frames(30);
+  EXPECT_TRUE(w->xpBar->gameObject()->activeSelf());
+
+  w->SetFullTime(true);
+  w->SetValues(false, 100, 180);
+  EXPECT_FALSE(w->xpBar->gameObject()->activeSelf());
+  EXPECT_TRUE(w->shootoutNotice->enabled());
+  EXPECT_EQ(w->shootoutNotice->text(), Vud::Get("game_shootout_notice"));
+  GameInfo::Instance()->SetQuickMatchGame(false);
+  w->SetValues(false, 100, 180);
+  EXPECT_FALSE(w->xpBar->gameObject()->activeSelf()) << "only a practice match shows the bar";
 }
