@@ -73,10 +73,6 @@ void TeamSandbox::Aut() {
 
 ::AI* TeamSandbox::AI() const { return host ? host->AI() : nullptr; }
 
-void TeamSandbox::StatUpdated(TeamSide side, GameStatType type, bool) {
-  if (TeamSandboxHost* h = host.Get()) h->StatUpdated(side, type);
-}
-
 bool TeamSandbox::Sounds() const { return pw::Prefs::Current().GetInt(Core::SoundToggleKey, 1) == 1; }
 
 pw::Camera* TeamSandbox::Camera() const {

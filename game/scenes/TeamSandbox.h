@@ -41,7 +41,6 @@ class TeamSandbox : public GameBase, public IMatchController {
   void Aut() override;
   ::AI* AI() const override;
   bool IsPaused() const override { return GameBase::IsPaused(); }
-  void StatUpdated(TeamSide side, GameStatType type, bool complete) override;
   void BallStopped() override {}
   void SetupStadion(Stadium* s) override;
   void SetupHrisko(::RegionFactory* f) override;

@@ -49,8 +49,15 @@ void TeamSandboxHost::Goal(TeamBase* scoring) {
 
 void TeamSandboxHost::BallLeft() { _restartPending = true; }
 
-void TeamSandboxHost::StatUpdated(TeamSide side, GameStatType type) {
-  if (type == GameStatType::Tackle || type == GameStatType::SlideTackle) ++_tackles[Slot(side)];
+// Footballers report a tackle to the match only when the user's footballer makes it, so the
+// computer's tackles are counted here, as each footballer starts one.
+void TeamSandboxHost::CountTackles() {
+  for (int i = 0; i < 22; ++i) {
+    SoccerPlayer* p = Footballer(i);
+    const bool tackling = p && p->State() == PlayerState::Tackling;
+    if (tackling && !_wasTackling[static_cast<size_t>(i)]) ++_tackles[i < 11 ? 0 : 1];
+    _wasTackling[static_cast<size_t>(i)] = tackling;
+  }
 }
 
 void TeamSandboxHost::StartPlay() {
@@ -144,6 +151,7 @@ void TeamSandboxHost::Update() {
   if (pw::Input::GetKeyDown("[")) ShowFootballer(-1);
   if (pw::Input::GetKeyDown("]")) ShowFootballer(1);
   UpdateKeeperRelease();
+  CountTackles();
   _statsTimer += pw::Time::deltaTime();
   if (_statsTimer >= StatsInterval) {
     _statsTimer -= StatsInterval;

@@ -35,12 +35,13 @@ class TeamSandboxHost : public pw::Component {
   void Setup(Team* home, Team* away, AI* ai);
   RegionsUI* Overlay() const { return _overlay.Get(); }
   bool IsPlaying() const { return _playing; }
+  // Tackles started by the side's footballers since play went live.
+  int Tackles(TeamSide side) const { return _tackles[side == TeamSide::Home ? 0 : 1]; }
   ::AI* AI() const { return _ai.Get(); }
 
   // What the match contract reports to the host.
   void Goal(TeamBase* scoring);
   void BallLeft();
-  void StatUpdated(TeamSide side, GameStatType type);
 
   void Update() override;
   void OnDestroy() override;
@@ -49,6 +50,7 @@ class TeamSandboxHost : public pw::Component {
   void StartPlay();
   void Restart();
   void UpdateKeeperRelease();
+  void CountTackles();
   void TraceStats(const char* when);
   void ShowOverlay(bool on);
   void ShowFootballer(int step);
@@ -69,5 +71,6 @@ class TeamSandboxHost : public pw::Component {
   int _keeperReleases = 0;
   std::array<int, 2> _goals{};
   std::array<int, 2> _tackles{};
+  std::array<bool, 22> _wasTackling{};
   bool _traced = false;
 };

@@ -123,6 +123,34 @@ TEST(TeamSandboxAI, AKeeperReleasesTheBallFromHandsOrFeet) {
   }
 }
 
+// Footballers report tackles to the match only for the user's tackler, so the sandbox's own
+// count must see the computer's tackles.
+TEST(TeamSandboxAI, AComputerTackleCountsForItsSide) {
+  pwtest::TestEngine engine;
+  RegisterGameScenes(engine->scenes());
+  pw::SceneManager::LoadScene("TeamSandbox");
+  engine.Frames(1);
+  auto hosts = pw::GameObject::FindObjectsOfType<TeamSandboxHost>();
+  ASSERT_EQ(hosts.size(), 1u);
+  TeamSandboxHost* host = hosts[0];
+  for (int f = 0; f < 60 * 30 && !host->IsPlaying(); ++f) engine.Frames(1);
+  ASSERT_TRUE(host->IsPlaying());
+  Team* away = nullptr;
+  Team* home = nullptr;
+  for (Team* t : pw::GameObject::FindObjectsOfType<Team>()) (t->Side() == TeamSide::Home ? home : away) = t;
+  ASSERT_TRUE(home && away);
+  const int before = host->Tackles(TeamSide::Away);
+  SoccerPlayer* tackler = away->GetPlayerAt(5);
+  SoccerPlayer* victim = home->GetPlayerAt(5);
+  ASSERT_TRUE(tackler && victim);
+  tackler->SetTackleTarget(victim);
+  tackler->TacklePlayer(false);
+  ASSERT_EQ(tackler->State(), PlayerState::Tackling);
+  engine.Frames(2);
+  EXPECT_EQ(host->Tackles(TeamSide::Away), before + 1);
+  EXPECT_EQ(host->Tackles(TeamSide::Home), 0);
+}
+
 TEST(TeamSandboxAI, OverlayFlagTakesASideAndASlot) {
   struct Case {
     const char* value;
