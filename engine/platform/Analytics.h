@@ -22,6 +22,10 @@ class Analytics {
   void TutorialStart(const std::string& tutorial);
   void TutorialComplete(const std::string& tutorial);
 
+  // The data-privacy page of the service; the stand-in answers from its setting.
+  void SetPrivacyUrl(std::string url) { privacyUrl_ = std::move(url); }
+  const std::string& PrivacyUrl() const { return privacyUrl_; }
+
   const std::filesystem::path& file() const { return file_; }
   void SetClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
 
@@ -29,6 +33,7 @@ class Analytics {
   void Append(const char* kind, const std::string& name, const nlohmann::json& params);
   std::filesystem::path file_;
   std::function<int64_t()> clock_;
+  std::string privacyUrl_;
 };
 
 }  // namespace pw

@@ -17,6 +17,7 @@ PlatformServices::PlatformServices(PlatformSettings settings) : settings_(std::m
   notifications_ = std::make_unique<LocalNotifications>(e.dataDir() / "notifications.json", settings_.notificationsAvailable);
   notifications_->SetLaunchNotificationId(settings_.launchNotificationId);
   analytics_ = std::make_unique<Analytics>(e.dataDir() / "analytics.jsonl");
+  analytics_->SetPrivacyUrl(settings_.privacyUrl);
   store_ = std::make_unique<StoreLinks>(settings_.openUrls && !e.headless());
   connectivity_ = std::make_unique<Connectivity>(settings_.online);
   connectivity_->SetForceTimeout(settings_.connectivityTimeout);

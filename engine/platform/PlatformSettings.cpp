@@ -50,6 +50,7 @@ void Apply(PlatformSettings& s, const std::string& name, const std::string& valu
   else if (name == "launchNotificationId") ok = ParseInt(value, s.launchNotificationId);
   else if (name == "appId") s.appId = value;
   else if (name == "openUrls") ok = ParseBool(value, s.openUrls);
+  else if (name == "privacyUrl") s.privacyUrl = value;
   else ok = false;
   if (!ok && warnings) warnings->push_back("platform setting " + name + ": unusable value '" + value + "'");
 }
@@ -97,7 +98,8 @@ PlatformSettings PlatformSettings::Load(const std::filesystem::path& dataDir, st
       {"PW_AD_APP_KEY", "adAppKey"},      {"PW_AD_LOAD_SECONDS", "adLoadSeconds"},
       {"PW_AD_CARD_SECONDS", "adCardSeconds"}, {"PW_ONLINE", "online"}, {"PW_CONNECTIVITY_TIMEOUT", "connectivityTimeout"},
       {"PW_NOTIFICATIONS", "notificationsAvailable"}, {"PW_LAUNCH_NOTIFICATION", "launchNotificationId"},
-      {"PW_APP_ID", "appId"},             {"PW_OPEN_URLS", "openUrls"}};
+      {"PW_APP_ID", "appId"},             {"PW_OPEN_URLS", "openUrls"},
+      {"PW_PRIVACY_URL", "privacyUrl"}};
   for (auto& [var, name] : env)
     if (const char* v = std::getenv(var)) Apply(s, name, v, warnings);
   return s;

@@ -57,6 +57,28 @@ bool StoreLinks::OpenURL(std::string_view url) {
   return true;
 }
 
+bool StoreLinks::IsSafeWebPage(std::string_view url) {
+  constexpr std::string_view kHttps = "https://";
+  if (!url.starts_with(kHttps) || url.size() > 2048) return false;
+  std::string_view rest = url.substr(kHttps.size());
+  if (rest.empty() || rest[0] == '/' || rest[0] == '.') return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f || c == '"' || c == '\\' || c == '`') return false;
+  return true;
+}
+
+bool StoreLinks::OpenWebPage(std::string_view url) {
+  if (!IsSafeWebPage(url)) {
+    Log::Warn("store: refusing to open a web page that is not a plain https address");
+    Trace::Write("url_refused", {{"url", std::string(url.substr(0, 200))}});
+    return false;
+  }
+  last_ = std::string(url);
+  bool launched = launch_ && Launch(last_);
+  Trace::Write("url_opened", {{"url", last_}, {"launched", launched}});
+  return true;
+}
+
 bool StoreLinks::OpenStorePage(std::string_view appId) {
   return OpenURL(std::string(kMarketPrefix) + std::string(appId));
 }

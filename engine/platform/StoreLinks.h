@@ -22,6 +22,10 @@ class StoreLinks {
   // True when the URL was accepted (and launched when launching is on).
   bool OpenURL(std::string_view url);
   bool OpenStorePage(std::string_view appId);
+  // A web page: only "https://" with a host and no spaces or control characters; anything else
+  // is refused and traced.
+  static bool IsSafeWebPage(std::string_view url);
+  bool OpenWebPage(std::string_view url);
 
   void SetLaunch(bool launch) { launch_ = launch; }
   const std::string& lastOpened() const { return last_; }

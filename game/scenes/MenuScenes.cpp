@@ -15,14 +15,22 @@
 #include "game/services/AudioMusic.h"
 #include "game/ui/shell/LoadingAnim.h"
 #include "game/ui/shell/MainMenu.h"
+#include "game/ui/shell/ConfirmWindow.h"
+#include "game/ui/shell/Help.h"
+#include "game/ui/shell/HelpWindow.h"
+#include "game/ui/shell/MainMenuButtonsWindow.h"
+#include "game/ui/shell/MenuLayouts.h"
 #include "game/ui/shell/PlaceholderMode.h"
+#include "game/ui/shell/PlaceholderWindow.h"
+#include "game/ui/shell/Settings.h"
+#include "game/ui/shell/TopLeftMenu.h"
 
 namespace {
 using namespace pw::ui;
 
 // Canvas sorting orders, background up to the spinner.
-constexpr int BackgroundOrder = 0, HomeOrder = 10, TopBarOrder = 20, WindowsOrder = 40, SmallSpinnerOrder = 480,
-              SpinnerOrder = 500;
+constexpr int BackgroundOrder = 0, HomeOrder = 10, TopBarOrder = 20, WindowsOrder = 40, PopupOrder = 300,
+              SmallSpinnerOrder = 480, SpinnerOrder = 500;
 
 // Navy gradient with faint pitch lines.
 Image* BuildBackdrop(pw::GameObject* root) {
@@ -76,37 +84,41 @@ void BuildMenuObjects() {
   auto* audioGo = pw::GameObject::Create("AudioManager", &root->transform());
   audioGo->AddComponent<pw::AudioSource>();
   audioGo->AddComponent<AudioManager>()->sounds = AudioManager::LoadTable();
-  auto* musicGo = pw::GameObject::Create("bgMusic", &root->transform());
-  auto* musicSource = musicGo->AddComponent<pw::AudioSource>();
-  musicSource->clip = pw::AudioClip::Load("Sounds/MenuMusic");
-  musicSource->loop = true;
-  auto* music = musicGo->AddComponent<AudioMusic>();
 
   auto* menu = root->AddComponent<MainMenu>();
   menu->bgImage = pw::Ref<Image>(bgImage);
-  menu->bgMusic = pw::Ref<AudioMusic>(music);
   // The slot order is fixed: the sections rely on slots 1 and 4 to 6.
   for (GameModeType t : {GameModeType::Career_Basics, GameModeType::DailyChallenges, GameModeType::VUD, GameModeType::Zeri,
                          GameModeType::Season, GameModeType::Tournament, GameModeType::QuickMatch, GameModeType::Debug})
     menu->gameModes.emplace_back(t);
 
-  MenuWindow* home = BuildWindow<MenuWindow>("MainButtons", HomeOrder, false);
+  // The flash behind a pressed home tile, tinted by the tile's colour.
+  Image* flash = CreateImage("BgEffect", bgCanvas->gameObject(), Sprites::Get("GradientVertical"), pw::Color(1, 1, 1, 0.35f), {0, 0});
+  flash->rectTransform()->SetAnchors({0, 0}, {1, 1});
+  flash->rectTransform()->SetSizeDelta({0, 0});
+  flash->raycastTarget = false;
+  flash->gameObject()->SetActive(false);
+  menu->bgEffectImage = pw::Ref<Image>(flash);
+
+  MainMenuButtonsWindow* home = MenuLayouts::BuildHome(menu, HomeOrder);
   menu->mainButtonsWindow = pw::Ref<MenuWindow>(home);
   menu->mainMenuButtons = home->mainCanvas;
-  MenuWindow* topBar = BuildWindow<MenuWindow>("TopLeftMenu", TopBarOrder, false);
+  TopLeftMenu* topBar = TopLeftMenu::Build(TopBarOrder);
   menu->topLeftMenu = pw::Ref<MenuWindow>(topBar);
   menu->topLeftMenuCanvas = topBar->mainCanvas;
-  menu->gamemodesWindow = pw::Ref<MenuWindow>(BuildWindow<MenuWindow>("GameModes", WindowsOrder, true));
-  menu->selectTeamWindow = pw::Ref<MenuWindow>(BuildWindow<MenuWindow>("SelectTeam", WindowsOrder, true));
-  MenuWindow* settings = BuildWindow<MenuWindow>("Settings", WindowsOrder + 5, true);
+  menu->gamemodesWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("GameModes", "label_career", WindowsOrder));
+  menu->selectTeamWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("SelectTeam", "label_pickteam", WindowsOrder));
+  Settings* settings = MenuLayouts::BuildSettings(menu, WindowsOrder + 5);
   menu->settingsWindow = pw::Ref<MenuWindow>(settings);
   menu->settingsMenu = settings->mainCanvas;
-  MenuWindow* help = BuildWindow<MenuWindow>("Help", WindowsOrder + 5, true);
+  Help* help = MenuLayouts::BuildHelp(menu, WindowsOrder + 5);
   menu->helpWindow = pw::Ref<MenuWindow>(help);
   menu->helpMenu = help->mainCanvas;
-  menu->achievementsWindow = pw::Ref<MenuWindow>(BuildWindow<MenuWindow>("Achievements", WindowsOrder, true));
-  menu->teamCustomizationWindow = pw::Ref<MenuWindow>(BuildWindow<MenuWindow>("TeamCustomization", WindowsOrder, true));
+  menu->achievementsWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("Achievements", "menu_achievements", WindowsOrder));
+  menu->teamCustomizationWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("TeamCustomization", "menu_userprofile", WindowsOrder));
   menu->cupFinishedWindow = pw::Ref<GameWindow>(BuildWindow<GameWindow>("CupFinished", WindowsOrder + 10, true));
+  menu->confirmWindow = pw::Ref<ConfirmWindow>(ConfirmWindow::Instantiate(PopupOrder));
+  menu->helpPopupWindow = pw::Ref<HelpWindow>(HelpWindow::Instantiate(PopupOrder));
 
   Canvas* spinnerCanvas = CreateCanvas("LoadingSpinner", SpinnerOrder);
   LoadingAnim* spinner = BuildLoadingAnim(spinnerCanvas->gameObject(), 48.0f, true);
@@ -116,7 +128,6 @@ void BuildMenuObjects() {
   LoadingAnim* small = BuildLoadingAnim(smallCanvas->gameObject(), 22.0f, false);
   smallCanvas->gameObject()->SetActive(false);
   menu->gameModeLoadingAnim = pw::Ref<LoadingAnimBase>(small);
-  if (AudioMusic::MusicSettingOn()) music->FadeIn();
 }
 
 void BuildMainBg(pw::Scene&) {
@@ -131,6 +142,11 @@ void BuildMenuScene() { BuildMenuObjects(); }
 void RegisterMenuScenes(pw::SceneSystem& scenes) {
   scenes.Register(Core::SceneMainMenu, "Menu", [](pw::Scene&) { BuildMenuScene(); });
   scenes.Register(Core::SceneMainBg, "MainBg", BuildMainBg);
+  // The trophy room's own scene; it registers with the hub when it starts.
+  scenes.Register(Core::SceneTrophyRoom, "TrophyRoom", [](pw::Scene&) {
+    PlaceholderWindow* room = PlaceholderWindow::Build("TrophyRoom", "menu_trophyroom", WindowsOrder);
+    room->registerAsTrophyRoom = true;
+  });
   const std::pair<int, GameModeType> subScenes[] = {
       {Core::SubSceneCareerBasics, GameModeType::Career_Basics}, {Core::SubSceneCareerDailyChallenge, GameModeType::DailyChallenges},
       {Core::SubSceneCareerCopa, GameModeType::Zeri},            {Core::SubSceneCareerVuD, GameModeType::VUD},

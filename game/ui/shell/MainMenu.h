@@ -11,7 +11,10 @@
 //   MainMenuLeaving.cpp   leaving for a match or a practice level, the cycle deadline
 //   MainMenuPrompts.cpp   the rating and cross-promotion pop-ups
 //   MainMenuAchievements.cpp  achievement progress and the checks run at start
-//   MainMenuSections.cpp  sections, overlays and attention marks (their screens are elsewhere)
+//   MainMenuSections.cpp  section openers, closing a section, the quit question, the flash
+//   MainMenuBack.cpp      the on-screen back button and the device back key
+//   MainMenuMarks.cpp     attention marks and the match preview
+//   MainMenuOverlays.cpp  the overlays and the trophy room (their screens are elsewhere)
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +26,7 @@
 #include "game/core/LoadingAnimBase.h"
 #include "game/progress/IGameModeProgress.h"
 #include "game/ui/base/RateWindow.h"
+#include "game/ui/shell/ConfirmWindow.h"
 #include "game/ui/shell/GameMode.h"
 #include "game/ui/shell/MenuContext.h"
 #include "game/ui/shell/MenuContracts.h"
@@ -37,7 +41,16 @@ class CrossPromo;
 class GameInfo;
 class Leveling;
 
-class MainMenu : public MenuWindow, public pw::SceneInstance<MainMenu>, public IRateWindowClient {
+class ConfirmWindow;
+class HelpWindow;
+class MainMenuButton;
+class MainMenuButtonsWindow;
+class TopLeftMenu;
+
+class MainMenu : public MenuWindow,
+                 public pw::SceneInstance<MainMenu>,
+                 public IRateWindowClient,
+                 public IConfirmWindowClient {
  public:
   enum class LoadingType { None = 0, Main = 1, Overlay = 2 };
   static constexpr int SeasonMaxTeams = 10;
@@ -121,25 +134,60 @@ class MainMenu : public MenuWindow, public pw::SceneInstance<MainMenu>, public I
   void CheckBasicsAchievements();
   void CheckAchievements();
 
-  // --- sections, overlays and marks (MainMenuSections.cpp); their screens fill these in
+  // --- sections (MainMenuSections.cpp)
   void BackClicked() override { BackClicked(false); }
-  void BackClicked(bool sound);
+  // false: home; true: the on-screen back button hands the back to the open window.
+  void BackClicked(bool button);
   void DeviceBackClicked();
   void ResetContext();
-  void QuickMatchClicked(bool sound);
-  void SeasonClicked(bool fromHome, bool sound);
-  void TournamentClicked(bool fromHome, bool sound);
-  void GameModeClicked(GameMode* mode, bool sound);
+  void CareerClicked(bool audio);
+  void QuickMatchClicked(bool audio);
+  void SeasonClicked(bool level, bool audio);
+  void SeasonClicked(bool audio) { SeasonClicked(false, audio); }
+  void TournamentClicked(bool level, bool audio);
+  void TournamentClicked(bool audio) { TournamentClicked(false, audio); }
+  void TrophiesClicked();
+  void AchievementsClicked();
+  void TeamCustomizationClicked();
+  void SettingsClicked();
+  void HelpClicked();
+  void PratciseClicked(bool audio);
+  void GameModeClicked(GameMode* mode, bool audio);
+  void GameModeClicked(int index, bool audio);
+  void GameModeClicked(GameModeType type, bool audio);
+  void SeasonModeClicked(bool) { GameModeClicked(4, false); }
+  void TournamentModeClicked(bool) { GameModeClicked(5, false); }
+  void QuickMatchModeClicked(bool) { GameModeClicked(6, false); }
+  void GameModeBackClicked(GameModeType mode, bool audio);
+  void SettingsBackClicked();
+  void ShowQuitConfirmWindow();
+  void DialogCancel() override {}
+  void DialogConfirm() override;
+  void DialogHideCallback() override;
+  void MainMenuButtonDown(MainMenuButton* b);
+  void MainMenuButtonUp(MainMenuButton* b);
+  pw::Routine BgEffectOn_Coroutine(pw::Color targetColor);
+  void TopLeftMenuClose() {}
+  void UpdateTopHeaderText();
+
+  // --- marks and the match preview (MainMenuMarks.cpp)
+  void ShowMatchPreview(GameType type, int homeID, int awayID, const std::string& titleText, int stadiumID);
+  void CancelMatchPreview();
+  void SetCareerMark(bool active, bool updateModesUI);
+  void SetAchievementsMark(bool updateHome);
+  bool AnyTrophyNotSeen();
+  void SetTrophyMark(bool updateHome);
+  void HomeButtonMark();
+  bool AchievementsMarkActive() const { return _achievementsMarkActive; }
+  bool TrophyMarkActive() const { return _trophyMarkActive; }
+
+  // --- overlays and the trophy room (MainMenuOverlays.cpp)
   bool LevelUp(int claimed, int current);
   bool RewardScreen(int trophyId);
   bool CupFinished(int finishCode);
-  void SetTrophyMark(bool active);
-  void SetCareerMark(bool active, bool updateCards);
-  void SetAchievementsMark(bool active);
-  void HomeButtonMark();
-  virtual void DialogCancel() {}
-  virtual void DialogConfirm() {}
-  virtual void DialogHideCallback() {}
+  void SetupTrophyRoom(MenuWindow* room);
+  pw::Routine LoadTrophyRoom();
+  void ShowTrophyRoom(bool async);
 
   // Accessors.
   bool BlockButtons() const { return blockButtons; }
@@ -155,6 +203,10 @@ class MainMenu : public MenuWindow, public pw::SceneInstance<MainMenu>, public I
   const std::shared_ptr<CareerProgress>& CareerProgressHeld() const { return _careerProgress; }
   const std::shared_ptr<AchievementProgress>& AchievementProgressHeld() const { return _achievementProgress; }
   MenuContext CurrentContext() const { return _currentContext; }
+  TopLeftMenu* TopBar() const;
+  MainMenuButtonsWindow* HomeWindow() const;
+  MenuWindow* TrophyRoom() const { return _trophyRoom.Get(); }
+  const std::vector<MenuContext>& ContextStack() const { return _contextStack; }
   GameModeType CurrentGameMode() const { return _currentGameMode; }
   LoadingType CurrentLoadingType() const { return _currentLoadingType; }
   void SetLoadingType(LoadingType t) { _currentLoadingType = t; }
@@ -183,6 +235,8 @@ class MainMenu : public MenuWindow, public pw::SceneInstance<MainMenu>, public I
   pw::Ref<pw::ui::Canvas> mainMenuButtons;
   pw::Ref<pw::ui::Canvas> settingsMenu;
   pw::Ref<pw::ui::Canvas> helpMenu;
+  pw::Ref<ConfirmWindow> confirmWindow;
+  pw::Ref<HelpWindow> helpPopupWindow;
   pw::Ref<AudioMusic> bgMusic;
   std::string rateWindowAddress = "Prompts/RateWindow";
   std::string crossPromoAddress = "Prompts/CrossPromo";
@@ -192,8 +246,24 @@ class MainMenu : public MenuWindow, public pw::SceneInstance<MainMenu>, public I
   void ClearCode(const char* key);
   bool LastTrophyClaimed() const;
   void FlushPrefs();
+  void CompetitionClicked(GameModeType mode, bool level, bool audio);
+  void Section(MenuContext context, GameModeType mode = GameModeType::Unknown);
+  void Bar(bool home, bool settings, bool back);
+  void Header(bool active, bool xpBar, const std::string& text);
+  void HeaderKey(const char* key, bool xpBar = false);
+  void HomeButtonsOff();
+  void Sound(bool audio);
+  GameMode* FirstVisibleMode() const;
+  bool PreviewUp() const;
+  bool ConfirmUp() const;
+  bool HelpPopupUp() const;
+  bool TeamPickerVisible() const;
+  void OnScreenBack();
 
   pw::Ref<RateWindow> rateWindow;
+  pw::Ref<MenuWindow> _trophyRoom;
+  bool _trophyRoomIsRunning = false;
+  bool _achievementsMarkActive = false, _trophyMarkActive = false;
   pw::Ref<pw::Component> crossPromoWindow;
   pw::Ref<AudioManager> _audio;
   pw::Ref<Leveling> _leveling;

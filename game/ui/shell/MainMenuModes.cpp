@@ -348,9 +348,14 @@ void MainMenu::ResetWindows(bool sound) {
       if (GameMode* m = GetBaseModeByType(_currentGameMode)) m->ResetWindow();
       break;
     case MenuContext::Achievements: SetAchievementsMark(true); break;
+    case MenuContext::Customization:
+      if (auto* t = dynamic_cast<ITeamCustomization*>(teamCustomizationWindow.Get())) t->RefreshTeam();
+      break;
     default: break;
   }
   _contextStack.clear();
+  Bar(false, true, false);
+  Header(false, false, "");
   _isUp = _isClick = false;
   _currentContext = MenuContext::None;
   _currentGameMode = GameModeType::Unknown;
@@ -363,7 +368,7 @@ void MainMenu::ResetWindows(bool sound) {
   if (topLeftMenu) topLeftMenu->SetEnabled(true);
   if (topLeftMenuCanvas) topLeftMenuCanvas->SetEnabled(true);
   for (GameWindow* w : {static_cast<GameWindow*>(selectTeamWindow.Get()), static_cast<GameWindow*>(teamCustomizationWindow.Get()),
-                        cupFinishedWindow.Get()})
+                        static_cast<GameWindow*>(_trophyRoom.Get()), cupFinishedWindow.Get()})
     if (w) w->Hide();
   if (settingsMenu) settingsMenu->SetEnabled(false);
   if (settingsWindow) settingsWindow->Hide();

@@ -201,6 +201,9 @@ pw::Routine MainMenu::StartMenu() {
   CheckAchievements();
   co_await pw::NextFrame();
   _startDone = true;
+  // A fresh install's first home screen walks through the onboarding.
+  if (_currentContext == MenuContext::None)
+    if (auto* home = dynamic_cast<IMainButtonsWindow*>(mainButtonsWindow.Get())) home->StartOnboarding();
   pw::Trace::Write("menu_start_done", {{"context", static_cast<int>(_currentContext)},
                                        {"mode", GameModeTypeName(_currentGameMode)}});
 }

@@ -3,6 +3,9 @@
 // implements the interface of its mode; the hub skips a screen lacking one. The overlays reach
 // the hub through IMenuOverlays; without one an overlay request is traced and routing goes on.
 #include <memory>
+#include <string>
+
+#include "game/content/GameType.h"
 
 class CareerProgress;
 class DailyChallengeProgress;
@@ -46,6 +49,56 @@ class ISeasonScreen {
   virtual ~ISeasonScreen() = default;
   virtual void Setup(int club, std::shared_ptr<SeasonProgress> progress, std::shared_ptr<SeasonSchedule> schedule) = 0;
   virtual void Clear() = 0;
+  // The season table's detail view and its close.
+  virtual bool IsDetailView() const { return false; }
+  virtual void ExpandTableCloseClicked() {}
+};
+
+// The map screens (daily challenges, Zeri, VuD) put away and bring back for a match preview
+// keeping their node selection and scroll position.
+class IMapScreen {
+ public:
+  virtual ~IMapScreen() = default;
+  virtual void HideWithoutReset() = 0;
+  virtual void ShowWithoutReset() = 0;
+  virtual void SetBlockAnimation(bool block) = 0;
+};
+
+// The quick-match screen; its preview form shows kits, stadium and rules before a mode's match.
+class IQuickMatchScreen {
+ public:
+  virtual ~IQuickMatchScreen() = default;
+  virtual void SetupQuickMatch() = 0;
+  virtual void SetupMatchPreview(GameType type, int homeID, int awayID, const std::string& titleText, int stadiumID) = 0;
+  virtual bool IsPreview() const = 0;
+  virtual void ShowCustomization() {}
+};
+
+// The team picker: a competition's team choice, or the chosen team's mode overview.
+class ITeamSelection {
+ public:
+  virtual ~ITeamSelection() = default;
+  // kind: GameType Season or Tournament; clubs (Europe) or nations.
+  virtual void SetupTeamSelect(GameType kind, bool nations) = 0;
+  virtual void SetupModeInfo(int finishCode) = 0;
+};
+
+// The trophy room (its own scene), the achievements list and the team editor.
+class ITrophyRoom {
+ public:
+  virtual ~ITrophyRoom() = default;
+  virtual void Setup(std::shared_ptr<CareerProgress> progress) = 0;
+};
+class IAchievementsScreen {
+ public:
+  virtual ~IAchievementsScreen() = default;
+  virtual void SetupAchievements() = 0;
+};
+class ITeamCustomization {
+ public:
+  virtual ~ITeamCustomization() = default;
+  virtual void Setup() = 0;
+  virtual void RefreshTeam() = 0;
 };
 
 class ITournamentScreen {
@@ -76,6 +129,11 @@ class IMainButtonsWindow {
   virtual ~IMainButtonsWindow() = default;
   virtual void Setup(std::shared_ptr<CareerProgress> progress) = 0;
   virtual void SetBlockAnimation(bool block) = 0;
+  virtual void SetCareerMark(bool active) = 0;
+  virtual void SetTrophyMark(bool active) = 0;
+  virtual void SetAchievementsMark(int claimable) = 0;
+  // The first-run onboarding, on a fresh install's first home screen.
+  virtual void StartOnboarding() {}
 };
 
 // The achievements window: every change of achievement progress in the menu goes through it.
@@ -96,4 +154,7 @@ class IMenuOverlays {
   virtual bool LevelUp(int claimed, int current) = 0;
   virtual bool RewardScreen(int trophyId) = 0;
   virtual bool CupFinished(int finishCode) = 0;
+  // The division-up overlay over the daily challenges; the back key hides it first.
+  virtual bool DivisionUpVisible() const { return false; }
+  virtual void HideDivisionUp() {}
 };

@@ -10,6 +10,7 @@
 #include "game/ui/base/PromptWindow.h"
 #include "game/services/Vud.h"
 #include "game/ui/shell/MainMenu.h"
+#include "game/ui/shell/PlaceholderWindow.h"
 
 const char* PlaceholderMode::NameKey(GameModeType t) {
   switch (t) {
@@ -55,24 +56,15 @@ PlaceholderMode* PlaceholderMode::Build(GameModeType t) {
   pw::GameObject* root = canvas->gameObject();
   auto* screen = root->AddComponent<PlaceholderMode>(t);
   screen->mainCanvas = pw::Ref<Canvas>(canvas);
-  RectTransform* panel = Place(CreateUiObject("Panel", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 380});
-  Image* bg = panel->gameObject()->AddComponent<Image>();
-  bg->SetSprite(Sprites::Get("RoundedRect"));
-  bg->SetColor(pw::Color(0.05f, 0.09f, 0.22f, 0.92f));
-  bg->SetType(Image::Type::Sliced);
-  Text* title = CreateText("Title", panel->gameObject(), "", 52, pw::Color(1, 1, 1, 1), {700, 80});
-  Place(title->gameObject()->GetComponent<RectTransform>(), {0.5f, 1}, {0.5f, 1}, {0, -40}, {700, 80});
-  Text* notice = CreateText("Notice", panel->gameObject(), "", 28, pw::Color(0.75f, 0.85f, 1, 1), {700, 60});
-  Place(notice->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {700, 60});
-  Button* back = CreateButton("Back", panel->gameObject(), "", {260, 70});
-  Place(back->gameObject()->GetComponent<RectTransform>(), {0.5f, 0}, {0.5f, 0}, {0, 40}, {260, 70});
   pw::Ref<PlaceholderMode> self(screen);
-  back->gameObject()->AddComponent<ButtonBinding>(back->onClick.Subscribe([self] {
+  PlaceholderWindow::Panel p = PlaceholderWindow::BuildPanel(root, [self] {
     if (self) self->BackClicked();
-  }));
+  });
+  Text* title = p.title;
+  Text* notice = p.notice;
   screen->titleText = pw::Ref<Text>(title);
   screen->noticeText = pw::Ref<Text>(notice);
-  screen->backText = pw::Ref<Text>(back->gameObject()->GetComponentInChildren<Text>());
+  screen->backText = pw::Ref<Text>(p.back);
   screen->UpdateTexts();
   return screen;
 }
