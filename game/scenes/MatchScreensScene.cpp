@@ -128,7 +128,7 @@ class MatchScreensView : public pw::Component {
         GameInfo::Instance()->SetPratciseGame(1);
         window->SetFullTime(false);
         window->SetScore(2, 0, 0, 0, false, false);
-        OpenWindow(false, 10, 40);
+        OpenWindow(false, 10, 12);
         break;
       case 0:
         tapPrompt->SetEnabled(true);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -219,6 +220,8 @@ GoalScorerCopa* BuildGoalBanner(int sortingOrder) {
   g->logoTr = logoTr;
   g->teamLogo = logo;
 
+  // A tap on the banner dismisses it: none of its pictures may count as a press over the UI.
+  for (ui::Graphic* graphic : root->GetComponentsInChildren<ui::Graphic>(true)) graphic->raycastTarget = false;
   root->SetActive(true);
   g->Hide();
   return g;
@@ -245,6 +248,8 @@ TransitionScreen* BuildTransitionScreen(int sortingOrder) {
                                       Color::White(), {12, 1400});
     ui::Place(line->rectTransform(), {side < 0 ? 0.0f : 1.0f, 0.5f}, {0.5f, 0.5f}, {-side * 44.0f, 0}, {12, 1400});
   }
+  // Taps during a wipe are the match controller's to ignore, not the UI's.
+  for (ui::Graphic* graphic : root->GetComponentsInChildren<ui::Graphic>(true)) graphic->raycastTarget = false;
   auto* a = root->AddComponent<pw::Animator>();
   a->LoadController("Animations/TransitionScreen");
   a->cullingMode = pw::AnimatorCullingMode::AlwaysAnimate;

@@ -31,6 +31,8 @@ void TransitionScreen::OnTransitionPeak() {
 
 void TransitionScreen::OnTransitionEnded() {
   if (_g && _g == IMatchController::Current()) _g->TransitionEnded();
+  // A Play during the wipe left its trigger set: the next wipe starts at once, still covered.
+  if (_a && _a->GetBool(_playHash)) return;
   if (_c) _c->SetEnabled(false);
   _isAnimating = false;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -90,6 +91,8 @@ TEST_F(BannerFixture, TeamEditorNamesAndNumbersShowAsTyped) {
 }
 
 TEST_F(BannerFixture, SixStagesOnScaledTimeThenItStays) {
+  // The tap that dismisses the banner may land on it: nothing of it counts as UI under the press.
+  for (auto* g : banner->gameObject()->GetComponentsInChildren<pw::ui::Graphic>(true)) EXPECT_FALSE(g->raycastTarget);
   banner->SetScorer(nullptr, 9, "Peltar", false);
   banner->Show();
   EXPECT_TRUE(banner->IsShowing());

@@ -50,6 +50,21 @@ TEST_F(WipeFixture, ReportsThePeakThenTheEndToTheControllerInAboutEightTenths) {
   EXPECT_EQ(game->ends, 2);
 }
 
+TEST_F(WipeFixture, APlayDuringTheWipeRunsASecondOneStraightAfter) {
+  auto* game = pw::GameObject::Create("Game")->AddComponent<doubles::RecordingController>();
+  wipe->Play();
+  engine.Frames(30);
+  wipe->Play();
+  engine.Frames(20);
+  EXPECT_EQ(game->ends, 1);
+  EXPECT_TRUE(wipe->IsAnimating()) << "the second wipe is running";
+  EXPECT_TRUE(Canvas()->enabled());
+  engine.Frames(60);
+  EXPECT_EQ(game->peaks, 2);
+  EXPECT_EQ(game->ends, 2);
+  EXPECT_FALSE(wipe->IsAnimating());
+}
+
 TEST_F(WipeFixture, WithoutAControllerItOnlyAnimates) {
   wipe->Play();
   engine.Frames(70);
