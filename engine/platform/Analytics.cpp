@@ -14,11 +14,12 @@ Analytics::Analytics(std::filesystem::path file)
             .count();
       }) {}
 
-void Analytics::Append(const char* kind, const std::string& name, const nlohmann::json& params) {
+void Analytics::Append(const char* kind, const std::string& name, const nlohmann::json& params, const int* index) {
   nlohmann::json line{{"kind", kind},
                       {"name", name},
                       {"params", params.is_object() ? params : nlohmann::json::object()},
                       {"time", clock_()}};
+  if (index) line["index"] = *index;
   std::ofstream out(file_, std::ios::app);
   if (out) out << line.dump() << '\n';
   if (!out) Log::Warn("analytics: cannot append to " + file_.string());
@@ -32,9 +33,23 @@ void Analytics::LevelComplete(const std::string& level, const nlohmann::json& pa
 }
 void Analytics::LevelFail(const std::string& level, const nlohmann::json& params) { Append("level_fail", level, params); }
 void Analytics::LevelQuit(const std::string& level, const nlohmann::json& params) { Append("level_quit", level, params); }
-void Analytics::TutorialStart(const std::string& tutorial) { Append("tutorial_start", tutorial, nlohmann::json::object()); }
-void Analytics::TutorialComplete(const std::string& tutorial) {
-  Append("tutorial_complete", tutorial, nlohmann::json::object());
+void Analytics::LevelStart(const std::string& level, int index, const nlohmann::json& params) {
+  Append("level_start", level, params, &index);
+}
+void Analytics::LevelComplete(const std::string& level, int index, const nlohmann::json& params) {
+  Append("level_complete", level, params, &index);
+}
+void Analytics::LevelFail(const std::string& level, int index, const nlohmann::json& params) {
+  Append("level_fail", level, params, &index);
+}
+void Analytics::LevelQuit(const std::string& level, int index, const nlohmann::json& params) {
+  Append("level_quit", level, params, &index);
+}
+void Analytics::TutorialStart(const std::string& tutorial, const nlohmann::json& params) {
+  Append("tutorial_start", tutorial, params);
+}
+void Analytics::TutorialComplete(const std::string& tutorial, const nlohmann::json& params) {
+  Append("tutorial_complete", tutorial, params);
 }
 
 }  // namespace pw

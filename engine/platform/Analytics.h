@@ -19,8 +19,13 @@ class Analytics {
   void LevelComplete(const std::string& level, const nlohmann::json& params = nlohmann::json::object());
   void LevelFail(const std::string& level, const nlohmann::json& params = nlohmann::json::object());
   void LevelQuit(const std::string& level, const nlohmann::json& params = nlohmann::json::object());
-  void TutorialStart(const std::string& tutorial);
-  void TutorialComplete(const std::string& tutorial);
+  // The same with the level's index (a round, or 1), written as "index" on the line.
+  void LevelStart(const std::string& level, int index, const nlohmann::json& params = nlohmann::json::object());
+  void LevelComplete(const std::string& level, int index, const nlohmann::json& params = nlohmann::json::object());
+  void LevelFail(const std::string& level, int index, const nlohmann::json& params = nlohmann::json::object());
+  void LevelQuit(const std::string& level, int index, const nlohmann::json& params = nlohmann::json::object());
+  void TutorialStart(const std::string& tutorial, const nlohmann::json& params = nlohmann::json::object());
+  void TutorialComplete(const std::string& tutorial, const nlohmann::json& params = nlohmann::json::object());
 
   // The data-privacy page of the service; the stand-in answers from its setting.
   void SetPrivacyUrl(std::string url) { privacyUrl_ = std::move(url); }
@@ -30,7 +35,7 @@ class Analytics {
   void SetClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
 
  private:
-  void Append(const char* kind, const std::string& name, const nlohmann::json& params);
+  void Append(const char* kind, const std::string& name, const nlohmann::json& params, const int* index = nullptr);
   std::filesystem::path file_;
   std::function<int64_t()> clock_;
   std::string privacyUrl_;

@@ -19,6 +19,7 @@
 #include "game/core/GameClock.h"
 #include "game/core/Core.h"
 #include "game/devtools/DevProfiles.h"
+#include "game/devtools/MatchAutoplay.h"
 #include "game/practice/MiniGameRegistry.h"
 #include "game/core/GameControls.h"
 
@@ -93,6 +94,12 @@ int RunGame(const GameOptions& options) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   int start = options.practice.empty() ? 0 : Core::ScenePratcise;
+  if (options.quickMatch) start = Core::SceneMain;
+  if (options.autoplay)
+    MatchAutoplay::Start(static_cast<int>(options.matches), [options] {
+      std::string ignored;
+      ApplyMatchOptions(options, ignored);
+    });
   if (!options.startScene.empty()) {
     const std::string& s = options.startScene;
     // A build index when it is all digits (one beyond int reads as no scene), else a name.

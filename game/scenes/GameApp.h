@@ -21,6 +21,14 @@ struct GameOptions {
   std::string teams;            // "HOME:AWAY" team ids
   std::optional<int64_t> stadium;  // stadium row id, 0 for the default
   std::optional<int64_t> weather;  // 0 random, 1 sunny, 2 rain, 3 snow
+  // The match scene straight from the command line, filled as the quick-match screen would.
+  bool quickMatch = false;
+  std::optional<int64_t> length;      // match length 1..5 (2 to 10 real minutes)
+  std::string special;                // rule variant by name: None, MaxPower, RandomPower, BouncyBall, NoGoalies, FastPlayers
+  bool autoplay = false;              // both sides computer; awaited taps answered; quits after the last match
+  int64_t matches = 1;                // matches played in one process with --autoplay
+  std::optional<int64_t> startMinute; // the clock starts at this match minute
+  std::string startScore;             // "HOME:AWAY" score at the start
   std::string practice;          // "TYPE:ID": the practice level to start in the practice scene
   std::string practiceMinigame;  // "harness": the developer harness plays every row
 };

@@ -94,6 +94,16 @@ void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
   AddInt(app, "--weather", opt.weather, 0, 3, "Weather of the next match: 0 random, 1 sunny, 2 rain, 3 snow");
   AddText(app, "--practice", opt.practice, "Start the practice level TYPE:ID (career, daily, zeri, vud) in the practice scene");
   AddText(app, "--practice-minigame", opt.practiceMinigame, "With --practice: \"harness\" plays the level with developer keys");
+  app.add_flag("--quick-match", opt.quickMatch,
+               "Open the match scene with a quick match of --teams (home yours, away the computer's)");
+  AddInt(app, "--length", opt.length, 1, 5, "Match length 1 to 5 (2 to 10 real minutes)");
+  AddText(app, "--special", opt.special,
+          "Rule variant: None, MaxPower, RandomPower, BouncyBall, NoGoalies or FastPlayers");
+  app.add_flag("--autoplay", opt.autoplay,
+               "Both sides on the computer; every awaited tap is answered; quits after the last match");
+  AddInt(app, "--matches", opt.matches, 1, 1000, "With --autoplay: matches to play in one run");
+  AddInt(app, "--start-minute", opt.startMinute, 0, 90, "Start the match clock at this minute (90: full time)");
+  AddText(app, "--start-score", opt.startScore, "Score at the start, HOME:AWAY (0 to 99 each)");
   app.add_option_function<std::string>(
          "--ai-overlay",
          [](const std::string& text) {

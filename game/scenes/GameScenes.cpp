@@ -13,6 +13,7 @@ void RegisterPracticeKitScene(pw::SceneSystem& scenes);
 void RegisterCrowdScenes(pw::SceneSystem& scenes);
 void RegisterPracticeScene(pw::SceneSystem& scenes);
 void RegisterMatchScreensScene(pw::SceneSystem& scenes);
+void RegisterMatchScene(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
   // Every footballer template is of the second generation, unless a test installed its own.
@@ -26,4 +27,5 @@ void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterCrowdScenes(scenes);
   RegisterPracticeScene(scenes);
   RegisterMatchScreensScene(scenes);
+  RegisterMatchScene(scenes);
 }

@@ -6,7 +6,9 @@
 #include "game/content/Database.h"
 #include "game/content/StadiumDatabase.h"
 #include "game/content/TeamDatabase.h"
+#include "game/match/Game.h"
 #include "game/match/GameInfo.h"
+#include "game/content/SpecialMode.h"
 #include "game/scenes/GameApp.h"
 
 namespace {
@@ -14,6 +16,63 @@ bool ParseId(std::string_view s, int& out) {
   if (s.empty()) return false;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size();
+}
+}  // namespace
+
+namespace {
+bool ParsePair(std::string_view text, int& a, int& b) {
+  const size_t colon = text.find(':');
+  return colon != std::string_view::npos && ParseId(text.substr(0, colon), a) && ParseId(text.substr(colon + 1), b);
+}
+
+// --quick-match, --length, --special, --autoplay, --matches, --start-minute, --start-score.
+bool ApplyQuickMatchOptions(const GameOptions& options, std::string& error) {
+  SpecialMode special = SpecialMode::None;
+  if (!options.special.empty()) {
+    bool found = false;
+    for (const auto& [name, value] : kSpecialModeNames)
+      if (options.special == name) {
+        special = static_cast<SpecialMode>(value);
+        found = true;
+      }
+    if (!found) {
+      error = "--special: no rule variant \"" + options.special +
+              "\" (None, MaxPower, RandomPower, BouncyBall, NoGoalies, FastPlayers)";
+      return false;
+    }
+  }
+  Game::StartOverride start;
+  if (options.startMinute) start.minute = static_cast<int>(*options.startMinute);
+  if (!options.startScore.empty()) {
+    if (!ParsePair(options.startScore, start.home, start.away) || start.home < 0 || start.away < 0 || start.home > 99 ||
+        start.away > 99) {
+      error = "--start-score wants HOME:AWAY goals from 0 to 99, not \"" + options.startScore + "\"";
+      return false;
+    }
+    start.hasScore = true;
+  }
+  if (options.matches > 1 && !options.autoplay) {
+    error = "--matches needs --autoplay (a user plays one match at a time)";
+    return false;
+  }
+  const bool matchFlags = options.length || !options.special.empty() || options.startMinute || !options.startScore.empty();
+  if (matchFlags && !options.quickMatch) {
+    error = "--length, --special, --start-minute and --start-score need --quick-match";
+    return false;
+  }
+  Game::SetStartOverride(start);
+  if (!options.quickMatch) return true;
+  GameInfo* info = GameInfo::Instance();
+  const int home = info->HomeTeamId(), away = info->AwayTeamId();
+  const int stadium = info->StadiumID(), weather = info->WeatherID();
+  info->ResetGame();
+  info->SetQuickMatchGame(false);
+  // The user plays the home side in the home kit, the computer the away side in its own kit;
+  // with --autoplay the computer plays both.
+  info->SetHomeTeamId(home, !options.autoplay, KitType::Home);
+  info->SetAwayTeamId(away, false, KitType::Away);
+  info->SetGameParams(stadium, weather, static_cast<int>(options.length.value_or(1)), special);
+  return true;
 }
 }  // namespace
 
@@ -61,5 +120,5 @@ bool ApplyMatchOptions(const GameOptions& options, std::string& error) {
     info->SetGameParams(static_cast<int>(options.stadium.value_or(info->StadiumID())),
                         static_cast<int>(options.weather.value_or(info->WeatherID())), info->MatchLength(),
                         info->SpecialMode());
-  return true;
+  return ApplyQuickMatchOptions(options, error);
 }

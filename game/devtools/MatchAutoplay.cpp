@@ -1,0 +1,98 @@
+#include "game/devtools/MatchAutoplay.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/core/Core.h"
+#include "game/match/Game.h"
+
+namespace {
+// Frames the menu stands before the next match is opened, as a player's look at it.
+constexpr int MenuFrames = 30;
+}  // namespace
+
+MatchAutoplay* MatchAutoplay::Start(int matches, std::function<void()> refill) {
+  auto* a = pw::FindOrCreatePersistent<MatchAutoplay>("MatchAutoplay");
+  a->_matches = matches < 1 ? 1 : matches;
+  a->_refill = std::move(refill);
+  return a;
+}
+
+void MatchAutoplay::OnEnable() {
+  _loaded = pw::SceneManager::System().sceneLoaded.Subscribe([this](pw::Scene* s, pw::LoadSceneMode mode) {
+    if (s && mode == pw::LoadSceneMode::Single) OnSceneLoaded(s->buildIndex());
+  });
+}
+
+void MatchAutoplay::OnDisable() { _loaded.Reset(); }
+
+void MatchAutoplay::OnSceneLoaded(int buildIndex) {
+  if (buildIndex == Core::SceneMain) {
+    _inMatch = true;
+    return;
+  }
+  if (buildIndex != Core::SceneMainMenu || !_inMatch) return;
+  _inMatch = false;
+  ++_played;
+  pw::Trace::Write("autoplay_match_done", {{"played", _played}, {"of", _matches}});
+  if (_played >= _matches) pw::Engine::Current().RequestQuit();
+  else _menuFrames = 0;
+}
+
+void MatchAutoplay::Press(float x, float y) {
+  pw::InputState& input = pw::Engine::Current().input();
+  input.FeedTouchDown(0, {x, y});
+  _releaseFrame = static_cast<int>(pw::Time::frameCount()) + 1;
+}
+
+bool MatchAutoplay::AnswerAd() {
+  pw::AdMediation& ads = pw::PlatformServices::Get().ads();
+  if (!ads.card().showing) {
+    _adWaited = 0.0f;
+    return false;
+  }
+  _adWaited += pw::Time::unscaledDeltaTime();
+  if (_adWaited >= AnswerDelay) {
+    _adWaited = 0.0f;
+    // The close button, in window pixels (the card's rectangle counts from the bottom left).
+    const float w = static_cast<float>(pw::Screen::width()), h = static_cast<float>(pw::Screen::height());
+    const pw::AdMediation::Rect r = pw::AdMediation::CloseButtonRect(w, h);
+    Press(r.x + r.w * 0.5f, h - (r.y + r.h * 0.5f));
+  }
+  return true;
+}
+
+bool MatchAutoplay::AnswerResultWindow() { return false; }
+
+void MatchAutoplay::Update() {
+  if (_releaseFrame >= 0 && pw::Time::frameCount() >= _releaseFrame) {
+    pw::Engine::Current().input().FeedTouchUp(0, {0.0f, 0.0f});
+    _releaseFrame = -1;
+    return;
+  }
+  if (_releaseFrame >= 0) return;
+  if (_menuFrames >= 0 && ++_menuFrames >= MenuFrames) {
+    _menuFrames = -1;
+    if (_refill) _refill();
+    pw::SceneManager::LoadScene(Core::SceneMain);
+    return;
+  }
+  if (AnswerAd()) return;
+  Game* g = Game::Instance();
+  if (!g || !g->AwaitsTap()) {
+    _waited = 0.0f;
+    return;
+  }
+  _waited += pw::Time::unscaledDeltaTime();
+  if (_waited < AnswerDelay) return;
+  _waited = 0.0f;
+  if (AnswerResultWindow()) return;
+  // A press in the middle of the pitch, clear of the controls and the top bar.
+  Press(static_cast<float>(pw::Screen::width()) * 0.5f, static_cast<float>(pw::Screen::height()) * 0.45f);
+}

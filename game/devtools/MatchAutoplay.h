@@ -1,0 +1,40 @@
+#pragma once
+// --autoplay: plays quick matches with nobody at the controls. Both sides are the computer's;
+// each tap the match waits for is given 0.5 s later as a player would give it (a press on the
+// pitch, the result window's continue button, an ad's close button), and once the last of
+// --matches N matches has returned to the menu the run ends.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+class MatchAutoplay : public pw::Component {
+ public:
+  static constexpr float AnswerDelay = 0.5f;
+
+  // Creates the persistent "__MatchAutoplay"; `refill` fills GameInfo again before each further
+  // match. The run quits after `matches` matches have ended in the menu.
+  static MatchAutoplay* Start(int matches, std::function<void()> refill);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  int MatchesPlayed() const { return _played; }
+
+ private:
+  void Press(float x, float y);
+  void OnSceneLoaded(int buildIndex);
+  bool AnswerAd();
+  bool AnswerResultWindow();
+
+  int _matches = 1;
+  int _played = 0;
+  bool _inMatch = false;
+  float _waited = 0.0f;
+  float _adWaited = 0.0f;
+  int _menuFrames = -1;
+  int _releaseFrame = -1;
+  std::function<void()> _refill;
+  pw::Subscription _loaded;
+};

@@ -1,0 +1,209 @@
+// The match scene (build index 2): the match controller with both teams and their team AI, the
+// region grid, the camera rig, the ball, the footballer templates (a dummy keeper for matches
+// without goalies), formation 4-4-2, the AI settings, the match rules, the controls, the markers,
+// the top bar, the prompts, the confetti canvas and the experience levels. The stadium, its crowd
+// and the line-up come from the controller's start routine.
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/content/FormationSO.h"
+#include "game/core/Core.h"
+#include "game/match/BallTemplate.h"
+#include "game/match/CameraFollowTarget.h"
+#include "game/match/Game.h"
+#include "game/match/GameSettings.h"
+#include "game/match/GameStats.h"
+#include "game/match/GameScore.h"
+#include "game/match/GameTime.h"
+#include "game/match/MatchTopBar.h"
+#include "game/players/PenaltyArrow.h"
+#include "game/players/TackleLine.h"
+#include "game/match/Team.h"
+#include "game/players/ControlsWindow.h"
+#include "game/players/FootballerTemplate.h"
+#include "game/players/PitchMarkers.h"
+#include "game/players/PlayerInputManager.h"
+#include "game/players/PlayerNameDisplay.h"
+#include "game/players/PlayerNameRender.h"
+#include "game/players/PlayerSelector.h"
+#include "game/players/SoccerPlayer.h"
+#include "game/players/ai/AI.h"
+#include "game/players/ai/RegionFactory.h"
+#include "game/players/ai/TeamAI.h"
+#include "game/practice/PracticePrefabs.h"
+#include "game/practice/PratciseBubble.h"
+#include "game/progress/Leveling.h"
+#include "game/scenes/GameApp.h"
+#include "game/services/AudioManager.h"
+#include "game/services/Vud.h"
+
+using pw::Color;
+namespace ui = pw::ui;
+
+namespace {
+// The practice bubble as the match controller drives it.
+class MatchBubble : public pw::Component, public IMatchBubble {
+ public:
+  pw::Ref<PratciseBubble> bubble;
+  void Setup(const std::string& text, pw::Vector2 pos) override {
+    if (PratciseBubble* b = bubble.Get()) b->Setup(text, pos, false, PratciseBubbleDirection::TopLeft, false);
+  }
+  void Show() override {
+    if (PratciseBubble* b = bubble.Get()) {
+      b->Show();
+      _shown = true;
+    }
+  }
+  void Hide() override {
+    if (PratciseBubble* b = bubble.Get()) b->Hide();
+    _shown = false;
+  }
+  bool IsShown() const override { return _shown && bubble; }
+
+ private:
+  bool _shown = false;
+};
+
+Team::PlayerTemplate Footballer(FieldObjectType type, bool dummy) {
+  return {[type, dummy](pw::Transform* parent) {
+            SoccerPlayer* p = CreateFootballer(type == FieldObjectType::Goalkeeper ? "Brankar" : "Hrac", type, parent);
+            if (p) p->isDummy = dummy;
+            return p;
+          },
+          PlayerGeneration::Second};
+}
+
+pw::GameObject* Prompt(const char* name, const char* key, int order) {
+  ui::Canvas* canvas = ui::CreateCanvas(name, order);
+  pw::GameObject* root = canvas->gameObject();
+  ui::RectTransform* box = ui::Place(ui::CreateUiObject("Box", root), {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 150}, {520, 76});
+  ui::Image* bg = ui::CreateImage("Bg", box->gameObject(), ui::Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.55f), {520, 76});
+  bg->rectTransform()->Stretch(0);
+  bg->raycastTarget = false;
+  ui::Text* t = ui::CreateText("Text", box->gameObject(), Vud::Get(key), 34, Color::White(), {500, 70});
+  ui::Place(t->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 70});
+  t->SetFontStyle(ui::FontStyle::Bold);
+  t->SetAlignment(ui::TextAnchor::MiddleCenter);
+  t->raycastTarget = false;
+  root->SetActive(false);
+  return root;
+}
+
+PlayerNameDisplay* NameLabels() {
+  ui::Canvas* canvas = ui::CreateCanvas("PlayerNames", 12);
+  auto* names = canvas->gameObject()->AddComponent<PlayerNameDisplay>();
+  for (int i = 0; i < 2; ++i) {
+    ui::Text* t = ui::CreateText(i == 0 ? "PlayerName" : "EnemyPlayerName", canvas->gameObject(), "", 20,
+                                 i == 0 ? Color::White() : Color::FromBytes(255, 210, 200), {260, 30});
+    t->SetAlignment(ui::TextAnchor::MiddleCenter);
+    t->raycastTarget = false;
+    ui::Place(t->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 30});
+    (i == 0 ? names->playerName : names->enemyPlayerName) = t;
+    (i == 0 ? names->playerNameRect : names->enemyPlayerNameRect) = t->rectTransform();
+  }
+  return names;
+}
+
+CameraFollowTarget* CameraRig() {
+  auto* camGo = pw::GameObject::Create("Main Camera");
+  camGo->SetActive(false);
+  camGo->SetTag("MainCamera");
+  auto* c = camGo->AddComponent<pw::Camera>();
+  c->nearClipPlane = 0.3f;
+  c->farClipPlane = 600.0f;
+  c->clearFlags = pw::CameraClearFlags::Skybox;
+  auto* anim = camGo->AddComponent<pw::Animator>();
+  anim->LoadController("Animations/MatchCamera");
+  auto* follow = camGo->AddComponent<CameraFollowTarget>();
+  follow->modes = CameraMode::LoadPresets();
+  follow->animator = pw::Ref<pw::Animator>(anim);
+  auto* blurGo = pw::GameObject::Create("BlurEffect", &camGo->transform());
+  blurGo->transform().SetLocalPosition({0.0f, 0.0f, 0.35f});
+  auto* blur = blurGo->AddComponent<pw::SpriteRenderer>();
+  blur->size = {0.9f, 0.5f};
+  blur->color = Color(0.85f, 0.88f, 0.92f, 0.35f);
+  blur->SetEnabled(false);
+  follow->blurEffect = pw::Ref<pw::SpriteRenderer>(blur);
+  camGo->SetActive(true);
+  return follow;
+}
+
+void BuildMatchScene() {
+  pw::RenderSettings::SetAmbientLight(Color(0.42f, 0.45f, 0.5f));
+  CameraFollowTarget* follow = CameraRig();
+  auto* audioGo = pw::GameObject::Create("AudioManager");
+  audioGo->AddComponent<pw::AudioSource>();
+  audioGo->AddComponent<AudioManager>()->sounds = AudioManager::LoadTable();
+  pw::GameObject::Create("Leveling")->AddComponent<Leveling>();
+
+  auto* gameGo = pw::GameObject::Create("Game");
+  gameGo->SetActive(false);
+  auto* game = gameGo->AddComponent<Game>();
+  game->_stats = pw::Ref<GameStats>(gameGo->AddComponent<GameStats>());
+  game->playerNameRender = pw::Ref<PlayerNameRender>(gameGo->AddComponent<PlayerNameRender>());
+  game->gameSettings = pw::Ref<GameSettings>(gameGo->AddComponent<GameSettings>());
+  game->cameraFollow = pw::Ref<CameraFollowTarget>(follow);
+  game->selectedFormation = FormationSO::Load("442");
+  game->playerTemplate = Footballer(FieldObjectType::FieldPlayer, false);
+  game->brankarTemplate = Footballer(FieldObjectType::Goalkeeper, false);
+  game->dummyBrankarTemplate = Footballer(FieldObjectType::Goalkeeper, true);
+  game->ai = pw::Ref<AI>(CreateMatchAI(&gameGo->transform()));
+  for (TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+    auto* go = pw::GameObject::Create(side == TeamSide::Home ? "TeamA" : "TeamB");
+    go->AddComponent<TeamAI>();  // first, so the team finds it when it wakes
+    auto* t = go->AddComponent<Team>();
+    t->playerMaterial = pw::Material::Create();
+    t->playerSkinMaterial = pw::Material::Create();
+    t->goalieMaterial = pw::Material::Create();
+    t->skinMaterialShader = pw::Material::Create();
+    for (const auto& m : {t->playerMaterial, t->goalieMaterial}) m->SetFloat("_Shininess", 0.15f);
+    (side == TeamSide::Home ? game->teamA : game->teamB) = pw::Ref<Team>(t);
+  }
+
+  MatchTopBar bar = BuildMatchTopBar();
+  game->uiGameTime = pw::Ref<GameTime>(bar.time);
+  game->uiGameScore = pw::Ref<GameScore>(bar.score);
+  if (bar.canvas) game->horneUi = pw::Ref<pw::GameObject>(bar.canvas->gameObject());
+
+  PlayerInputManager* controls = CreateControlsWindow();
+  controls->gameObject()->SetActive(true);
+  controls->Hide();
+  game->ovladanie = pw::Ref<PlayerInputManager>(controls);
+  game->powerBooster = controls->powerBooster;
+  game->playerSelector = pw::Ref<PlayerSelector>(CreatePlayerSelector());
+  game->enemyPlayerSelector = pw::Ref<PlayerSelector>(CreatePlayerSelector());
+  game->penaltyArrow = pw::Ref<PenaltyArrow>(PitchMarkers::CreatePenaltyArrow());
+  game->tackleLine = pw::Ref<TackleLine>(PitchMarkers::CreateTackleLine());
+  game->playerNames = pw::Ref<PlayerNameDisplay>(NameLabels());
+  game->tapToPlayUi = pw::Ref<pw::GameObject>(Prompt("TapToPlay", "match_tap_to_play", 6));
+  game->tapToContinueUi = pw::Ref<pw::GameObject>(Prompt("TapToContinue", "match_tap_to_continue", 31));
+  ui::Canvas* confetti = ui::CreateCanvas("FinalKonfetti", 30);
+  confetti->gameObject()->SetActive(false);
+  game->finalKonfettiCanvas = pw::Ref<pw::GameObject>(confetti->gameObject());
+
+  // The practice bubble of career practice matches, pointing from the top left.
+  PratciseBubble* bubble = PracticePrefabs::Bubble("PratciseBubble", 7);
+  auto* adapter = bubble->gameObject()->AddComponent<MatchBubble>();
+  adapter->bubble = pw::Ref<PratciseBubble>(bubble);
+  game->pratciseBubble = pw::InterfaceRef<IMatchBubble>(adapter, adapter);
+  game->pratciseBubbleFocus = pw::Vector2(300.0f, -200.0f);
+  // The ball first: the controller follows its owner from the moment it is enabled.
+  CreateBall({0.0f, Core::BallZeroY, 0.0f});
+  gameGo->SetActive(true);
+  CreatePitchRegionFactory();
+}
+}  // namespace
+
+void RegisterMatchScene(pw::SceneSystem& scenes) {
+  scenes.Register(Core::SceneMain, "Main", [](pw::Scene&) { BuildMatchScene(); });
+}
