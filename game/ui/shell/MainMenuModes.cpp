@@ -342,6 +342,7 @@ void MainMenu::ResetWindows(bool sound) {
       if (auto* d = GetModeByType<IDailyChallengesScreen>(GameModeType::DailyChallenges); d && d->BlockAnimation()) return;
   }
   ResetBgImage();
+  pw::Trace::Write("menu_section", {{"context", "None"}, {"mode", ""}});
   switch (_currentContext) {
     case MenuContext::Trophies: HomeButtonMark(); break;
     case MenuContext::GameMode:

@@ -14,7 +14,7 @@ class Button;
 }  // namespace pw::ui
 
 namespace MenuDialogs {
-constexpr pw::Color PanelColor = pw::Color::FromBytes(10, 22, 58, 245);
+constexpr pw::Color PanelColor = pw::Color::FromBytes(10, 22, 58, 255);
 void Click();
 // A rounded panel centred in `parent`; with `dim`, over a layer that darkens and blocks the screen.
 pw::GameObject* DimmedPanel(pw::GameObject* parent, pw::Vector2 size, bool dim = true);
