@@ -44,7 +44,9 @@ void PracticeHarness::Update() {
     game->PratciseSuccess(static_cast<float>(steps), true);
   } else if (pw::Input::GetKeyDown("4")) {
     timer += 5.0f;
-    game->UpdateTimer(timer);
+    // The HUD counts a Time challenge down from its limit, rank 0's threshold.
+    const LevelChallengeRank* limit = type == LevelChallengeType::Time && row ? row->GetRank(0) : nullptr;
+    game->UpdateTimer(limit ? static_cast<float>(limit->Threshold()) - timer : timer);
   } else if (pw::Input::GetKeyDown("5")) {
     score += 50;
     game->UpdateScore(score);

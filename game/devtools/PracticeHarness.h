@@ -3,7 +3,7 @@
 // report to the practice controller so a real level row runs the real flow without its game.
 //   1 success, 2 failure, 3 a counted step (success with the checkpoint flag),
 //   4 the timer 5 s on, 5 the score 50 up.
-// Each report carries the harness's result value (timer, score or steps by the row's challenge).
+// The timer counts a Time challenge down from its limit. Each report carries the harness's result value (timer, score or steps by the row's challenge).
 #include "game/practice/PratciseData.h"
 
 class PracticeHarness : public PratciseData {

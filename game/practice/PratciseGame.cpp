@@ -25,6 +25,7 @@
 #include "game/services/IAdFactory.h"
 #include "game/services/IAdProvider.h"
 #include "game/match/Ball.h"
+#include "game/match/BaseCrowd.h"
 #include "game/match/CameraFollowTarget.h"
 #include "game/match/Stadium.h"
 #include "game/match/Weather.h"
@@ -137,6 +138,19 @@ void PratciseGame::OnDestroy() {
 
 void PratciseGame::Start() { StartRoutine(StartRoutineBody()); }
 
+void PratciseGame::AssignCrowd(BaseCrowd* crowd) {
+  _c = pw::Ref<BaseCrowd>(crowd);
+  if (crowd) crowd->SetEnabled(true);
+}
+
+void PratciseGame::SetupCrowd() {
+  if (BaseCrowd* c = _c.Get()) c->Show();
+}
+
+void PratciseGame::StopSounds() {
+  if (BaseCrowd* c = _c.Get()) c->ToggleSounds(false);
+}
+
 void PratciseGame::SetState(const char* state) { pw::Trace::Write("practice_state", {{"state", state}}); }
 
 void PratciseGame::PlaySound(int soundType) {
@@ -170,6 +184,7 @@ pw::Routine PratciseGame::StartRoutineBody() {
                                            pw::SceneManager::System().HasScene(st->CrowdSceneId())) {
       auto crowd = pw::SceneManager::LoadSceneAsync(st->CrowdSceneId(), pw::LoadSceneMode::Additive);
       while (crowd && !crowd->isDone()) co_await pw::NextFrame();
+      SetupCrowd();
     }
   }
   if (bgCanvas) bgCanvas->SetActive(false);
@@ -386,6 +401,7 @@ void PratciseGame::PratciseFinished() {
   SetState("result");
   if (PracticeResultUI* r = resultUi.Get()) {
     r->Show();
+    r->SetTrigger("show", "hide");
     r->SetValues(_gameType, _careerDef, MakeResultData(), _won, _xpFrom, _xpTo, false);
   }
 }
@@ -396,8 +412,9 @@ void PratciseGame::HideResult() {
   if (PracticeResultUI* r = resultUi.Get(); r && !r->IsHidden()) r->Hide();
 }
 
-ResultUIData PratciseGame::MakeResultData() const {
+ResultUIData PratciseGame::MakeResultData() {
   ResultUIData d;
+  d.doubleRewards = DoubleRewards();
   d.score = _actualScore;
   d.time = _actualTime;
   d.objectives = _actualObjectives;
@@ -558,6 +575,7 @@ void PratciseGame::ShowPauseUi() {
   if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(false);
   if (PratciseBubble* h = hintBubble.Get()) h->DefaultState();
   r->Show();
+  r->SetTrigger("showInstant", "hideInstant");
   r->SetValues(_gameType, _careerDef, MakeResultData(), false, 0, 0, true);
   SetState("paused");
 }
@@ -568,6 +586,7 @@ void PratciseGame::ResumeClicked() {
     if (PlayerInputManager* c = gameControls.Get()) c->gameObject()->SetActive(true);
   }
   if (ResultVisible()) {
+    resultUi->SetTrigger("hideInstant");
     HideResult();
     for (auto* b : {successBlock.Get(), failBlock.Get()})
       if (b) b->Active(true);
@@ -598,9 +617,23 @@ void PratciseGame::QuitClicked(bool /*finished*/) {
 }
 
 void PratciseGame::ResultClicked(bool quit) {
+  // The screen's hide clip ends in ResultEventOut, which quits or restarts.
+  if (PracticeResultUI* r = resultUi.Get()) {
+    r->SetQuitClicked(quit);
+    r->SetTrigger("hide");
+  }
+  if (!quit)
+    for (auto& k : konfetti)
+      if (pw::ParticleSystem* p = k.Get()) {
+        p->Stop();
+        p->Clear();
+      }
   PlaySound(static_cast<int>(SoundType::ButtonClick));
-  if (quit) QuitClicked(true);
-  else RestartClicked();
+  // Without a screen there is no clip to wait for.
+  if (!resultUi) {
+    if (quit) QuitClicked(false);
+    else RestartClicked();
+  }
 }
 
 void PratciseGame::RestartClicked() {

@@ -192,6 +192,9 @@ class PratciseGame : public GameBase, public IPracticeController {
   void OnDestroy() override;
 
   // GameBase
+  void AssignCrowd(BaseCrowd* crowd) override;
+  void SetupCrowd() override;
+  void StopSounds() override;
   void ResumeClicked() override;
   void PauseClicked() override;
   void ShowPauseUi() override;
@@ -219,7 +222,9 @@ class PratciseGame : public GameBase, public IPracticeController {
   pw::Routine SkipRoutine();
   bool ResultVisible() const;
   void HideResult();
-  ResultUIData MakeResultData() const;
+  ResultUIData MakeResultData();
+  // A daily challenge of a double-reward cycle.
+  bool DoubleRewards();
   void DrawObjectives();
   void DrawAttempts();
   void OverAfterOneSecond();
@@ -268,6 +273,7 @@ class PratciseGame : public GameBase, public IPracticeController {
   bool _skipClicked = false;
   pw::Subscription _focus;
   pw::Subscription _ownerChanged;
+  pw::Ref<BaseCrowd> _c;
   pw::Subscription _cameraChanged;
   PlayerHandOver _handOver;
   const TeamDefinition* _selectedTeam = nullptr;

@@ -217,3 +217,9 @@ void PratciseGame::SetupNameLabel() {
     label->gameObject()->SetActive(true);
   }
 }
+
+bool PratciseGame::DoubleRewards() {
+  if (_gameType != ::GameType::DailyChallenge) return false;
+  auto* daily = LoadedHolder<DailyChallengeProgress>(_progress);
+  return daily && daily->Save() && daily->Save()->DoubleRewards();
+}

@@ -131,7 +131,7 @@ XpBar* XpBar::Create(pw::GameObject* parent) {
   const float shield = Height, barW = Width - 2 * shield - 16;
   Slider* s = CreateSlider("Bar", root->gameObject(), {barW, 30});
   Place(s->GetComponent<RectTransform>(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {barW, 30});
-  if (auto* f = s->fillRect.Get()) f->GetComponent<Image>()->SetColor(pw::Color::FromBytes(255, 196, 0));
+  if (auto* f = s->fillRect.Get()) f->GetComponent<Image>()->SetColor(pw::Color::FromBytes(0, 140, 210));
   s->handleRect->gameObject()->SetActive(false);
   s->SetInteractable(false);
   xp->bar = s;

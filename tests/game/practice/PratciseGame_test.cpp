@@ -405,6 +405,32 @@ TEST_F(PratciseGameTest, RewardedSkipCompletesTheLostNodeOnceAndLeaves) {
   IAdFactory::SetInstance(nullptr);
 }
 
+// The result's buttons hide the screen first; the end of its hide clip retries or leaves.
+TEST_F(PratciseGameTest, ResultButtonsActWhenTheHideClipEnds) {
+  Start(1, 1, 10);
+  PracticeResultUI* screen = PracticeResultUI::Create(game);
+  game->resultUi = screen;
+  Tap();
+  game->PratciseSuccess();
+  Tap();
+  ASSERT_FALSE(screen->IsHidden());
+  game->ResultClicked(false);
+  EXPECT_FALSE(screen->IsHidden());  // still fading out
+  EXPECT_TRUE(game->PratciseIsOver());
+  te.Frames(20);
+  EXPECT_TRUE(screen->IsHidden());
+  EXPECT_FALSE(game->PratciseIsOver());
+  EXPECT_TRUE(game->WaitForTap());
+  EXPECT_EQ(game->ActualObjectives(), 0);
+  Tap();
+  game->PratciseSuccess();
+  Tap();
+  game->ResultClicked(true);
+  EXPECT_FALSE(game->isLoading());
+  te.Frames(20);
+  EXPECT_TRUE(game->isLoading());  // on the way to the menu
+}
+
 TEST_F(PratciseGameTest, BackKeyPausesPlayButNotAResult) {
   Start(1, 1, 10);
   PracticeResultUI* screen = PracticeResultUI::Create(game);
