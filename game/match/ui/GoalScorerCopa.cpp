@@ -20,11 +20,19 @@ using pw::Color;
 using pw::Mathf::Lerp;
 
 namespace {
+// Long names are narrowed to their box rather than run past the strip.
+void FitWidth(pw::ui::Text* t) {
+  if (!t) return;
+  const float box = t->rectTransform()->rect().width, wanted = t->preferredWidth();
+  const float sx = wanted > box && wanted > 0.0f ? box / wanted : 1.0f;
+  t->transform().SetLocalScale({sx, 1.0f, 1.0f});
+}
 // Names typed in the team editor may hold markup characters: shown as typed, never as tags.
 void SetPlain(pw::ui::Text* t, const std::string& s) {
   if (!t) return;
   t->SetSupportRichText(false);
   t->SetText(s);
+  FitWidth(t);
 }
 void SetAlpha(pw::ui::Graphic* g, Color rgb, float a) {
   if (g) g->SetColor(Color(rgb.r, rgb.g, rgb.b, a));
@@ -62,8 +70,10 @@ void GoalScorerCopa::SetScorer(pw::ui::SpritePtr logo, const TeamPlayerDefinitio
   PlayerName(playerDef, number, name);
   const std::string line = StringFormat(ScorerNameFormat, number, name);
   SetPlain(scorerName.Get(), line);
-  if (pw::ui::Text* t = scorerName.Get())
+  if (pw::ui::Text* t = scorerName.Get()) {
     t->SetFontSize(static_cast<int>(pw::ui::Utf8::Length(line)) < LongNameChars ? NameFontSize : LongNameFontSize);
+    FitWidth(t);
+  }
   SetPlain(flavourText.Get(), ownGoal ? Vud::Get("own_goal")
                                       : StringFormat(ScorerNameFormat, Vud::Get("challenge_result_goals"), numOfGoals));
   if (teamLogo) teamLogo->SetSprite(std::move(logo));

@@ -196,6 +196,8 @@ GoalScorerCopa* BuildGoalBanner(int sortingOrder) {
 
   ui::Text* name = Label("ScorerName", a, "", {-290 + 370, 30}, {740, 90}, GoalScorerCopa::NameFontSize,
                          Color(1, 1, 1, 0), ui::TextAnchor::MiddleLeft);
+  // Pivot on the left edge: a long name narrowed to the box keeps its start.
+  ui::Place(name->rectTransform(), {0.5f, 0.5f}, {0.0f, 0.5f}, {-290, 30}, {740, 90});
   name->SetSupportRichText(false);
   g->scorerName = name;
 

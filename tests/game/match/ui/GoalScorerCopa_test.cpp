@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/PlayerDefinition.h"
 #include "game/content/TeamPlayerDefinition.h"
@@ -64,6 +65,11 @@ TEST_F(BannerFixture, NameLineGoalsAssisterAndTheLongNameSize) {
   }
   banner->SetScorer(nullptr, Row(7, "Ann", "Lee", 11), 2, false);
   EXPECT_EQ(banner->scorerName->text(), "11    ANN LEE");
+  EXPECT_FLOAT_EQ(banner->scorerName->transform().localScale().x, 1.0f);
+  banner->SetScorer(nullptr, Row(6, "Maximilian-Alexander", "Oberschwarzenberger", 11), 2, false);
+  const float narrowed = banner->scorerName->transform().localScale().x;
+  EXPECT_LT(narrowed, 1.0f) << "a name wider than the strip is narrowed to it";
+  EXPECT_NEAR(banner->scorerName->preferredWidth() * narrowed, banner->scorerName->rectTransform()->rect().width, 1.0f);
   EXPECT_EQ(banner->flavourText->text(), Vud::Get("challenge_result_goals") + "    2");
   banner->SetAssister(nullptr, Row(8, "Bo", "Ek", 4));
   EXPECT_EQ(banner->flavourText->text(), Vud::Get("game_goal_assister") + "    BO EK");
