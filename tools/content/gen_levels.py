@@ -130,14 +130,14 @@ for lvl in range(9, 16):
 vud.append({"name": "trophy", "id": 16, "vudLevelType": "Trophy", "previousNode": 15, "title": "", "isLocalized": False})
 write("Databases/VudLevels", {"levels": vud})
 
-# Trophies: 1-7 basics (career reward nodes 4 8 13 17 20 23 11), 8 Zeri, 9 VuD, 10-14 ladder
-# divisions 0-4, 15 tournament, 16 season.
+# Trophies: 1-7 basics (career reward nodes 4 8 13 17 20 23 11; 7 the last), 8 tournament, 9 season,
+# 10-14 ladder divisions 0-4, 15 Zeri, 16 VuD (the reward screen and its achievements know 7, 15, 16).
 TROPHIES = [(1, 4, 3, "Pratcise"), (2, 8, 4, "Pratcise"), (3, 13, 5, "Pratcise"), (4, 17, 6, "Pratcise"),
             (5, 20, 7, "Pratcise"), (6, 23, 8, "Pratcise"), (7, 11, 9, "Pratcise"),
-            (8, 1217, 32, "Zeri"), (9, 1316, 39, "VuD"),
+            (8, 0, 49, "Tournament"), (9, 0, 53, "Season"),
             (10, 1100, 0, "DailyChallenge"), (11, 1101, 20, "DailyChallenge"), (12, 1102, 21, "DailyChallenge"),
             (13, 1103, 22, "DailyChallenge"), (14, 1104, 23, "DailyChallenge"),
-            (15, 0, 49, "Tournament"), (16, 0, 53, "Season")]
+            (15, 1217, 32, "Zeri"), (16, 1316, 39, "VuD")]
 write("Databases/trophies", {"trophies": [
     {"id": i, "careerId": c, "achievementId": a, "template": "trophy/%d" % i, "title": "trophy_%d_title" % i,
      "matchTemplate": "trophy/%d/match" % i, "mesh": "trophy/%d/mesh" % i, "material": "trophy/%d/material" % i,
@@ -149,10 +149,11 @@ ACHIEVEMENTS = (
     [("Basics", [1], [50]), ("Basics", [2, 2, 3], [50, 100, 200])] + [("Basics", *ONE)] * 7 + [("Basics", [1], [150])] * 7
     + [("DailyChallenges", [1], [50]), ("DailyChallenges", [1, 4, 10], [100, 200, 400]), ("DailyChallenges", [1, 4, 10], [100, 200, 400])]
     + [("DailyChallenges", [1], [200]), ("DailyChallenges", [1], [300]), ("DailyChallenges", [1], [400]), ("DailyChallenges", [1], [500])]
-    + [("DailyChallenges", [1, 4, 10], [100, 200, 300])] * 5 + [("DailyChallenges", [1, 9, 40], [50, 100, 200])]
-    + [("Zeri", [24], [300]), ("Zeri", [1], [200]), ("Zeri", [1, 2, 7], [300, 500, 1000]), ("Zeri", [10, 40, 50], [100, 200, 400]),
+    # 24-28, 32 and 39 are credited from saved state at every menu start, so they have one stage each.
+    + [("DailyChallenges", [1], [300])] * 5 + [("DailyChallenges", [1, 9, 40], [50, 100, 200])]
+    + [("Zeri", [24], [300]), ("Zeri", [1], [200]), ("Zeri", [1], [1000]), ("Zeri", [10, 40, 50], [100, 200, 400]),
        ("Zeri", [1, 2, 2], [100, 200, 300]), ("Zeri", [1], [500]), ("Zeri", [1], [50])]
-    + [("Champions", [18], [300]), ("Champions", [1], [200]), ("Champions", [1, 2, 7], [300, 500, 1000]),
+    + [("Champions", [18], [300]), ("Champions", [1], [200]), ("Champions", [1], [1000]),
        ("Champions", [10, 40, 50], [100, 200, 400]), ("Champions", [1, 2, 2], [100, 200, 300]), ("Champions", [1], [500]),
        ("Champions", [1], [50])]
     + [("Tournament", [1, 4, 10], [100, 200, 400])] * 2

@@ -215,8 +215,8 @@ TROPHIES = {
     5: ("Eventum trophy", "Eventum-Trophäe", "Trofeo Eventum", "Trophée Eventum", "Trofeo Eventum", "Troféu Eventum", "Трофей «Эвентум»"),
     6: ("Illudo trophy", "Illudo-Trophäe", "Trofeo Illudo", "Trophée Illudo", "Trofeo Illudo", "Troféu Illudo", "Трофей «Иллюдо»"),
     7: ("Victoria trophy", "Victoria-Trophäe", "Trofeo Victoria", "Trophée Victoria", "Trofeo Victoria", "Troféu Victoria", "Трофей «Виктория»"),
-    8: ("Zeri cup", "Zeri-Pokal", "Copa Zeri", "Coupe Zeri", "Coppa Zeri", "Taça Zeri", "Кубок Зери"),
-    9: ("Champions cup", "Pokal der Meister", "Copa de campeones", "Coupe des champions", "Coppa dei campioni", "Taça dos campeões", "Кубок чемпионов"),
+    8: ("Tournament cup", "Turnierpokal", "Copa del torneo", "Coupe du tournoi", "Coppa del torneo", "Taça do torneio", "Кубок турнира"),
+    9: ("League shield", "Meisterschale", "Escudo de liga", "Bouclier du championnat", "Scudetto del campionato", "Escudo da liga", "Щит чемпиона лиги"),
     10: ("Bronze division medal", "Bronze-Divisionsmedaille", "Medalla de la división de bronce", "Médaille de la division bronze",
          "Medaglia della divisione bronzo", "Medalha da divisão de bronze", "Медаль бронзового дивизиона"),
     11: ("Silver division medal", "Silber-Divisionsmedaille", "Medalla de la división de plata", "Médaille de la division argent",
@@ -227,8 +227,8 @@ TROPHIES = {
          "Medaglia della divisione platino", "Medalha da divisão de platina", "Медаль платинового дивизиона"),
     14: ("Diamond division medal", "Diamant-Divisionsmedaille", "Medalla de la división de diamante", "Médaille de la division diamant",
          "Medaglia della divisione diamante", "Medalha da divisão de diamante", "Медаль бриллиантового дивизиона"),
-    15: ("Tournament cup", "Turnierpokal", "Copa del torneo", "Coupe du tournoi", "Coppa del torneo", "Taça do torneio", "Кубок турнира"),
-    16: ("League shield", "Meisterschale", "Escudo de liga", "Bouclier du championnat", "Scudetto del campionato", "Escudo da liga", "Щит чемпиона лиги"),
+    15: ("Zeri cup", "Zeri-Pokal", "Copa Zeri", "Coupe Zeri", "Coppa Zeri", "Taça Zeri", "Кубок Зери"),
+    16: ("Champions cup", "Pokal der Meister", "Copa de campeones", "Coupe des champions", "Coppa dei campioni", "Taça dos campeões", "Кубок чемпионов"),
 }
 REWARD_SHORT = {
     1: ("Your reward for the movement drills.", "Deine Belohnung für die Bewegungsübungen.", "Tu premio por los ejercicios de movimiento.",
