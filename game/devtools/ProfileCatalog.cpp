@@ -1,6 +1,7 @@
 // Every set of developer profiles; a new set joins with one line.
 #include "game/devtools/CompetitionProfiles.h"
 #include "game/devtools/DevProfiles.h"
+#include "game/devtools/OverlayProfiles.h"
 #include "game/devtools/PracticeProfiles.h"
 #include "game/devtools/ProgressProfiles.h"
 
@@ -9,6 +10,7 @@ const std::vector<DevProfiles::ProfileSet>& DevProfiles::Sets() {
       &ProgressProfiles,
       &CompetitionProfiles,
       &PracticeProfiles,
+      &OverlayProfiles,
   };
   return sets;
 }

@@ -24,6 +24,9 @@
 #include "game/ui/shell/PlaceholderWindow.h"
 #include "game/ui/shell/Settings.h"
 #include "game/ui/shell/TopLeftMenu.h"
+#include "game/ui/screens/AchievementUI.h"
+#include "game/ui/screens/CupFinished.h"
+#include "game/ui/screens/OverlayPrefabs.h"
 
 namespace {
 using namespace pw::ui;
@@ -114,9 +117,14 @@ void BuildMenuObjects() {
   Help* help = MenuLayouts::BuildHelp(menu, WindowsOrder + 5);
   menu->helpWindow = pw::Ref<MenuWindow>(help);
   menu->helpMenu = help->mainCanvas;
-  menu->achievementsWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("Achievements", "menu_achievements", WindowsOrder));
+  // The achievements section keeps its stand-in panel; the window that changes progress shares its canvas.
+  PlaceholderWindow* achievements = PlaceholderWindow::Build("Achievements", "menu_achievements", WindowsOrder);
+  auto* achievementUI = achievements->gameObject()->AddComponent<AchievementUI>();
+  achievementUI->mainCanvas = achievements->mainCanvas;
+  menu->achievementsWindow = pw::Ref<MenuWindow>(achievementUI);
   menu->teamCustomizationWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("TeamCustomization", "menu_userprofile", WindowsOrder));
-  menu->cupFinishedWindow = pw::Ref<GameWindow>(BuildWindow<GameWindow>("CupFinished", WindowsOrder + 10, true));
+  menu->cupFinishedWindow = pw::Ref<GameWindow>(OverlayPrefabs::BuildCupFinished(menu));
+  menu->achievementsPopup = OverlayPrefabs::BuildAchievementPopup;
   menu->confirmWindow = pw::Ref<ConfirmWindow>(ConfirmWindow::Instantiate(PopupOrder));
   menu->helpPopupWindow = pw::Ref<HelpWindow>(HelpWindow::Instantiate(PopupOrder));
 
@@ -139,7 +147,10 @@ void BuildMainBg(pw::Scene&) {
 
 void BuildMenuScene() { BuildMenuObjects(); }
 
+void RegisterOverlayScenes(pw::SceneSystem& scenes);
+
 void RegisterMenuScenes(pw::SceneSystem& scenes) {
+  RegisterOverlayScenes(scenes);
   scenes.Register(Core::SceneMainMenu, "Menu", [](pw::Scene&) { BuildMenuScene(); });
   scenes.Register(Core::SceneMainBg, "MainBg", BuildMainBg);
   // The trophy room's own scene; it registers with the hub when it starts.

@@ -40,6 +40,12 @@ class AudioMusic;
 class CrossPromo;
 class GameInfo;
 class Leveling;
+class LevelUp;
+class DivisionUp;
+class RewardScreen;
+class CupFinished;
+class AchievementPopup;
+enum class AchievementCategoryType;
 
 class ConfirmWindow;
 class HelpWindow;
@@ -133,6 +139,23 @@ class MainMenu : public MenuWindow,
   void AchievementStageReset(int achievId, bool save);
   void CheckBasicsAchievements();
   void CheckAchievements();
+  pw::Routine CheckBasicsAchievements_Coroutine();
+  pw::Routine CheckAchievements_Coroutine();
+  bool AchievementsInCategoryComplete(AchievementCategoryType categoryType);
+
+  // --- celebration overlays (MainMenuOverlays.cpp); each start returns false when nothing shows
+  bool DivisionUp(bool division, int from, int to, bool doubleRewards);
+  bool RewardScreen(int type, std::function<void()> loadCallback);
+  void LevelUpEnd();
+  void DivisionUpEnd(bool doubleRewards);
+  void RewardScreenEnd(int rewardId);
+  void CupFinishedEnd();
+  void SetupLevelUp(::LevelUp* u);
+  void SetupDivisionUp(::DivisionUp* d);
+  void SetupRewardScreen(::RewardScreen* r);
+  ::LevelUp* LevelUpWindow() const { return _levelUpWindow.Get(); }
+  ::DivisionUp* DivisionUpWindow() const { return _divisionUp.Get(); }
+  ::RewardScreen* RewardScreenWindow() const { return _rewardScreenWindow.Get(); }
 
   // --- sections (MainMenuSections.cpp)
   void BackClicked() override { BackClicked(false); }
@@ -227,6 +250,8 @@ class MainMenu : public MenuWindow,
   pw::Ref<MenuWindow> teamCustomizationWindow;
   pw::Ref<MenuWindow> gamemodesWindow;  // an IModesWindow when built
   pw::Ref<pw::Component> overlays;      // an IMenuOverlays when built
+  // Makes the achievement banner kept across scenes when the first menu starts without one.
+  std::function<AchievementPopup*()> achievementsPopup;
   std::vector<GameModeWrapper> gameModes;
   pw::Ref<LoadingAnimBase> loadingAnim;
   pw::Ref<LoadingAnimBase> gameModeLoadingAnim;
@@ -293,4 +318,16 @@ class MainMenu : public MenuWindow,
   // While the start routine sets up every slot, unlock flags are flushed once after the last.
   bool _settingUpSlots = false, _unlockFlagsWritten = false;
   pw::Subscription _focus, _pause, _crossPromoReleased;
+  // The overlays' windows, registered by their scenes, and their busy flags.
+  pw::Routine LoadLevelUp(int from, int to);
+  pw::Routine LoadDivisionUp(bool division, int from, int to, bool doubleRewards);
+  pw::Routine LoadRewardScreen(int type);
+  pw::Routine UnloadOverlay(int scene);
+  // An overlay scene that brought no window: the menu comes back and routing goes on at `row`.
+  pw::Routine OverlayMissing(const char* overlay, int row);
+  pw::Ref<::LevelUp> _levelUpWindow;
+  pw::Ref<::DivisionUp> _divisionUp;
+  pw::Ref<::RewardScreen> _rewardScreenWindow;
+  bool _levelUpIsLoading = false, _divisionUpIsLoading = false, _rewardScreenIsRunning = false;
+  std::function<void()> _rewardScreenLoadCallback;
 };

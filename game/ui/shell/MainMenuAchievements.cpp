@@ -2,8 +2,18 @@
 // achievements window.
 #include "engine/core/Trace.h"
 #include "engine/storage/Prefs.h"
+#include "game/content/Database.h"
+#include "game/core/Core.h"
 #include "game/progress/AchievementProgress.h"
 #include "game/progress/CareerProgress.h"
+#include "game/progress/CopaProgress.h"
+#include "game/progress/DailyChallengeProgress.h"
+#include "game/progress/DailyChallengeProgressLadder.h"
+#include "game/progress/DailyChallengeProgressSave.h"
+#include "game/progress/Leveling.h"
+#include "game/progress/TournamentProgress.h"
+#include "game/progress/VuDProgress.h"
+#include "game/ui/screens/AchievementPopup.h"
 #include "game/ui/shell/MainMenu.h"
 
 namespace {
@@ -26,8 +36,11 @@ void MainMenu::AchievementProgressSetup() {
     achievementsWindow->SetBgImage(bgImage.Get());
     w->SetupProgress(_achievementProgress);
   }
-  // The pop-up that queues completed stages belongs to the achievements screens' issue; it takes
-  // the progress from the window above.
+  if (AchievementPopup* popup = AchievementPopup::Instance()) {
+    popup->SetupProgress(_achievementProgress);
+  } else if (achievementsPopup) {
+    if (AchievementPopup* made = achievementsPopup()) made->SetupProgress(_achievementProgress);
+  }
 }
 
 void MainMenu::AchievementUpdate(int achievId, bool save) {
@@ -44,6 +57,84 @@ void MainMenu::AchievementStageReset(int achievId, bool /*save*/) {
   pw::Trace::Write("menu_achievement_reset", {{"id", achievId}});
 }
 
-void MainMenu::CheckBasicsAchievements() { pw::Trace::Write("menu_check_basics_achievements"); }
+bool MainMenu::AchievementsInCategoryComplete(AchievementCategoryType categoryType) {
+  AchievementDatabase* table = Database::Achievements();
+  if (!_achievementProgress || !table) return false;
+  for (const AchievementDefinition& def : table->GetAchievementsByCategory(categoryType)) {
+    std::shared_ptr<AchievementProgressItem> item;
+    if (!_achievementProgress->GetProgressById(def.Id(), item) || !item) {
+      _achievementProgress->SetProgress(def.Id(), std::make_shared<AchievementProgressItem>(def.Id()));
+      _achievementProgress->SaveProgress();
+      return false;
+    }
+    if (!item->Completed()) return false;
+  }
+  return true;
+}
 
-void MainMenu::CheckAchievements() { pw::Trace::Write("menu_check_achievements"); }
+void MainMenu::CheckBasicsAchievements() { StartRoutine(CheckBasicsAchievements_Coroutine()); }
+
+void MainMenu::CheckAchievements() { StartRoutine(CheckAchievements_Coroutine()); }
+
+pw::Routine MainMenu::CheckBasicsAchievements_Coroutine() {
+  co_await pw::EndOfFrame();
+  if (!_achievementProgress || !_careerProgress) co_return;
+  pw::Trace::Write("menu_check_basics_achievements");
+  if (_selectedCareerTeamID >= 1) AchievementUpdate(Core::AchievementBasicsPickClubId, false);
+  if (Leveling* l = _leveling.Get(); l && l->ClaimedLevel() >= 5)
+    AchievementCompleteStage(Core::AchievementBasicsReachLevelId, true);
+  auto done = [this](int careerId) {
+    std::shared_ptr<CareerProgressNode> node;
+    return _careerProgress->GetProgressById(careerId, node) && node && node->Open() && node->Completed();
+  };
+  if (TrophyDatabase* trophies = Database::Trophies())
+    for (const TrophyDefinition& t : trophies->AllTrophies())
+      if (t.CareerId() >= 1 && t.AchievementId() >= 1 && done(t.CareerId())) AchievementUpdate(t.AchievementId(), false);
+  if (CareerDatabase* career = Database::Career())
+    for (int type = static_cast<int>(BasicsPracticeType::Movement); type <= static_cast<int>(BasicsPracticeType::Special); ++type) {
+      bool complete = true;
+      for (const CareerDefinition& row : career->AllPratcisesOfTypeComplete(static_cast<BasicsPracticeType>(type))) {
+        std::shared_ptr<CareerProgressNode> node;
+        if (!_careerProgress->GetProgressById(row.Id(), node) || !node || !node->Completed()) {
+          complete = false;
+          break;
+        }
+      }
+      const int id = Core::AchievementBasicsAllMovementId + type - static_cast<int>(BasicsPracticeType::Movement);
+      if (complete) AchievementUpdate(id, false);
+    }
+  _achievementProgress->SaveProgress();
+}
+
+pw::Routine MainMenu::CheckAchievements_Coroutine() {
+  co_await pw::EndOfFrame();
+  if (!_achievementProgress) co_return;
+  pw::Trace::Write("menu_check_achievements");
+  pw::Prefs& prefs = pw::Prefs::Current();
+  if (_tournamentProgress && _selectedTournamentTeamID > 0 && prefs.GetInt(Core::TournamentMatchLostKey, 0) == 0 &&
+      _tournamentProgress->PlayerLostMatch(_selectedTournamentTeamID))
+    prefs.SetInt(Core::TournamentMatchLostKey, 1);
+  if (_vudProgress && _selectedVuDTeamID > 0 && prefs.GetInt(Core::VuDMatchLostKey, 0) == 0 && _vudProgress->PlayerLostMatch())
+    prefs.SetInt(Core::VuDMatchLostKey, 1);
+  if (_dailyChallengeProgress) {
+    if (const auto& save = _dailyChallengeProgress->Save(); save && save->Ladder()) {
+      const int d = save->Ladder()->CurrentDivision();
+      const int divisionIds[] = {Core::AchievementDailyChallengeSilverId, Core::AchievementDailyChallengeGoldId,
+                                 Core::AchievementDailyChallengePlatinumId, Core::AchievementDailyChallengeDiamondId};
+      for (int i = 0; i < 4; ++i)
+        if (d > i) AchievementUpdate(divisionIds[i], true);
+    }
+    if (_careerProgress) {
+      const std::pair<SpecialMode, int> modes[] = {{SpecialMode::FastPlayers, Core::AchievementDailyChallengeUltraRushId},
+                                                   {SpecialMode::NoGoalies, Core::AchievementDailyChallengeZeroDefenceId},
+                                                   {SpecialMode::BouncyBall, Core::AchievementDailyChallengeBouncyBallId},
+                                                   {SpecialMode::RandomPower, Core::AchievementDailyChallengeCrazyPowerId},
+                                                   {SpecialMode::MaxPower, Core::AchievementDailyChallengeThunderKicksId}};
+      for (auto [mode, id] : modes)
+        if (_careerProgress->IsSpecialModeOpen(mode)) AchievementUpdate(id, true);
+    }
+  }
+  if (_copaProgress && _copaProgress->IsQualified()) AchievementUpdate(Core::AchievementCopaTournamentQualificationId, true);
+  if (_vudProgress && _vudProgress->IsQualified()) AchievementUpdate(Core::AchievementChampionsTournamentQualificationId, true);
+  _achievementProgress->SaveProgress();
+}

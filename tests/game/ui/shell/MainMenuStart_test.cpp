@@ -93,10 +93,10 @@ TEST_P(Routing, TracesRowsLoadsAndStoredCodes) {
 const RouteCase kRoutes[] = {
     {"FirstStartGoesHome", {}, {"4"}, {}, {}, 0, 0},
     {"LevelUpFirstThenTheRest", {.reward = 3, .seasonClub = 1, .levelUp = true}, {"1", "2", "4"},
-     {"career_basics", "season"}, {"level_up", "reward 16"}, 3, 0},
-    {"TournamentRewardWithNation", {.reward = 1, .tournamentNation = 2}, {"2", "4"}, {"tournament"}, {"reward 15"}, 1, 0},
+     {"career_basics", "season"}, {"level_up", "reward 9"}, 3, 0},
+    {"TournamentRewardWithNation", {.reward = 1, .tournamentNation = 2}, {"2", "4"}, {"tournament"}, {"reward 8"}, 1, 0},
     {"TournamentRewardWithoutNationIsCleared", {.reward = 1}, {"4"}, {}, {}, 0, 0},
-    {"SeasonRewardWithClub", {.reward = 3, .seasonClub = 1}, {"2", "4"}, {"season"}, {"reward 16"}, 3, 0},
+    {"SeasonRewardWithClub", {.reward = 3, .seasonClub = 1}, {"2", "4"}, {"season"}, {"reward 9"}, 3, 0},
     {"SeasonRewardWithoutClubIsCleared", {.reward = 3}, {"4"}, {}, {}, 0, 0},
     {"FinishedTournamentWithNation", {.finished = 1, .tournamentNation = 2}, {"3", "4"}, {"tournament"}, {"finished 1"}, 0, 1},
     {"FinishedTournamentWithoutNationIsCleared", {.finished = 1}, {"4"}, {}, {}, 0, 0},
@@ -141,16 +141,18 @@ TEST(RoutingShown, ResumingAfterTheLevelUpShowsTheRewardBeforeTheFinishedOverlay
   menu->StartRoutine(menu->Route(MainMenu::RouteReward));
   f.te.Frames(30);
   ASSERT_EQ(f.overlays->calls.size(), 2u);
-  EXPECT_EQ(f.overlays->calls[1], "reward 15");
+  EXPECT_EQ(f.overlays->calls[1], "reward 8");
 }
 
-TEST(RoutingMissing, AnOverlayNotYetBuiltIsTracedAndRoutingGoesOn) {
+TEST(RoutingMissing, AnOverlaySceneWithoutItsWindowIsTracedAndRoutingGoesOn) {
   MenuFixture f;
+  f.te->scenes().Register(Core::SceneLevelUp, "LevelUp", [](pw::Scene&) {});
   Apply({.finished = 4, .levelUp = true});
   f.Boot(30);
-  EXPECT_EQ(f.Field("menu_overlay_missing", "overlay"), (Strings{"level_up", "cup_finished"}));
-  EXPECT_EQ(f.Field("menu_route", "row"), (Strings{"1", "3", "4"}));
-  EXPECT_EQ(pw::Prefs::Current().GetInt(Core::FinishedKey, 0), 4);  // nothing cleared
+  EXPECT_EQ(f.Field("menu_overlay_missing", "overlay"), (Strings{"level_up"}));
+  EXPECT_EQ(f.Field("menu_route", "row"), (Strings{"1", "3"}));
+  EXPECT_EQ(f.Field("menu_overlay", "overlay"), (Strings{"cup_finished"}));
+  EXPECT_EQ(pw::Prefs::Current().GetInt(Core::FinishedKey, 0), 4);  // cleared when the overlay closes
 }
 
 TEST(RoutingMissing, AWonCompetitionWithoutATrophyRowIsCleared) {
