@@ -232,6 +232,8 @@ bool MainMenu::CupFinished(int type) {
   }
   if (mainMenuButtons) mainMenuButtons->SetEnabled(false);
   if (mainButtonsWindow) mainButtonsWindow->Hide();
+  Bar(false, true, false);
+  Header(false, false, "");
   if (topLeftMenuCanvas) topLeftMenuCanvas->SetEnabled(false);
   window->Show();
   window->OpenWindow(type);
