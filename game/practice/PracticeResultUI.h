@@ -64,6 +64,8 @@ class PracticeResultUI : public GameWindow {
   }
   void SetChallengeBar(const BaseChallengeDefinition* row, const ResultUIData& data, int xpFrom, int xpTo);
   void UpdateSoundsLabel();
+  // The skip offer shows whatever the ad provider says; nothing to refresh.
+  void RefreshValues(bool /*loaded*/) {}
   void ToggleSounds();
   // Events of the screen's clips: the end of "show" runs the bar's fill, the end of "hide" acts
   // on the button that hid the screen.

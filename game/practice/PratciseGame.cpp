@@ -109,6 +109,11 @@ void PratciseGame::OnEnable() {
   if (!ball) ball = pw::Ref<::Ball>(::Ball::Instance());
   if (::Ball* b = ball.Get()) _ownerChanged = b->OwnerChanged.Subscribe([this](BallOwner* o) { OnOwnerChanged(o); });
   _cameraChanged = CameraFollowTarget::CameraChanged.Subscribe([this](const CameraMode&, int i) { OnCameraChanged(i); });
+  auto& connectivity = pw::PlatformServices::Get().connectivity();
+  connectivity.debugOutput = false;
+  connectivity.checkInterval = 4.0f;
+  _connectionDone = connectivity.checkFinished.Subscribe([this] { OnConnectionStatusDone(); });
+  _connectionTimeout = connectivity.checkTimedOut.Subscribe([this] { OnConnectionStatusTimeout(); });
 }
 
 void PratciseGame::OnApplicationFocus(bool hasFocus) {
@@ -118,14 +123,19 @@ void PratciseGame::OnApplicationFocus(bool hasFocus) {
   }
   // Only a result on screen or the return from an ad gives the game back by itself.
   const bool resultShown = ResultVisible() && !resultUi->PauseMode();
-  if (resultShown || _waitingForAdFocus) SetIsPaused(false);
+  const bool unpause = resultShown || _waitingForAdFocus;
+  if (unpause) SetIsPaused(false);
   _waitingForAdFocus = false;
+  IAdProvider* ads = IAdFactory::Instance();
+  if (unpause && ads && ads->CurrentAdState() == AdState::None) StartRoutine(SkipWaitForConnection());
 }
 
 void PratciseGame::OnDisable() {
   _focus.Reset();
   _ownerChanged.Reset();
   _cameraChanged.Reset();
+  _connectionDone.Reset();
+  _connectionTimeout.Reset();
   if (_achievProgress) _achievProgress->SaveProgress();
   GameBase::OnDisable();
 }
@@ -682,22 +692,56 @@ pw::Routine PratciseGame::BeforeLoadScene(bool /*finished*/) {
 }
 
 void PratciseGame::SkipClicked() {
-  if (_skipClicked) return;
+  if (_skipClicked || _waitingForConnectionCheck) return;
+  _canConnect = false;
   _skipClicked = true;  // set before the routine's first wait, so a double tap starts one skip
   StartRoutine(SkipRoutine());
 }
 
+// ---- connectivity ----
+
+void PratciseGame::OnConnectionStatusDone() {
+  _canConnect = pw::PlatformServices::Get().connectivity().status() == pw::ConnectivityStatus::Connected;
+  _waitingForConnectionCheck = false;
+}
+
+void PratciseGame::OnConnectionStatusTimeout() { _waitingForConnectionCheck = false; }
+
+pw::Routine PratciseGame::WaitForConnection() {
+  _waitingForConnectionCheck = true;
+  auto& c = pw::PlatformServices::Get().connectivity();
+  c.StartCheck(true, true);
+  while (_waitingForConnectionCheck) co_await pw::NextFrame();
+  c.StopCheck();
+}
+
+pw::Routine PratciseGame::SkipWaitForConnection() {
+  if (_waitingForConnectionCheck) co_return;
+  if (PracticeResultUI* r = resultUi.Get()) r->RefreshValues(false);
+  _canConnect = false;
+  co_await WaitForConnection();
+  IAdProvider* ads = IAdFactory::Instance();
+  if (!_canConnect || !ads) co_return;
+  if (ads->IsRewardedLoaded()) {
+    if (PracticeResultUI* r = resultUi.Get()) r->RefreshValues(true);
+  } else {
+    ads->RequestRewardBasedVideo();
+  }
+}
+
+void PratciseGame::RewardBasedAdLoadFinished(bool available) {
+  if (PracticeResultUI* r = resultUi.Get()) r->RefreshValues(available);
+}
+
 pw::Routine PratciseGame::SkipRoutine() {
   _skipWarning.clear();
-  bool answered = false, online = false;
-  pw::PlatformServices::Get().connectivity().CheckInternet([&answered, &online](bool on) {
-    answered = true;
-    online = on;
-  });
-  while (!answered) co_await pw::NextFrame();
+  co_await WaitForConnection();
+  const bool online = _canConnect;
   IAdProvider* ads = IAdFactory::Instance();
-  if (!online || !ads) {
+  if (!online) {
     _skipWarning = "label_nointernet";
+  } else if (!ads) {
+    // No ad service on this device: nothing to offer and nothing to warn about.
   } else if (!ads->IsRewardedLoaded()) {
     _skipWarning = "pratcise_skip_noad";
     ads->RequestRewardBasedVideo();

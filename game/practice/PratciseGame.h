@@ -209,6 +209,13 @@ class PratciseGame : public GameBase, public IPracticeController {
   // Skips a failed career level by a rewarded video; a second tap while one runs does nothing.
   void SkipClicked();
   bool SkipRunning() const { return _skipClicked; }
+  // The connectivity check: its two events, and whether the last check found the internet.
+  void OnConnectionStatusDone();
+  void OnConnectionStatusTimeout();
+  bool CanConnect() const { return _canConnect; }
+  bool WaitingForConnectionCheck() const { return _waitingForConnectionCheck; }
+  // The ad provider found a rewarded video (or none).
+  void RewardBasedAdLoadFinished(bool available);
   // The result of a lost career practice node that is open and not yet completed offers a skip.
   bool SkipOffered();
   // The warning the skip left on the result screen ("label_nointernet", "pratcise_skip_noad", "label_error").
@@ -220,6 +227,8 @@ class PratciseGame : public GameBase, public IPracticeController {
   pw::Routine StartRoutineBody();
   pw::Routine ResultAfter(float seconds);
   pw::Routine SkipRoutine();
+  pw::Routine WaitForConnection();
+  pw::Routine SkipWaitForConnection();
   bool ResultVisible() const;
   void HideResult();
   ResultUIData MakeResultData();
@@ -273,6 +282,9 @@ class PratciseGame : public GameBase, public IPracticeController {
   bool _skipClicked = false;
   pw::Subscription _focus;
   pw::Subscription _ownerChanged;
+  pw::Subscription _connectionDone, _connectionTimeout;
+  bool _canConnect = false;
+  bool _waitingForConnectionCheck = false;
   pw::Ref<BaseCrowd> _c;
   pw::Subscription _cameraChanged;
   PlayerHandOver _handOver;

@@ -431,6 +431,43 @@ TEST_F(PratciseGameTest, ResultButtonsActWhenTheHideClipEnds) {
   EXPECT_TRUE(game->isLoading());  // on the way to the menu
 }
 
+// The skip first asks the connectivity check (every 4 s, quiet): offline warns, a timeout ends
+// the wait without the internet, and while a check runs another skip is refused.
+TEST_F(PratciseGameTest, SkipWaitsForTheConnectivityCheck) {
+  GrantingAds ads;
+  IAdFactory::SetInstance(&ads);
+  auto& net = pw::PlatformServices::Get().connectivity();
+  Start(1, 3, 10);
+  EXPECT_FLOAT_EQ(net.checkInterval, 4.0f);
+  EXPECT_FALSE(net.debugOutput);
+  PracticeResultUI* screen = PracticeResultUI::Create(game);
+  game->resultUi = screen;
+  for (int i = 0; i < 8; ++i) Attempt('F');
+  te.Frames(70);
+  ASSERT_TRUE(screen->SkipShown());
+
+  net.SetOnline(false);
+  game->SkipClicked();
+  EXPECT_TRUE(game->WaitingForConnectionCheck());
+  EXPECT_TRUE(net.checking());
+  te.Frames(3);
+  EXPECT_FALSE(game->WaitingForConnectionCheck());
+  EXPECT_FALSE(net.checking());  // stopped once answered
+  EXPECT_FALSE(game->CanConnect());
+  EXPECT_EQ(game->SkipWarning(), "label_nointernet");
+  EXPECT_EQ(ads.shown, 0);
+
+  net.SetOnline(true);
+  net.SetForceTimeout(true);
+  game->SkipClicked();
+  te.Frames(3);
+  EXPECT_FALSE(game->WaitingForConnectionCheck());
+  EXPECT_FALSE(game->CanConnect());  // a timeout is no answer
+  EXPECT_EQ(ads.shown, 0);
+  net.SetForceTimeout(false);
+  IAdFactory::SetInstance(nullptr);
+}
+
 TEST_F(PratciseGameTest, BackKeyPausesPlayButNotAResult) {
   Start(1, 1, 10);
   PracticeResultUI* screen = PracticeResultUI::Create(game);
