@@ -10,7 +10,10 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/core/Core.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/match/Game.h"
+#include "game/match/ui/GameResultWindow.h"
 
 namespace {
 // Frames the menu stands before the next match is opened, as a player's look at it.
@@ -68,7 +71,18 @@ bool MatchAutoplay::AnswerAd() {
   return true;
 }
 
-bool MatchAutoplay::AnswerResultWindow() { return false; }
+bool MatchAutoplay::AnswerResultWindow() {
+  Game* g = Game::Instance();
+  GameResultWindow* w = g ? g->uiGameResultWindow.Get() : nullptr;
+  if (!w || w->IsHidden() || w->IsPause() || !w->continueButtonTr) return false;
+  // The continue button, pressed as the player's tap on it would.
+  if (auto* b = w->continueButtonTr->gameObject()->GetComponent<pw::ui::Button>()) {
+    b->onClick.Invoke();
+    pw::Trace::Write("autoplay_continue", nlohmann::json::object());
+    return true;
+  }
+  return false;
+}
 
 void MatchAutoplay::Update() {
   if (_releaseFrame >= 0 && pw::Time::frameCount() >= _releaseFrame) {

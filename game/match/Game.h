@@ -174,10 +174,10 @@ class Game : public GameBase, public IMatchController {
   void StatUpdatedF(GameStatType type, float value) override;
 
   // The wipe, the result window and the line-up report back.
-  void TransitionPeaked();
-  void TransitionEnded();
-  void NextHalf();
-  void PenaltyShootout();
+  void TransitionPeaked() override;
+  void TransitionEnded() override;
+  void NextHalf() override;
+  void PenaltyShootout() override;
   void MatchPreviewResetPlayers();
   void FreeKickStart();
 

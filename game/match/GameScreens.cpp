@@ -4,18 +4,32 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
+#include "game/content/DescriptorArt.h"
+#include "game/content/GameType.h"
 #include "game/content/TeamDefinition.h"
 #include "game/content/TeamPlayerDefinition.h"
 #include "game/match/Game.h"
 #include "game/match/GameInfo.h"
 #include "game/match/GameScore.h"
+#include "game/match/ui/GameResultWindow.h"
+#include "game/match/ui/GoalScorerCopa.h"
+#include "game/match/ui/TransitionScreen.h"
 
 namespace {
-// The wipe's timing when the scene has no wipe: covered after 0.4 s, gone 0.4 s later.
-constexpr float BareWipeHalf = 0.4f;
+// The wipe's timing when the scene has no wipe.
+constexpr float BareWipeHalf = TransitionScreen::PeakTime;
+
+pw::ui::SpritePtr Logo(const TeamDefinition* def, bool alternateInCup) {
+  if (!def) return nullptr;
+  const bool cup = alternateInCup && GameInfo::Instance()->GameType() == GameType::Zeri;
+  return DescriptorArt::Sprite(cup ? def->AlternateFlag() : def->Flag());
+}
 }  // namespace
 
-bool Game::TransitionAnimating() const { return _bareWipe; }
+bool Game::TransitionAnimating() const {
+  if (TransitionScreen* t = transitionScreen.Get()) return t->IsAnimating();
+  return _bareWipe;
+}
 
 pw::Routine Game::BareWipe() {
   _bareWipe = true;
@@ -26,7 +40,10 @@ pw::Routine Game::BareWipe() {
   TransitionEnded();
 }
 
-void Game::ScreenPlayTransition() { StartRoutine(BareWipe()); }
+void Game::ScreenPlayTransition() {
+  if (TransitionScreen* t = transitionScreen.Get()) t->Play();
+  else StartRoutine(BareWipe());
+}
 
 pw::Routine Game::BareResultWindow(bool halfTime, bool shootoutFollows) {
   _bareResultShown = true;
@@ -39,26 +56,73 @@ pw::Routine Game::BareResultWindow(bool halfTime, bool shootoutFollows) {
 }
 
 void Game::ScreenShowResult(bool halfTime, bool, bool shootoutFollows, bool pause) {
-  if (pause) return;
-  pw::Trace::Write("match_result_window", {{"halfTime", halfTime}, {"shootout", shootoutFollows}});
-  StartRoutine(BareResultWindow(halfTime, shootoutFollows));
+  GameResultWindow* w = uiGameResultWindow.Get();
+  GameScore* s = uiGameScore.Get();
+  const int h = s ? s->HomeScore() : 0, a = s ? s->AwayScore() : 0;
+  if (!pause) pw::Trace::Write("match_result_window", {{"halfTime", halfTime}, {"shootout", shootoutFollows}});
+  if (!w) {
+    if (!pause) StartRoutine(BareResultWindow(halfTime, shootoutFollows));
+    return;
+  }
+  if (!pause) {
+    if (halfTime) w->SetHalfTime();
+    else w->SetFullTime(shootoutFollows);
+  }
+  w->ResetValues();
+  if (!pause && originalMatchResult.set && !_isPratciseShootout && !halfTime && !shootoutFollows) {
+    // After a shoot-out: the match score with one more for the winner, over the match score.
+    const int oh = originalMatchResult.homeGoals, oa = originalMatchResult.awayGoals;
+    w->SetScore(h > a ? oh + 1 : oh, h > a ? oa : oa + 1, oh, oa, true, false);
+  } else if (!pause && _isPratciseShootout && !halfTime && !shootoutFollows) {
+    w->SetScore(h, a, 0, 0, true, true);
+  } else {
+    w->SetScore(h, a, 0, 0, false, false);
+  }
+  w->SetValues(pause, 0, 0);
+  if (!_waitingForTapFinal) w->Show();
 }
 
-void Game::ScreenHideResult() {}
-bool Game::ScreenResultShown() const { return _bareResultShown; }
-bool Game::ScreenResultIsPause() const { return false; }
+void Game::ScreenHideResult() {
+  if (GameResultWindow* w = uiGameResultWindow.Get()) w->Hide();
+}
 
-void Game::ScreenShowBanner(bool own, const TeamDefinition*, const TeamPlayerDefinition* scorer, int goals,
-                            const TeamPlayerDefinition* assister, const TeamDefinition*) {
+bool Game::ScreenResultShown() const {
+  if (GameResultWindow* w = uiGameResultWindow.Get()) return !w->IsHidden();
+  return _bareResultShown;
+}
+
+bool Game::ScreenResultIsPause() const {
+  GameResultWindow* w = uiGameResultWindow.Get();
+  return w && w->IsPause();
+}
+
+void Game::ScreenShowBanner(bool own, const TeamDefinition* team, const TeamPlayerDefinition* scorer, int goals,
+                            const TeamPlayerDefinition* assister, const TeamDefinition* assisterTeam) {
   pw::Trace::Write("match_banner", {{"ownGoal", own},
                                      {"scorer", scorer ? scorer->PlayerId() : 0},
                                      {"goals", goals},
                                      {"assister", assister ? assister->PlayerId() : 0}});
+  GoalScorerCopa* b = goalScorerUi.Get();
+  if (!b) return;
+  if (scorer) b->SetScorer(Logo(team, true), *scorer, goals, own);
+  else b->SetScorer(Logo(team, true), PeltarNumber, Peltar, own);
+  if (assister) b->SetAssister(Logo(assisterTeam, false), *assister);
+  b->Show();
 }
 
-void Game::ScreenHideBanner() {}
-void Game::ScreenShowBannerCanvas() {}
-bool Game::ScreenBannerShowing() const { return false; }
+void Game::ScreenHideBanner() {
+  if (GoalScorerCopa* b = goalScorerUi.Get()) b->Hide();
+}
+
+void Game::ScreenShowBannerCanvas() {
+  if (GoalScorerCopa* b = goalScorerUi.Get()) b->ShowCanvas();
+}
+
+bool Game::ScreenBannerShowing() const {
+  GoalScorerCopa* b = goalScorerUi.Get();
+  return b && b->IsShowing();
+}
+
 void Game::ScreenOverlayShow() { ShowObject(fieldOverlay.Get(), true); }
 void Game::ScreenOverlayFade() { ShowObject(fieldOverlay.Get(), false); }
 
@@ -74,8 +138,7 @@ void Game::ScreenSetupPenaltyTally(bool on) {
 void Game::ScreenAddPenaltyAttempt(bool home, bool scored) {
   GameScore* s = uiGameScore.Get();
   if (!s) return;
-  (void)home;
-  (void)scored;
+  if (IPenaltyAttemptsRow* r = home ? s->HomePenalties() : s->AwayPenalties()) r->AddAttempt(scored);
 }
 
 void Game::ScreenClearPenaltyAttempts() {

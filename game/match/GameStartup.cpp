@@ -38,6 +38,7 @@
 #include "game/match/MatchStats.h"
 #include "game/match/Stadium.h"
 #include "game/match/Weather.h"
+#include "game/match/ui/GameResultWindow.h"
 #include "game/players/AbstractController.h"
 #include "game/players/PenaltyArrow.h"
 #include "game/players/PlayerInputManager.h"
@@ -238,6 +239,7 @@ pw::Routine Game::StartUp() {
     s->SetHomeTeam(*teamADef);
     s->SetAwayTeam(*teamBDef);
   }
+  if (GameResultWindow* w = uiGameResultWindow.Get()) w->SetTeams(*teamADef, *teamBDef);
   if (Team* a = teamA.Get()) a->SetIsPlayerControlled(info->HomeTeamIsPc());
   if (Team* b = teamB.Get()) b->SetIsPlayerControlled(info->AwayTeamIsPc());
   if (info->GameType() == GameType::QuickMatch || info->GameType() == GameType::Season ||

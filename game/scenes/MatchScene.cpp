@@ -29,6 +29,10 @@
 #include "game/players/PenaltyArrow.h"
 #include "game/players/TackleLine.h"
 #include "game/match/Team.h"
+#include "game/match/ui/GameResultWindow.h"
+#include "game/match/ui/GoalScorerCopa.h"
+#include "game/match/ui/MatchUi.h"
+#include "game/match/ui/TransitionScreen.h"
 #include "game/players/ControlsWindow.h"
 #include "game/players/FootballerTemplate.h"
 #include "game/players/PitchMarkers.h"
@@ -83,20 +87,12 @@ Team::PlayerTemplate Footballer(FieldObjectType type, bool dummy) {
           PlayerGeneration::Second};
 }
 
-pw::GameObject* Prompt(const char* name, const char* key, int order) {
-  ui::Canvas* canvas = ui::CreateCanvas(name, order);
-  pw::GameObject* root = canvas->gameObject();
-  ui::RectTransform* box = ui::Place(ui::CreateUiObject("Box", root), {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 150}, {520, 76});
-  ui::Image* bg = ui::CreateImage("Bg", box->gameObject(), ui::Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.55f), {520, 76});
-  bg->rectTransform()->Stretch(0);
-  bg->raycastTarget = false;
-  ui::Text* t = ui::CreateText("Text", box->gameObject(), Vud::Get(key), 34, Color::White(), {500, 70});
-  ui::Place(t->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 70});
-  t->SetFontStyle(ui::FontStyle::Bold);
-  t->SetAlignment(ui::TextAnchor::MiddleCenter);
-  t->raycastTarget = false;
-  root->SetActive(false);
-  return root;
+// A tap prompt shown and hidden by its object.
+pw::GameObject* Prompt(const char* name, const char* key) {
+  ui::Canvas* c = MatchUi::BuildTapPrompt(name, key);
+  c->SetEnabled(true);
+  c->gameObject()->SetActive(false);
+  return c->gameObject();
 }
 
 PlayerNameDisplay* NameLabels() {
@@ -185,8 +181,14 @@ void BuildMatchScene() {
   game->penaltyArrow = pw::Ref<PenaltyArrow>(PitchMarkers::CreatePenaltyArrow());
   game->tackleLine = pw::Ref<TackleLine>(PitchMarkers::CreateTackleLine());
   game->playerNames = pw::Ref<PlayerNameDisplay>(NameLabels());
-  game->tapToPlayUi = pw::Ref<pw::GameObject>(Prompt("TapToPlay", "match_tap_to_play", 6));
-  game->tapToContinueUi = pw::Ref<pw::GameObject>(Prompt("TapToContinue", "match_tap_to_continue", 31));
+  game->tapToPlayUi = pw::Ref<pw::GameObject>(Prompt("TapToPlay", "game_tap_to_play"));
+  game->tapToContinueUi = pw::Ref<pw::GameObject>(Prompt("TapToContinue", "game_tap_to_continue"));
+  game->uiGameResultWindow = pw::Ref<GameResultWindow>(MatchUi::BuildResultWindow());
+  game->uiGameResultWindow->game = pw::Ref<GameBase>(game);
+  game->uiGameResultWindow->gameStats = game->_stats;
+  game->goalScorerUi = pw::Ref<GoalScorerCopa>(MatchUi::BuildGoalBanner());
+  game->transitionScreen = pw::Ref<TransitionScreen>(MatchUi::BuildTransitionScreen());
+  MatchUi::AddPenaltyRows(bar.score);
   ui::Canvas* confetti = ui::CreateCanvas("FinalKonfetti", 30);
   confetti->gameObject()->SetActive(false);
   game->finalKonfettiCanvas = pw::Ref<pw::GameObject>(confetti->gameObject());

@@ -122,7 +122,8 @@ void BuildHalf(Stadium* stadium, FieldSide side, pw::Transform* root, const std:
   half.playerPenaltyPoint = PlaceMarker("PlayerPenalty" + tag, root, {s * (HalfLength - 13.0f), 0.0f, -0.5f}, s * 90.0f);
   half.goalShootPoint = PlaceMarker("GoalShoot" + tag, root, {line, 1.0f, 0.0f});
   half.kickinPositionBall = PlaceMarker("KickinBall" + tag, root, {s * (HalfLength - 5.5f), 0.0f, 0.0f});
-  half.kickinPositionGoalie = PlaceMarker("KickinGoalie" + tag, root, {s * (HalfLength - 7.0f), 0.0f, 0.0f}, -s * 90.0f);
+  // The keeper stands behind the ball, between it and his goal line, facing the pitch.
+  half.kickinPositionGoalie = PlaceMarker("KickinGoalie" + tag, root, {s * (HalfLength - 3.5f), 0.0f, 0.0f}, -s * 90.0f);
   for (StadiumCornerSide cs : {StadiumCornerSide::Bottom, StadiumCornerSide::Top}) {
     const float z = cs == StadiumCornerSide::Top ? 1.0f : -1.0f;
     const std::string name = tag + (cs == StadiumCornerSide::Top ? "Top" : "Bottom");
