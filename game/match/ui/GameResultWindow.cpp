@@ -156,11 +156,20 @@ void GameResultWindow::Trigger(const char* name) {
 
 void GameResultWindow::Show() {
   GameWindow::Show();
+  // A close asked for in the same frame must not play after this opening.
+  if (pw::Animator* a = animator.Get()) {
+    a->ResetTrigger("hide");
+    a->ResetTrigger("hideInstant");
+  }
   Trigger(isPause ? "showInstant" : "show");
 }
 
 void GameResultWindow::Hide() {
   GameWindow::Hide();
+  if (pw::Animator* a = animator.Get()) {
+    a->ResetTrigger("show");
+    a->ResetTrigger("showInstant");
+  }
   if (isPause) Trigger("hideInstant");
 }
 

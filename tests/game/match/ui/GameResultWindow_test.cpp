@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -132,8 +133,14 @@ TEST_F(ResultWindowFixture, PauseLayoutShowsItsButtonsAndTalksToTheController) {
   engine.Frames(10);
   EXPECT_EQ(game->nextHalves, 0) << "closing the pause screen is not the hide clip";
 
+  // The pause closed and the half-time window opened in one frame: it is the one that shows.
+  Open(true);
+  engine.Frames(5);
+  w->Hide();
   w->SetHalfTime();
   Open(false);
+  engine.Frames(40);
+  EXPECT_FLOAT_EQ(w->GetComponent<pw::ui::CanvasGroup>()->alpha, 1.0f);
   EXPECT_EQ(w->header->text(), Vud::Get("game_halftime"));
   EXPECT_FALSE(w->pauseButtons->activeSelf());
   EXPECT_EQ(w->continueButtonTr->anchoredPosition(), pw::Vector2(0, -300));
