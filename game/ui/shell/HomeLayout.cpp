@@ -66,7 +66,7 @@ pw::ParticleSystem* UnlockSparks(pw::GameObject* parent, Color color) {
   return ps;
 }
 
-pw::GameObject* Mark(pw::GameObject* tile, const char* name, Vector2 pos, const std::string& text) {
+pw::GameObject* Mark(pw::GameObject* tile, const char* name, Vector2 pos, const std::string& text, Text** label = nullptr) {
   Image* dot = CreateImage(name, tile, Sprites::Get("Circle"), Color::FromBytes(255, 70, 60), {44, 44});
   Place(dot->rectTransform(), {1, 1}, {0.5f, 0.5f}, pos, {44, 44});
   dot->raycastTarget = false;
@@ -74,6 +74,7 @@ pw::GameObject* Mark(pw::GameObject* tile, const char* name, Vector2 pos, const 
   t->SetFontStyle(FontStyle::Bold);
   t->SetAlignment(TextAnchor::MiddleCenter);
   t->raycastTarget = false;
+  if (label) *label = t;
   dot->gameObject()->SetActive(false);
   return dot->gameObject();
 }
@@ -198,9 +199,10 @@ MainMenuButtonsWindow* BuildHome(MainMenu* menu, int sortingOrder) {
   }
   w->careerMarkObj = pw::Ref<pw::GameObject>(Mark(careerTile->gameObject(), "CareerMark", {-30, -30}, "!"));
   w->trophyMarkObj = pw::Ref<pw::GameObject>(Mark(tiles[4]->gameObject(), "TrophyMark", {-26, -26}, "!"));
-  pw::GameObject* badge = Mark(tiles[5]->gameObject(), "AchievementsBadge", {-26, -26}, "");
+  Text* count = nullptr;
+  pw::GameObject* badge = Mark(tiles[5]->gameObject(), "AchievementsBadge", {-26, -26}, "", &count);
   w->achievementsMarkObjectNotif = pw::Ref<pw::GameObject>(badge);
-  w->achievementsText = pw::Ref<Text>(badge->GetComponentInChildren<Text>());
+  w->achievementsText = pw::Ref<Text>(count);
 
   // The onboarding: a dim cover catching taps, the career tile lifted above it in its step.
   Image* cover = CreateImage("OnboardingCover", root, Sprites::White(), Color(0, 0, 0.04f, 0.7f), {0, 0});

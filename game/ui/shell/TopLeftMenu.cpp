@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/ui/base/PromptWindow.h"
 #include "game/core/Core.h"
+#include "game/ui/base/XpBar.h"
 #include "game/ui/shell/MainMenu.h"
 #include "game/ui/shell/MenuArt.h"
 
@@ -50,6 +51,8 @@ void TopLeftMenu::HeaderActive(bool active, bool xp, const std::string& text) {
 
 void TopLeftMenu::XpBarActive(bool active) {
   if (pw::ui::Canvas* c = xpBar.Get()) c->SetEnabled(active);
+  // The bar shows the user's experience as it stands whenever it comes up.
+  if (XpBar* x = xpBarWidget.Get(); x && active) x->Setup(0);
   if (pw::ui::Text* t = headerText.Get()) t->rectTransform()->SetAnchoredPosition({active ? -360.0f : 0.0f, 0.0f});
 }
 
@@ -162,6 +165,7 @@ TopLeftMenu* TopLeftMenu::Build(int sortingOrder) {
   RectTransform* xpRt = Place(CreateUiObject("XpBar", headerRt->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {560, 70});
   auto* xpCanvas = xpRt->gameObject()->AddComponent<Canvas>();
   bar->xpBar = pw::Ref<Canvas>(xpCanvas);
+  bar->xpBarWidget = pw::Ref<XpBar>(XpBar::Create(xpRt->gameObject()));
   xpCanvas->SetEnabled(false);
   headerCanvas->SetEnabled(false);
   return bar;

@@ -13,6 +13,8 @@ class RectTransform;
 class Text;
 }  // namespace pw::ui
 
+class XpBar;
+
 class TopLeftMenu : public MenuWindow {
  public:
   static constexpr float SlideSpeed = 4.0f;   // a slide lasts 0.25 s
@@ -45,6 +47,7 @@ class TopLeftMenu : public MenuWindow {
   pw::Ref<pw::ui::Text> headerText;
   pw::Ref<pw::ui::Canvas> xpBar;
   pw::Ref<pw::GameObject> pointIndicator;
+  pw::Ref<XpBar> xpBarWidget;
 
  private:
   void PlaceBar();
