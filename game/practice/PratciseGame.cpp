@@ -18,6 +18,7 @@
 #include "game/content/Database.h"
 #include "game/content/PratciseDatabase.h"
 #include "game/content/StadiumDatabase.h"
+#include "game/content/TeamDatabase.h"
 #include "game/content/VuDDatabase.h"
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
@@ -660,14 +661,29 @@ void PratciseGame::ContinueClicked() {
   const auto* next = row && row->NextNodeId() > 0 ? FindRow(::GameType::Pratcise, row->NextNodeId()) : nullptr;
   const PratciseDefinition* def =
       next && Database::Pratcises() ? Database::Pratcises()->GetPratciseById(next->PratciseId()) : nullptr;
-  if (def && def->MatchId() < 1 && MiniGameRegistry::Has(def->Data())) {
+  const PratciseMatchDefinition* match =
+      def && def->MatchId() >= 1 ? Database::Pratcises()->GetPratciseMatchById(def->MatchId()) : nullptr;
+  if (match) {
+    // A practice match needs the user's club; without a valid stored one the career map (in the
+    // menu) asks for it rather than the match starting with team 0.
+    int team = 0;
+    if (!GameData::GetInt(Core::SelectedCareerTeamIDKey, team)) team = 0;
+    if (team > 0 && Database::Teams() && Database::Teams()->GetTeamById(team)) {
+      info->ResetGame();
+      info->SetPratciseGame(next->Id());
+      info->SetHomeTeamId(team, false, KitType::Home);
+      info->SetAwayTeamId(team == match->AwayTeam() ? match->AwayTeamAlt() : match->AwayTeam(), true, KitType::Away);
+      _leaveScene = Core::SceneMain;
+      StartRoutine(LoadScene(_pratciseIsOver, Core::SceneMain));
+      return;
+    }
+  } else if (def && MiniGameRegistry::Has(def->Data())) {
     info->ResetGame();
     info->SetPratciseGame(next->Id());
     _leaveScene = Core::ScenePratcise;
     StartRoutine(LoadScene(_pratciseIsOver, Core::ScenePratcise));
     return;
   }
-  // Practice matches are started from the career map, which knows the user's club.
   QuitClicked(true);
 }
 

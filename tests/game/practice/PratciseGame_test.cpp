@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/core/GameData.h"
+#include "game/core/Core.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/content/BaseChallengeDefinition.h"
@@ -466,6 +469,40 @@ TEST_F(PratciseGameTest, SkipWaitsForTheConnectivityCheck) {
   EXPECT_EQ(ads.shown, 0);
   net.SetForceTimeout(false);
   IAdFactory::SetInstance(nullptr);
+}
+
+// Node 21 leads to a practice match (node 22): it starts with the user's stored club, and
+// without a valid one the menu's career map takes over instead of a match with team 0.
+TEST_F(PratciseGameTest, ContinueToAPracticeMatchNeedsTheUsersClub) {
+  struct Case {
+    int storedTeam;  // 0: none stored
+    int scene;
+  };
+  // The data folder lasts across the restarts: nothing stored first.
+  for (const Case& c : {Case{0, Core::SceneMainMenu}, Case{99999, Core::SceneMainMenu}, Case{2, Core::SceneMain}}) {
+    SCOPED_TRACE(c.storedTeam);
+    TearDown();
+    te.Restart();
+    SetUp();
+    if (c.storedTeam) GameData::SetInt(Core::SelectedCareerTeamIDKey, c.storedTeam);
+    Start(21);
+    game->ContinueClicked();
+    int leftFor = -1;
+    for (int i = 0; i < 10 && leftFor < 0; ++i) {
+      te.Frames(1);
+      for (const auto& l : te->trace().lines())
+        if (l["event"] == "practice_leave") leftFor = l["scene"];
+    }
+    EXPECT_EQ(leftFor, c.scene);
+    if (c.scene == Core::SceneMain) {
+      GameInfo* info = GameInfo::Instance();
+      EXPECT_EQ(info->PratciseId(), 22);
+      EXPECT_EQ(info->HomeTeamId(), 2);
+      EXPECT_FALSE(info->HomeTeamIsPc());
+      EXPECT_TRUE(info->AwayTeamIsPc());
+      EXPECT_NE(info->AwayTeamId(), 2);
+    }
+  }
 }
 
 TEST_F(PratciseGameTest, BackKeyPausesPlayButNotAResult) {
