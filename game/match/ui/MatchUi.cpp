@@ -277,7 +277,8 @@ ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, 
 }
 
 void AddPenaltyRows(GameScore* score) {
-  if (!score) return;
+  // The top bar builds its rows itself; a second call leaves them.
+  if (!score || score->homePenaltyAttempts || score->awayPenaltyAttempts) return;
   for (int side = 0; side < 2; ++side) {
     teamui::Team* badge = side == 0 ? score->homeTeam.Get() : score->awayTeam.Get();
     GameObject* parent = badge ? badge->gameObject() : score->gameObject();

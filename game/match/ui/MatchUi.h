@@ -27,6 +27,7 @@ TransitionScreen* BuildTransitionScreen(int sortingOrder = TransitionOrder);
 // A pulsing prompt near the bottom: "game_tap_to_play" (kick-off) or "game_tap_to_continue"
 // (trophy celebration). The canvas starts disabled.
 pw::ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, int sortingOrder = TapPromptOrder);
-// Puts a row of attempt icons under each badge of the score bar and hands them to it.
+// Puts a row of attempt icons under each badge of the score bar and hands them to it (the top
+// bar's builder does; a bar that has its rows keeps them).
 void AddPenaltyRows(GameScore* score);
 }  // namespace MatchUi
