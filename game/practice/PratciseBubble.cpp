@@ -41,6 +41,26 @@ std::string PratciseBubble::GetCurrentText() const {
   return t ? t->text() : std::string();
 }
 
+namespace {
+// Capitals for the words only: rich-text tags ("<size=56>") must keep their lower-case names.
+std::string UpperOutsideTags(const std::string& text) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t open = text.find('<', i);
+    const size_t close = open == std::string::npos ? std::string::npos : text.find('>', open);
+    if (close == std::string::npos) {
+      out += pw::ui::Utf8::ToUpper(std::string_view(text).substr(i));
+      break;
+    }
+    out += pw::ui::Utf8::ToUpper(std::string_view(text).substr(i, open - i));
+    out.append(text, open, close - open + 1);
+    i = close + 1;
+  }
+  return out;
+}
+}  // namespace
+
 void PratciseBubble::Setup(const std::string& text, Vector2 anchoredPos, bool autoTurn, PratciseBubbleDirection dir,
                            bool centerText) {
   PreSetup();
@@ -49,7 +69,7 @@ void PratciseBubble::Setup(const std::string& text, Vector2 anchoredPos, bool au
   pw::ui::Text* t = contents.Get();
   pw::ui::RectTransform* body = bgRect.Get();
   if (!t || !body) return;
-  t->SetText(text.empty() ? std::string(EmptyCaps) : pw::ui::Utf8::ToUpper(text));
+  t->SetText(text.empty() ? std::string(EmptyCaps) : UpperOutsideTags(text));
   t->SetAlignment(centerText ? pw::ui::TextAnchor::MiddleCenter : _baseTextAnchor);
   const float w0 = t->preferredWidth();
   t->rectTransform()->SetSizeDelta({w0 + (centerText ? 10.0f : 0.0f), 1e4f});
