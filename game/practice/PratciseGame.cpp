@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -60,6 +62,18 @@ std::string Fraction(int a, int b) { return std::to_string(a) + "/" + std::to_st
 }  // namespace
 
 PratciseGame* PratciseGame::Instance() { return Stored().Get(); }
+
+namespace {
+struct StartOverrideSlot {
+  std::optional<PratciseGame::StartOverride> value;
+};
+std::optional<PratciseGame::StartOverride>& DevStart() { return pw::Engine::Current().State<StartOverrideSlot>().value; }
+}  // namespace
+
+void PratciseGame::SetStartOverride(const StartOverride* o) {
+  if (o) DevStart() = *o;
+  else DevStart().reset();
+}
 PratciseGame::PratciseGame() = default;
 PratciseGame::~PratciseGame() = default;
 
@@ -174,7 +188,12 @@ pw::Routine PratciseGame::StartRoutineBody() {
   const int rowId = info ? info->PratciseId() : 0;
   _careerDef = FindRow(_gameType, rowId);
   int stadiumId = 0;
-  if (_careerDef && _careerDef->PratciseId() > 0) {
+  if (const auto& dev = DevStart()) {
+    _gameType = dev->type;
+    _careerDef = dev->row;
+    _def = dev->def;
+    stadiumId = _careerDef ? _careerDef->StadiumId() : 0;
+  } else if (_careerDef && _careerDef->PratciseId() > 0) {
     _def = Database::Pratcises() ? Database::Pratcises()->GetPratciseById(_careerDef->PratciseId()) : nullptr;
     stadiumId = _careerDef->StadiumId();
   } else {
@@ -242,7 +261,7 @@ pw::Routine PratciseGame::StartRoutineBody() {
     Restart(true);
     _pratciseInstanceId = Utils::UniqueID();
     auto& analytics = pw::PlatformServices::Get().analytics();
-    const int id = _careerDef->Id();
+    const int id = _careerDef ? _careerDef->Id() : 0;
     if (_gameType == ::GameType::DailyChallenge)
       analytics.CustomEvent("challenge_start", {{"instanceId", _pratciseInstanceId}, {"challenge_id", id}});
     else if (_gameType == ::GameType::Zeri)
@@ -306,7 +325,7 @@ void PratciseGame::Update() {
 void PratciseGame::PratciseSuccess(float result, bool checkpoint, bool forceWin) {
   if (_pratciseIsOver || _isSuccessOrFail) return;  // one report per attempt
   _challengeSuccess = false;
-  pw::Trace::Write("practice_report", {{"report", "success"}, {"checkpoint", checkpoint}, {"value", result}});
+  pw::Trace::Write("practice_report", {{"report", "success"}, {"checkpoint", checkpoint}, {"value", result}, {"force", forceWin}});
   if (IsChallenge()) {
     ChallengeOver(true, result, checkpoint, false, forceWin);
     return;
@@ -354,7 +373,7 @@ void PratciseGame::PratciseSuccess(float result, bool checkpoint, bool forceWin)
 void PratciseGame::PratciseFailed(float reward, bool checkpoint, bool forceFail) {
   if (_pratciseIsOver || _isSuccessOrFail) return;
   _challengeSuccess = false;
-  pw::Trace::Write("practice_report", {{"report", "fail"}, {"checkpoint", checkpoint}, {"value", reward}});
+  pw::Trace::Write("practice_report", {{"report", "fail"}, {"checkpoint", checkpoint}, {"value", reward}, {"force", forceFail}});
   if (IsChallenge()) {
     ChallengeOver(false, reward, checkpoint, forceFail, false);
     return;

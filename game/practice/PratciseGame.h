@@ -51,6 +51,15 @@ class Ball;
 class PratciseGame : public GameBase, public IPracticeController {
  public:
   static PratciseGame* Instance();
+  // A developer start in place of the menu's (--practice def:ID, test rigs): the level's game
+  // type, its row (none: a career level with the definition's counters, nothing saved) and its
+  // definition. Kept by the running engine until cleared with an empty one.
+  struct StartOverride {
+    ::GameType type = ::GameType::Pratcise;
+    const BaseCareerDefinition* row = nullptr;
+    const PratciseDefinition* def = nullptr;
+  };
+  static void SetStartOverride(const StartOverride* o);
   PratciseGame();
   ~PratciseGame() override;
 

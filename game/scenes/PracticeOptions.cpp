@@ -1,17 +1,48 @@
 // --practice TYPE:ID and --practice-minigame: the level a menu would start, written into
 // GameInfo through its setters, and the developer harness in place of the row's mini-game.
+// def:ID plays a practice definition through the first row naming it (career, daily, Zeri,
+// VuD), else as a career level without a row (nothing saved).
 #include <charconv>
 #include <string>
 
 #include "game/content/BaseCareerDefinition.h"
+#include "game/content/CareerDatabase.h"
+#include "game/content/CopaDatabase.h"
+#include "game/content/DailyChallengeDatabase.h"
+#include "game/content/Database.h"
+#include "game/content/PratciseDatabase.h"
+#include "game/content/VuDDatabase.h"
 #include "game/devtools/PracticeHarness.h"
 #include "game/match/GameInfo.h"
 #include "game/practice/MiniGameRegistry.h"
 #include "game/practice/PratciseGame.h"
 #include "game/scenes/GameApp.h"
 
+namespace {
+// The first row that plays definition `id`, with its game type; none when no row names it.
+const BaseCareerDefinition* RowOfDefinition(int id, ::GameType& type) {
+  if (Database::Career())
+    if (const BaseCareerDefinition* r = Database::Career()->GetCareerByPratcise(id);
+        r && PratciseGame::FindRow(::GameType::Pratcise, r->Id()) == r) {
+      type = ::GameType::Pratcise;
+      return r;
+    }
+  const std::pair<::GameType, const BaseCareerDefinition*> rows[] = {
+      {::GameType::DailyChallenge, Database::DailyChallenges() ? Database::DailyChallenges()->GetChallengeByPratcise(id) : nullptr},
+      {::GameType::Zeri, Database::Zeri() ? Database::Zeri()->GetChallengeByPratcise(id) : nullptr},
+      {::GameType::VuD, Database::VuD() ? Database::VuD()->GetChallengeByPratcise(id) : nullptr}};
+  for (const auto& [t, r] : rows)
+    if (r) {
+      type = t;
+      return r;
+    }
+  return nullptr;
+}
+}  // namespace
+
 bool ApplyPracticeOptions(const GameOptions& options, std::string& error) {
   MiniGameRegistry::SetOverride(nullptr);
+  PratciseGame::SetStartOverride(nullptr);
   if (!options.practiceMinigame.empty()) {
     if (options.practiceMinigame != PracticeHarness::Name) {
       error = "--practice-minigame: only \"harness\" stands in for a mini-game, not \"" + options.practiceMinigame + "\"";
@@ -37,9 +68,31 @@ bool ApplyPracticeOptions(const GameOptions& options, std::string& error) {
   else if (type == "daily") gameType = ::GameType::DailyChallenge;
   else if (type == "zeri") gameType = ::GameType::Zeri;
   else if (type == "vud") gameType = ::GameType::VuD;
-  if (!ok || gameType == ::GameType::Unknown) {
-    error = "--practice wants TYPE:ID with TYPE career, daily, zeri or vud and a row id, not \"" + options.practice + "\"";
+  const bool byDefinition = type == "def";
+  if (!ok || (gameType == ::GameType::Unknown && !byDefinition)) {
+    error = "--practice wants TYPE:ID with TYPE career, daily, zeri, vud (a row id) or def (a practice id), not \"" +
+            options.practice + "\"";
     return false;
+  }
+  if (byDefinition) {
+    const PratciseDefinition* def = Database::Pratcises() ? Database::Pratcises()->GetPratciseById(id) : nullptr;
+    if (!def) {
+      error = "--practice: no practice definition with id " + std::to_string(id);
+      return false;
+    }
+    if (!RowOfDefinition(id, gameType)) {
+      if (!options.startScene.empty()) {
+        error = "--practice starts in the practice scene; leave out --scene";
+        return false;
+      }
+      GameInfo::Instance()->ResetGame();
+      GameInfo::Instance()->SetPratciseGame(0);
+      const PratciseGame::StartOverride start{::GameType::Pratcise, nullptr, def};
+      PratciseGame::SetStartOverride(&start);
+      if (options.practiceMinigame == PracticeHarness::Name) PracticeHarness::Install();
+      return true;
+    }
+    id = RowOfDefinition(id, gameType)->Id();
   }
   const BaseCareerDefinition* row = PratciseGame::FindRow(gameType, id);
   if (!row || row->PratciseId() <= 0) {
