@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
   CommandLineResult cli = ParseGameCommandLine(argc, argv, options);
   if (!cli.run) return cli.exitCode;
   if (!AssetsFolderFound()) return 2;
-  if (cli.checkContent) return CheckContent();
+  if (cli.checkContent) return CheckContent() != 0 ? 1 : CheckMiniGameContent();
   return RunGame(options);
 }

@@ -53,3 +53,6 @@ bool AssetsFolderFound();
 
 // Runs the game from build index 0 until quit or the frame limit; flushes the preferences on exit.
 int RunGame(const GameOptions& options);
+// --check-content for the mini-games: each template built headless and checked, each challenge
+// row against the game it plays; 0 when all is well.
+int CheckMiniGameContent();

@@ -1,6 +1,7 @@
 // Every scene of the game, by build index. Developer scenes use build indices from 100 up.
 #include "game/scenes/GameApp.h"
 
+#include "game/minigames/MiniGameCatalog.h"
 #include "game/players/Footballer2Installer.h"
 #include "game/players/FootballerTemplate.h"
 
@@ -18,6 +19,7 @@ void RegisterMatchScene(pw::SceneSystem& scenes);
 void RegisterGameScenes(pw::SceneSystem& scenes) {
   // Every footballer template is of the second generation, unless a test installed its own.
   if (!CurrentControllerInstaller()) InstallFootballer2Controllers();
+  MiniGameCatalog::RegisterAll();
   RegisterMenuScenes(scenes);
   RegisterDemoScene(scenes);
   RegisterSplashScene(scenes);

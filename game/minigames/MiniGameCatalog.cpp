@@ -1,0 +1,68 @@
+#include "game/minigames/MiniGameCatalog.h"
+
+#include <algorithm>
+
+#include "game/content/BaseChallengeDefinition.h"
+#include "game/content/PratciseDatabase.h"
+#include "game/practice/MiniGameRegistry.h"
+
+void RegisterCareerMiniGames();
+void RegisterChallengeMiniGames();
+
+namespace {
+std::vector<MiniGameEntry>& Entries() {
+  static std::vector<MiniGameEntry> entries;
+  return entries;
+}
+}  // namespace
+
+namespace MiniGameCatalog {
+
+void Add(MiniGameEntry entry) {
+  MiniGameRegistry::Register(entry.name, entry.build);
+  for (auto& e : Entries())
+    if (e.name == entry.name) {
+      e = std::move(entry);
+      return;
+    }
+  Entries().push_back(std::move(entry));
+}
+
+const std::vector<MiniGameEntry>& All() { return Entries(); }
+
+const MiniGameEntry* Find(const std::string& name) {
+  for (const auto& e : Entries())
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+std::vector<std::string> CheckChallengeRow(const std::string& file, const BaseChallengeDefinition& row,
+                                           const PratciseDefinition* def) {
+  std::vector<std::string> out;
+  const std::string at = file + ": row " + std::to_string(row.Id()) + ", field ";
+  const char* typeName = row.Type() == LevelChallengeType::Time       ? "Time"
+                         : row.Type() == LevelChallengeType::Score    ? "Score"
+                         : row.Type() == LevelChallengeType::Attempts ? "Attempts"
+                                                                      : "Unknown";
+  // Rank 0 is the longest time that still ranks: without it the limit is 0 and play fails at once.
+  if (row.Type() == LevelChallengeType::Time && !row.GetRank(0)) out.push_back(at + "ranks: a Time row needs rank 0");
+  const MiniGameEntry* game = def ? Find(def->Data()) : nullptr;
+  if (!game) return out;
+  if (std::find(game->measures.begin(), game->measures.end(), row.Type()) == game->measures.end())
+    out.push_back(at + "type: " + game->name + " does not measure " + typeName);
+  for (const auto& [type, flag] : game->requiredFlags)
+    if (type == row.Type() && !row.HasType(flag))
+      out.push_back(at + "typeFlag: " + game->name + " in a " + typeName + " row needs flag " +
+                    (flag == LevelChallengeTypeFlag::Goals ? "Goals" : std::to_string(static_cast<int>(flag))));
+  return out;
+}
+
+void RegisterAll() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterCareerMiniGames();
+  RegisterChallengeMiniGames();
+}
+
+}  // namespace MiniGameCatalog

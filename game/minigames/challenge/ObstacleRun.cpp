@@ -1,0 +1,56 @@
+#include "game/minigames/challenge/ObstacleRun.h"
+
+#include "engine/core/GameObject.h"
+#include "game/match/Ball.h"
+#include "game/match/CameraFollowTarget.h"
+#include "game/match/Team.h"
+#include "game/players/AbstractController.h"
+#include "game/players/PlayerInputManager.h"
+#include "game/players/PlayerSelector.h"
+#include "game/players/SoccerPlayer.h"
+#include "game/practice/PratciseGame.h"
+
+namespace Steps = CareerDrillSteps;
+
+bool ObstacleRun::IsPlayer(const pw::GameObject* go) const {
+  SoccerPlayer* p = Player();
+  return p && go && go == p->gameObject();
+}
+
+void ObstacleRun::SetUpRunner(const RunnerSetup& s) {
+  PratciseGame* game = _pratcise.Get();
+  std::vector<pw::Transform*> anchors;
+  for (auto& a : sparks)
+    if (a) anchors.push_back(&a->transform());
+  InitParticles(anchors, game ? game->celebrationParticlesTemplate : ParticleTemplate());
+  _player = Steps::MakeFootballers(game, teamA.Get(), 1, true);
+  if (Team* a = teamA.Get()) a->players = _player;
+  if (Team* b = teamB.Get()) b->Setup(1, TeamSide::Away, FieldSide::Right);
+  _b = game ? game->ball.Get() : nullptr;
+  SoccerPlayer* p = Player();
+  Steps::GiveBall(game, p);
+  if (p && p->Controller() && s.speedCap > 0.0f) p->Controller()->SetMaxSpeed(s.speedCap);
+  Steps::MakeUsers(p);
+  playerSelector = Steps::AnchorSelector(game, p);
+  if (s.hideMarker && playerSelector) playerSelector->Show(false);
+  Steps::SetControlled(game, p);
+  _camera = Steps::SetupCamera(s.cameraPreset, p ? p->gameObject() : nullptr);
+  if (PlayerInputManager* c = game ? game->gameControls.Get() : nullptr; c && s.unlockJoystick) c->LockJoystick(false);
+  Steps::SetupControls(game, s.controls, p);
+  ChallengeSteps::ShowBubbles(*this, s.fixedBubble ? nullptr : &bubbleFocusPoint);
+  ChallengeSteps::ArrowsAtHalf(Arrows());
+  if (game) game->PratciseFluff(0);
+}
+
+void ObstacleRun::RestartPlayerPosition() {
+  SoccerPlayer* p = Player();
+  if (!p) return;
+  if (AbstractController* c = p->Controller()) c->StopCharacterAfter(0.0f, false);
+  Steps::PutBack(p, startPosition.Get());
+  Steps::GiveBallBack(_pratcise.Get(), p);
+}
+
+void ObstacleRun::StopRunner() {
+  if (SoccerPlayer* p = Player())
+    if (AbstractController* c = p->Controller()) c->StopCharacterAfter(0.15f, false);
+}

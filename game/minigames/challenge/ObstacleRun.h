@@ -1,0 +1,55 @@
+#pragma once
+// What the three obstacle runs share: the user dribbles along a course to a finish, every run
+// fails once the ball has no owner, and any ball flag fails it too. The shared fields, the
+// runner's set-up, his return to the start and the final report; each run calls them in its
+// own order.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/minigames/career/CareerDrillSteps.h"
+#include "game/minigames/challenge/ChallengeSteps.h"
+#include "game/practice/DailyChallengePratcise.h"
+
+class Ball;
+class CameraFollowTarget;
+class Effects;
+class PlayerSelector;
+class SoccerPlayer;
+class Team;
+
+class ObstacleRun : public DailyChallengePratcise {
+ public:
+  SoccerPlayer* Player() const { return _player.empty() ? nullptr : _player[0].Get(); }
+  bool Blocked() const { return blockAll; }
+  bool IsPlayer(const pw::GameObject* go) const;
+
+  // Scene settings.
+  pw::Ref<Team> teamA, teamB;
+  pw::Ref<pw::GameObject> startPosition;
+  pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
+  std::vector<pw::Ref<pw::GameObject>> sparks;
+  pw::Ref<Effects> arrow, arrow2;
+
+ protected:
+  struct RunnerSetup {
+    int cameraPreset = 0;
+    float speedCap = 0.0f;  // 0: none
+    bool hideMarker = true;
+    bool unlockJoystick = true;
+    DrillControls controls;
+    bool fixedBubble = true;
+  };
+  // Set-up steps 5-13 of the frame for the user's runner under teamA with the ball.
+  void SetUpRunner(const RunnerSetup& s);
+  // Stopped at once, at the start with its yaw, and given the ball when he lacks it.
+  void RestartPlayerPosition();
+  std::vector<pw::Ref<Effects>> Arrows() const { return {arrow, arrow2}; }
+  // The user's footballer stopped after 0.15 s.
+  void StopRunner();
+
+  pw::Ref<PlayerSelector> playerSelector;
+  pw::Ref<CameraFollowTarget> _camera;
+  pw::Ref<::Ball> _b;
+  bool blockAll = true;
+};
