@@ -159,7 +159,8 @@ MainMenuButtonsWindow* BuildHome(MainMenu* menu, int sortingOrder) {
   auto* w = root->AddComponent<MainMenuButtonsWindow>();
   w->mainCanvas = pw::Ref<Canvas>(canvas);
 
-  Text* logo = CreateText("Logo", root, "PITCHWISE", 54, Color::White(), {700, 80});
+  Text* logo = CreateText("Logo", root, "", 54, Color::White(), {700, 80});
+  MenuDialogs::Localize(logo, "game_title");
   Place(logo->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -18}, {700, 80});
   logo->SetFontStyle(FontStyle::Bold);
   logo->SetAlignment(TextAnchor::MiddleCenter);

@@ -201,6 +201,7 @@ class MainMenu : public MenuWindow,
   bool AnyTrophyNotSeen();
   void SetTrophyMark(bool updateHome);
   void HomeButtonMark();
+  static bool HomePointShown(MenuContext section, bool achievementsMark, bool trophyMark);
   bool AchievementsMarkActive() const { return _achievementsMarkActive; }
   bool TrophyMarkActive() const { return _trophyMarkActive; }
 

@@ -85,14 +85,17 @@ void MainMenu::SetTrophyMark(bool updateHome) {
   if (updateHome) HomeButtonMark();
 }
 
-void MainMenu::HomeButtonMark() {
-  bool point = false;
-  switch (_currentContext) {
-    case MenuContext::Trophies: point = _achievementsMarkActive; break;
-    case MenuContext::Achievements: point = _trophyMarkActive; break;
-    default: point = _achievementsMarkActive || _trophyMarkActive; break;
+bool MainMenu::HomePointShown(MenuContext section, bool achievementsMark, bool trophyMark) {
+  // Only marks reachable by going home count: the open section's own mark does not.
+  switch (section) {
+    case MenuContext::Trophies: return achievementsMark;
+    case MenuContext::Achievements: return trophyMark;
+    default: return achievementsMark || trophyMark;
   }
-  if (TopLeftMenu* bar = TopBar()) bar->ExclamationPoint(point);
+}
+
+void MainMenu::HomeButtonMark() {
+  if (TopLeftMenu* bar = TopBar()) bar->ExclamationPoint(HomePointShown(_currentContext, _achievementsMarkActive, _trophyMarkActive));
 }
 
 void MainMenu::ShowMatchPreview(GameType type, int homeID, int awayID, const std::string& titleText, int stadiumID) {

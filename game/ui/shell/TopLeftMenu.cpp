@@ -53,7 +53,11 @@ void TopLeftMenu::XpBarActive(bool active) {
   if (pw::ui::Canvas* c = xpBar.Get()) c->SetEnabled(active);
   // The bar shows the user's experience as it stands whenever it comes up.
   if (XpBar* x = xpBarWidget.Get(); x && active) x->Setup(0);
-  if (pw::ui::Text* t = headerText.Get()) t->rectTransform()->SetAnchoredPosition({active ? -360.0f : 0.0f, 0.0f});
+  if (pw::ui::Text* t = headerText.Get()) {
+    t->rectTransform()->SetAnchoredPosition({active ? -360.0f : 0.0f, 0.0f});
+    // Beside the XP bar the header narrows to stay clear of the home button on its left.
+    t->rectTransform()->SetSizeDelta({active ? 240.0f : 560.0f, 70.0f});
+  }
 }
 
 float TopLeftMenu::GetCurvedValue(float t) {
@@ -159,6 +163,8 @@ TopLeftMenu* TopLeftMenu::Build(int sortingOrder) {
   Text* title = CreateText("HeaderText", headerRt->gameObject(), "", 40, pw::Color::White(), {560, 70});
   title->SetFontStyle(FontStyle::Bold);
   title->SetAlignment(TextAnchor::MiddleCenter);
+  title->SetWrap(false);
+  title->SetBestFit(true, 20, 40);
   title->raycastTarget = false;
   bar->header = pw::Ref<Canvas>(headerCanvas);
   bar->headerText = pw::Ref<Text>(title);
