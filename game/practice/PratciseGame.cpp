@@ -603,7 +603,12 @@ void PratciseGame::ShowPauseUi() {
   for (auto* b : {successBlock.Get(), failBlock.Get()})
     if (b) b->Active(false);
   if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(false);
+  if (PratciseBubble* b = bubble.Get()) {
+    _bubbleHiddenByPause = b->gameObject()->activeSelf();
+    b->gameObject()->SetActive(false);
+  }
   if (PratciseBubble* h = hintBubble.Get()) h->DefaultState();
+  if (PlayerInputManager* c = gameControls.Get()) c->CanPressButtons(true);  // a hint may have blocked them
   r->Show();
   r->SetTrigger("showInstant", "hideInstant");
   r->SetValues(_gameType, _careerDef, MakeResultData(), false, 0, 0, true);
@@ -621,6 +626,8 @@ void PratciseGame::ResumeClicked() {
     for (auto* b : {successBlock.Get(), failBlock.Get()})
       if (b) b->Active(true);
     if (PratciseTapToContinue* t = tapToContinue.Get()) t->Active(true);
+    if (PratciseBubble* b = bubble.Get(); b && _bubbleHiddenByPause) b->gameObject()->SetActive(true);
+    _bubbleHiddenByPause = false;
   }
   PlaySound(static_cast<int>(SoundType::ButtonClick));
   GameBase::ResumeClicked();

@@ -294,6 +294,7 @@ class PratciseGame : public GameBase, public IPracticeController {
   pw::Subscription _connectionDone, _connectionTimeout;
   bool _canConnect = false;
   bool _waitingForConnectionCheck = false;
+  bool _bubbleHiddenByPause = false;
   pw::Ref<BaseCrowd> _c;
   pw::Subscription _cameraChanged;
   PlayerHandOver _handOver;

@@ -20,6 +20,8 @@
 #include "game/match/GameInfo.h"
 #include "game/practice/MiniGameRegistry.h"
 #include "game/practice/PracticeResultUI.h"
+#include "game/practice/PratciseBubble.h"
+#include "game/practice/PracticePrefabs.h"
 #include "game/practice/PratciseData.h"
 #include "game/progress/CareerProgress.h"
 #include "game/progress/Leveling.h"
@@ -509,16 +511,19 @@ TEST_F(PratciseGameTest, BackKeyPausesPlayButNotAResult) {
   Start(1, 1, 10);
   PracticeResultUI* screen = PracticeResultUI::Create(game);
   game->resultUi = screen;
+  game->bubble = PracticePrefabs::Bubble("DirectionBubble", 7, false);
   Tap();
   te->input().FeedBack();
   te.Frames(1);
   EXPECT_TRUE(game->IsPaused());
   EXPECT_TRUE(screen->PauseMode());
   EXPECT_EQ(screen->RightKey(), "button_resume");
+  EXPECT_FALSE(game->bubble->gameObject()->activeSelf());  // the instruction bubble waits out the pause
   te->input().FeedBack();
   te.Frames(1);
   EXPECT_FALSE(game->IsPaused());
   EXPECT_TRUE(screen->IsHidden());
+  EXPECT_TRUE(game->bubble->gameObject()->activeSelf());
   // Losing the focus pauses; getting it back leaves the pause screen up.
   pw::PlatformServices::Get().app().RaiseFocus(false);
   EXPECT_TRUE(game->IsPaused());
