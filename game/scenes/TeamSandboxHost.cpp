@@ -104,6 +104,8 @@ void TeamSandboxHost::Restart() {
     if (BallOwner* o = b->Owner()) o->GiveBall(nullptr);
     b->Stop();
     b->ResetFlags();
+    // A dead ball at the centre is no pass under way: a stale pass flag would weigh it as one.
+    b->SetIsPassed(false);
     // The ball disarms the touch line once it reports the ball out; a throw-in re-arms it, and
     // this restart stands in for the throw-in.
     b->BlockAut(false);
