@@ -1,5 +1,6 @@
 #include "game/content/ContentValidator.h"
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -422,6 +423,12 @@ void CheckFormation(const FormationSO* f, Checker c) {
     for (auto [field, v] : {std::pair{"attackRegionIndex", p->AttackRegionIndex()}, {"defenseRegionIndex", p->DefenseRegionIndex()},
                             {"moveStartIndex", p->MoveStartIndex()}, {"moveEndIndex", p->MoveEndIndex()}})
       if (v < 0 || v >= kCells) c.Error(Checker::At("positions", i, field), "outside the region grid");
+    // The computer's brain lists a movement area cell by cell in a list of 256.
+    constexpr int kColumns = FormationSO::GridColumns, kMaxAreaCells = 256;
+    const int a = p->MoveStartIndex(), b = p->MoveEndIndex();
+    const int area = (std::abs(a % kColumns - b % kColumns) + 1) * (std::abs(a / kColumns - b / kColumns) + 1);
+    if (a >= 0 && b >= 0 && area > kMaxAreaCells)
+      c.Error(Checker::At("positions", i, "moveEndIndex"), "movement area holds more than 256 cells");
   }
 }
 

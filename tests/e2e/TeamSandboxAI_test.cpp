@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,54 @@ TEST(TeamSandboxAI, StatisticsAreTracedEveryMinuteAndAtTheEnd) {
   for (const char* side : {"home_", "away_"})
     for (const char* f : {"passes", "passes_completed", "shots", "on_target", "tackles", "goals", "possession"})
       EXPECT_TRUE(stats[1].contains(std::string(side) + f)) << side << f;
+}
+
+std::vector<nlohmann::json> SandboxStats(uint64_t seed, int frames, int& code) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = frames;
+  opt.startScene = "TeamSandbox";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  opt.seed = seed;
+  code = RunGame(opt);
+  std::vector<nlohmann::json> stats;
+  std::ifstream in(opt.trace);
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::json::parse(line);
+    if (j["event"] == "sandbox_stats") stats.push_back(j);
+  }
+  return stats;
+}
+
+// A match's worth of running clock (two minutes at length setting 1) on three seeds: the sandbox
+// never stops playing, and over the three both sides complete passes and tackle and a keeper
+// plays a caught ball on.
+TEST(TeamSandboxAI, TwoMinutesOfComputerFootballOnThreeSeeds) {
+  int releases = 0;
+  std::map<std::string, int> totals;
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    int code = -1;
+    auto stats = SandboxStats(seed, 7680, code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(stats.size(), 3u);
+    // Something happens in the second minute too.
+    int first = 0, second = 0;
+    for (const char* f : {"passes", "tackles", "goals"})
+      for (const char* side : {"home_", "away_"}) {
+        first += stats[0][std::string(side) + f].get<int>();
+        second += stats[1][std::string(side) + f].get<int>();
+      }
+    EXPECT_GT(second + stats[1]["keeper_releases"].get<int>(), first + stats[0]["keeper_releases"].get<int>())
+        << stats[0].dump() << "\n" << stats[1].dump();
+    for (const char* key : {"home_passes_completed", "away_passes_completed", "home_tackles", "away_tackles"})
+      totals[key] += stats[2][key].get<int>();
+    releases += stats[2]["keeper_releases"].get<int>();
+  }
+  for (const auto& [key, n] : totals) EXPECT_GT(n, 0) << key;
+  EXPECT_GT(releases, 0);
 }
 
 // After the run-out the footballers stretch on their spots; once play is live they must leave
@@ -86,6 +135,7 @@ TEST(TeamSandboxAI, EveryBallOverATouchLineRestartsPlay) {
     ball->SetParent(nullptr);  // a loose ball, free to fly, as a footballer's kick leaves it
     ball->SetPosition(pw::Vector3(0.0f, 0.0f, side * 31.5f), true);
     ball->PassTo(pw::Vector3(0.0f, 0.0f, side * 50.0f), 1.0f, false, false, false);
+    ball->SetIsPassed(true);  // as a footballer's pass marks it
     bool restarted = false;
     for (int f = 0; f < 240 && !restarted; ++f) {
       engine.Frames(1);
@@ -93,6 +143,7 @@ TEST(TeamSandboxAI, EveryBallOverATouchLineRestartsPlay) {
       restarted = std::abs(p.x) < 1.0f && std::abs(p.z) < 1.0f;
     }
     EXPECT_TRUE(restarted) << "the ball stays at z " << ball->Position().z << (ball->HasOwner() ? " with" : " without") << " an owner";
+    EXPECT_FALSE(ball->IsPassed()) << "the dead ball at the centre still counts as a pass";
   }
 }
 

@@ -231,48 +231,56 @@ write("Databases/stadiums", {"levels": [
 
 # ---------------------------------------------------------------------------------------------
 # Formations on the 43 x 25 region grid (index = x + 43 * y), for a side on the Left half: it
-# defends column 0 and attacks towards column 42; rows 0-24 run across the pitch. The shapes are
-# drawn on a coarse 13 x 9 sketch and spread over the grid (columns x 3.5, rows x 3), so every
-# slot keeps its place relative to the goals and the centre row 12.
+# defends column 0 and attacks towards column 42; rows 0-24 run across the pitch and the goals
+# sit on rows 11-13. Each slot gives its defence cell (also its place at a restart), its attack
+# cell and the corners of its movement area, which the computer's brain walks cell by cell into a
+# 256-cell list, so no area may hold more. The field slots' areas together cover the whole grid,
+# so a ball that stops anywhere has a chaser. The back four defend close to their goal, which
+# keeps the other side's offside column deep enough for its forwards to reach shooting range.
 GRID_X, GRID_Y = 43, 25
+MAX_AREA_CELLS = 256
 
 
 def cell(x, y):
-    gx = min(GRID_X - 1, int(x * 3.5 + 0.5))
-    gy = min(GRID_Y - 1, y * 3)
-    return gx + GRID_X * gy
+    assert 0 <= x < GRID_X and 0 <= y < GRID_Y, (x, y)
+    return x + GRID_X * y
 
 
 def slot(pos, side, defend, attack, move_from, move_to):
+    area = (move_to[0] - move_from[0] + 1) * (move_to[1] - move_from[1] + 1)
+    assert area <= MAX_AREA_CELLS, (pos, side, area)
     return {"position": pos, "side": side, "defenseRegionIndex": cell(*defend), "attackRegionIndex": cell(*attack),
             "moveStartIndex": cell(*move_from), "moveEndIndex": cell(*move_to)}
 
 
-GK = slot("Goalkeeper", "Center", (0, 4), (1, 4), (0, 3), (1, 5))
+GK = slot("Goalkeeper", "Center", (1, 12), (4, 12), (0, 9), (5, 15))
+BACK_FOUR = [slot("Defender", "Left", (3, 20), (16, 20), (0, 14), (20, 24)),
+             slot("Defender", "Center", (2, 14), (13, 14), (0, 8), (18, 19)),
+             slot("Defender", "Center", (2, 10), (13, 10), (0, 5), (18, 16)),
+             slot("Defender", "Right", (3, 4), (16, 4), (0, 0), (20, 10))]
 FORMATIONS = {
-    "442": [GK,
-            slot("Defender", "Left", (2, 7), (5, 7), (1, 5), (7, 8)),
-            slot("Defender", "Center", (2, 5), (4, 5), (1, 3), (6, 6)),
-            slot("Defender", "Center", (2, 3), (4, 3), (1, 2), (6, 5)),
-            slot("Defender", "Right", (2, 1), (5, 1), (1, 0), (7, 3)),
-            slot("Midfielder", "Left", (5, 7), (9, 7), (3, 5), (11, 8)),
-            slot("Midfielder", "Center", (5, 5), (8, 5), (3, 3), (10, 6)),
-            slot("Midfielder", "Center", (5, 3), (8, 3), (3, 2), (10, 5)),
-            slot("Midfielder", "Right", (5, 1), (9, 1), (3, 0), (11, 3)),
-            slot("Attacker", "Center", (7, 5), (11, 5), (5, 3), (12, 7)),
-            slot("Attacker", "Center", (7, 3), (11, 3), (5, 1), (12, 5))],
-    "433": [GK,
-            slot("Defender", "Left", (2, 7), (5, 7), (1, 5), (7, 8)),
-            slot("Defender", "Center", (2, 5), (4, 5), (1, 3), (6, 6)),
-            slot("Defender", "Center", (2, 3), (4, 3), (1, 2), (6, 5)),
-            slot("Defender", "Right", (2, 1), (5, 1), (1, 0), (7, 3)),
-            slot("Midfielder", "Left", (5, 6), (8, 6), (3, 4), (10, 8)),
-            slot("Midfielder", "Center", (4, 4), (7, 4), (2, 2), (9, 6)),
-            slot("Midfielder", "Right", (5, 2), (8, 2), (3, 0), (10, 4)),
-            slot("Attacker", "Left", (8, 7), (11, 6), (6, 5), (12, 8)),
-            slot("Attacker", "Center", (8, 4), (11, 4), (6, 2), (12, 6)),
-            slot("Attacker", "Right", (8, 1), (11, 2), (6, 0), (12, 3))],
+    "442": [GK] + BACK_FOUR + [
+            slot("Midfielder", "Left", (16, 18), (30, 19), (10, 14), (32, 24)),
+            slot("Midfielder", "Center", (15, 14), (26, 14), (10, 7), (30, 18)),
+            slot("Midfielder", "Center", (15, 10), (26, 10), (10, 6), (30, 17)),
+            slot("Midfielder", "Right", (16, 6), (30, 5), (10, 0), (32, 10)),
+            slot("Attacker", "Center", (24, 14), (39, 16), (24, 12), (42, 24)),
+            slot("Attacker", "Center", (24, 10), (39, 8), (24, 0), (42, 12))],
+    "433": [GK] + BACK_FOUR + [
+            slot("Midfielder", "Left", (16, 18), (27, 19), (10, 13), (30, 24)),
+            slot("Midfielder", "Center", (13, 12), (24, 12), (10, 6), (28, 18)),
+            slot("Midfielder", "Right", (16, 6), (27, 5), (10, 0), (30, 11)),
+            slot("Attacker", "Left", (25, 20), (38, 17), (22, 13), (42, 24)),
+            slot("Attacker", "Center", (25, 12), (39, 12), (22, 7), (42, 18)),
+            slot("Attacker", "Right", (25, 4), (38, 7), (22, 0), (42, 11))],
 }
+for name, slots in FORMATIONS.items():
+    # Every cell lies in some field slot's area, so a ball that stops anywhere has a chaser.
+    covered = set()
+    for sl in slots[1:]:
+        a, b = sl["moveStartIndex"], sl["moveEndIndex"]
+        covered |= {cell(x, y) for x in range(a % GRID_X, b % GRID_X + 1) for y in range(a // GRID_X, b // GRID_X + 1)}
+    assert len(covered) == GRID_X * GRID_Y, (name, GRID_X * GRID_Y - len(covered))
 for name, slots in FORMATIONS.items():
     write("Formations/" + name, {"positions": slots})
 
@@ -280,12 +288,14 @@ exec(open(os.path.join(os.path.dirname(__file__), "gen_levels.py"), encoding="ut
 
 # ---------------------------------------------------------------------------------------------
 # Team-AI role settings (assets/AI): every asset carries all 66 fields at their defaults; only
-# useMovementBoundaryRegions differs by role. Forward roles weigh their movement area so they push
-# on; defenders and the keeper hold the shape round their formation cells.
+# useMovementBoundaryRegions differs by role. Every field role weighs its movement area: without
+# those weights a footballer on the ball rates his team-mates' cells above any cell he could carry
+# it to, and stands still with it when none of them can take a pass. A keeper's turn does nothing,
+# so his asset keeps the default off.
 AI_DEFAULTS = json.load(open(os.path.join(os.path.dirname(__file__), "ai_defaults.json"), encoding="utf-8"))
 AI_MOVEMENT = {"Default": True,
                "GoalkeeperCenter": False,
-               "DefenderLeft": False, "DefenderCenter": False, "DefenderRight": False,
+               "DefenderLeft": True, "DefenderCenter": True, "DefenderRight": True,
                "MidfielderLeft": True, "MidfielderCenter": True, "MidfielderRight": True,
                "AttackerLeft": True, "AttackerCenter": True, "AttackerRight": True}
 for name, movement in AI_MOVEMENT.items():

@@ -132,6 +132,8 @@ TEST(ContentValidation, BrokenTablesAreNamedWithFileRowAndField) {
       {"Databases/trophies", [](json& j) { j["trophies"][6]["careerId"] = 12; }, "career node 12 is no reward node"},
       {"Formations/442", [](json& j) { j["positions"][3]["attackRegionIndex"] = 43 * 25; },
        "positions[3].attackRegionIndex: outside the region grid"},
+      {"Formations/442", [](json& j) { j["positions"][9]["moveStartIndex"] = 0; },
+       "positions[9].moveEndIndex: movement area holds more than 256 cells"},
       {"Databases/dailyChallenges", [](json& j) { j["specialModes"][1]["modeType"] = "MaxPower"; }, "mode used twice"},
   };
   for (const auto& c : cases) {

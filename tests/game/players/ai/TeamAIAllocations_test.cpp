@@ -79,6 +79,17 @@ TEST(TeamAIAllocations, AThousandTurnsOfTwentyTwoFootballersAllocateNothing) {
     run();
     pitch.engine.Frames(1);
   }
+  // The recording double keeps every order it is given; room for them all is made beforehand, so
+  // only the team AI's own allocations count.
+  for (SoccerPlayer* p : all)
+    if (auto* c = dynamic_cast<doubles::RecordingController*>(p->Controller())) {
+      c->moves.reserve(c->moves.size() + 2000);
+      c->lookAts.reserve(c->lookAts.size() + 2000);
+      c->shots.reserve(c->shots.size() + 2000);
+      c->passes.reserve(c->passes.size() + 2000);
+      c->passAngles.reserve(c->passAngles.size() + 2000);
+      c->calls.reserve(c->calls.size() + 4000);
+    }
   long total = 0;
   for (int turn = 0; turn < 1000; ++turn) {
     place(turn);
