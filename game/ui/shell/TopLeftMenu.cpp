@@ -16,6 +16,7 @@
 #include "game/ui/base/PromptWindow.h"
 #include "game/core/Core.h"
 #include "game/ui/base/XpBar.h"
+#include "game/ui/screens/AchievementPopup.h"
 #include "game/ui/shell/MainMenu.h"
 #include "game/ui/shell/MenuArt.h"
 
@@ -94,7 +95,8 @@ void TopLeftMenu::Update() {
 void TopLeftMenu::PlaceBar() {
   const float y = std::lerp(0.0f, HiddenOffset, GetCurvedValue(timer));
   if (pw::ui::RectTransform* rt = mainTr.Get()) rt->SetAnchoredPosition({0.0f, y});
-  // Achievement pop-ups sit below the bar once they exist.
+  // Achievement pop-ups sit below the bar.
+  if (AchievementPopup* popup = AchievementPopup::Instance()) popup->SetHeaderPositionY(y);
 }
 
 TopLeftMenu* TopLeftMenu::Build(int sortingOrder) {
