@@ -264,12 +264,13 @@ TransitionScreen* BuildTransitionScreen(int sortingOrder) {
 ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, int sortingOrder) {
   ui::Canvas* canvas = ui::CreateCanvas(name, sortingOrder);
   GameObject* root = canvas->gameObject();
-  ui::RectTransform* pulse = ui::Place(ui::CreateUiObject("Pulse", root), {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 120}, {560, 76});
-  ui::Image* bg = ui::CreateImage("Bg", pulse->gameObject(), ui::Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.55f), {560, 76});
+  ui::RectTransform* pulse = ui::Place(ui::CreateUiObject("Pulse", root), {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 150}, {500, 72});
+  ui::Image* bg = ui::CreateImage("Bg", pulse->gameObject(), ui::Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.55f), {500, 72});
   bg->SetType(ui::Image::Type::Sliced);
   bg->rectTransform()->Stretch(0);
   bg->raycastTarget = false;
-  ui::Text* t = Label("Text", pulse->gameObject(), Vud::Get(textKey), {0, 0}, {540, 70}, 34);
+  ui::Text* t = Label("Text", pulse->gameObject(), Vud::Get(textKey), {0, 0}, {470, 66}, 34);
+  t->SetBestFit(true, 18, 34);  // the longest languages stay inside, clear of the pad's buttons
   t->raycastTarget = false;
   root->AddComponent<PromptPulse>()->target = pulse;
   canvas->SetEnabled(false);
