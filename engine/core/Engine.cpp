@@ -270,16 +270,31 @@ void Engine::Frame() {
     // As a window close: this frame still runs, then the run ends.
     if (script_->quitRequested()) RequestQuit();
   }
+  using Clock = std::chrono::steady_clock;
+  const bool prof = profileOn_;
+  Clock::time_point mark = prof ? Clock::now() : Clock::time_point();
+  auto lap = [&](double& into) {
+    if (!prof) return;
+    const Clock::time_point now = Clock::now();
+    into += std::chrono::duration<double>(now - mark).count();
+    mark = now;
+  };
   input_->BeginFrame();
   ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
 
   RunStarts();
+  lap(profile_.rest);
   FixedSteps();
+  lap(profile_.fixedSteps);
   RunStarts();
   ForEachRunning([](Component* c) { c->Update(); });
+  lap(profile_.update);
   routines_.RunFramePhase();
+  lap(profile_.routines);
   ForEachSystem([&](EngineSystem& s) { s.Animate(t.deltaTime); });
+  lap(profile_.animate);
   ForEachRunning([](Component* c) { c->LateUpdate(); });
+  lap(profile_.lateUpdate);
   ForEachSystem([&](EngineSystem& s) { s.LateFrame(); });
   ForEachSystem([&](EngineSystem& s) { s.Render(); });
   platform_->Present();
@@ -289,6 +304,8 @@ void Engine::Frame() {
   scenes_->Process();
   ProcessDestroys();
   Compact();
+  lap(profile_.rest);
+  if (prof) ++profile_.frames;
 }
 
 void Engine::RunFrames(int64_t n) {

@@ -36,6 +36,18 @@ struct EngineConfig {
 
 // All engine state of one run. Static facades (Time, Input, SceneManager, Prefs, Random)
 // read the current instance; tests build their own and tear it down.
+// Seconds of wall time spent in each phase of Engine::Frame since profiling was switched on.
+struct FrameProfile {
+  double fixedSteps = 0.0;  // physics steps with their callbacks
+  double update = 0.0;
+  double routines = 0.0;
+  double animate = 0.0;     // the systems' animation phase
+  double lateUpdate = 0.0;
+  double rest = 0.0;        // input, starts, render, end of frame, destroys and scene loads
+  int64_t frames = 0;
+  double Total() const { return fixedSteps + update + routines + animate + lateUpdate + rest; }
+};
+
 class Engine {
  public:
   explicit Engine(EngineConfig cfg = {});
@@ -100,6 +112,9 @@ class Engine {
   // One frame: input, fixed steps, Update, routines, animation, LateUpdate, render, end of frame.
   void Frame();
   void RunFrames(int64_t n);
+  // Per-phase wall time of the frames (benchmarks); off unless asked for.
+  void EnableProfile(bool on) { profileOn_ = on; }
+  const FrameProfile& profile() const { return profile_; }
   // Runs until quit, or until maxFrames frames when maxFrames >= 0. Returns the exit code.
   int Run(int64_t maxFrames = -1);
   void RequestQuit(int exitCode = 0);
@@ -165,6 +180,8 @@ class Engine {
   double fixedAccumulator_ = 0.0;
   int64_t fixedSteps_ = 0;
   bool quit_ = false;
+  bool profileOn_ = false;
+  FrameProfile profile_;
   int exitCode_ = 0;
   bool tearingDown_ = false;
   bool objectsDirty_ = false;

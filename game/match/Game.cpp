@@ -511,7 +511,7 @@ bool Game::AwaitsTap() const {
   if (_waitingForTapFinal || ScreenResultShown()) return true;
   switch (_gameState) {
     case GameState::MatchPreview:
-      return true;
+      return _previewReady;
     case GameState::PenaltyAttacking:
     case GameState::PenaltyDefending:
       return _isGoal && _isWaitingForTap;

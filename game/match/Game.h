@@ -433,6 +433,7 @@ class Game : public GameBase, public IMatchController {
   bool _setupFailed = false;
   bool _bannerWaitsForTap = false;
   bool _bareWipe = false;
+  bool _previewReady = false;
   bool _bareResultShown = false;
   int _homeKicks = 0;
   bool _penaltyKicked = false;

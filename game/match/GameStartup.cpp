@@ -295,6 +295,7 @@ pw::Routine Game::StartUp() {
     else SwitchState(GameState::Kickoff);
   } else {
     SwitchCamera(Core::CameraModeMatchPreviewInit);
+    _previewReady = true;
     StartRoutine(LoadMatchday());
   }
   StartRoutine(LoadCrowd());
@@ -371,6 +372,8 @@ pw::Routine Game::UnloadMatchday() {
 }
 
 void Game::MatchPreviewFinished(bool tap) {
+  // The preview ends only once it shows: both teams made and the line-up started.
+  if (!_previewReady) return;
   if (_gameState != GameState::MatchPreview && _gameState != GameState::Kickoff) return;
   if (tap)
     for (Team* t : {teamA.Get(), teamB.Get()})
