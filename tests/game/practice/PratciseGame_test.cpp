@@ -507,6 +507,31 @@ TEST_F(PratciseGameTest, ContinueToAPracticeMatchNeedsTheUsersClub) {
   }
 }
 
+// The skip is offered for an open career practice node not yet completed, never for a special
+// node, a closed one or one already completed.
+TEST_F(PratciseGameTest, SkipIsOfferedOnlyForAnOpenUnfinishedPracticeNode) {
+  struct Case {
+    int row;
+    bool completeFirst;
+    bool offered;
+  };
+  for (const Case& c : {Case{1, false, true}, Case{3, false, false}, Case{24, false, false}, Case{1, true, false}}) {
+    SCOPED_TRACE(c.row);
+    TearDown();
+    te.Restart();
+    SetUp();
+    Start(c.row);
+    if (c.completeFirst) {
+      ASSERT_TRUE(game->CompleteProgress(true));
+      TearDown();
+      te.Restart();  // a later visit reads the stored node
+      SetUp();
+      Start(c.row);
+    }
+    EXPECT_EQ(game->SkipOffered(), c.offered);
+  }
+}
+
 TEST_F(PratciseGameTest, BackKeyPausesPlayButNotAResult) {
   Start(1, 1, 10);
   PracticeResultUI* screen = PracticeResultUI::Create(game);
