@@ -236,7 +236,9 @@ write("Databases/stadiums", {"levels": [
 # cell and the corners of its movement area, which the computer's brain walks cell by cell into a
 # 256-cell list, so no area may hold more. The field slots' areas together cover the whole grid,
 # so a ball that stops anywhere has a chaser. The back four defend close to their goal, which
-# keeps the other side's offside column deep enough for its forwards to reach shooting range.
+# keeps the other side's offside column deep enough for its forwards to reach shooting range, and
+# the forwards' attack cells lie within three columns of the goal line, so the goal cells share
+# the bonus of the cells round their target.
 GRID_X, GRID_Y = 43, 25
 MAX_AREA_CELLS = 256
 
@@ -264,15 +266,15 @@ FORMATIONS = {
             slot("Midfielder", "Center", (15, 14), (26, 14), (10, 7), (30, 18)),
             slot("Midfielder", "Center", (15, 10), (26, 10), (10, 6), (30, 17)),
             slot("Midfielder", "Right", (16, 6), (30, 5), (10, 0), (32, 10)),
-            slot("Attacker", "Center", (24, 14), (39, 16), (24, 12), (42, 24)),
-            slot("Attacker", "Center", (24, 10), (39, 8), (24, 0), (42, 12))],
+            slot("Attacker", "Center", (24, 14), (40, 14), (24, 12), (42, 24)),
+            slot("Attacker", "Center", (24, 10), (40, 10), (24, 0), (42, 12))],
     "433": [GK] + BACK_FOUR + [
             slot("Midfielder", "Left", (16, 18), (27, 19), (10, 13), (30, 24)),
             slot("Midfielder", "Center", (13, 12), (24, 12), (10, 6), (28, 18)),
             slot("Midfielder", "Right", (16, 6), (27, 5), (10, 0), (30, 11)),
-            slot("Attacker", "Left", (25, 20), (38, 17), (22, 13), (42, 24)),
-            slot("Attacker", "Center", (25, 12), (39, 12), (22, 7), (42, 18)),
-            slot("Attacker", "Right", (25, 4), (38, 7), (22, 0), (42, 11))],
+            slot("Attacker", "Left", (25, 20), (39, 15), (22, 13), (42, 24)),
+            slot("Attacker", "Center", (25, 12), (40, 12), (22, 7), (42, 18)),
+            slot("Attacker", "Right", (25, 4), (39, 9), (22, 0), (42, 11))],
 }
 for name, slots in FORMATIONS.items():
     # Every cell lies in some field slot's area, so a ball that stops anywhere has a chaser.
