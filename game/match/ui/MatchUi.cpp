@@ -75,7 +75,7 @@ void StatRow(GameResultWindow* w, GameObject* parent, const std::string& key, fl
     ui::Place(bar->rectTransform(), {0.5f, 0.5f}, {i == 0 ? 1.0f : 0.0f, 0.5f}, {side * 6.0f, y},
               {GameResultWindow::MinBarWidth, w->maxVisualHeight});
     bars[i] = bar;
-    texts[i] = Label(i == 0 ? "HomeValue" : "AwayValue", parent, "0", {side * 400.0f, y}, {80, 38}, 28, Color::White(),
+    texts[i] = Label(i == 0 ? "HomeValue" : "AwayValue", parent, "0", {side * 410.0f, y}, {80, 38}, 28, Color::White(),
                      i == 0 ? ui::TextAnchor::MiddleRight : ui::TextAnchor::MiddleLeft);
   }
 }
