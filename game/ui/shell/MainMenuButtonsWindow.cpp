@@ -42,12 +42,16 @@ void MainMenuButtonsWindow::Setup(std::shared_ptr<CareerProgress> p) {
 
 void MainMenuButtonsWindow::Show() {
   MenuWindow::Show();
+  // The onboarding's bubble floats on its own canvas: it comes and goes with the home screen.
+  if (OnboardingActive())
+    if (PratciseBubble* b = bubble.Get()) b->Show();
   UpdateMenuButtons();
   if (MainMenuButtonsAnimation* a = menuAnimation.Get()) a->Show();
 }
 
 void MainMenuButtonsWindow::Hide() {
   MenuWindow::Hide();
+  if (PratciseBubble* b = bubble.Get()) b->Hide();
   for (auto* list : {&modesButtons, &unlockableButtons})
     for (auto& b : *list)
       if (MainMenuButton* button = b.Get())

@@ -7,8 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/services/LocalizedUIText.h"
-#include "game/services/Vud.h"
 #include "game/ui/shell/MainMenu.h"
 #include "game/ui/shell/MenuDialogs.h"
 
@@ -29,10 +27,6 @@ PlaceholderWindow::Panel PlaceholderWindow::BuildPanel(pw::GameObject* root, std
   MenuDialogs::Bind(b, std::move(back));
   p.back = b->gameObject()->GetComponentInChildren<Text>();
   return p;
-}
-
-void PlaceholderWindow::UpdateTexts() {
-  if (titleText) titleText->SetText(Vud::Get(titleKey));
 }
 
 void PlaceholderWindow::Start() {

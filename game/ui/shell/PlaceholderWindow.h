@@ -23,7 +23,6 @@ class PlaceholderWindow : public MenuWindow {
   // A window on a canvas of its own, hidden; its title shows the text of `titleKey`.
   static PlaceholderWindow* Build(const std::string& name, const std::string& titleKey, int sortingOrder);
 
-  void UpdateTexts();
   void Start() override;
 
   std::string titleKey;

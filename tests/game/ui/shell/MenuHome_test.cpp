@@ -125,6 +125,7 @@ TEST(HomeMarks, TheBadgeShowsTheCountAndPopsInOnce) {
 TEST(HomeOnboarding, AFreshInstallWalksTheStepsAndTapsPastTheLastEndIt) {
   MenuFixture f;
   MainMenu* menu = f.Boot();
+  MainMenu* m = menu;
   MainMenuButtonsWindow* home = menu->HomeWindow();
   ASSERT_TRUE(home->OnboardingActive());
   const int n = static_cast<int>(home->allSiblings.size());
@@ -132,6 +133,11 @@ TEST(HomeOnboarding, AFreshInstallWalksTheStepsAndTapsPastTheLastEndIt) {
   EXPECT_EQ(home->bubble->GetCurrentText(), pw::ui::Utf8::ToUpper(Vud::Get("menu_tutorial_0")));
   home->SetBubble();
   EXPECT_EQ(home->bubble->GetCurrentText(), pw::ui::Utf8::ToUpper(Vud::Get("onboarding_career")));
+  // A tap on the lifted career tile leaves home: the bubble goes with it and comes back after.
+  m->CareerClicked(true);
+  EXPECT_TRUE(home->bubble->IsHidden());
+  m->BackClicked(false);
+  EXPECT_FALSE(home->bubble->IsHidden());
   // The highlighted tile is drawn above the cover.
   EXPECT_GT(home->allSiblings[0]->transform().GetSiblingIndex(), home->allSiblings.back()->transform().GetSiblingIndex());
   for (int i = 2; i <= n; ++i) home->SetBubble();
