@@ -8,9 +8,11 @@
 #include <vector>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -96,10 +98,12 @@ class ZoneRun : public PratciseWithEmotions {
   }
 
   pw::Ref<PratciseCheckpoint> zone;
+  bool autoRun = true;  // off: the user steers the footballer with the stick
 
  private:
   void Run() {
-    if (SoccerPlayer* p = _player[0].Get()) p->Controller()->MovePlayerTo({5.0f, 0.0f, LaneZ}, false, false);
+    if (SoccerPlayer* p = _player[0].Get(); p && autoRun)
+      p->Controller()->MovePlayerTo({5.0f, 0.0f, LaneZ}, false, false);
   }
 };
 
@@ -127,6 +131,18 @@ struct PracticeMiniGameJourney : ::testing::Test {
     te.Frames(1);
     te->input().FeedTouchUp(0, {640, 200});
     te.Frames(1);
+  }
+  // Holds the stick so that the controlled footballer runs along a world direction.
+  void Steer(pw::Vector3 dir) {
+    pw::Transform& cam = pw::Camera::main()->transform();
+    pw::Vector3 r = cam.right(), u = cam.up();
+    r.y = u.y = 0.0f;
+    dir = pw::Vec3::Normalized(dir);
+    float x = glm::dot(dir, pw::Vec3::Normalized(r)) / pw::Vec3::Magnitude(r);
+    float y = glm::dot(dir, pw::Vec3::Normalized(u)) / pw::Vec3::Magnitude(u);
+    float m = std::sqrt(x * x + y * y);
+    te->input().FeedAxis(GameControls::Horizontal, x / m);
+    te->input().FeedAxis(GameControls::Vertical, y / m);
   }
   // Frames until the controller reports that state (at most `limit`).
   bool RunUntil(const char* state, int limit = 600) {
@@ -187,8 +203,18 @@ TEST_F(PracticeMiniGameJourney, ThreeRunsIntoTheZoneWinRowOneThenRetryAndGoOn) {
   ASSERT_TRUE(RunUntil("ready", 60));
   EXPECT_TRUE(screen->IsHidden());
   EXPECT_EQ(game->ActualObjectives(), 0);
+  mg->autoRun = false;  // this time the user runs him in through the on-screen controls
   Tap();
-  ASSERT_TRUE(RunUntil("attempt_ended", 300));
+  bool ended = false;
+  for (int i = 0; i < 300 && !ended; ++i) {
+    Steer({1.0f, 0.0f, 0.0f});
+    te.Frames(1);
+    ended = game->IsSuccessOrFail();
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(game->ActualObjectives(), 1);
+  te->input().FeedAxis(GameControls::Horizontal, 0.0f);
+  te->input().FeedAxis(GameControls::Vertical, 0.0f);
 
   const std::vector<std::string> want = {
       "Init",      "StopEmocie", "Restart(true)", "Prepare", "Play", "Entered", "StartEmocie(true)",
