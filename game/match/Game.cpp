@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Core.h"
+#include "game/core/GameControls.h"
 #include "game/match/Ball.h"
 #include "game/match/BaseCrowd.h"
 #include "game/match/Branka.h"
@@ -128,7 +129,13 @@ void Game::OnDestroy() {
 
 // ---- the frame step ----
 
+bool Game::KeyTapThisFrame() {
+  // Keyboard and pad players give the tap with Pass or Shoot.
+  return pw::Input::GetButtonDown(GameControls::Pass) || pw::Input::GetButtonDown(GameControls::Shoot);
+}
+
 bool Game::TapThisFrame() const {
+  if (KeyTapThisFrame()) return true;
   if (!pw::Input::touchBegan()) return false;
   if (checkPointerOverUi)
     if (pw::ui::UiSystem* ui = pw::ui::UiSystem::Find(); ui && ui->events().IsPointerOverGameObject()) return false;
@@ -149,14 +156,19 @@ void Game::Update() {
     DeviceBackClicked();
     return;
   }
+  if (KeyTapThisFrame() && ScreenResultShown() && !ScreenResultIsPause()) {
+    ScreenContinue();
+    return;
+  }
   if (_isMatchFinishing) {
     _matchFinishingTimer += pw::Time::deltaTime();
-    if (_matchFinishingTimer >= MatchFinishingTimeout) ResultStep();
+    // A hair of tolerance, so 120 frames of 1/60 s make the 2 s.
+    if (_matchFinishingTimer >= MatchFinishingTimeout - 1e-4f) ResultStep();
     return;
   }
   switch (_gameState) {
     case GameState::MatchPreview:
-      if (pw::Input::touchBegan()) MatchPreviewFinished(true);
+      if (pw::Input::touchBegan() || KeyTapThisFrame()) MatchPreviewFinished(true);
       break;
     case GameState::Kickoff:
     case GameState::Unknown:

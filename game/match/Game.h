@@ -271,6 +271,8 @@ class Game : public GameBase, public IMatchController {
   // Frame step parts.
   void OpenPlayStep();
   bool TapThisFrame() const;
+  static bool KeyTapThisFrame();
+  void ScreenContinue();
   void HandleTap();
   void RunPeakWork();
   void EndOfHalfCheck();

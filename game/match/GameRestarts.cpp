@@ -89,7 +89,7 @@ void Game::KickoffSetup() {
   SwitchCamera(Core::CameraModeMatchKickoff);
   if (s)
     if (auto* w = s->GetComponent<Weather>()) w->SetNightLights(true);
-  Phase("kickoff_set");
+  Phase("kickoff_set", {{"side", kicking && kicking->Side() == TeamSide::Away ? "away" : "home"}});
 }
 
 void Game::StartKickoff() {

@@ -48,7 +48,7 @@ void Game::ScreenPlayTransition() {
 pw::Routine Game::BareResultWindow(bool halfTime, bool shootoutFollows) {
   _bareResultShown = true;
   co_await pw::NextFrame();
-  while (!(pw::Input::touchBegan() && !IsPaused())) co_await pw::NextFrame();
+  while (!((pw::Input::touchBegan() || KeyTapThisFrame()) && !IsPaused())) co_await pw::NextFrame();
   _bareResultShown = false;
   if (shootoutFollows) PenaltyShootout();
   else if (!halfTime) QuitClicked(true);
@@ -80,6 +80,10 @@ void Game::ScreenShowResult(bool halfTime, bool, bool shootoutFollows, bool paus
   }
   w->SetValues(pause, 0, 0);
   if (!_waitingForTapFinal) w->Show();
+}
+
+void Game::ScreenContinue() {
+  if (GameResultWindow* w = uiGameResultWindow.Get()) w->ContinueClicked();
 }
 
 void Game::ScreenHideResult() {
