@@ -224,12 +224,14 @@ TEST_F(PracticeMiniGameJourney, ThreeRunsIntoTheZoneWinRowOneThenRetryAndGoOn) {
       "StopEmocie", "Restart(true)", "Prepare", "Play", "Entered", "StartEmocie(true)"};
   EXPECT_EQ(log, want);
 
+  const int64_t firstInstance = game->PratciseInstanceId();
   game->ContinueClicked();  // on to node 2, another practice of the double
   log.clear();
   ASSERT_TRUE(RunUntil("ready", 600));
   EXPECT_EQ(GameInfo::Instance()->PratciseId(), 2);
   ASSERT_NE(PratciseGame::Instance(), nullptr);
-  EXPECT_NE(PratciseGame::Instance(), game);
+  // A new controller (its address may be the old one's again).
+  EXPECT_NE(PratciseGame::Instance()->PratciseInstanceId(), firstInstance);
   EXPECT_EQ(PratciseGame::Instance()->CareerDef()->Id(), 2);
   EXPECT_EQ(log, (std::vector<std::string>{"Init", "StopEmocie", "Restart(true)"}));
 

@@ -3,6 +3,8 @@
 // installed: it steers at a fixed speed towards a point or along a stick direction, faces where it
 // goes, picks up a free ball within reach, carries it at the feet and finishes every action on
 // the next frame, as an animation event would.
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/match/Ball.h"
@@ -16,6 +18,19 @@ class SteeringController : public AbstractController {
  public:
   explicit SteeringController(FieldObjectType t) : type_(t) {}
   float speed = 6.0f;
+  // Settable states for rules that ask for them, and every stop asked of the controller.
+  bool forceMoving = false, sprinting = false, trick = false;
+  struct StopCall {
+    float time;
+    bool force;
+  };
+  std::vector<StopCall> stops;
+  bool IsSprinting() const override { return sprinting; }
+  bool IsSpecialMove() const override { return trick; }
+  void StopCharacterAfter(float time, bool force) override {
+    stops.push_back({time, force});
+    StopCharacter(false, force);
+  }
 
   FieldObjectType Type() const override { return type_; }
   BallOwner* GetPlayerComponent() const override { return GetComponent<SoccerPlayer>(); }
@@ -26,7 +41,7 @@ class SteeringController : public AbstractController {
   bool CanTackle() const override { return CanPass(); }
   bool CanSpecialMove() const override { return CanPass(); }
   bool CanBeTackled() const override { return Player() && Player()->CanBeTackled(); }
-  bool IsMoving() const override { return hasTarget_ || moveDir_ != pw::Vector3(0.0f); }
+  bool IsMoving() const override { return forceMoving || hasTarget_ || moveDir_ != pw::Vector3(0.0f); }
   bool MovePlayerTo(const pw::Vector3& dest, bool, bool isDirection, Callback) override {
     if (isDirection) {
       moveDir_ = -pw::Vec3::Normalized(pw::Vector3(dest.x, 0.0f, dest.z));
