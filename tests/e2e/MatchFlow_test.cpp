@@ -17,6 +17,8 @@
 #include "game/core/GameControls.h"
 #include "game/match/Game.h"
 #include "game/match/GameInfo.h"
+#include "game/match/GameScore.h"
+#include "game/match/GameTime.h"
 #include "game/match/Team.h"
 #include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
@@ -187,5 +189,55 @@ TEST(MatchSetup, AMissingTeamRowReturnsToTheMenu) {
   pw::Scene* active = pw::SceneManager::GetActiveScene();
   ASSERT_NE(active, nullptr);
   EXPECT_EQ(active->buildIndex(), Core::SceneMainMenu);
+}
+}  // namespace
+
+namespace {
+// A double of the practice bubble: counts what the match asks of it.
+class BubbleDouble : public pw::Component, public IMatchBubble {
+ public:
+  std::string text;
+  int shows = 0;
+  bool shown = false;
+  void Setup(const std::string& t, pw::Vector2) override { text = t; }
+  void Show() override {
+    ++shows;
+    shown = true;
+  }
+  void Hide() override { shown = false; }
+  bool IsShown() const override { return shown; }
+};
+
+TEST(MatchSetup, ACareerPracticeMatchStartsAtItsMinuteAndScoreWithTheBubbleBeforeTheKickoff) {
+  pwtest::TestEngine engine(3);
+  RegisterGameScenes(engine->scenes());
+  GameInfo* info = GameInfo::Instance();
+  info->ResetGame();
+  info->SetPratciseGame(22);  // the career's final test: 80th minute, a goal down
+  info->SetHomeTeamId(2, true, KitType::Home);
+  info->SetAwayTeamId(32, false, KitType::Away);
+  pw::SceneManager::LoadScene(Core::SceneMain);
+  engine.Frames(1);  // built; the controller starts on the next frame
+  Game* g = Game::Instance();
+  ASSERT_NE(g, nullptr);
+  auto* bubble = g->gameObject()->AddComponent<BubbleDouble>();
+  g->pratciseBubble = pw::InterfaceRef<IMatchBubble>(bubble, bubble);
+  engine.Frames(300);
+  EXPECT_TRUE(g->IsPratciseMatch());
+  EXPECT_FALSE(g->IsPratciseShootout());
+  EXPECT_EQ(g->State(), GameState::Match);
+  EXPECT_FALSE(bubble->text.empty());
+  EXPECT_EQ(bubble->shows, 1);
+  ASSERT_NE(g->uiGameScore.Get(), nullptr);
+  EXPECT_EQ(g->uiGameScore->HomeScore(), 0);
+  EXPECT_EQ(g->uiGameScore->AwayScore(), 1);
+  EXPECT_EQ(g->uiGameTime->GameMinutes(), 80);
+  // The kick-off tap also closes the bubble.
+  engine->input().FeedTouchDown(0, {640.0f, 300.0f});
+  engine.Frames(1);
+  engine->input().FeedTouchUp(0, {640.0f, 300.0f});
+  engine.Frames(30);
+  EXPECT_FALSE(bubble->shown);
+  EXPECT_TRUE(g->GameIsRunning());
 }
 }  // namespace
