@@ -6,11 +6,14 @@
 #include "game/core/GameData.h"
 #include "game/progress/GenericPlayoffProgress.h"
 #include "game/progress/TournamentProgress.h"
+#include "game/ui/shell/MainMenuButtonsWindow.h"
 
 namespace {
 
+// A player this far through the game has been through the home screen's first-run tour.
 void Seed(const char* name) {
   if (const DevProfiles::Profile* p = DevProfiles::Find(name)) p->seed();
+  pw::Prefs::Current().SetInt(MainMenuButtonsWindow::OnboardingSeenKey, 1);
 }
 
 // The final won 2:0, leaving the codes the match end writes after a won final.

@@ -24,6 +24,8 @@
 #include "game/ui/shell/PlaceholderWindow.h"
 #include "game/ui/shell/Settings.h"
 #include "game/ui/shell/TopLeftMenu.h"
+#include "game/ui/modes/ModesPrefabs.h"
+#include "game/ui/modes/ModesUI.h"
 #include "game/ui/screens/AchievementUI.h"
 #include "game/ui/screens/CupFinished.h"
 #include "game/ui/screens/OverlayPrefabs.h"
@@ -109,7 +111,7 @@ void BuildMenuObjects() {
   TopLeftMenu* topBar = TopLeftMenu::Build(TopBarOrder);
   menu->topLeftMenu = pw::Ref<MenuWindow>(topBar);
   menu->topLeftMenuCanvas = topBar->mainCanvas;
-  menu->gamemodesWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("GameModes", "label_career", WindowsOrder));
+  menu->gamemodesWindow = pw::Ref<MenuWindow>(ModesPrefabs::BuildModesUI(menu, WindowsOrder));
   menu->selectTeamWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("SelectTeam", "label_pickteam", WindowsOrder));
   Settings* settings = MenuLayouts::BuildSettings(menu, WindowsOrder + 5);
   menu->settingsWindow = pw::Ref<MenuWindow>(settings);

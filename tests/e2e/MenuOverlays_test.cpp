@@ -68,4 +68,19 @@ TEST(MenuOverlays, AWonTournamentShowsTheTrophyThenTheFinishedOverlayThenTheTour
     EXPECT_NE(text.str().find("\"id_" + std::to_string(id) + "\""), std::string::npos) << id;
 }
 
+TEST(MenuOverlays, AFinishedCareerUnlocksEveryModeCardWhenTheCareerSectionOpens) {
+  pwtest::TempDir dir;
+  Journey r = Play(dir, "career-finished", std::string(PW_SOURCE_DIR) + "/tests/e2e/career_finished.json", 700);
+  const std::vector<std::string> expected = {"cup_finished shown", "cup_finished ended", "cup_finished closed"};
+  EXPECT_EQ(r.Overlays(), expected);
+  std::vector<std::string> unlocked;
+  for (auto& l : r.lines)
+    if (l["event"] == "mode_unlock") unlocked.push_back(l["card"]);
+  EXPECT_EQ(unlocked, (std::vector<std::string>{"daily_challenges", "zeri", "vud", "tournament", "season"}));
+  const auto prefs = Prefs(dir);
+  for (const char* key : {"unlockBasics", "unlockDailyChallenges", "unlockCopa", "unlockVuD", "unlockTournament", "unlockSeason"})
+    EXPECT_EQ(prefs.value(key, -1), 0) << key;
+  EXPECT_EQ(prefs["finished"], 0);
+}
+
 }  // namespace
