@@ -98,14 +98,16 @@ void CareerMode::UpdateNewLabel() {
   if (auto* t = n->gameObject()->GetComponentInChildren<pw::ui::Text>()) t->SetText(Vud::Get("label_new"));
 }
 
-void CareerMode::Show() {
+void CareerMode::Show() { ResetPress(); }
+
+void CareerMode::Hide() { ResetPress(); }
+
+void CareerMode::ResetPress() {
   heldDown = false;
   transform().SetLocalScale({1, 1, 1});
   scaleProgress = 1;
   tmp = 1;
 }
-
-void CareerMode::Hide() { Show(); }
 
 void CareerMode::OnEnable() {
   _language = Vud::LanguageChanged().Subscribe([this] { OnLanguageChanged(); });

@@ -75,8 +75,9 @@ class CareerMode : public pw::Component,
   pw::Ref<GameMode> modeWindow;
 
  protected:
-  // The press feedback of every card; true when the scale moved this frame.
+  // The press feedback of every card.
   void PressFeedback();
+  void ResetPress();
   // A badge's shine countdown on unscaled time; restarts in [lo, hi] s after each shine.
   void ShineCountdown(float& timer, bool shineEffect, float lo, float hi);
   void ShowNotify(bool on);

@@ -122,14 +122,16 @@ void ModesUI::ScrollTo(pw::Vector3 pos) {
   pw::ui::RectTransform* content = s ? s->content.Get() : nullptr;
   pw::ui::RectTransform* view = s ? s->viewRect() : nullptr;
   if (!content || !view) return;
-  // Both points in the view's plane, the target at the content's own height.
-  const pw::Vector3 c = view->transform().InverseTransformPoint(content->transform().position());
+  // The target in the view's plane, at the content's own height; the view's origin is its first
+  // card slot, so the card scrolled to comes to the left of the strip.
   pos.y = content->transform().position().y;
   const pw::Vector3 p = view->transform().InverseTransformPoint(pos);
+  const float origin = -view->rect().width * 0.5f + OriginInset;
   const pw::Vector2 anchored = content->anchoredPosition();
-  (void)c;
-  content->SetAnchoredPosition({anchored.x - p.x, anchored.y});
-  s->SetHorizontalNormalizedPosition(std::clamp(s->horizontalNormalizedPosition(), 0.0f, 1.0f));
+  // Clamped to the strip's ends (the content hangs from the view's left edge), as a normalised
+  // position of 0 to 1 would be.
+  const float hidden = std::max(0.0f, content->rect().width - view->rect().width);
+  content->SetAnchoredPosition({std::clamp(anchored.x - (p.x - origin), -hidden, 0.0f), anchored.y});
 }
 
 pw::Routine ModesUI::UnlockSequence(Pending p) {

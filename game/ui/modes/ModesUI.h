@@ -23,6 +23,8 @@ class CareerMode;
 class ModesUI : public MenuWindow, public IModesWindow {
  public:
   static constexpr int NumCards = 6;
+  // Where a card scrolled to comes to rest: its centre this far from the strip's left edge.
+  static constexpr float OriginInset = 155.0f;
   struct Pending {
     bool dc = false, copa = false, vud = false, tournament = false, season = false;
     bool Any() const { return dc || copa || vud || tournament || season; }

@@ -1,0 +1,95 @@
+// The achievement banner on unscaled time: queueing, the slide in and out, taps, the distance
+// stage, language changes and the analytics event.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/content/Database.h"
+#include "game/core/Core.h"
+#include "game/progress/AchievementProgressItem.h"
+#include "game/services/Vud.h"
+#include "game/ui/screens/AchievementPopup.h"
+#include "game/ui/screens/OverlayPrefabs.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+class Banner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    popup = OverlayPrefabs::BuildAchievementPopup();
+    te.Frames(1);
+  }
+  // The first stage of `id` reached.
+  void Reach(int id, int progress = 0) {
+    const AchievementDefinition* def = Database::Achievements()->GetAchievementDefinition(id);
+    ASSERT_TRUE(def);
+    auto item = std::make_shared<AchievementProgressItem>(id);
+    item->CurrentProgress(progress ? progress : def->GetValue(0));
+    popup->AddAchievement(def, item);
+  }
+  std::string Description() const { return popup->description->text(); }
+  pwtest::TestEngine te;
+  AchievementPopup* popup = nullptr;
+};
+
+TEST_F(Banner, SlidesInAtAThirdOfASecondAndOutAfterTwoAndAThirdEvenWhenPaused) {
+  for (float scale : {1.0f, 0.0f}) {
+    pw::Time::SetTimeScale(scale);
+    Reach(Core::AchievementBasicsPickClubId);
+    EXPECT_FALSE(popup->Showing());  // shows after the end of this frame
+    te.Frames(1);
+    ASSERT_TRUE(popup->Showing()) << scale;
+    EXPECT_FLOAT_EQ(popup->BannerY(), popup->PopupDefaultY());
+    te.Frames(20);  // 0.33 s
+    EXPECT_NEAR(popup->BannerY(), popup->PopupFinalY(), 0.5f) << scale;
+    te.Frames(118);
+    EXPECT_TRUE(popup->Showing());
+    te.Frames(2);  // 2.33 s
+    EXPECT_FALSE(popup->Showing()) << scale;
+    EXPECT_EQ(popup->Queued(), 0u);
+  }
+  pw::Time::SetTimeScale(1);
+}
+
+TEST_F(Banner, TwoStagesInOneFrameFollowEachOtherAndATapSkips) {
+  Reach(Core::AchievementBasicsPickClubId);
+  Reach(Core::AchievementBasicsClaimMotioId);
+  te.Frames(1);
+  EXPECT_EQ(popup->Queued(), 2u);
+  const std::string first = Description();
+  te.Frames(5);  // mid-slide
+  pw::ui::PointerEventData tap;
+  popup->OnPointerClick(tap);
+  EXPECT_TRUE(popup->Showing());
+  EXPECT_NE(Description(), first);
+  EXPECT_FLOAT_EQ(popup->BannerY(), popup->PopupDefaultY());  // the next one starts hidden
+  popup->OnPointerClick(tap);
+  EXPECT_FALSE(popup->Showing());
+}
+
+TEST_F(Banner, ADistanceStageShowsKilometresAndALanguageChangeReformats) {
+  Reach(Core::AchievementGeneralDistanceId, 5000);
+  te.Frames(1);
+  const AchievementDefinition* def = Database::Achievements()->GetAchievementDefinition(Core::AchievementGeneralDistanceId);
+  const int shown = def->GetValue(def->StageByValue(5000)) / 1000;
+  EXPECT_NE(Description().find(std::to_string(shown)), std::string::npos) << Description();
+  const std::string english = Description();
+  Vud::ChangeLanguage(SystemLanguage::German, false);
+  EXPECT_NE(Description(), english);
+  Vud::ChangeLanguage(SystemLanguage::English, false);
+}
+
+TEST_F(Banner, EachStageSendsTheAchievementEvent) {
+  Reach(Core::AchievementBasicsClaimMotioId);
+  std::ifstream in(te.dataDir() / "analytics.jsonl");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("\"name\":\"achievement_unlocked\",\"params\":{\"id\":\"id_3\",\"stage\":0}"), std::string::npos)
+      << text.str();
+}
+
+}  // namespace
