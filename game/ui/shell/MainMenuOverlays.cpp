@@ -90,7 +90,9 @@ void MainMenu::LevelUpEnd() {
     else AchievementUpdate(Core::AchievementBasicsReachLevelId, true);
   }
   auto* buttons = dynamic_cast<IMainButtonsWindow*>(mainButtonsWindow.Get());
+  // The career map (a screen that takes the career's progress); a stand-in screen counts as none.
   GameMode* careerScreen = GetBaseModeByType(GameModeType::Career_Basics);
+  if (!dynamic_cast<ICareerScreen*>(careerScreen)) careerScreen = nullptr;
   if (auto* c = dynamic_cast<ICareerOverlayReturn*>(careerScreen)) c->OpenSpecialNode();
   if (auto* c = dynamic_cast<ICareerScreen*>(careerScreen)) c->SetBlockAnimation(false);
   if (buttons) buttons->SetBlockAnimation(false);

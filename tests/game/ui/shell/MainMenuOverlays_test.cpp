@@ -10,6 +10,8 @@
 #include "game/ui/screens/DivisionUp.h"
 #include "game/ui/screens/LevelUp.h"
 #include "game/ui/screens/RewardScreen.h"
+#include "engine/core/GameObject.h"
+#include "game/ui/shell/OverlayContracts.h"
 #include "MenuFixture.h"
 
 namespace {
@@ -29,6 +31,26 @@ int Steps(MainMenu* m, int id) {
   return m->AchievementProgressHeld() && m->AchievementProgressHeld()->GetProgressById(id, item) && item ? item->CurrentProgress() : -1;
 }
 
+// A career screen standing in for the map: records what the level-up's end asks of it.
+class CareerDouble : public GameMode, public ICareerScreen, public ICareerOverlayReturn {
+ public:
+  CareerDouble() : GameMode(GameModeType::Career_Basics) {}
+  void Setup(std::shared_ptr<CareerProgress>, bool blockAnim) override { block = blockAnim; }
+  bool BlockAnimation() const override { return block; }
+  void SetBlockAnimation(bool b) override { block = b; }
+  bool DelayReward() const override { return false; }
+  void OpenSpecialNode() override { ++specialNodes; }
+  void SetDelayReward(bool) override {}
+  bool block = false;
+  int specialNodes = 0;
+};
+
+void UseCareerDouble(MenuFixture& f) {
+  f.te->scenes().Register(Core::SubSceneCareerBasics, "Mode_career_basics", [](pw::Scene&) {
+    pw::GameObject::Create("Career")->AddComponent<CareerDouble>();
+  });
+}
+
 // Taps through the reward screen: the tap once it waits, then the continue button.
 void ThroughReward(MenuFixture& f, MainMenu* m) {
   ::RewardScreen* w = m->RewardScreenWindow();
@@ -40,8 +62,9 @@ void ThroughReward(MenuFixture& f, MainMenu* m) {
   f.te.Frames(40);
 }
 
-TEST(OverlayEnds, ALevelUpAloneClaimsTheLevelAndOpensTheCareer) {
+TEST(OverlayEnds, ALevelUpAloneClaimsTheLevelAndOpensTheCareerMap) {
   MenuFixture f;
+  UseCareerDouble(f);
   Seed("career-levelup");
   MainMenu* m = f.Boot(30);
   ::LevelUp* w = m->LevelUpWindow();
@@ -55,9 +78,26 @@ TEST(OverlayEnds, ALevelUpAloneClaimsTheLevelAndOpensTheCareer) {
   EXPECT_FALSE(m->BlockButtons());
   EXPECT_EQ(m->CurrentContext(), MenuContext::GameMode);
   EXPECT_EQ(m->CurrentGameMode(), GameModeType::Career_Basics);
+  auto* career = dynamic_cast<CareerDouble*>(m->GetBaseModeByType(GameModeType::Career_Basics));
+  ASSERT_TRUE(career);
+  EXPECT_EQ(career->specialNodes, 1);
+  EXPECT_FALSE(career->block);
   EXPECT_EQ(m->LevelUpWindow(), nullptr);
   EXPECT_EQ(f.Field("scene_unloaded", "index"), Strings{"10"});
   EXPECT_GE(Steps(m, Core::AchievementBasicsReachLevelId), 1);
+}
+
+TEST(OverlayEnds, ALevelUpWithoutTheCareerMapGoesHomeWithTheBarAndButtonsBack) {
+  MenuFixture f;
+  Seed("career-levelup");
+  MainMenu* m = f.Boot(30);
+  ASSERT_TRUE(m->LevelUpWindow());
+  m->LevelUpWindow()->TriggerHide();
+  f.te.Frames(40);
+  EXPECT_EQ(Leveling::Instance()->ClaimedLevel(), Leveling::Instance()->CurrentLevel());
+  EXPECT_EQ(m->CurrentContext(), MenuContext::None);
+  EXPECT_FALSE(m->mainButtonsWindow->IsHidden());
+  EXPECT_TRUE(m->topLeftMenuCanvas->enabled());
 }
 
 TEST(OverlayEnds, ALevelUpHandsOverToTheWaitingRewardAndFinishedOverlays) {
