@@ -123,12 +123,13 @@ void RegionsUI::UpdateOutlines() {
   RegionFactory* f = regionFactory.Get();
   SoccerPlayer* p = _shown.Get();
   AIController* brain = p ? p->AI() : nullptr;
-  if (pw::LineRenderer* best = bestOutline.Get()) {
+  for (size_t i = 0; i < bestOutlines.size(); ++i) {
+    pw::LineRenderer* outline = bestOutlines[i].Get();
+    if (!outline) continue;
     std::vector<Vector3> pts;
-    if (f && brain)
-      for (Region* b : brain->BestRegions())
-        if (b && b->IsValid()) AddCell(pts, *f, *b);
-    best->SetPositions(std::move(pts));
+    Region* b = f && brain && i < brain->BestRegions().size() ? brain->BestRegions()[i] : nullptr;
+    if (b && b->IsValid()) AddCell(pts, *f, *b);
+    outline->SetPositions(std::move(pts));
   }
   if (pw::LineRenderer* next = nextOutline.Get()) {
     std::vector<Vector3> pts;
@@ -165,7 +166,7 @@ RegionsUI* CreateRegionsOverlay(RegionFactory* factory) {
     lr->startWidth = lr->endWidth = 0.15f;
     return pw::Ref<pw::LineRenderer>(lr);
   };
-  overlay->bestOutline = outline("BestCells", pw::Color(0.2f, 0.4f, 1.0f));
+  for (int i = 0; i < 3; ++i) overlay->bestOutlines.push_back(outline("BestCell", pw::Color(0.2f, 0.4f, 1.0f)));
   overlay->nextOutline = outline("NextCell", pw::Color(0.1f, 1.0f, 0.2f));
   panel->gameObject()->SetActive(true);
   overlay->Setup();

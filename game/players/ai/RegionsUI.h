@@ -45,8 +45,9 @@ class RegionsUI : public pw::Component {
   std::function<RegionUI*(pw::GameObject* parent)> regionTemplate;
   pw::Ref<SoccerPlayer> selectedPlayer;
   pw::Ref<RegionFactory> regionFactory;
-  // The ground outline of his best cells and next cell (optional).
-  pw::Ref<pw::LineRenderer> bestOutline;
+  // Ground outlines (optional): one per best cell, so cells apart are not joined by a line, and
+  // one of his next cell.
+  std::vector<pw::Ref<pw::LineRenderer>> bestOutlines;
   pw::Ref<pw::LineRenderer> nextOutline;
 
  private:
