@@ -198,7 +198,7 @@ class Game : public GameBase, public IMatchController {
   Team* TeamA() const { return teamA.Get(); }
   Team* TeamB() const { return teamB.Get(); }
   bool IsThrowIn() const { return _isThrowIn; }
-  bool GameIsRunning() const { return _gameIsRunning; }
+  bool GameIsRunning() const override { return _gameIsRunning; }
   bool IsWaitingForTap() const { return _isWaitingForTap; }
   bool GoalkeeperHasBall() const { return _goalkeeperHasBall; }
   bool IsGoal() const { return _isGoal; }

@@ -106,6 +106,8 @@ class IMatchController : public detail::RegisteredContract<IMatchController> {
   // Animation speed handed to every controller, and the movement speed factor.
   virtual float BaseAnimSpeed() const { return 1.0f; }
   virtual float BaseSpeed() const { return 1.0f; }
+  // Play has started (the first kick-off was taken) and the match has not ended.
+  virtual bool GameIsRunning() const { return true; }
   // The match rules; nullptr means everything is allowed.
   virtual ::GameSettings* GameSettings() const { return nullptr; }
   virtual ::TackleLine* TackleLine() const { return nullptr; }
@@ -144,6 +146,9 @@ class IPracticeController : public detail::RegisteredContract<IPracticeControlle
   // The practice host as footballers and controls see it.
   // The running attempt allows the kick.
   virtual bool CanShoot() const { return true; }
+  // The level is over, and the running attempt is already decided (won or lost).
+  virtual bool PratciseIsOver() const { return false; }
+  virtual bool IsSuccessOrFail() const { return false; }
   // A set-piece kick has left; the mini-game moves to its next stage.
   virtual void NextStage() {}
   // The user's aim: horizontal and vertical angles in degrees (z 0).

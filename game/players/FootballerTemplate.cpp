@@ -1,6 +1,7 @@
 #include "game/players/FootballerTemplate.h"
 
 #include <set>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,10 +28,25 @@
 using pw::Vector3;
 
 namespace {
-ControllerInstaller& Installer() {
-  static ControllerInstaller installer;
-  return installer;
+ControllerInstaller& Installer(PlayerGeneration gen = PlayerGeneration::Second) {
+  static ControllerInstaller second, first;
+  return gen == PlayerGeneration::First ? first : second;
 }
+
+// The first generation's figure has one kit material, set on its mesh renderer: the other kit
+// parts show that renderer's material, each with its own band of the texture.
+class SharedKitParts : public pw::Component {
+ public:
+  pw::Ref<pw::Renderer> source;
+  std::vector<pw::Ref<pw::Renderer>> parts;
+  void LateUpdate() override { Follow(); }
+  void Follow() {
+    pw::Renderer* s = source.Get();
+    if (!s || !s->sharedMaterial) return;
+    for (auto& r : parts)
+      if (pw::Renderer* p = r.Get(); p && p->sharedMaterial != s->sharedMaterial) p->SetMaterial(s->sharedMaterial);
+  }
+};
 
 // Which region of the kit texture each body part shows (v ranges of the kit layout).
 struct KitRegion {
@@ -64,6 +80,8 @@ void SetRegion(pw::Renderer* r, float v0, float v1, float u = 0.0f) {
 
 void SetControllerInstaller(ControllerInstaller installer) { Installer() = std::move(installer); }
 const ControllerInstaller& CurrentControllerInstaller() { return Installer(); }
+void SetControllerInstaller(PlayerGeneration gen, ControllerInstaller installer) { Installer(gen) = std::move(installer); }
+const ControllerInstaller& CurrentControllerInstaller(PlayerGeneration gen) { return Installer(gen); }
 
 std::shared_ptr<pw::Texture> KitTexture(const std::string& descriptor) {
   if (auto t = DescriptorArt::Texture(descriptor)) return t;
@@ -82,7 +100,9 @@ std::shared_ptr<pw::Texture> KitTexture(const std::string& descriptor) {
   return plain;
 }
 
-SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw::Transform* parent) {
+SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw::Transform* parent,
+                               PlayerGeneration gen) {
+  const bool first = gen == PlayerGeneration::First;
   MatchLayers::Define();
   const bool keeper = type == FieldObjectType::Goalkeeper;
   auto* go = pw::GameObject::Create(name, parent);
@@ -128,7 +148,8 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
   go->AddComponent<PlayerIK>();
   go->AddComponent<Regions>();
   go->AddComponent<AIController>();  // the brain; it thinks only when a team AI gives it turns
-  if (const ControllerInstaller& install = Installer()) install(go, type);
+  if (const ControllerInstaller& install = Installer(first ? PlayerGeneration::First : PlayerGeneration::Second))
+    install(go, type);
   if (auto* c = go->GetComponent<AbstractController>()) {
     c->indicators = rings;
     c->smeroveSipky = arrows;
@@ -137,16 +158,20 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
   }
   auto* p = go->AddComponent<SoccerPlayer>();
   p->type = type;
-  p->generation = PlayerGeneration::Second;
+  p->generation = first ? PlayerGeneration::First : PlayerGeneration::Second;
   // Each rigid part shows its own band of whatever kit and face he is dressed in.
+  SharedKitParts* shared = first ? figure->AddComponent<SharedKitParts>() : nullptr;
   for (const KitRegion& k : kBody)
     if (pw::Renderer* r = Part(figure, k.part)) {
-      p->bodyRenderers.push_back(r);
       SetRegion(r, k.v0, k.v1);
+      if (!shared) p->bodyRenderers.push_back(r);
+      else if (!shared->source) shared->source = r;
+      else shared->parts.push_back(r);
     }
+  if (shared) p->_meshRenderer = shared->source;
   for (const SkinRegion& k : kSkin)
     if (pw::Renderer* r = Part(figure, k.part)) {
-      p->headRenderers.push_back(r);
+      if (!first) p->headRenderers.push_back(r);
       SetRegion(r, k.v0, k.v1);
     }
   go->AddComponent<PlayerTackle>()->parentPlayer = p;

@@ -34,9 +34,15 @@ class FootballerRig : public pw::Component {
 using ControllerInstaller = std::function<void(pw::GameObject* footballer, FieldObjectType type)>;
 void SetControllerInstaller(ControllerInstaller installer);
 const ControllerInstaller& CurrentControllerInstaller();
+// The installer of the given generation's controllers (the calls above are the second's).
+void SetControllerInstaller(PlayerGeneration gen, ControllerInstaller installer);
+const ControllerInstaller& CurrentControllerInstaller(PlayerGeneration gen);
 
-// A footballer object (feet at its origin, facing +z) in the scene being built.
-SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw::Transform* parent = nullptr);
+// A footballer object (feet at its origin, facing +z) in the scene being built. A first-generation
+// footballer's figure wears one kit material: its chest is the mesh renderer he is dressed
+// through, and the other kit parts follow that renderer's material.
+SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw::Transform* parent = nullptr,
+                               PlayerGeneration gen = PlayerGeneration::Second);
 
 // Dresses a footballer from the team table's descriptors ("kit/...", "face/..."): the kit texture
 // on the body, the face texture on the skin. An unreadable descriptor gives a plain texture and

@@ -105,9 +105,9 @@ class PratciseGame : public GameBase, public IPracticeController {
   int ActualScore() const { return _actualScore; }
   int64_t PratciseInstanceId() const { return _pratciseInstanceId; }
   bool IsPlaying() const { return _isPlaying; }
-  bool IsSuccessOrFail() const { return _isSuccessOrFail; }
+  bool IsSuccessOrFail() const override { return _isSuccessOrFail; }
   bool WaitForTap() const { return _waitForTap; }
-  bool PratciseIsOver() const { return _pratciseIsOver; }
+  bool PratciseIsOver() const override { return _pratciseIsOver; }
   int XpFrom() const { return _xpFrom; }
   int XpTo() const { return _xpTo; }
   bool ShowHintPending() const { return _showHint; }

@@ -31,6 +31,9 @@ struct GameOptions {
   std::string startScore;             // "HOME:AWAY" score at the start
   std::string practice;          // "TYPE:ID": the practice level to start in the practice scene
   std::string practiceMinigame;  // "harness": the developer harness plays every row
+  // Footballer generation of field players and goalkeepers: "first" or "second" (the default).
+  std::string playerGeneration = "second";
+  std::string keeperGeneration = "second";
 };
 
 // Checks --teams, --stadium and --weather against the content tables and writes them into

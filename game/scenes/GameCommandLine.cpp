@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/players/FootballerTemplates.h"
 #include "game/scenes/TeamSandboxHost.h"
 
 namespace GameCommandLine {
@@ -102,6 +103,20 @@ void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
   app.add_flag("--autoplay", opt.autoplay,
                "Both sides on the computer; every awaited tap is answered; quits after the last match");
   AddInt(app, "--matches", opt.matches, 1, 1000, "With --autoplay: matches to play in one run");
+  for (auto [name, target] : {std::pair{"--player-generation", &opt.playerGeneration},
+                               std::pair{"--keeper-generation", &opt.keeperGeneration}})
+    app.add_option_function<std::string>(
+           name,
+           [target, flag = std::string(name)](const std::string& text) {
+             if (!FootballerTemplates::ParseGeneration(text))
+               throw CLI::ValidationError(flag, "\"" + text + "\" is not first or second");
+             if (flag == "--keeper-generation" && text == "first" && !FootballerTemplates::FirstGenerationKeeper())
+               throw CLI::ValidationError(flag, "the first-generation goalkeeper is not available in this build");
+             *target = text;
+           },
+           std::string("Footballer generation of the ") +
+               (target == &opt.playerGeneration ? "field players" : "goalkeepers") + ": first or second (default)")
+        ->type_name("GEN");
   AddInt(app, "--start-minute", opt.startMinute, 0, 90, "Start the match clock at this minute (90: full time)");
   AddText(app, "--start-score", opt.startScore, "Score at the start, HOME:AWAY (0 to 99 each)");
   app.add_option_function<std::string>(

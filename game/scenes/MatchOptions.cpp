@@ -10,6 +10,7 @@
 #include "game/match/GameInfo.h"
 #include "game/content/SpecialMode.h"
 #include "game/scenes/GameApp.h"
+#include "game/players/FootballerTemplates.h"
 
 namespace {
 bool ParseId(std::string_view s, int& out) {
@@ -77,6 +78,9 @@ bool ApplyQuickMatchOptions(const GameOptions& options, std::string& error) {
 }  // namespace
 
 bool ApplyMatchOptions(const GameOptions& options, std::string& error) {
+  FootballerTemplates::SetGenerations(
+      FootballerTemplates::ParseGeneration(options.playerGeneration).value_or(PlayerGeneration::Second),
+      FootballerTemplates::ParseGeneration(options.keeperGeneration).value_or(PlayerGeneration::Second));
   int home = 0, away = 0;
   if (!options.teams.empty()) {
     const size_t colon = options.teams.find(':');

@@ -35,6 +35,7 @@
 #include "game/match/ui/TransitionScreen.h"
 #include "game/players/ControlsWindow.h"
 #include "game/players/FootballerTemplate.h"
+#include "game/players/FootballerTemplates.h"
 #include "game/players/PitchMarkers.h"
 #include "game/players/PlayerInputManager.h"
 #include "game/players/PlayerNameDisplay.h"
@@ -77,15 +78,6 @@ class MatchBubble : public pw::Component, public IMatchBubble {
  private:
   bool _shown = false;
 };
-
-Team::PlayerTemplate Footballer(FieldObjectType type, bool dummy) {
-  return {[type, dummy](pw::Transform* parent) {
-            SoccerPlayer* p = CreateFootballer(type == FieldObjectType::Goalkeeper ? "Brankar" : "Hrac", type, parent);
-            if (p) p->isDummy = dummy;
-            return p;
-          },
-          PlayerGeneration::Second};
-}
 
 // A tap prompt shown and hidden by its object.
 pw::GameObject* Prompt(const char* name, const char* key) {
@@ -150,9 +142,9 @@ void BuildMatchScene() {
   game->gameSettings = pw::Ref<GameSettings>(gameGo->AddComponent<GameSettings>());
   game->cameraFollow = pw::Ref<CameraFollowTarget>(follow);
   game->selectedFormation = FormationSO::Load("442");
-  game->playerTemplate = Footballer(FieldObjectType::FieldPlayer, false);
-  game->brankarTemplate = Footballer(FieldObjectType::Goalkeeper, false);
-  game->dummyBrankarTemplate = Footballer(FieldObjectType::Goalkeeper, true);
+  game->playerTemplate = FootballerTemplates::FieldPlayer();
+  game->brankarTemplate = FootballerTemplates::Goalkeeper();
+  game->dummyBrankarTemplate = FootballerTemplates::Goalkeeper(true);
   game->ai = pw::Ref<AI>(CreateMatchAI(&gameGo->transform()));
   for (TeamSide side : {TeamSide::Home, TeamSide::Away}) {
     auto* go = pw::GameObject::Create(side == TeamSide::Home ? "TeamA" : "TeamB");

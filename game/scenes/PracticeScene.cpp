@@ -19,6 +19,7 @@
 #include "game/match/CameraFollowTarget.h"
 #include "game/match/CameraMode.h"
 #include "game/players/FootballerTemplate.h"
+#include "game/players/FootballerTemplates.h"
 #include "game/players/PenaltyArrow.h"
 #include "game/players/PitchMarkers.h"
 #include "game/players/TackleLine.h"
@@ -94,10 +95,8 @@ void BuildPracticeScene() {
   go->SetActive(false);
   auto* game = go->AddComponent<PratciseGame>();
   game->pratciseCamera = follow;
-  game->playerTemplate = {[](pw::Transform* parent) { return CreateFootballer("Hrac", FieldObjectType::FieldPlayer, parent); },
-                          PlayerGeneration::Second};
-  game->goalieTemplate = {[](pw::Transform* parent) { return CreateFootballer("Brankar", FieldObjectType::Goalkeeper, parent); },
-                          PlayerGeneration::Second};
+  game->playerTemplate = FootballerTemplates::FieldPlayer();
+  game->goalieTemplate = FootballerTemplates::Goalkeeper();
   game->celebrationParticlesTemplate = PracticePrefabs::CelebrationParticles;
   for (float x : {-3.5f, 3.5f})
     game->konfetti.emplace_back(PracticePrefabs::Konfetti("Konfetti", cam, {x, 4.0f, 9.0f}));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/players/FootballerTemplates.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -45,6 +46,8 @@ TEST(GameCommandLine, BadValuesExitTwoWithOneLineNamingTheOption) {
       {{"--now", "yesterday"}, "--now"},
       {{"--now", "-5"}, "--now"},
       {{"--no-such-flag"}, "--no-such-flag"},
+      {{"--player-generation", "third"}, "--player-generation"},
+      {{"--keeper-generation", "First"}, "--keeper-generation"},
   };
   for (const Case& c : cases) {
     Parsed p = Parse(c.args);
@@ -53,6 +56,22 @@ TEST(GameCommandLine, BadValuesExitTwoWithOneLineNamingTheOption) {
     EXPECT_NE(p.err.find(c.option), std::string::npos) << p.err;
     EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
   }
+}
+
+TEST(GameCommandLine, GenerationFlagsChooseTheMatchTemplates) {
+  pwtest::TestEngine engine;
+  Parsed p = Parse({"--player-generation", "first"});
+  ASSERT_TRUE(p.result.run) << p.err;
+  EXPECT_EQ(p.options.playerGeneration, "first");
+  std::string error;
+  ASSERT_TRUE(ApplyMatchOptions(p.options, error)) << error;
+  EXPECT_EQ(FootballerTemplates::FieldPlayer().generation, PlayerGeneration::First);
+  EXPECT_EQ(FootballerTemplates::Goalkeeper(true).generation, PlayerGeneration::Second);
+  // Without the flags both stay second generation.
+  Parsed none = Parse({});
+  EXPECT_EQ(none.options.keeperGeneration, "second");
+  ASSERT_TRUE(ApplyMatchOptions(none.options, error)) << error;
+  EXPECT_EQ(FootballerTemplates::FieldPlayer().generation, PlayerGeneration::Second);
 }
 
 TEST(GameCommandLine, GoodValuesReachTheOptions) {
