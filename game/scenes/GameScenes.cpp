@@ -2,6 +2,7 @@
 #include "game/scenes/GameApp.h"
 
 #include "game/minigames/MiniGameCatalog.h"
+#include "game/players/Footballer1Installer.h"
 #include "game/players/Footballer2Installer.h"
 #include "game/players/FootballerTemplate.h"
 
@@ -20,6 +21,7 @@ void RegisterGameScenes(pw::SceneSystem& scenes) {
   // Every footballer template is of the second generation, unless a test installed its own.
   if (!CurrentControllerInstaller()) InstallFootballer2Controllers();
   MiniGameCatalog::RegisterAll();
+  if (!CurrentControllerInstaller(PlayerGeneration::First)) InstallFootballer1Controllers();
   RegisterMenuScenes(scenes);
   RegisterDemoScene(scenes);
   RegisterSplashScene(scenes);

@@ -98,6 +98,10 @@ class PlayerMatch : public FakeMatch {
   bool canShootPenalty = true, keeperHasBall = false, penaltyStarted = false, cornerStarted = false;
   FieldSide standardSide = FieldSide::Right;
   pw::Vector3 shootingAngle{5.0f, 20.0f, 0.0f};
+  bool running = true;
+  float baseAnimSpeed = 1.0f;
+  bool GameIsRunning() const override { return running; }
+  float BaseAnimSpeed() const override { return baseAnimSpeed; }
 
   ::RegionFactory* RegionFactory() const override { return factory; }
   ::GameSettings* GameSettings() const override { return settings; }
