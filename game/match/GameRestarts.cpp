@@ -347,7 +347,8 @@ void Game::KeeperHoldStep() {
     return;
   }
   AbstractController* c = keeper->Controller();
-  if (!c || !c->IsReady()) return;
+  // The stand-in keeper of the goal-less variant never takes a keeper's stance; he counts as ready.
+  if (!keeper->IsDummy() && (!c || !c->IsReady())) return;
   _goalkeeperTime += pw::Time::deltaTime();
   Team* t = TeamOf(keeper);
   const bool user = t && t->IsPlayerControlled();
@@ -365,7 +366,14 @@ void Game::ReleaseKeeper() {
   if (keeper) {
     Team* t = TeamOf(keeper);
     const float x = t && t->FieldSide() == FieldSide::Right ? 25.0f : -25.0f;
-    keeper->ShootBall(Vector3(x, 0.0f, 0.0f), _isKickInFromGround);
+    if (keeper->IsDummy()) {
+      // The goal-less variant's stand-in keeper has no kick of his own: the ball goes out at once.
+      if (keeper->HasBall()) keeper->GiveBall(nullptr);
+      b->UpdateOwnership(nullptr, true);
+      b->PassTo(Vector3(x, 0.0f, 0.0f), 1.0f, false, true, true);
+    } else {
+      keeper->ShootBall(Vector3(x, 0.0f, 0.0f), _isKickInFromGround);
+    }
   }
   Phase("keeper_release");
   _isKickInFromGround = false;
