@@ -102,6 +102,14 @@ TEST(QuickMatchRun, TwoMatchesInOneRun) {
   MatchRun r = Play(o, 60000);
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(r.Events("autoplay_match_done").size(), 2u);
+  // Without a chosen stadium the two stadium scenes take turns.
+  std::vector<int> stadiums;
+  for (const auto& l : r.Events("scene_loaded"))
+    if (l["index"] == 8 || l["index"] == 11) stadiums.push_back(l["index"]);
+  ASSERT_EQ(stadiums.size(), 2u);
+  EXPECT_NE(stadiums[0], stadiums[1]);
+  // The two keepers never share a shirt.
+  for (const auto& j : r.Events("match_goalie_jerseys")) EXPECT_NE(j["home"], j["away"]);
 }
 
 TEST(QuickMatchRun, BadMatchFlagsStopTheRunWithCodeTwo) {
