@@ -116,6 +116,7 @@ void Game::OnEnable() {
 }
 
 void Game::OnDisable() {
+  SaveAchievementsOnDisable();
   _ownerSub.Reset();
   _cameraSub.Reset();
   _focusSub.Reset();
@@ -147,6 +148,7 @@ void Game::Update() {
   if (_waitingForTapFinal) {
     if (pw::Input::touchBegan() || pw::Input::backPressed()) {
       _waitingForTapFinal = false;
+      StopConfetti();
       ShowObject(tapToContinueUi.Get(), false);
       ScreenShowResult(false, true, false, false);
     }

@@ -11,7 +11,12 @@
 //   GameShootout.cpp  the penalty shoot-out
 //   GameStartup.cpp   wake step, start routine, stadium, teams, line-up, crowd and weather
 //   GameScreens.cpp   what the controller asks of the match's windows, banner and wipe
+//   GameFullTime.cpp  full time: the shoot-out decision of the competitions, the result writes
+//                     of each mode, the celebration and the full-time analytics
+//   GameAchievements.cpp  the achievements a match advances
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,12 @@
 #include <nlohmann/json.hpp>
 
 class AI;
+class AchievementDefinition;
+class AchievementProgress;
+class AchievementProgressItem;
+class AchievementWrapper;
+class ContentProgress;
+class TournamentProgress;
 class Ball;
 class BaseCrowd;
 class CameraFollowTarget;
@@ -222,6 +233,31 @@ class Game : public GameBase, public IMatchController {
   static int WeatherIndex(int weatherId);
   static int StadiumScene(int stadiumId, int lastStadiumScene);
 
+  // What full time decided and wrote, for the window, the analytics and the tests.
+  struct FullTimeOutcome {
+    bool won = false;
+    bool firstCompletion = false;
+    bool success = false;
+    bool trophy = false;
+    int xpFrom = 0;
+    int xpTo = 0;
+    int my = 0;
+    int their = 0;
+  };
+  const FullTimeOutcome& LastFullTime() const { return _fullTime; }
+
+  // Achievements (GameAchievements.cpp). A wrapper of the row and the user's item, none without.
+  std::shared_ptr<AchievementWrapper> GetAchievWrapper(int achievId) const;
+  void UpdateAchiev(const std::shared_ptr<AchievementWrapper>& w);
+  void UpdateAchiev(const std::shared_ptr<AchievementWrapper>& w, float value);
+  // A stage reached goes to the achievement pop-up, which lives with the menu's screens; the
+  // scene that has one sets this.
+  static inline std::function<void(const AchievementDefinition*, const std::shared_ptr<AchievementProgressItem>&)>
+      AchievementReached;
+  // The trophy the carrier of a won competition lifts: the cups are made by the screens above
+  // the match, so the scene that has them sets this (template name, carrier).
+  static inline std::function<void(const std::string&, SoccerPlayer*)> TrophyFactory;
+
   // Scene references (set by the match scene's builder).
   pw::Ref<PlayerSelector> playerSelector;
   pw::Ref<PlayerSelector> enemyPlayerSelector;
@@ -365,6 +401,34 @@ class Game : public GameBase, public IMatchController {
   void ShowObject(pw::GameObject* go, bool on);
   pw::Routine BareWipe();
   pw::Routine BareResultWindow(bool halfTime, bool shootoutFollows);
+
+  // Full time (GameFullTime.cpp).
+  bool CompetitionShootoutFollows(int h, int w);
+  FullTimeOutcome FullTimeWrites(int h, int w);
+  void FullTimeAnalytics(const FullTimeOutcome& o);
+  void FullTimeSequence(int h, int w);
+  void TrophyCelebration();
+  void PlayConfetti();
+  void StopConfetti();
+  void SavePlayerStats(ContentProgress& t, int homeID, int awayID);
+  int UserTeamIdFor(GameType type) const;
+  std::shared_ptr<TournamentProgress> LoadedTournament();
+  // Achievements (GameAchievements.cpp).
+  void LoadAchievements();
+  void LoadShootoutAchievements();
+  void SaveAchievementsOnDisable();
+  void AchievementGoal(TeamBase* scorer, bool ownGoal);
+  void AchievementShootoutKick(bool userKicked, bool scored);
+  void AchievementShootoutEnd(bool userWon);
+
+  FullTimeOutcome _fullTime;
+  std::shared_ptr<TournamentProgress> _tournament;
+  std::shared_ptr<AchievementProgress> _achievProgress;
+  std::shared_ptr<AchievementWrapper> _goalsAchiev, _goalsCopaAchiev, _goalsChampionsAchiev, _passesAchiev,
+      _tackleAchiev, _slideAchiev, _distanceAchiev, _trickAchiev, _autAchiev, _cornersAchiev;
+  std::shared_ptr<AchievementWrapper> _penaltyGoalsAchiev, _penaltyCatchesAchiev, _shootoutWinAchiev,
+      _shootoutLostAchiev;
+  pw::Subscription _statSub;
 
   static inline pw::Ref<Game> _instance;
   static inline StartOverride _startOverride;

@@ -48,6 +48,7 @@ void Game::Goal(TeamBase* scorerTeam, bool ownGoal) {
   }
   if (AudioManager* a = _audio.Get()) a->PlayRandomSoundOfType(SoundType::GoalCheer);
   _wasOwnGoal = ownGoal;
+  AchievementGoal(scorerTeam, ownGoal);
   if (GameScore* s = uiGameScore.Get()) {
     if (scorerTeam && scorerTeam->Side() == TeamSide::Away) s->IncAwayScore(true);
     else s->IncHomeScore(true);
@@ -232,8 +233,7 @@ bool Game::ShootoutFollows() const {
     case GameType::Pratcise:
       return level;
     default:
-      // The competitions' rules read their progress; those writes come with the result screens.
-      return false;
+      return const_cast<Game*>(this)->CompetitionShootoutFollows(s ? s->HomeScore() : 0, s ? s->AwayScore() : 0);
   }
 }
 
@@ -254,25 +254,13 @@ void Game::ResultStep() {
   } else {
     if (PenaltyArrow* arrow = penaltyArrow.Get()) arrow->Hide();
     if (!shootout) {
-      StopBothTeams(false, true);
       GameScore* s = uiGameScore.Get();
-      const int h = s ? s->HomeScore() : 0, w = s ? s->AwayScore() : 0;
-      if (h > w) {
-        if (Team* t = teamA.Get()) t->Celebrate(true);
-        if (Team* t = teamB.Get()) t->Cry(true);
-      } else if (w > h) {
-        if (Team* t = teamB.Get()) t->Celebrate(true);
-        if (Team* t = teamA.Get()) t->Cry(true);
-      }
-      GameInfo* info = GameInfo::Instance();
-      const bool won = info->HomeTeamIsPc() ? h > w : w > h;
-      if (won)
-        if (AudioManager* a = _audio.Get()) a->PlayRandomSoundOfType(SoundType::GoalCheer);
+      FullTimeSequence(s ? s->HomeScore() : 0, s ? s->AwayScore() : 0);
     }
   }
   ScreenShowResult(halfTime, !halfTime, shootout, false);
   _isPenaltyShootout = false;
-  SwitchCamera(Core::CameraModeFulltime);
+  SwitchCamera(_waitingForTapFinal ? Core::CameraModeTrophyCelebration : Core::CameraModeFulltime);
 }
 
 void Game::NextHalf() { StartRoutine(NextHalfRoutine()); }

@@ -78,7 +78,8 @@ void Game::ScreenShowResult(bool halfTime, bool, bool shootoutFollows, bool paus
   } else {
     w->SetScore(h, a, 0, 0, false, false);
   }
-  w->SetValues(pause, 0, 0);
+  const bool fullTime = !pause && !halfTime && !shootoutFollows;
+  w->SetValues(pause, fullTime ? _fullTime.xpFrom : 0, fullTime ? _fullTime.xpTo : 0);
   if (!_waitingForTapFinal) w->Show();
 }
 

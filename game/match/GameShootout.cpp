@@ -38,6 +38,7 @@ Game::ShootoutStep Game::DecideShootout(int home, int away, int round, bool roun
 
 void Game::PenaltyShootout() {
   _isPenaltyShootout = true;
+  LoadShootoutAchievements();
   _wasFirstShootoutTransition = false;
   _currentPenaltyAttempt = 1;
   _homeKicks = _awayKicks = 0;
@@ -226,6 +227,7 @@ void Game::ShootoutNext() {
   const int round = _currentPenaltyAttempt;
   pw::Trace::Write("shootout_kick",
                    {{"round", round}, {"side", homeKicked ? "home" : "away"}, {"scored", _isGoal}, {"home", h}, {"away", w}});
+  AchievementShootoutKick(takerTeam && takerTeam->IsPlayerControlled(), _isGoal);
   _homeKicks += homeKicked ? 1 : 0;
   _awayKicks += homeKicked ? 0 : 1;
   const ShootoutStep step = DecideShootout(h, w, round, _homeKicks == _awayKicks);
@@ -237,6 +239,7 @@ void Game::ShootoutNext() {
     _isMatchFinishing = true;
     if (AudioManager* a = _audio.Get()) a->PlaySoundOfType(SoundType::WhistleShortLong, 0);
     pw::Trace::Write("shootout_end", {{"home", h}, {"away", w}, {"rounds", round}});
+    if (!_isPratciseShootout) AchievementShootoutEnd(GameInfo::Instance()->HomeTeamIsPc() ? h > w : w > h);
     return;
   }
   if (!_isGoal)

@@ -85,7 +85,10 @@ void Game::Awake() {
   _camera = pw::Ref<pw::Camera>(pw::Camera::main());
 }
 
-void Game::Start() { StartRoutine(StartUp()); }
+void Game::Start() {
+  LoadAchievements();
+  StartRoutine(StartUp());
+}
 
 void Game::SetupFailedReturn(const std::string& reason) {
   _setupFailed = true;
@@ -483,8 +486,3 @@ pw::Routine Game::BeforeLoadScene(bool finished) {
   if (BaseCrowd* c = _c.Get()) c->ToggleSounds(false);
   if (finished) co_await WaitForAd(false);
 }
-
-// ---- statistics ----
-
-void Game::StatUpdated(TeamSide, GameStatType, bool) {}
-void Game::StatUpdatedF(GameStatType, float) {}

@@ -1,0 +1,474 @@
+// Full time: whether the competitions go to penalties, what each mode writes into its progress,
+// the celebration, the full-time analytics and the player statistics of season and tournament.
+// Every missing piece (row, team id, save, node) skips the rest of that mode's writes quietly;
+// the window and the analytics still follow with what was reached.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/PlatformServices.h"
+#include "engine/storage/Prefs.h"
+#include "game/content/CareerDatabase.h"
+#include "game/content/CareerDefinition.h"
+#include "game/content/CopaDatabase.h"
+#include "game/content/CopaDefinition.h"
+#include "game/content/DailyChallengeDatabase.h"
+#include "game/content/DailyChallengeSpecialDefinition.h"
+#include "game/content/Database.h"
+#include "game/content/TrophyDatabase.h"
+#include "game/content/VuDDatabase.h"
+#include "game/content/VuDDefinition.h"
+#include "game/core/Core.h"
+#include "game/core/GameData.h"
+#include "game/match/Game.h"
+#include "game/match/GameInfo.h"
+#include "game/match/GameScore.h"
+#include "game/match/MatchStats.h"
+#include "engine/core/Trace.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/services/AudioManager.h"
+#include "game/match/Stadium.h"
+#include "game/match/Weather.h"
+#include "game/players/AbstractController.h"
+#include "game/players/SoccerPlayer.h"
+#include "game/progress/CareerProgress.h"
+#include "game/progress/CopaProgress.h"
+#include "game/progress/DailyChallengeProgress.h"
+#include "game/progress/Leveling.h"
+#include "game/progress/SeasonProgress.h"
+#include "game/progress/SeasonSchedule.h"
+#include "game/progress/TeamStats.h"
+#include "game/progress/TournamentProgress.h"
+#include "game/progress/TournamentProgressMatch.h"
+#include "game/progress/VuDProgress.h"
+
+namespace {
+int ReadTeamId(const char* key) {
+  int v = 0;
+  return GameData::GetInt(key, v) && v >= 1 ? v : 0;
+}
+
+void SetPref(const char* key, int v) { pw::Prefs::Current().SetInt(key, v); }
+
+template <class Seq>
+void RunToEnd(Seq&& seq) {
+  for (auto it = seq.begin(); it != std::default_sentinel; ++it) {
+  }
+}
+}  // namespace
+
+int Game::UserTeamIdFor(GameType type) const {
+  switch (type) {
+    case GameType::VuD:
+      return ReadTeamId(Core::SelectedVuDTeamIDKey);
+    case GameType::Zeri:
+      return ReadTeamId(Core::SelectedCopaTeamIDKey);
+    case GameType::Tournament:
+      return ReadTeamId(Core::SelectedTournamentTeamIDKey);
+    case GameType::Season:
+      return ReadTeamId(Core::SelectedSeasonTeamIDKey);
+    default:
+      return 0;
+  }
+}
+
+std::shared_ptr<TournamentProgress> Game::LoadedTournament() {
+  if (!_tournament) {
+    auto t = std::make_shared<TournamentProgress>();
+    if (!t->LoadProgress()) return nullptr;
+    _tournament = t;
+  }
+  return _tournament;
+}
+
+// ---- does a shoot-out follow? ----
+
+bool Game::CompetitionShootoutFollows(int h, int w) {
+  GameInfo* info = GameInfo::Instance();
+  switch (info->GameType()) {
+    case GameType::Zeri: {
+      const auto* row = dynamic_cast<const CopaDefinition*>(_currentCareer);
+      return h == w && row && row->CopaLevelType() != CopaNodeType::GroupMatch;
+    }
+    case GameType::VuD: {
+      const int stage = info->Stage();
+      if (stage == 6) return h == w;
+      if (stage % 2 == 0) return false;
+      const int team = UserTeamIdFor(GameType::VuD);
+      if (!team) return false;
+      VuDProgress p;
+      if (!p.LoadProgress(false) || !p.Save()) return false;
+      const auto* first = dynamic_cast<const VuDMatchProgressNode*>(p.Save()->GetMatch(stage - 1));
+      if (!first) return false;
+      if (info->HomeTeamId() == team) return first->MyScore() + h == first->TheirScore() + w;
+      return first->TheirScore() + h == first->MyScore() + w;
+    }
+    case GameType::Tournament: {
+      if (info->Stage() != Core::TournamentStagePlayOff) return false;
+      if (info->Round() == 3) return h == w;
+      const int team = UserTeamIdFor(GameType::Tournament);
+      auto t = team ? LoadedTournament() : nullptr;
+      TournamentProgressMatch* tie = t ? t->GetMatch(info->Round(), team, true) : nullptr;
+      const TournamentProgressMatchResult* first = tie ? tie->FirstGame() : nullptr;
+      if (!first) return false;
+      if (info->HomeTeamId() == tie->HomeTeamId()) return first->HomeGoals() + h == first->AwayGoals() + w;
+      return first->AwayGoals() + h == first->HomeGoals() + w;
+    }
+    default:
+      return false;
+  }
+}
+
+// ---- the writes of each mode ----
+
+namespace {
+// The Zeri's and the VuD's common start: the level row's node, open and of the match kind.
+template <class Progress, class MatchNode>
+MatchNode* OpenMatchNode(Progress& p, int levelId) {
+  if (!p.LoadProgress(false)) return nullptr;
+  typename Progress::Node* n = nullptr;
+  if (!p.GetProgressById(levelId, n) || !n) return nullptr;
+  auto* m = dynamic_cast<MatchNode*>(n);
+  return m && m->Open() ? m : nullptr;
+}
+}  // namespace
+
+Game::FullTimeOutcome Game::FullTimeWrites(int h, int w) {
+  GameInfo* info = GameInfo::Instance();
+  FullTimeOutcome o;
+  const bool userHome = info->HomeTeamIsPc();
+  o.my = userHome ? h : w;
+  o.their = userHome ? w : h;
+  const bool shootout = originalMatchResult.set && !_isPratciseShootout;
+  // After a shoot-out the competitions store the match score with one more for the winner.
+  int myTotal = o.my, theirTotal = o.their;
+  if (shootout) {
+    const int myRegular = userHome ? originalMatchResult.homeGoals : originalMatchResult.awayGoals;
+    const int theirRegular = userHome ? originalMatchResult.awayGoals : originalMatchResult.homeGoals;
+    myTotal = myRegular + (o.my > o.their ? 1 : 0);
+    theirTotal = theirRegular + (o.their > o.my ? 1 : 0);
+  }
+  const GameType type = info->GameType();
+  const int rowId = _currentCareer ? _currentCareer->Id() : 0;
+  switch (type) {
+    case GameType::VuD: {
+      if (!_currentPratciseMatch) break;
+      const VuDDefinition* row = Database::VuD() ? Database::VuD()->GetLevelDataById(info->PratciseId()) : nullptr;
+      if (!row) break;
+      VuDProgress p;
+      auto* node = OpenMatchNode<VuDProgress, VuDMatchProgressNode>(p, row->Id());
+      if (!node) break;
+      if (shootout) node->SetScore(myTotal, theirTotal, true);
+      else node->SetScore(o.my, o.their, false);
+      o.won = o.their < o.my;
+      const int stage = info->Stage();
+      if (!node->Completed()) {
+        bool complete = true;
+        if (stage % 2 == 1 && stage < 6) {
+          if (shootout) {
+            complete = o.my > o.their;
+          } else {
+            const auto* first = dynamic_cast<const VuDMatchProgressNode*>(p.Save()->GetMatch(stage - 1));
+            const int firstMy = first ? first->MyScore() : 0, firstTheir = first ? first->TheirScore() : 0;
+            complete = firstTheir + o.their < firstMy + o.my;
+            o.won = complete;
+          }
+        } else if (stage == 6) {
+          complete = o.my > o.their;
+        }
+        if (complete) {
+          info->SetCareerAnim(true);
+          node->Completed(true);
+          RunToEnd(p.ContinueProgress(row->Id()));
+          o.firstCompletion = true;
+          if (UserTeamIdFor(GameType::VuD) && node->GetStage() == VuDMatchStage::PlayOff && p.IsInPlayoff() &&
+              p.PlayoffStageIsDone())
+            SetPref(Core::FinishedKey, Core::TypeVuDPlayoff);
+        }
+      }
+      if (o.my < o.their) SetPref(Core::VuDMatchLostKey, 1);
+      info->SetIsMatchLost(!node->Completed());
+      p.SaveProgress();
+      o.trophy = stage == 6 && node->Completed() && o.my > o.their;
+      break;
+    }
+    case GameType::Zeri: {
+      if (!_currentPratciseMatch) break;
+      const CopaDefinition* row = Database::Zeri() ? Database::Zeri()->GetLevelDataById(info->PratciseId()) : nullptr;
+      if (!row) break;
+      CopaProgress p;
+      auto* node = OpenMatchNode<CopaProgress, CopaMatchProgressNode>(p, row->Id());
+      if (!node) break;
+      if (shootout) node->SetScore(myTotal, theirTotal, true);
+      else node->SetScore(o.my, o.their, false);
+      o.won = o.their < o.my;
+      if (o.won && !node->Completed()) {
+        info->SetCareerAnim(true);
+        node->Completed(true);
+        RunToEnd(p.ContinueProgress(row->Id()));
+        o.firstCompletion = true;
+        if (const int team = UserTeamIdFor(GameType::Zeri)) {
+          if (node->GetStage() == CopaMatchStage::Group && !p.IsInPlayoff() && p.GroupStageIsDone())
+            p.ProceedToPlayoff(team);
+          else if (node->GetStage() == CopaMatchStage::PlayOff && p.IsInPlayoff() && p.PlayoffStageIsDone())
+            SetPref(Core::FinishedKey, Core::TypeCopaPlayoff);
+        }
+      }
+      if (!node->Completed()) SetPref(Core::CopaMatchLostKey, 1);
+      info->SetIsMatchLost(!node->Completed());
+      p.SaveProgress();
+      o.trophy = o.won && node->GetStage() == CopaMatchStage::PlayOff && p.IsInPlayoff() && p.PlayoffStageIsDone();
+      break;
+    }
+    case GameType::DailyChallenge: {
+      if (!_currentPratciseMatch || !(o.my > o.their)) break;
+      o.won = true;
+      DailyChallengeDatabase* db = Database::DailyChallenges();
+      if (!db || !db->GetSpecialModeById(info->PratciseId())) break;
+      DailyChallengeProgress p;
+      if (!p.LoadProgress(false)) break;
+      o.firstCompletion = p.SpecialMatchWon();
+      break;
+    }
+    case GameType::Pratcise: {
+      if (!_currentPratciseMatch || !(o.my > o.their)) break;
+      o.won = true;
+      const CareerDefinition* row = Database::Career() ? Database::Career()->GetLevelDataById(info->PratciseId()) : nullptr;
+      if (!row) break;
+      CareerProgress p;
+      if (!p.LoadProgress(false)) break;
+      std::shared_ptr<CareerProgressNode> node;
+      if (!p.GetProgressById(row->Id(), node) || !node || !node->Open() || node->Completed()) break;
+      node->Completed(true);
+      RunToEnd(p.ContinueProgress(row->Id()));
+      p.SaveProgress();
+      if (row->Type() == CareerNodeType::Pratcise)
+        if (Leveling* l = _leveling.Get()) {
+          o.xpFrom = l->CurrentXp();
+          l->AddXp();
+          o.xpTo = l->CurrentXp();
+        }
+      UpdateAchiev(GetAchievWrapper(Core::AchievementBasicsAllKickId));
+      info->SetCareerAnim(true);
+      info->SetNextNodeId(row->NextNodeId());
+      o.firstCompletion = true;
+      break;
+    }
+    case GameType::Tournament: {
+      const int team = UserTeamIdFor(GameType::Tournament);
+      auto t = team ? LoadedTournament() : nullptr;
+      if (!t) break;
+      if (shootout) {
+        t->ContinueProgress(info->Round(), team, myTotal, theirTotal, false, o.my > o.their ? 1 : 2);
+        o.won = o.success = o.my > o.their;
+      } else {
+        t->ContinueProgress(info->Round(), team, o.my, o.their, false, 0);
+        o.won = o.their < o.my;
+        TournamentProgressMatch* tie = t->GetMatch(info->Round(), team, false);
+        o.success = tie && (tie->WasPlayed() ? tie->WinnerID() == team : o.their <= o.my);
+      }
+      if (!o.won) {
+        SetPref(Core::TournamentMatchLostKey, 1);
+      } else {
+        if (t->PlayoffEnded() && t->GetStage(team, true) == -1) {
+          UpdateAchiev(GetAchievWrapper(Core::AchievementTournamentWinFinalsId));
+          o.trophy = true;
+        }
+        UpdateAchiev(GetAchievWrapper(userHome ? Core::AchievementTournamentWinHomeId : Core::AchievementTournamentWinAwayId));
+      }
+      SavePlayerStats(*t, info->HomeTeamId(), info->AwayTeamId());
+      break;
+    }
+    case GameType::Season: {
+      const int team = UserTeamIdFor(GameType::Season);
+      SeasonSchedule schedule;
+      if (!team || !schedule.LoadGames()) break;
+      SeasonProgress table;
+      bool tableLoaded = false;
+      if (schedule.ContinueProgress(info->Round(), team, o.my, o.their, false) && (tableLoaded = table.LoadProgress()))
+        SavePlayerStats(table, info->HomeTeamId(), info->AwayTeamId());
+      o.won = o.their < o.my;
+      o.success = o.their <= o.my;
+      if (schedule.SeasonEnded() && (tableLoaded || (tableLoaded = table.LoadProgress())) && table.SeasonWon(team)) {
+        UpdateAchiev(GetAchievWrapper(Core::AchievementSeasonWinId));
+        o.trophy = true;
+      }
+      break;
+    }
+    case GameType::QuickMatch: {
+      o.won = o.success = o.their < o.my;
+      if (!o.won) break;
+      switch (info->StadiumID()) {
+        case 1: UpdateAchiev(GetAchievWrapper(Core::AchievementQuickMatchWinRioId)); break;
+        case 2: UpdateAchiev(GetAchievWrapper(Core::AchievementQuickMatchWinLondonId)); break;
+        default: break;
+      }
+      Stadium* st = _stadium.Get();
+      Weather* weather = st ? st->GetComponent<Weather>() : nullptr;
+      switch (weather ? weather->StadionWeather() : WeatherType::None) {
+        case WeatherType::Sunny: UpdateAchiev(GetAchievWrapper(Core::AchievementQuickMatchWinSunnyWeatherId)); break;
+        case WeatherType::Rain: UpdateAchiev(GetAchievWrapper(Core::AchievementQuickMatchWinRainyWeatherId)); break;
+        case WeatherType::Snow: UpdateAchiev(GetAchievWrapper(Core::AchievementQuickMatchWinSnowyWeatherId)); break;
+        default: break;
+      }
+      int special = 0;
+      switch (info->SpecialMode()) {
+        case SpecialMode::None: special = Core::AchievementQuickMatchWinClassicId; break;
+        case SpecialMode::FastPlayers: special = Core::AchievementQuickMatchWinUltraRushId; break;
+        case SpecialMode::NoGoalies: special = Core::AchievementQuickMatchWinZeroDefenseId; break;
+        case SpecialMode::RandomPower: special = Core::AchievementQuickMatchWinCrazyPowerId; break;
+        case SpecialMode::MaxPower: special = Core::AchievementQuickMatchWinThunderKicksId; break;
+        case SpecialMode::BouncyBall: special = Core::AchievementQuickMatchWinBouncyBallId; break;
+        default: break;
+      }
+      UpdateAchiev(GetAchievWrapper(special));
+      break;
+    }
+    default:
+      break;
+  }
+  if (shootout && (type == GameType::VuD || type == GameType::Zeri || type == GameType::Tournament)) {
+    o.my = myTotal;
+    o.their = theirTotal;
+  }
+  (void)rowId;
+  return o;
+}
+
+void Game::SavePlayerStats(ContentProgress& t, int homeID, int awayID) {
+  if (_hraciVZapase.empty() || !t.LoadStats()) return;
+  auto apply = [&](int id) {
+    auto listed = _hraciVZapase.find(id);
+    std::shared_ptr<TeamStats> stats = listed != _hraciVZapase.end() ? t.GetStatsForTeam(id) : nullptr;
+    if (!stats) return false;
+    stats->AddMatchPlayedFor(&listed->second);
+    if (_matchStats) _matchStats->ApplyTo(*stats);
+    return true;
+  };
+  const bool home = apply(homeID);
+  const bool away = apply(awayID);
+  if (home || away) t.SaveStats();
+}
+
+// ---- analytics ----
+
+void Game::FullTimeAnalytics(const FullTimeOutcome& o) {
+  GameInfo* info = GameInfo::Instance();
+  auto& analytics = pw::PlatformServices::Get().analytics();
+  nlohmann::json p = {{"playerScore", o.my}, {"enemyScore", o.their}};
+  const int rowId = _currentCareer ? _currentCareer->Id() : 0;
+  switch (info->GameType()) {
+    case GameType::VuD:
+    case GameType::Zeri: {
+      p["homeTeamId"] = info->HomeTeamId();
+      p["awayTeamId"] = info->AwayTeamId();
+      p["challenge_id"] = rowId;
+      p["firstRun"] = o.firstCompletion;
+      const bool vud = info->GameType() == GameType::VuD;
+      analytics.CustomEvent(vud ? (o.won ? "vud_match_win" : "vud_match_fail") : (o.won ? "copa_match_win" : "copa_match_fail"), p);
+      return;
+    }
+    case GameType::DailyChallenge:
+      p["instanceId"] = _pratciseInstanceId;
+      p["challenge_id"] = rowId;
+      analytics.CustomEvent(o.won ? "challenge_match_win" : "challenge_match_fail", p);
+      return;
+    case GameType::Pratcise:
+      p["instanceId"] = _pratciseInstanceId;
+      p["firstRun"] = o.firstCompletion;
+      if (o.won) {
+        analytics.TutorialComplete(std::to_string(rowId), p);
+      } else {
+        p["tutorial_id"] = rowId;
+        analytics.CustomEvent("tutorial_fail", p);
+      }
+      return;
+    case GameType::QuickMatch:
+    case GameType::Tournament:
+    case GameType::Season: {
+      p["homeTeamId"] = info->HomeTeamId();
+      p["awayTeamId"] = info->AwayTeamId();
+      const bool quick = info->GameType() == GameType::QuickMatch;
+      const std::string level = quick ? "quickMatch" : info->GameType() == GameType::Tournament ? "tournament" : "season";
+      const int index = quick ? 1 : info->Round();
+      if (o.success) analytics.LevelComplete(level, index, p);
+      else analytics.LevelFail(level, index, p);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// ---- the sequence without a following shoot-out ----
+
+void Game::FullTimeSequence(int h, int w) {
+  StopBothTeams(false, true);
+  _fullTime = FullTimeWrites(h, w);
+  GameInfo* info = GameInfo::Instance();
+  if (_fullTime.trophy) TrophyCelebration();
+  if (!_waitingForTapFinal) {
+    if (h > w) {
+      if (Team* t = teamA.Get()) t->Celebrate(true);
+      if (Team* t = teamB.Get()) t->Cry(true);
+    } else if (w > h) {
+      if (Team* t = teamB.Get()) t->Celebrate(true);
+      if (Team* t = teamA.Get()) t->Cry(true);
+    }
+  }
+  FullTimeAnalytics(_fullTime);
+  if (info->GameType() != GameType::Pratcise) {
+    if (_fullTime.won) UpdateAchiev(GetAchievWrapper(Core::AchievementGeneralMatchWinId));
+    UpdateAchiev(GetAchievWrapper(Core::AchievementGeneralMatchPlayId));
+  }
+  if (_fullTime.won)
+    if (AudioManager* a = _audio.Get()) a->PlayRandomSoundOfType(SoundType::GoalCheer);
+  pw::Trace::Write("match_full_time", {{"won", _fullTime.won},
+                                       {"firstCompletion", _fullTime.firstCompletion},
+                                       {"success", _fullTime.success},
+                                       {"trophy", _fullTime.trophy},
+                                       {"my", _fullTime.my},
+                                       {"their", _fullTime.their}});
+}
+
+// ---- the trophy celebration ----
+
+void Game::TrophyCelebration() {
+  GameInfo* info = GameInfo::Instance();
+  TrophyDatabase* trophies = Database::Trophies();
+  const TrophyDefinition* trophy = trophies ? trophies->GetTrophyByType(info->GameType()) : nullptr;
+  if (!trophy || trophy->MatchTemplate().empty()) return;
+  Team* mine = info->HomeTeamIsPc() ? teamA.Get() : teamB.Get();
+  Team* other = mine == teamA.Get() ? teamB.Get() : teamA.Get();
+  if (SoccerPlayer* carrier = mine ? mine->TrophyCelebration() : nullptr) {
+    if (other) {
+      other->SeciHet();
+      other->Cry(true);
+    }
+    if (AbstractController* c = carrier->Controller()) c->HoldTrophy(true);
+    if (TrophyFactory) TrophyFactory(trophy->MatchTemplate(), carrier);
+  }
+  _waitingForTapFinal = true;
+  ShowObject(tapToContinueUi.Get(), true);
+  PlayConfetti();
+  pw::Trace::Write("match_trophy", {{"template", trophy->MatchTemplate()}});
+}
+
+void Game::PlayConfetti() {
+  pw::GameObject* canvas = finalKonfettiCanvas.Get();
+  if (!canvas) return;
+  canvas->SetActive(true);
+  const float g = std::abs(pw::Physics::gravity().y);
+  const float factor = g > 0.0f ? 0.5f / (g / 9.81f) : 0.5f;
+  for (pw::ParticleSystem* p : canvas->GetComponentsInChildren<pw::ParticleSystem>(true)) {
+    p->looping = true;
+    p->gravityModifier = factor;
+    p->Play();
+  }
+}
+
+void Game::StopConfetti() {
+  pw::GameObject* canvas = finalKonfettiCanvas.Get();
+  if (!canvas) return;
+  for (pw::ParticleSystem* p : canvas->GetComponentsInChildren<pw::ParticleSystem>(true)) p->Stop();
+}

@@ -1,0 +1,77 @@
+// A whole quick match to its full time and back to the menu: what lands in the achievements'
+// save and the analytics, and the scenes the match loads on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/Core.h"
+#include "game/progress/AchievementProgress.h"
+#include "game/progress/AchievementProgressItem.h"
+#include "game/scenes/GameApp.h"
+#include "support/TestEngine.h"
+
+namespace {
+std::vector<nlohmann::json> Lines(const std::filesystem::path& p) {
+  std::vector<nlohmann::json> out;
+  std::ifstream in(p);
+  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+  return out;
+}
+}  // namespace
+
+TEST(MatchEndRun, QuickMatchWritesItsAchievementsAndAnalyticsThenLeavesForTheMenu) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 40000;
+  opt.quickMatch = true;
+  opt.autoplay = true;
+  opt.length = 1;
+  opt.seed = 7;
+  opt.teams = "2:32";
+  opt.profile = "career-complete";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  std::filesystem::create_directories(opt.dataDir);
+  ASSERT_EQ(RunGame(opt), 0);
+
+  bool fullTime = false;
+  std::vector<std::string> scenes;
+  for (const auto& j : Lines(opt.trace)) {
+    if (j["event"] == "match_full_time") fullTime = true;
+    if (j["event"] == "scene_loaded") scenes.push_back("+" + std::to_string(j["index"].get<int>()));
+    if (j["event"] == "scene_unloaded") scenes.push_back("-" + std::to_string(j["index"].get<int>()));
+  }
+  EXPECT_TRUE(fullTime);
+  auto at = [&](const std::string& s) { return std::find(scenes.begin(), scenes.end(), s) - scenes.begin(); };
+  EXPECT_LT(at("+1"), static_cast<long>(scenes.size()));
+
+  bool start = false, end = false;
+  for (const auto& j : Lines(std::filesystem::path(opt.dataDir) / "analytics.jsonl")) {
+    if (j["name"] != "quickMatch") continue;
+    EXPECT_EQ(j["index"], 1);
+    if (j["kind"] == "level_start") start = true;
+    if (j["kind"] == "level_complete" || j["kind"] == "level_fail") {
+      end = true;
+      EXPECT_TRUE(j["params"].contains("playerScore"));
+      EXPECT_TRUE(j["params"].contains("enemyScore"));
+      EXPECT_EQ(j["params"]["homeTeamId"], 2);
+      EXPECT_EQ(j["params"]["awayTeamId"], 32);
+    }
+  }
+  EXPECT_TRUE(start);
+  EXPECT_TRUE(end);
+
+  pwtest::TestEngine te(1, opt.dataDir);
+  AchievementProgress back;
+  ASSERT_TRUE(back.LoadProgress(false));
+  std::shared_ptr<AchievementProgressItem> played;
+  ASSERT_TRUE(back.GetProgressById(Core::AchievementGeneralMatchPlayId, played));
+  EXPECT_GE(played->CurrentProgress(), 1);
+}

@@ -1,0 +1,271 @@
+// Full time of the match controller on seeded saves: whether a competition goes to penalties, and
+// what each mode writes into its progress, the stored codes and the analytics.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "game/content/CopaDatabase.h"
+#include "game/content/Database.h"
+#include "game/content/PratciseDatabase.h"
+#include "game/content/VuDDatabase.h"
+#include "game/core/Core.h"
+#include "game/core/GameData.h"
+#include "game/devtools/DevProfiles.h"
+#include "game/match/Game.h"
+#include "game/match/GameInfo.h"
+#include "game/progress/AchievementProgress.h"
+#include "game/progress/AchievementProgressItem.h"
+#include "game/progress/CopaProgress.h"
+#include "game/progress/SeasonSchedule.h"
+#include "game/progress/TournamentProgress.h"
+#include "game/progress/VuDProgress.h"
+#include "support/TestEngine.h"
+
+// Reaches the controller's full-time step without a running match.
+class GameTestAccess {
+ public:
+  static bool Shootout(Game& g, int h, int w) { return g.CompetitionShootoutFollows(h, w); }
+  static Game::FullTimeOutcome Writes(Game& g, int h, int w) { return g.FullTimeWrites(h, w); }
+  static void Analytics(Game& g, const Game::FullTimeOutcome& o) { g.FullTimeAnalytics(o); }
+  static void SetCareer(Game& g, const BaseCareerDefinition* row, bool withMatch) {
+    g._currentCareer = row;
+    PratciseDatabase* pd = Database::Pratcises();
+    g._currentPratciseMatch = withMatch && pd ? pd->GetPratciseMatchById(1) : nullptr;
+  }
+  static void ShootoutScore(Game& g, int home, int away) { g.originalMatchResult = {true, home, away}; }
+  static void LoadAchievements(Game& g) { g.LoadAchievements(); }
+};
+
+namespace {
+class FullTime : public ::testing::Test {
+ protected:
+  pwtest::TestEngine te;
+  Game* game = nullptr;
+
+  void Make() { game = pw::GameObject::Create("Game")->AddComponent<Game>(); }
+  void Seed(const char* profile) {
+    const DevProfiles::Profile* p = DevProfiles::Find(profile);
+    ASSERT_NE(p, nullptr) << profile;
+    p->seed();
+  }
+  static GameInfo* Info() { return GameInfo::Instance(); }
+  static int Pref(const char* key) { return pw::Prefs::Current().GetInt(key, 0); }
+  // The user's VuD leg: slot `stage`, level 9 + stage, the user at home or away.
+  void VuDLeg(int stage, bool userHome) {
+    Info()->SetVuDGame(9 + stage, stage);
+    Info()->SetHomeTeamId(userHome ? 101 : 7, userHome, KitType::Home);
+    Info()->SetAwayTeamId(userHome ? 7 : 101, !userHome, KitType::Away);
+    GameTestAccess::SetCareer(*game, Database::VuD()->GetLevelDataById(9 + stage), true);
+  }
+  std::vector<nlohmann::json> AnalyticsLines() const {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(te.dataDir() / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+  }
+};
+
+TEST_F(FullTime, CompetitionsGoToPenaltiesOnlyWhenTheirRulesSay) {
+  Seed("vud-qualified");
+  { VuDProgress v; ASSERT_TRUE(v.LoadProgress(false)); ASSERT_TRUE(v.RecordMatch(0, 2, 1, false).recorded); }
+  Make();
+  struct Row {
+    const char* what;
+    std::function<void()> setup;
+    int h, w;
+    bool expected;
+  };
+  const Row rows[] = {
+      {"Zeri group match level", [&] { Info()->SetCopaGame(11); GameTestAccess::SetCareer(*game, Database::Zeri()->GetLevelDataById(11), true); }, 1, 1, false},
+      {"Zeri knock-out level", [&] { Info()->SetCopaGame(14); GameTestAccess::SetCareer(*game, Database::Zeri()->GetLevelDataById(14), true); }, 1, 1, true},
+      {"Zeri knock-out decided", [&] { Info()->SetCopaGame(14); GameTestAccess::SetCareer(*game, Database::Zeri()->GetLevelDataById(14), true); }, 2, 1, false},
+      {"VuD final level", [&] { VuDLeg(6, true); }, 0, 0, true},
+      {"VuD first leg level", [&] { VuDLeg(2, true); }, 1, 1, false},
+      // The first leg went 2-1 for the user.
+      {"VuD second leg at home level on aggregate", [&] { VuDLeg(1, true); }, 1, 2, true},
+      {"VuD second leg at home won on aggregate", [&] { VuDLeg(1, true); }, 1, 1, false},
+      {"VuD second leg away level on aggregate", [&] { VuDLeg(1, false); }, 2, 1, true},
+      {"VuD second leg away lost on aggregate", [&] { VuDLeg(1, false); }, 3, 1, false},
+      {"tournament group stage", [&] { Info()->SetTournamentGame(Core::TournamentStageGroups, 0); }, 1, 1, false},
+      {"tournament final level", [&] { Info()->SetTournamentGame(Core::TournamentStagePlayOff, 3); }, 2, 2, true},
+      {"season never", [&] { Info()->SetSeasonGame(3); }, 1, 1, false},
+      {"daily challenge never", [&] { Info()->SetChallengeGame(1, SpecialMode::None); }, 1, 1, false},
+  };
+  for (const auto& r : rows) {
+    r.setup();
+    EXPECT_EQ(GameTestAccess::Shootout(*game, r.h, r.w), r.expected) << r.what;
+  }
+}
+
+TEST_F(FullTime, TournamentSecondLegGoesToPenaltiesLevelOnAggregate) {
+  Seed("tournament-start");
+  // The user's first leg of round 0 ends 2-1 for the first team of the tie.
+  TournamentProgress t;
+  ASSERT_TRUE(t.LoadProgress());
+  TournamentProgressMatch* tie = t.GetMatch(0, 1, true);
+  ASSERT_NE(tie, nullptr);
+  const bool userFirst = tie->HomeTeamId() == 1;
+  ASSERT_TRUE(t.ContinueProgress(0, 1, userFirst ? 2 : 1, userFirst ? 1 : 2, true, 0));
+  Make();
+  Info()->SetTournamentGame(Core::TournamentStagePlayOff, 0);
+  // Second leg with the tie's first team at home: 2-1 then 1-2 is level.
+  Info()->SetHomeTeamId(tie->HomeTeamId(), userFirst, KitType::Home);
+  Info()->SetAwayTeamId(tie->AwayTeamId(), !userFirst, KitType::Away);
+  EXPECT_TRUE(GameTestAccess::Shootout(*game, 1, 2));
+  EXPECT_FALSE(GameTestAccess::Shootout(*game, 1, 1));
+}
+
+TEST_F(FullTime, VuDSecondLegLostOnTheDayButWonOnAggregateCompletes) {
+  Seed("vud-qualified");
+  { VuDProgress v; ASSERT_TRUE(v.LoadProgress(false)); ASSERT_TRUE(v.RecordMatch(0, 2, 0, false).won); }
+  Make();
+  VuDLeg(1, true);
+  const Game::FullTimeOutcome o = GameTestAccess::Writes(*game, 1, 2);
+  EXPECT_TRUE(o.won);
+  EXPECT_TRUE(o.firstCompletion);
+  EXPECT_FALSE(o.trophy);
+  EXPECT_EQ(Pref(Core::VuDMatchLostKey), 1);
+  EXPECT_FALSE(Info()->IsMatchLost());
+  VuDProgress back;
+  ASSERT_TRUE(back.LoadProgress(false));
+  const VuDMatchProgressNode* leg = back.Save()->GetMatch(1);
+  ASSERT_NE(leg, nullptr);
+  EXPECT_TRUE(leg->Completed());
+  EXPECT_EQ(leg->MyScore(), 1);
+  EXPECT_EQ(leg->TheirScore(), 2);
+  ASSERT_NE(back.Save()->GetMatch(2), nullptr);
+  EXPECT_TRUE(back.Save()->GetMatch(2)->Open());
+  GameTestAccess::Analytics(*game, o);
+  const auto lines = AnalyticsLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["name"], "vud_match_win");
+  EXPECT_EQ(lines.back()["params"]["firstRun"], true);
+  EXPECT_EQ(lines.back()["params"]["challenge_id"], 10);
+}
+
+TEST_F(FullTime, VuDLegAfterAShootoutStoresTheMatchScoreWithTheWinnersGoal) {
+  Seed("vud-qualified");
+  { VuDProgress v; ASSERT_TRUE(v.LoadProgress(false)); ASSERT_TRUE(v.RecordMatch(0, 1, 0, false).won); }
+  Make();
+  VuDLeg(1, true);
+  GameTestAccess::ShootoutScore(*game, 0, 1);  // level 1-1 on aggregate
+  const Game::FullTimeOutcome o = GameTestAccess::Writes(*game, 4, 3);
+  EXPECT_TRUE(o.firstCompletion);
+  EXPECT_EQ(o.my, 1);
+  EXPECT_EQ(o.their, 1);
+  VuDProgress back;
+  ASSERT_TRUE(back.LoadProgress(false));
+  const VuDMatchProgressNode* leg = back.Save()->GetMatch(1);
+  EXPECT_TRUE(leg->WasShootout());
+  EXPECT_EQ(leg->MyScore(), 1);
+  EXPECT_EQ(leg->TheirScore(), 1);
+  EXPECT_TRUE(leg->Completed());
+}
+
+TEST_F(FullTime, ZeriReplayKeepsTheNodeAndSendsNoFirstRun) {
+  Seed("zeri-knockout");
+  Make();
+  Info()->SetCopaGame(11);
+  Info()->SetHomeTeamId(32, true, KitType::Home);
+  GameTestAccess::SetCareer(*game, Database::Zeri()->GetLevelDataById(11), true);
+  const Game::FullTimeOutcome o = GameTestAccess::Writes(*game, 0, 1);
+  EXPECT_FALSE(o.won);
+  EXPECT_FALSE(o.firstCompletion);
+  EXPECT_EQ(Pref(Core::CopaMatchLostKey), 0);
+  CopaProgress back;
+  ASSERT_TRUE(back.LoadProgress(false));
+  CopaProgressNode* n = nullptr;
+  ASSERT_TRUE(back.GetProgressById(11, n));
+  EXPECT_TRUE(n->Completed());
+  EXPECT_EQ(dynamic_cast<CopaMatchProgressNode*>(n)->TheirScore(), 1);
+  GameTestAccess::Analytics(*game, o);
+  const auto lines = AnalyticsLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["name"], "copa_match_fail");
+  EXPECT_EQ(lines.back()["params"]["firstRun"], false);
+}
+
+TEST_F(FullTime, SeasonLastRoundWinCelebratesWithTheClubOnTop) {
+  Seed("season-last-round");
+  Make();
+  SeasonSchedule s;
+  ASSERT_TRUE(s.LoadGames());
+  SeasonScheduleGame* last = s.GetGameByRound(9);
+  ASSERT_NE(last, nullptr);
+  Info()->SetSeasonGame(9);
+  const bool home = last->HomeTeamId() == 101;
+  Info()->SetHomeTeamId(last->HomeTeamId(), home, KitType::Home);
+  Info()->SetAwayTeamId(last->AwayTeamId(), !home, KitType::Away);
+  GameTestAccess::LoadAchievements(*game);
+  const Game::FullTimeOutcome o = GameTestAccess::Writes(*game, home ? 3 : 0, home ? 0 : 3);
+  EXPECT_TRUE(o.won);
+  EXPECT_TRUE(o.success);
+  EXPECT_TRUE(o.trophy);
+  SeasonSchedule back;
+  ASSERT_TRUE(back.LoadGames());
+  EXPECT_TRUE(back.SeasonEnded());
+}
+
+TEST_F(FullTime, SeasonWinBeforeTheLastRoundDoesNotCelebrate) {
+  Seed("season-start");
+  Make();
+  SeasonSchedule s;
+  ASSERT_TRUE(s.LoadGames());
+  SeasonScheduleGame* first = s.GetGameByRound(1);
+  ASSERT_NE(first, nullptr);
+  Info()->SetSeasonGame(1);
+  const bool home = first->HomeTeamId() == 101;
+  Info()->SetHomeTeamId(first->HomeTeamId(), home, KitType::Home);
+  Info()->SetAwayTeamId(first->AwayTeamId(), !home, KitType::Away);
+  const Game::FullTimeOutcome o = GameTestAccess::Writes(*game, home ? 3 : 0, home ? 0 : 3);
+  EXPECT_TRUE(o.won);
+  EXPECT_FALSE(o.trophy);
+}
+
+TEST_F(FullTime, TournamentFirstLegDrawIsASuccess) {
+  Seed("tournament-start");
+  Make();
+  TournamentProgress t;
+  ASSERT_TRUE(t.LoadProgress());
+  TournamentProgressMatch* tie = t.GetMatch(0, 1, true);
+  ASSERT_NE(tie, nullptr);
+  Info()->SetTournamentGame(Core::TournamentStagePlayOff, 0);
+  const bool home = tie->HomeTeamId() == 1;
+  Info()->SetHomeTeamId(tie->HomeTeamId(), home, KitType::Home);
+  Info()->SetAwayTeamId(tie->AwayTeamId(), !home, KitType::Away);
+  const Game::FullTimeOutcome o = GameTestAccess::Writes(*game, 1, 1);
+  EXPECT_FALSE(o.won);
+  EXPECT_TRUE(o.success);
+  EXPECT_EQ(Pref(Core::TournamentMatchLostKey), 1);
+  GameTestAccess::Analytics(*game, o);
+  const auto lines = AnalyticsLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["kind"], "level_complete");
+  EXPECT_EQ(lines.back()["name"], "tournament");
+}
+
+TEST_F(FullTime, QuickMatchWinAdvancesTheClassicAchievement) {
+  Seed("career-complete");
+  Make();
+  Info()->SetQuickMatchGame(false);
+  Info()->SetGameParams(0, 0, 1, SpecialMode::None);
+  Info()->SetHomeTeamId(2, true, KitType::Home);
+  Info()->SetAwayTeamId(32, false, KitType::Away);
+  GameTestAccess::LoadAchievements(*game);
+  std::shared_ptr<AchievementWrapper> before = game->GetAchievWrapper(Core::AchievementQuickMatchWinClassicId);
+  ASSERT_NE(before, nullptr);
+  const int start = before->ProgressItem()->CurrentProgress();
+  const Game::FullTimeOutcome o = GameTestAccess::Writes(*game, 2, 0);
+  EXPECT_TRUE(o.won);
+  EXPECT_EQ(before->ProgressItem()->CurrentProgress(), start + 1);
+  // A loss leaves it.
+  GameTestAccess::Writes(*game, 0, 2);
+  EXPECT_EQ(before->ProgressItem()->CurrentProgress(), start + 1);
+}
+}  // namespace
