@@ -111,6 +111,8 @@ void TeamSandboxHost::Restart() {
     b->BlockAut(false);
     b->SetPosition(pw::Vector3(0.0f), true);
   }
+  // As at a throw-in or goal kick, a pass that ended out of play counts neither way.
+  if (GameStats* s = GameStats::Instance()) s->ResetPassFlag();
   for (Team* t : {_home.Get(), _away.Get()}) {
     if (!t) continue;
     t->ResetAllPlayers();

@@ -10,6 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/match/Ball.h"
 #include "game/match/Branka.h"  // before Team.h
+#include "game/match/GameStats.h"
+#include "game/match/GameTeamStats.h"
 #include "game/match/Team.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/scenes/GameApp.h"
@@ -136,6 +138,10 @@ TEST(TeamSandboxAI, EveryBallOverATouchLineRestartsPlay) {
     ball->SetPosition(pw::Vector3(0.0f, 0.0f, side * 31.5f), true);
     ball->PassTo(pw::Vector3(0.0f, 0.0f, side * 50.0f), 1.0f, false, false, false);
     ball->SetIsPassed(true);  // as a footballer's pass marks it
+    GameStats* stats = GameStats::Instance();
+    ASSERT_NE(stats, nullptr);
+    stats->PassStart(TeamSide::Home);
+    const int passes = stats->Stats(TeamSide::Home)->GetPassesTotal();
     bool restarted = false;
     for (int f = 0; f < 240 && !restarted; ++f) {
       engine.Frames(1);
@@ -144,6 +150,9 @@ TEST(TeamSandboxAI, EveryBallOverATouchLineRestartsPlay) {
     }
     EXPECT_TRUE(restarted) << "the ball stays at z " << ball->Position().z << (ball->HasOwner() ? " with" : " without") << " an owner";
     EXPECT_FALSE(ball->IsPassed()) << "the dead ball at the centre still counts as a pass";
+    // The passing side picking the dead ball up at the centre completes no pass.
+    stats->PassFinished(TeamSide::Home);
+    EXPECT_EQ(stats->Stats(TeamSide::Home)->GetPassesTotal(), passes) << "a pass out of play counted";
   }
 }
 
