@@ -9,8 +9,11 @@
 #include "game/minigames/career/PracticeField.h"
 #include "game/minigames/challenge/ChallengeSteps.h"
 #include "game/practice/DailyChallengePratcise.h"
+#include "game/match/Team.h"
+#include "game/players/SoccerPlayer.h"
 #include "game/practice/PratciseGame.h"
 #include "support/MiniGameRig.h"
+#include "support/SteeringController.h"
 #include "support/TestEngine.h"
 
 using LT = LevelChallengeType;
@@ -155,5 +158,60 @@ TEST(ChallengeSteps, ReportTuplesOfBothStylesAndTheVariants) {
     EXPECT_EQ(r.force, c.wantForce);
     EXPECT_EQ(r.value, c.type == LT::Score ? 40.0f : p->_timer);
     EXPECT_EQ(p->blockAll, !c.stillPlaying);
+  }
+}
+
+namespace {
+// A career drill with two footballers that only reports, stopping them as it is told.
+class StopProbe : public PratciseData {
+ public:
+  void Init(const PratciseDefinition*) override {
+    game = CareerDrillSteps::Controller();
+    team = game->gameObject()->AddComponent<Team>();
+    players = CareerDrillSteps::MakeFootballers(game, team, 2, true);
+    CareerDrillSteps::GiveBall(game, players[1].Get());
+  }
+  void Play() override { CareerDrillSteps::Play(game, guard, true); }
+  PratciseGame* game = nullptr;
+  Team* team = nullptr;
+  CareerDrillSteps::Players players;
+  DrillGuard guard{DrillGuard::Kind::BlockAll};
+};
+}  // namespace
+
+TEST(CareerDrillSteps, StopStepsAndOneReportPerAttempt) {
+  struct Case {
+    DrillStop stop;
+    std::vector<float> first, second;  // the stops each footballer's controller was asked for
+  };
+  const Case cases[] = {{DrillStop::S1, {0.5f}, {}}, {DrillStop::S2, {0.15f}, {}}, {DrillStop::S3, {}, {0.25f}},
+                        {DrillStop::S4, {}, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.stop));
+    pwtest::MiniGameRig rig(pwtest::MiniGameRig::Options{2, {}, "", true});
+    rig.UseTemplate([](pw::GameObject* go) -> PratciseData* { return go->AddComponent<StopProbe>(); });
+    pwtest::RigLevel l;
+    l.type = ::GameType::Pratcise;
+    l.data = "probe";
+    l.objectives = 3;
+    l.attempts = 10;
+    rig.Start(l);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.As<StopProbe>() != nullptr; }, 300));
+    StopProbe* p = rig.As<StopProbe>();
+    EXPECT_FALSE(CareerDrillSteps::Report(p->game, p->guard, c.stop, p->players, true, true));  // before play
+    rig.Tap();
+    rig.Frames(2);
+    EXPECT_TRUE(CareerDrillSteps::Report(p->game, p->guard, c.stop, p->players, true, true));
+    EXPECT_FALSE(CareerDrillSteps::Report(p->game, p->guard, c.stop, p->players, true, false));
+    rig.Frame();
+    ASSERT_EQ(rig.Reports().size(), 1u);
+    EXPECT_TRUE(rig.Reports()[0].success);
+    for (size_t i = 0; i < 2; ++i) {
+      auto* s = dynamic_cast<pwtest::SteeringController*>(p->players[i]->Controller());
+      ASSERT_NE(s, nullptr);
+      std::vector<float> times;
+      for (const auto& st : s->stops) times.push_back(st.time);
+      EXPECT_EQ(times, i == 0 ? c.first : c.second);
+    }
   }
 }
