@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Camera.h"
@@ -224,14 +225,14 @@ TEST_F(PracticeMiniGameJourney, ThreeRunsIntoTheZoneWinRowOneThenRetryAndGoOn) {
       "StopEmocie", "Restart(true)", "Prepare", "Play", "Entered", "StartEmocie(true)"};
   EXPECT_EQ(log, want);
 
-  const int64_t firstInstance = game->PratciseInstanceId();
+  const pw::Ref<PratciseGame> first(game);
   game->ContinueClicked();  // on to node 2, another practice of the double
   log.clear();
   ASSERT_TRUE(RunUntil("ready", 600));
   EXPECT_EQ(GameInfo::Instance()->PratciseId(), 2);
   ASSERT_NE(PratciseGame::Instance(), nullptr);
-  // A new controller (its address may be the old one's again).
-  EXPECT_NE(PratciseGame::Instance()->PratciseInstanceId(), firstInstance);
+  // A new controller: the first is gone (its address may come back for the new one).
+  EXPECT_EQ(first.Get(), nullptr);
   EXPECT_EQ(PratciseGame::Instance()->CareerDef()->Id(), 2);
   EXPECT_EQ(log, (std::vector<std::string>{"Init", "StopEmocie", "Restart(true)"}));
 
