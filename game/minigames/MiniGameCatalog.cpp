@@ -8,6 +8,7 @@
 
 void RegisterCareerMiniGames();
 void RegisterChallengeMiniGames();
+void RegisterShootingMiniGames();
 
 namespace {
 std::vector<MiniGameEntry>& Entries() {
@@ -63,6 +64,7 @@ void RegisterAll() {
   done = true;
   RegisterCareerMiniGames();
   RegisterChallengeMiniGames();
+  RegisterShootingMiniGames();
 }
 
 }  // namespace MiniGameCatalog

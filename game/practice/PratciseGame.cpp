@@ -582,8 +582,9 @@ void PratciseGame::UpdateBallFlags(bool goal, bool behindGoal, bool aut) {
   if (PratciseData* d = data.Get()) d->CheckFlags(goal, behindGoal, aut);
 }
 
+// The mini-game decides what the kick leaves: play on (free kicks), or the kick mode kept
+// (penalties, whose strike comes after this first call).
 void PratciseGame::NextStage() {
-  _mode = PratciseGameMode::Normal;
   if (PratciseData* d = data.Get()) d->Next();
 }
 

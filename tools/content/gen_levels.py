@@ -21,6 +21,9 @@ PRACTICES = {
     36: ("PianoTilesCareer", 2, 0, 3, 10), 37: ("BoxShootCareer", 2, 0, 3, 10), 38: ("KicksCareer1", 3, 0, 3, 10),
     39: ("PanakShootingCareer", 3, 0, 3, 10), 40: ("ObstacleRunCareer2", 3, 0, 3, 10), 41: ("TargetShootCareer2", 3, 0, 3, 10),
     42: ("DefenceCareer1", 3, 0, 3, 10), 43: ("PassCareer2", 2, 0, 3, 10), 44: ("ObstacleFieldRun", 1, 0, 3, 10),
+    # Shooting and set-piece games added later (ids are never renumbered).
+    58: ("ShootingCareer3", 1, 0, 3, 10), 59: ("ShootingCareer4", 1, 0, 3, 10), 60: ("KicksCareer2", 2, 0, 3, 10),
+    61: ("KicksCareer2Keeping", 2, 0, 3, 10), 62: ("KicksCareer3", 2, 0, 3, 10), 63: ("PenaltyPratciseKeeping", 2, 0, 3, 10),
     50: ("", 2, 2, 1, 1), 51: ("", 2, 3, 1, 1), 52: ("", 2, 4, 1, 1), 53: ("", 2, 5, 1, 1), 54: ("", 2, 6, 1, 1),
 }
 PRACTICE_MATCHES = [

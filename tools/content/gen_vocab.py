@@ -71,6 +71,8 @@ for (cid, kind, _, pr, _, _) in CAREER:
     put("career_%d_long" % cid, long)
 
 for pid in PRACTICES:
+    if pid not in T.UNITS:
+        continue  # the texts come from the game's own module (texts_<area>.py)
     title, short, long = practice_texts(pid)
     put("pratcise_%d_title" % pid, title)
     put("pratcise_%d_desc" % pid, short)

@@ -1,0 +1,196 @@
+#pragma once
+// The career's set pieces on the kick cycle. FreeKickPratcise: a free kick from a spot up to
+// 10 m off its default, past a wall when the level shows one; a goal wins. KicksCareer1: the
+// spot moves out with each objective and the wall stands between ball and goal. KicksCareer3:
+// a goal kick that must come to rest in the target zone downfield. PenaltyPratcise and
+// KicksCareer2: penalties at the Right goal, the user kicking or keeping as the template says.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/match/MatchEnums.h"
+#include "game/minigames/career/SetPieceKick.h"
+#include "game/practice/PratciseData.h"
+#include "game/practice/PratciseWithEmotions.h"
+
+class BallOwner;
+class FollowShadowGoalie;
+class PratciseCheckpoint;
+class Stadium;
+
+using KeeperShadowTemplate = std::function<FollowShadowGoalie*(pw::GameObject* parent)>;
+
+// The free kick's attempt cycle both free-kick games share: Restart's order, Next, the
+// stopped-ball test and the flags table (a goal wins).
+class FreeKickPratcise : public PratciseData {
+ public:
+  static constexpr const char* Name = "FreeKickPratcise";
+  FreeKickPratcise();
+  void Init(const PratciseDefinition* def) override;
+  void Restart(bool first) override;
+  void Play() override { kick.Play(); }
+  using PratciseData::Fail;
+  using PratciseData::Success;
+  void Success() override { kick.Report(true); }
+  void Fail() override { kick.Report(false); }
+  void Next() override;
+  void CheckFlags(bool goal, bool behindGoal, bool aut) override;
+  void Update() override;
+
+  SetPieceKick kick;
+  pw::Ref<pw::GameObject> panaciPosition;
+  bool withObstacles = true;
+  pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
+};
+
+class KicksCareer1 : public PratciseWithEmotions {
+ public:
+  static constexpr const char* Name = "KicksCareer1";
+  static constexpr float WallShare = 0.4f;
+  KicksCareer1();
+  void Init(const PratciseDefinition* def) override;
+  void Restart(bool first) override;
+  void Play() override { kick.Play(); }
+  using PratciseData::Fail;
+  using PratciseData::Success;
+  void Success() override;
+  void Fail() override;
+  void Next() override;
+  void CheckFlags(bool goal, bool behindGoal, bool aut) override;
+  void Update() override;
+  // The ball's offset from its default spot by the objectives reached.
+  static pw::Vector3 OffsetFor(int n);
+  // The wall's place: WallShare of the way from the ball spot to the goal's aim point.
+  static pw::Vector3 WallAt(const pw::Vector3& ball, float height);
+
+  SetPieceKick kick;
+  bool hidePlayerArrow = false;
+  pw::Ref<pw::GameObject> panaciPosition;
+  pw::Ref<PratciseCheckpoint> pc;
+  bool withObstacles = true;
+  pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
+  std::vector<pw::Ref<pw::GameObject>> sparks;
+};
+
+class KicksCareer3 : public PratciseWithEmotions {
+ public:
+  static constexpr const char* Name = "KicksCareer3";
+  KicksCareer3();
+  void Init(const PratciseDefinition* def) override;
+  void Restart(bool first) override;
+  void Play() override { kick.Play(); }
+  using PratciseData::Fail;
+  using PratciseData::Success;
+  void Success() override;
+  void Fail() override;
+  void Next() override;
+  void CheckFlags(bool goal, bool behindGoal, bool aut) override;
+  void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) override;
+  void UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::GameObject* body) override;
+  void Update() override;
+  int CheckpointInt() const { return checkpointInt; }
+  bool Failed() const { return fail; }
+  pw::GameObject* Goal() const { return branka.Get(); }
+
+  SetPieceKick kick;
+  KeeperShadowTemplate brankarShadowPrefab;
+  std::vector<pw::Ref<PratciseCheckpoint>> checkpoints;
+  pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
+  pw::Ref<pw::GameObject> sparksParent;
+  std::vector<pw::Ref<pw::GameObject>> sparks;
+
+ private:
+  void Block();
+  pw::Ref<pw::GameObject> branka;
+  bool fail = false;
+  int checkpointInt = 0;
+};
+
+// The penalty cycle of both penalty games; `career` takes KicksCareer2's differences.
+class PenaltyKick {
+ public:
+  explicit PenaltyKick(bool career) : _career(career) {}
+  SetPieceKick kick;  // the ball, the arrow and the reports; teams and the kicker live here
+  KeeperShadowTemplate brankarShadowPrefab;
+  pw::Vector2 bubbleFocusPoint{-200.0f, -160.0f};
+
+  void Init(PratciseData* owner, const PratciseDefinition* def);
+  void Restart(bool first);
+  void Play();
+  bool Report(bool success);
+  void Next();
+  void CheckFlags(bool goal, bool behindGoal, bool aut);
+  void Update();
+  void Enable();
+  void Disable();
+
+  SoccerPlayer* Kicker() const { return _kicker.Get(); }
+  SoccerPlayer* Keeper() const { return _keeper.Get(); }
+  bool IsAttackingMode() const { return _isAttackingMode; }
+  bool WasShot() const { return _wasShot; }
+  bool WaitingForAI() const { return _waitingForAI; }
+  float AiTimer() const { return _aiPenaltyTimer; }
+  bool HasGoalkeeper() const { return _hasGoalkeeper; }
+  bool Blocked() const { return kick.Blocked(); }
+  int64_t FramesSincePlay() const { return _framesSincePlay; }
+
+ private:
+  void UpdateShootingArrow();
+  void RestartPlayerPositions();
+  void OnBallOwnerChanged(BallOwner* owner);
+  void Controls();
+  bool _career;
+  PratciseData* _owner = nullptr;
+  pw::Ref<PratciseGame> _pratcise;
+  pw::Ref<Stadium> _s;
+  pw::Ref<SoccerPlayer> _kicker, _keeper;
+  FieldSide _penaltySide = FieldSide::Right;
+  bool _waitingForAI = false;
+  float _aiPenaltyTimer = 0.0f;
+  bool _isAttackingMode = false;
+  bool _wasShot = false;
+  bool _hasGoalkeeper = false;
+  int64_t _framesSincePlay = 0;
+  pw::Subscription _ownerSub;
+};
+
+class PenaltyPratcise : public PratciseData {
+ public:
+  static constexpr const char* Name = "PenaltyPratcise";
+  static constexpr const char* KeepingName = "PenaltyPratciseKeeping";
+  void Init(const PratciseDefinition* def) override { penalty.Init(this, def); }
+  void Restart(bool first) override { penalty.Restart(first); }
+  void Play() override { penalty.Play(); }
+  using PratciseData::Fail;
+  using PratciseData::Success;
+  void Success() override { penalty.Report(true); }
+  void Fail() override { penalty.Report(false); }
+  void Next() override { penalty.Next(); }
+  void CheckFlags(bool goal, bool behindGoal, bool aut) override { penalty.CheckFlags(goal, behindGoal, aut); }
+  void Update() override { penalty.Update(); }
+  void OnEnable() override { penalty.Enable(); }
+  void OnDisable() override { penalty.Disable(); }
+  PenaltyKick penalty{false};
+};
+
+class KicksCareer2 : public PratciseWithEmotions {
+ public:
+  static constexpr const char* Name = "KicksCareer2";
+  static constexpr const char* KeepingName = "KicksCareer2Keeping";
+  void Init(const PratciseDefinition* def) override;
+  void Restart(bool first) override { penalty.Restart(first); }
+  void Play() override { penalty.Play(); }
+  using PratciseData::Fail;
+  using PratciseData::Success;
+  void Success() override { penalty.Report(true); }
+  void Fail() override { penalty.Report(false); }
+  void Next() override { penalty.Next(); }
+  void CheckFlags(bool goal, bool behindGoal, bool aut) override { penalty.CheckFlags(goal, behindGoal, aut); }
+  void Update() override { penalty.Update(); }
+  void OnEnable() override { penalty.Enable(); }
+  void OnDisable() override { penalty.Disable(); }
+  PenaltyKick penalty{true};
+  std::vector<pw::Ref<pw::GameObject>> sparks;
+};
