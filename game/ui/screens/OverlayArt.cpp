@@ -151,6 +151,18 @@ pw::ui::SpritePtr NewLabel(const std::string& name) {
   return p.Make(name);
 }
 
+// A soft round glow: white, its alpha falling from the centre to the edge.
+pw::ui::SpritePtr SoftGlow(const std::string& name) {
+  Pixels p(128, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const float d = std::hypot(x + 0.5f - 64, y + 0.5f - 64) / 64;
+      const float a = d >= 1 ? 0 : (1 - d) * (1 - d);
+      p.Blend(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255)}, 1);
+    }
+  return p.Make(name);
+}
+
 pw::ui::SpritePtr AchievementIcon(const std::string& name) {
   // One badge per icon name, its hue from the name.
   uint32_t hash = 2166136261u;
@@ -187,7 +199,7 @@ int TrophyNumber(std::string_view name, std::string_view suffix) {
 
 // Trophy shapes: 1-7 career cups, 8 the tournament cup, 9 the league shield, 10-14 division
 // medals on stands, 15 the Zeri cup, 16 the champions cup with big handles.
-std::shared_ptr<pw::Mesh> BuildTrophy(int n) {
+std::shared_ptr<pw::Mesh> BuildTrophyShape(int n) {
   auto mesh = std::make_shared<pw::Mesh>();
   auto add = [&](const std::shared_ptr<pw::Mesh>& part, pw::Vector3 at, pw::Vector3 scale = {1, 1, 1}) {
     pw::Matrix4 m = glm::translate(pw::Matrix4(1.0f), at) * glm::scale(pw::Matrix4(1.0f), scale);
@@ -208,7 +220,10 @@ std::shared_ptr<pw::Mesh> BuildTrophy(int n) {
   }
   add(pw::Mesh::Cylinder(0.12f, 0.5f), {0, 0.5f, 0});                        // stem
   add(pw::Mesh::Sphere(0.18f), {0, 0.8f, 0});                                // knot
-  add(pw::Mesh::Cone(0.45f * size, 0.9f * size, 32), {0, 1.9f * size, 0}, {1, -1, 1});  // bowl, widest at the top
+  // The bowl: a cone turned over, widest at the rim.
+  mesh->Append(*pw::Mesh::Cone(0.45f * size, 0.9f * size, 32),
+               glm::translate(pw::Matrix4(1.0f), pw::Vector3{0, 1.9f * size, 0}) *
+                   glm::rotate(pw::Matrix4(1.0f), pw::Mathf::PI, pw::Vector3{1, 0, 0}));
   add(pw::Mesh::Cylinder(0.46f * size, 0.06f, 32), {0, 1.9f * size, 0});    // rim
   const float handle = n == 16 ? 0.55f : (n == 8 || n == 15 ? 0.4f : 0.28f);
   for (float side : {-1.0f, 1.0f}) {
@@ -221,6 +236,13 @@ std::shared_ptr<pw::Mesh> BuildTrophy(int n) {
   }
   if (n == 15 || n == 8) add(pw::Mesh::Sphere(0.16f), {0, 2.05f * size, 0});  // lid knob
   return mesh;
+}
+
+// Centred on its middle height, so a camera aimed at the model frames the whole cup.
+std::shared_ptr<pw::Mesh> BuildTrophy(int n) {
+  auto centred = std::make_shared<pw::Mesh>();
+  centred->Append(*BuildTrophyShape(n), glm::translate(pw::Matrix4(1.0f), pw::Vector3{0, -1.05f, 0}));
+  return centred;
 }
 
 std::shared_ptr<pw::Material> BuildTrophyMaterial(int n) {
@@ -254,6 +276,7 @@ pw::ui::SpritePtr Sprite(std::string_view name) {
     if (v.rfind("card/", 0) == 0) return Card(v.substr(5), n);
     if (v.rfind("label/new/", 0) == 0) return NewLabel(n);
     if (v.rfind("achievement/", 0) == 0) return AchievementIcon(n);
+    if (v == "glow/soft") return SoftGlow(n);
     return nullptr;
   });
 }

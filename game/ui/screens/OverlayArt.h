@@ -2,7 +2,7 @@
 // Art of the menu's overlays and mode cards, drawn in code once per name and engine:
 // "level/reward/<n>" reward icons, "division/<n>" emblems (0 bronze to 4 diamond), "fans/<n>"
 // crowd pictures (0 home crowd, 1 cup crowd), "card/<mode>" card backs, "label/new/<lang>" the
-// new-mode ribbons, "achievement/<icon>" badges, and "trophy/<n>/mesh" with "trophy/<n>/material",
+// new-mode ribbons, "achievement/<icon>" badges, "glow/soft" a soft round glow, and "trophy/<n>/mesh" with "trophy/<n>/material",
 // procedural cups for the trophy table's rows.
 #include <memory>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "game/ui/screens/OverlayPrefabs.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -32,7 +33,7 @@ using OverlayClips::Clip;
 using OverlayClips::Track;
 
 constexpr int OverlayOrder = 300, PopupOrder = 450;
-const pw::Color Navy = pw::Color::FromBytes(8, 18, 52, 235), Gold = pw::Color::FromBytes(255, 214, 80);
+const pw::Color Navy = pw::Color::FromBytes(8, 18, 52, 250), Gold = pw::Color::FromBytes(255, 214, 80);
 
 Track Fade(std::string path, float t0, float t1, float from = 0, float to = 1) {
   return {std::move(path), path.empty() ? "groupAlpha" : "alpha", {{t0, from}, {t1, to}}};
@@ -112,15 +113,15 @@ namespace OverlayPrefabs {
 LevelUp* BuildLevelUp() {
   auto* w = Window<LevelUp>("LevelUp", OverlayOrder);
   pw::GameObject* root = w->gameObject();
-  Label("Title", root, Vud::Get("levelup_title"), 56, {0, 270}, {900, 80}, Gold);
-  Picture("Glow", root, Sprites::Get("Circle"), {0, 90}, {300, 300}, pw::Color(1, 0.85f, 0.3f, 0.25f));
-  Image* shield = Picture("Badge", root, nullptr, {0, 90}, {190, 220});
+  Label("Title", root, Vud::Get("levelup_title"), 56, {0, 215}, {900, 80}, Gold);
+  Picture("Glow", root, OverlayArt::Sprite("glow/soft"), {0, 45}, {340, 340}, pw::Color(1, 0.85f, 0.3f, 0.6f));
+  Image* shield = Picture("Badge", root, nullptr, {0, 45}, {170, 196});
   w->levelSprite = pw::Ref<Image>(shield);
-  w->particle = pw::Ref<pw::ParticleSystem>(Burst("Particles", root, {0, 90}, 60));
-  RectTransform* panel = Place(CreateUiObject("Reward", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -130}, {640, 150});
+  w->particle = pw::Ref<pw::ParticleSystem>(Burst("Particles", root, {0, 45}, 60));
+  RectTransform* panel = Place(CreateUiObject("Reward", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {640, 150});
   Image* plate = Picture("Plate", panel->gameObject(), Sprites::Get("RoundedRect"), {0, 0}, {640, 150}, pw::Color(1, 1, 1, 0.08f));
   (void)plate;
-  w->circleGlow = pw::Ref<Image>(Picture("CircleGlow", panel->gameObject(), Sprites::Get("Circle"), {-230, 0}, {150, 150},
+  w->circleGlow = pw::Ref<Image>(Picture("CircleGlow", panel->gameObject(), OverlayArt::Sprite("glow/soft"), {-230, 0}, {170, 170},
                                          pw::Color(1, 0.85f, 0.3f, 0.35f)));
   w->circle = pw::Ref<Image>(Picture("Circle", panel->gameObject(), Sprites::Get("Ring"), {-230, 0}, {124, 124}, Gold));
   w->icon = pw::Ref<Image>(Picture("Icon", panel->gameObject(), nullptr, {-230, 0}, {96, 96}));
@@ -149,7 +150,7 @@ DivisionUp* BuildDivisionUp() {
   w->particle = pw::Ref<pw::ParticleSystem>(Burst("Particles", root, {0, 90}, 60));
   RectTransform* names = Place(CreateUiObject("Names", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {900, 60});
   w->divisionNameOld = pw::Ref<Text>(Label("Old", names->gameObject(), "", 30, {-220, 0}, {380, 50}, pw::Color(1, 1, 1, 0.6f)));
-  Label("Arrow", names->gameObject(), "->", 30, {0, 0}, {60, 50}, Gold);
+  Label("Arrow", names->gameObject(), "\u2192", 34, {0, 0}, {60, 50}, Gold);
   w->divisionNameNew = pw::Ref<Text>(Label("New", names->gameObject(), "", 34, {220, 0}, {380, 50}, Gold));
   w->divisionTextsObj = pw::Ref<pw::GameObject>(names->gameObject());
   RectTransform* cycle = Place(CreateUiObject("NewCycle", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {900, 200});
@@ -173,7 +174,7 @@ DivisionUp* BuildDivisionUp() {
 RewardScreen* BuildRewardScreen() {
   auto* w = Window<RewardScreen>("RewardScreen", OverlayOrder, pw::Color::FromBytes(6, 12, 40, 250));
   pw::GameObject* root = w->gameObject();
-  Image* glow = Picture("FullGlow", root, Sprites::Get("Circle"), {0, 40}, {640, 640}, pw::Color(0, 1, 1, 0.5f));
+  Image* glow = Picture("FullGlow", root, OverlayArt::Sprite("glow/soft"), {0, 40}, {640, 640}, pw::Color(0, 1, 1, 0.5f));
   w->fullGlow = pw::Ref<Image>(glow);
   Image* pedestal = Picture("Pedestal", root, Sprites::Get("RoundedRect"), {0, -175}, {360, 36}, pw::Color(0, 1, 1, 1));
   w->images.push_back(pw::Ref<Image>(pedestal));
@@ -187,6 +188,9 @@ RewardScreen* BuildRewardScreen() {
   auto* spin = model->AddComponent<Effects>();
   spin->rotationSpeedY = 90.0f;
   modelView->target = pw::Ref<pw::GameObject>(model);
+  pw::GameObject* sun = pw::GameObject::Create("TrophyLight");
+  sun->transform().SetRotation(pw::Quat::Euler(40, -30, 0));
+  sun->AddComponent<pw::Light>()->intensity = 1.1f;
   modelView->cameraOffset = {0, 1.1f, -5.2f};
   modelView->fieldOfView = 32.0f;
   w->modelView = pw::Ref<UiModelView>(modelView);
@@ -241,7 +245,6 @@ CupFinished* BuildCupFinished(MainMenu* hub) {
   fans->rectTransform()->SetAnchoredPosition({0, 0});
   fans->rectTransform()->SetSizeDelta({0, 400});
   w->fansImg = pw::Ref<Image>(fans);
-  Picture("Shade", root, Sprites::Get("GradientVertical"), {0, -120}, {1280, 480}, pw::Color(0.03f, 0.07f, 0.2f, 1));
   RectTransform* panel = Place(CreateUiObject("Panel", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {900, 420});
   Picture("Plate", panel->gameObject(), Sprites::Get("RoundedRect"), {0, 0}, {820, 360}, pw::Color::FromBytes(8, 18, 52, 230));
   w->title = pw::Ref<Text>(Label("Title", panel->gameObject(), "", 44, {0, 130}, {800, 60}, Gold));
@@ -272,8 +275,9 @@ AchievementPopup* BuildAchievementPopup() {
   plate->rectTransform()->SetAnchors({0, 0}, {1, 1});
   plate->rectTransform()->SetSizeDelta({0, 0});
   Image* icon = Picture("Icon", banner->gameObject(), nullptr, {-264, 0}, {76, 76});
-  Text* desc = Label("Description", banner->gameObject(), "", 24, {-10, 12}, {400, 60}, pw::Color::White(), TextAnchor::MiddleLeft);
+  Text* desc = Label("Description", banner->gameObject(), "", 24, {-20, 0}, {380, 76}, pw::Color::White(), TextAnchor::MiddleLeft);
   desc->SetWrap(true);
+  desc->SetBestFit(true, 16, 24);
   Picture("Coin", banner->gameObject(), Sprites::Get("Circle"), {196, 0}, {30, 30}, Gold);
   Text* reward = Label("Reward", banner->gameObject(), "", 26, {246, 0}, {70, 40}, Gold, TextAnchor::MiddleLeft);
   Image* done = Picture("Done", banner->gameObject(), Sprites::Get("Circle"), {-230, -28}, {34, 34}, pw::Color::FromBytes(40, 200, 90));
