@@ -190,6 +190,12 @@ void Game::Update() {
 
 void Game::OpenPlayStep() {
   if (_goalkeeperHasBall && _isWaitingForTap) {
+    // Time up while a keeper holds the ball ends the half at once.
+    if (_isPlaying && GameShouldFinish()) {
+      _goalkeeperHasBall = _isWaitingForTap = false;
+      FinalWhistle();
+      return;
+    }
     KeeperHoldStep();
     return;
   }
