@@ -5,14 +5,32 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/core/Core.h"
+#include "game/match/MatchLayers.h"
+#include "game/players/BrankarController.h"
 #include "game/players/FootballerTemplate.h"
 #include "game/players/PlayerController.h"
 #include "game/players/PlayerMovement.h"
 #include "game/players/PlayerStateBehaviours.h"
 
 namespace {
-void Install(pw::GameObject* go, FieldObjectType /*type*/) {
+constexpr const char* kProcedural = "Animations/Footballer1Procedural";
+
+// A catch zone of the keeper, off until its save starts; centres for a save to his right at the
+// catching moment, relative to his feet.
+pw::SphereCollider* CatchZone(const char* name, pw::Transform* root, const pw::Vector3& centre, float radius) {
+  auto* go = pw::GameObject::Create(name, root);
+  go->SetLayer(MatchLayers::Goalkeeper);
+  auto* c = go->AddComponent<pw::SphereCollider>();
+  c->SetRadius(radius);
+  c->SetCenter(centre);
+  c->SetIsTrigger(true);
+  c->SetEnabled(false);
+  return c;
+}
+
+void Install(pw::GameObject* go, FieldObjectType type) {
   RegisterPlayerStateBehaviours();  // before the animator binds the asset's hooks
   auto* rig = go->GetComponent<FootballerRig>();
   auto* animator = go->AddComponent<pw::Animator>();
@@ -23,7 +41,21 @@ void Install(pw::GameObject* go, FieldObjectType /*type*/) {
 
   auto* movement = go->AddComponent<PlayerMovement>();
   movement->defaultY = 0.0f;  // the template's root is at his feet
-  auto* c = go->AddComponent<PlayerController>();
+  PlayerController* c = nullptr;
+  std::string err;
+  if (type == FieldObjectType::Goalkeeper) {
+    auto* k = go->AddComponent<BrankarController>();
+    if (pw::Transform* zone = go->transform().Find("CatchZone"))
+      k->defaultCollider = zone->gameObject()->GetComponent<pw::SphereCollider>();
+    // Along the dive the zones move with him; centres sit at the hands halfway through.
+    k->diveCollider = CatchZone("DiveCatch", &go->transform(), {0.6f, 1.1f, 0.15f}, 0.75f);
+    k->diveGroundCollider = CatchZone("GroundCatch", &go->transform(), {0.6f, 0.3f, 0.2f}, 0.65f);
+    k->jumpCollider = CatchZone("JumpCatch", &go->transform(), {0.0f, 2.2f, 0.2f}, 0.55f);
+    if (!k->LoadSaves(kProcedural, &err)) pw::Log::Warn("goalkeeper: " + err);
+    c = k;
+  } else {
+    c = go->AddComponent<PlayerController>();
+  }
   c->animator = animator;
   c->playerCollider = go->GetComponent<pw::CapsuleCollider>();
   if (rig) {
@@ -33,8 +65,7 @@ void Install(pw::GameObject* go, FieldObjectType /*type*/) {
     c->ballAnchorHands = rig->handAnchor;
     c->tien = rig->tien;
   }
-  std::string err;
-  if (!c->LoadProcedural("Animations/Footballer1Procedural", &err)) pw::Log::Warn("footballer: " + err);
+  if (!c->LoadProcedural(kProcedural, &err)) pw::Log::Warn("footballer: " + err);
 }
 }  // namespace
 

@@ -45,7 +45,7 @@ std::optional<PlayerGeneration> ParseGeneration(std::string_view text) {
   return std::nullopt;
 }
 
-bool FirstGenerationKeeper() { return false; }
+bool FirstGenerationKeeper() { return true; }
 
 Team::PlayerTemplate FieldPlayer(bool dummy) { return Make(FieldObjectType::FieldPlayer, FieldGeneration(), dummy); }
 Team::PlayerTemplate Goalkeeper(bool dummy) { return Make(FieldObjectType::Goalkeeper, KeeperGeneration(), dummy); }

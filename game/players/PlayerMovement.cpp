@@ -96,9 +96,10 @@ void PlayerMovement::LookAt(const Vector3& point) {
 }
 
 bool PlayerMovement::IsWithinPenalty(const Vector3& position) const {
+  // Without a pitch there is no area to leave.
   Stadium* s = Stadium::Instance();
   TeamBase* t = _realParent ? _realParent->ParentTeam() : nullptr;
-  return s && t && s->IsWithinPenalty(position, t->FieldSide());
+  return !s || !t || s->IsWithinPenalty(position, t->FieldSide());
 }
 
 void PlayerMovement::MoveTo(const Vector3& target, bool allowSprint, pw::Transform* moveFocus,

@@ -16,6 +16,7 @@ void RegisterCrowdScenes(pw::SceneSystem& scenes);
 void RegisterPracticeScene(pw::SceneSystem& scenes);
 void RegisterMatchScreensScene(pw::SceneSystem& scenes);
 void RegisterMatchScene(pw::SceneSystem& scenes);
+void RegisterAnimatorTestScene(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
   // Every footballer template is of the second generation, unless a test installed its own.
@@ -32,4 +33,5 @@ void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterPracticeScene(scenes);
   RegisterMatchScreensScene(scenes);
   RegisterMatchScene(scenes);
+  RegisterAnimatorTestScene(scenes);
 }

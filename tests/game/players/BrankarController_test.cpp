@@ -1,0 +1,163 @@
+// The first-generation goalkeeper on the real animator and asset, with a fake ball and match.
+#include "game/players/BrankarController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimHash.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "game/players/Footballer1Installer.h"
+#include "game/players/FootballerTemplate.h"
+#include "game/players/PlayerDoubles.h"
+#include "game/players/PlayerMovement.h"
+#include "game/players/SoccerPlayer.h"
+
+using pw::Vector3;
+
+namespace {
+
+struct Keeper1 : ::testing::Test {
+  doubles::PitchFixture pitch;
+  SoccerPlayer* keeper = nullptr;
+  Keeper1() {
+    InstallFootballer1Controllers();
+    keeper = Make(FieldObjectType::Goalkeeper, pitch.home, {-50.0f, 0.0f, 0.0f}, 90.0f);
+  }
+  SoccerPlayer* Make(FieldObjectType type, TeamBase* team, Vector3 pos, float yaw) {
+    SoccerPlayer* p = CreateFootballer("P", type, nullptr, PlayerGeneration::First);
+    p->SetupDataPratcise(team, static_cast<int>(team->players.size()) + 1);
+    team->players.push_back(p);
+    p->transform().SetPosition(pos);
+    p->transform().SetRotation(pw::Quat::Euler(0.0f, yaw, 0.0f));
+    Frames(1);
+    if (auto* c = dynamic_cast<BrankarController*>(p->Controller())) {
+      c->UpdateBasePosition();
+      c->UpdateBaseRotation();
+    }
+    return p;
+  }
+  BrankarController* K() const { return static_cast<BrankarController*>(keeper->Controller()); }
+  pw::Animator* A() const { return K()->GetAnimator(); }
+  bool Trig(const char* n) const { return A()->GetBool(n); }
+  bool InState(const char* n) const { return A()->GetCurrentAnimatorStateInfo(0).shortNameHash == pw::AnimHash(n); }
+  void Frames(int n) { pitch.engine.Frames(n); }
+};
+
+TEST_F(Keeper1, IsAFirstGenerationGoalkeeperInGoalkeeperMode) {
+  ASSERT_NE(dynamic_cast<BrankarController*>(keeper->Controller()), nullptr);
+  EXPECT_EQ(K()->Type(), FieldObjectType::Goalkeeper);
+  EXPECT_TRUE(K()->InGkMode());
+  EXPECT_FALSE(K()->CanSpecialMove());
+  EXPECT_NE(K()->GetAnimationByHash(pw::AnimHash("dive")), nullptr);
+}
+
+TEST_F(Keeper1, ATeamMateOnTheBallStartsNoChase) {
+  SoccerPlayer* mate = Make(FieldObjectType::FieldPlayer, pitch.home, {-45.0f, 0.0f, 0.0f}, 0.0f);
+  pitch.Hand(mate);
+  K()->AddTarget();
+  EXPECT_FALSE(K()->HasFocus());
+  mate->GiveBall(nullptr);
+  K()->AddTarget();
+  EXPECT_TRUE(K()->HasFocus());
+}
+
+TEST_F(Keeper1, WalksBackBeyondOnePointFiveMetresFromHisSpot) {
+  for (auto [off, walks] : {std::pair{1.5f, true}, std::pair{1.4f, false}}) {
+    SCOPED_TRACE(off);
+    K()->StopCharacter(true, true);
+    keeper->transform().SetPosition(K()->BasePosition() + Vector3(0.0f, 0.0f, off));
+    Frames(2);
+    EXPECT_EQ(K()->IsMoving(), walks);  // squared 2.25 walks, 1.96 stays
+  }
+}
+
+TEST_F(Keeper1, SweepsADribblerAndPicksUpALooseBallOfTheOpponents) {
+  SoccerPlayer* opp = Make(FieldObjectType::FieldPlayer, pitch.away, {-48.0f, 0.0f, 0.0f}, -90.0f);
+  pitch.Hand(opp);
+  K()->AddTarget();
+  Frames(12);
+  EXPECT_TRUE(InState("zakrok"));
+  EXPECT_TRUE(K()->IsLocked());
+}
+
+TEST_F(Keeper1, ALooseBallOfTheOpponentsWithinThreeMetresStartsTheGroundPickUp) {
+  SoccerPlayer* opp = Make(FieldObjectType::FieldPlayer, pitch.away, {-40.0f, 0.0f, 0.0f}, -90.0f);
+  pitch.Hand(opp);
+  opp->GiveBall(nullptr);
+  pitch.ball->SetParent(nullptr);
+  pitch.ball->transform().SetPosition({-48.0f, 1.0f, 0.0f});
+  K()->AddTarget();
+  Frames(12);
+  EXPECT_TRUE(InState("pick_ground_stop"));
+  EXPECT_EQ(A()->GetInteger("gk_action_type"), BrankarController::GkActionTypeGroundStop);
+}
+
+TEST_F(Keeper1, PenaltyRollsUpToTwentyFiveReadTheShot) {
+  pitch.match->state = GameState::PenaltyAttacking;
+  for (auto [roll, misread] : {std::pair{0, false}, std::pair{25, false}, std::pair{26, true}, std::pair{99, true}}) {
+    SCOPED_TRACE(roll);
+    K()->forcedRoll = roll;
+    A()->SetBool("mirror", false);
+    // A shot to his left-hand post, 3 m from him: a far, goal-bound shot.
+    K()->SetFocusPoint({-50.0f, 1.8f, 3.0f}, misread ? 1.0f : 0.0f, true, true);
+    EXPECT_TRUE(Trig("dive"));
+    // Keepers defending the left end dive mirrored to higher z; a misread flips it.
+    EXPECT_EQ(A()->GetBool("mirror"), !misread);
+    A()->ResetTrigger("dive");
+  }
+}
+
+TEST_F(Keeper1, FifteenMetresWithAFlatCurveReadsFortyOneRollsOfAHundred) {
+  K()->hitChanceCurve = pw::AnimationCurve::Constant(0.0f);
+  pitch.ball->transform().SetPosition(keeper->Position() + Vector3(12.0f, 0.0f, 0.0f));
+  for (auto [roll, misread] : {std::pair{40, false}, std::pair{41, true}}) {
+    K()->forcedRoll = roll;
+    A()->SetBool("mirror", false);
+    K()->SetFocusPoint({-50.0f, 0.5f, 3.0f}, 2.0f, true, true);
+    EXPECT_EQ(K()->LastThreshold(), 40);
+    EXPECT_EQ(Trig("dive_ground"), misread);  // a correct read waits for the ball
+    A()->ResetTrigger("dive_ground");
+  }
+}
+
+TEST_F(Keeper1, ADiveIsTimedSoItsCatchMeetsTheBall) {
+  K()->GetAnimationByHash(pw::AnimHash("dive"))->SetEventTime(0.4f);
+  K()->forcedRoll = 0;
+  K()->SetFocusPoint({-50.0f, 1.8f, 3.0f}, 1.0f, true, true);
+  Frames(33);  // 0.55 s
+  EXPECT_FALSE(Trig("dive"));
+  Frames(6);
+  EXPECT_TRUE(Trig("dive") || K()->IsAnimating());
+  // Less time than the catching moment needs: at once.
+  SoccerPlayer* other = Make(FieldObjectType::Goalkeeper, pitch.away, {50.0f, 0.0f, 0.0f}, -90.0f);
+  auto* k2 = static_cast<BrankarController*>(other->Controller());
+  k2->GetAnimationByHash(pw::AnimHash("dive"))->SetEventTime(0.4f);
+  k2->forcedRoll = 0;
+  k2->SetFocusPoint({50.0f, 1.8f, -3.0f}, 0.3f, true, true);
+  EXPECT_TRUE(k2->GetAnimator()->GetBool("dive"));
+}
+
+TEST_F(Keeper1, TheUsersDiveLengthFollowsTheForwardStick) {
+  A()->SetFloat("zAxis", 0.75f);
+  K()->JumpLeft();
+  EXPECT_TRUE(Trig("dive"));
+  EXPECT_FALSE(A()->GetBool("mirror"));
+  EXPECT_NEAR(K()->ProceduralDistance() * K()->GetAnimationByHash(pw::AnimHash("dive"))->BaseDistanceUnit(), 4.5f, 1e-4f);
+  Frames(120);
+  A()->SetFloat("zAxis", 0.3f);
+  K()->JumpRight();
+  EXPECT_TRUE(Trig("dive_ground"));
+  EXPECT_TRUE(A()->GetBool("mirror"));
+  EXPECT_NEAR(K()->ProceduralDistance() * K()->GetAnimationByHash(pw::AnimHash("dive_ground"))->BaseDistanceUnit(), 5.0f,
+              1e-4f);
+}
+
+TEST_F(Keeper1, AFrozenKeeperIgnoresEveryPrediction) {
+  K()->SetCompleteBlock(true);
+  K()->forcedRoll = 99;
+  K()->SetFocusPoint({-50.0f, 1.8f, 3.0f}, 0.0f, true, true);
+  EXPECT_FALSE(Trig("dive"));
+  EXPECT_FALSE(K()->HasFocusPoint());
+}
+
+}  // namespace
