@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/Core.h"
+#include "game/core/GameData.h"
 #include "game/progress/Leveling.h"
 #include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
@@ -81,6 +82,20 @@ TEST(MenuOverlays, AFinishedCareerUnlocksEveryModeCardWhenTheCareerSectionOpens)
   for (const char* key : {"unlockBasics", "unlockDailyChallenges", "unlockCopa", "unlockVuD", "unlockTournament", "unlockSeason"})
     EXPECT_EQ(prefs.value(key, -1), 0) << key;
   EXPECT_EQ(prefs["finished"], 0);
+}
+
+TEST(MenuOverlays, AnUnclaimedLevelShowsOnlyTheLevelUpAndEndsHomeWithTheExperienceClaimed) {
+  pwtest::TempDir dir;
+  Journey r = Play(dir, "career-levelup", std::string(PW_SOURCE_DIR) + "/tests/e2e/career_levelup.json", 360);
+  EXPECT_EQ(r.Overlays(), (std::vector<std::string>{"level_up shown", "level_up ended", "level_up closed"}));
+  {
+    pwtest::TestEngine te(1, (dir.path() / "data").string());
+    int current = -1, claimed = -2;
+    ASSERT_TRUE(GameData::GetInt(Core::LevelUpXPCurrent, current));
+    ASSERT_TRUE(GameData::GetInt(Core::LevelUpXPClaimed, claimed));
+    EXPECT_EQ(claimed, current);
+  }
+  EXPECT_TRUE(r.Has("menu_section", "mode", ""));  // home
 }
 
 }  // namespace
