@@ -1,0 +1,50 @@
+// A whole autoplayed quick match with first-generation footballers and goalkeepers, read from
+// its trace: both halves, passes, throw-ins, and the keepers' saves of their generation.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/match/Game.h"
+#include "game/scenes/GameApp.h"
+#include "support/TestEngine.h"
+
+TEST(FirstGenerationMatch, PlaysToFullTimeWithPassesAndSaves) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 40000;
+  opt.quickMatch = true;
+  opt.autoplay = true;
+  opt.length = 1;
+  opt.teams = "2:32";
+  opt.seed = 3;
+  opt.playerGeneration = "first";
+  opt.keeperGeneration = "first";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  ASSERT_EQ(RunGame(opt), 0);
+  Game::SetStartOverride({});
+  std::ifstream in(opt.trace);
+  std::vector<int> halves;
+  int passes = 0, throws = 0, saves = 0;
+  for (std::string line; std::getline(in, line);) {
+    const auto j = nlohmann::json::parse(line);
+    if (j["event"] == "match_phase" && j["phase"] == "half_whistle") halves.push_back(j["half"]);
+    if (j["event"] == "player_kick") {
+      passes += j["kind"] == "pass";
+      throws += j["kind"] == "throw";
+    }
+    if (j["event"] == "gk_save") {
+      EXPECT_EQ(j["gen"], 1);
+      ++saves;
+    }
+  }
+  EXPECT_EQ(halves, (std::vector<int>{1, 2}));
+  EXPECT_GE(passes, 10);
+  EXPECT_GE(throws, 1);
+  EXPECT_GE(saves, 1);
+}
