@@ -117,7 +117,7 @@ std::vector<DevProfiles::Profile> ProgressProfiles() {
        "every career node won (experience claimed, trophies seen, special nodes done), the first club picked, "
        "achievements created",
        CareerComplete},
-      {"career-levelup", "career nodes 1 to 4 won with their 3 experience points unclaimed", CareerLevelUp},
+      {"career-levelup", "career nodes up to the first trophy (node 4) won with their experience points unclaimed", CareerLevelUp},
       {"daily-midcycle", "player \"Tester\", cycle 1 of the first five challenges, two won at their middle rank",
        DailyMidCycle},
   };

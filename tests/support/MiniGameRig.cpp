@@ -153,6 +153,13 @@ void MiniGameRig::Frame() {
   Collect();
 }
 
+void MiniGameRig::Special(bool down) {
+  const char* kind = down ? "buttonDown" : "buttonUp";
+  if (down) _engine->input().FeedButtonDown("Special");
+  else _engine->input().FeedButtonUp("Special");
+  _script.push_back({{"frame", _engine->time().frameCount + 1}, {kind, "Special"}});
+}
+
 void MiniGameRig::Frames(int n) {
   for (int i = 0; i < n; ++i) Frame();
 }

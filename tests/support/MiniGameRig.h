@@ -95,6 +95,8 @@ class MiniGameRig {
   bool RunUntil(const std::function<bool()>& pred, int maxFrames);
   // A tap at the screen centre in the next frame (pressed and released).
   void Tap();
+  // The Special button pressed or released in the next frame, as a pad or keyboard press.
+  void Special(bool down);
 
   // Injection.
   static void Enter(PratciseCheckpoint* zone, pw::GameObject* body);

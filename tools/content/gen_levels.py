@@ -21,6 +21,7 @@ PRACTICES = {
     36: ("PianoTilesCareer", 2, 0, 3, 10), 37: ("BoxShootCareer", 2, 0, 3, 10), 38: ("KicksCareer1", 3, 0, 3, 10),
     39: ("PanakShootingCareer", 3, 0, 3, 10), 40: ("ObstacleRunCareer2", 3, 0, 3, 10), 41: ("TargetShootCareer2", 3, 0, 3, 10),
     42: ("DefenceCareer1", 3, 0, 3, 10), 43: ("PassCareer2", 2, 0, 3, 10), 44: ("ObstacleFieldRun", 1, 0, 3, 10),
+    45: ("MovementCareer2", 0, 0, 3, 10), 46: ("MovementCareer3", 0, 0, 3, 10),
     # Shooting and set-piece games added later (ids are never renumbered).
     58: ("ShootingCareer3", 1, 0, 3, 10), 59: ("ShootingCareer4", 1, 0, 3, 10), 60: ("KicksCareer2", 2, 0, 3, 10),
     61: ("KicksCareer2Keeping", 2, 0, 3, 10), 62: ("KicksCareer3", 2, 0, 3, 10), 63: ("PenaltyPratciseKeeping", 2, 0, 3, 10),
@@ -45,7 +46,8 @@ write("Databases/careerPratcises", {
 # trophy; the special games hang off the map and open by player level.
 CAREER = [
     (1, "Pratcise", "Movement", 1, [], 0), (2, "Pratcise", "Movement", 2, [1], 0), (3, "Pratcise", "Movement", 3, [2], 0),
-    (4, "Reward", "Unknown", 0, [3], 0), (5, "Interactive", "Unknown", 0, [4], 0),
+    (32, "Pratcise", "Movement", 45, [3], 0), (33, "Pratcise", "Movement", 46, [32], 0),
+    (4, "Reward", "Unknown", 0, [33], 0), (5, "Interactive", "Unknown", 0, [4], 0),
     (6, "Pratcise", "Pass", 4, [5], 0), (7, "Pratcise", "Pass", 5, [6], 0), (8, "Reward", "Unknown", 0, [7], 0),
     (9, "Pratcise", "Shoot", 6, [8], 0), (10, "Pratcise", "Shoot", 7, [9], 0), (12, "Pratcise", "Shoot", 8, [10], 0),
     (13, "Reward", "Unknown", 0, [12], 0),

@@ -35,6 +35,7 @@ for _path in sorted(_glob.glob(os.path.join(os.path.dirname(__file__), "texts_*.
     _spec.loader.exec_module(_mod)
     for key, values in _mod.TEXTS.items():
         put(key, values)
+    T.UNITS.update(getattr(_mod, "UNITS", {}))  # an area may retell its games
 
 CHALLENGE_TYPE = {p: t for (_, p, t, *_rest) in CHALLENGES}
 CHALLENGE_TYPE.update({p: t for (_, p, t, *_rest) in VUD_PRACTICES})

@@ -45,6 +45,11 @@ std::vector<std::string> CheckMovementPratcise(PratciseData* d) {
 
 }  // namespace
 
+void RegisterMovementCareerGames();
+void RegisterDribblingGames();
+
 void RegisterCareerMiniGames() {
+  RegisterMovementCareerGames();
+  RegisterDribblingGames();
   MiniGameCatalog::Add({MovementPratcise::Name, BuildMovementPratcise, {}, {}, CheckMovementPratcise});
 }

@@ -63,18 +63,18 @@ TEST(DevProfiles, CareerCompleteLeavesAFinishedCareer) {
   EXPECT_FALSE(achievements.Progress()->empty());
 }
 
-TEST(DevProfiles, CareerLevelUpLeavesThreeUnclaimedPoints) {
+TEST(DevProfiles, CareerLevelUpLeavesItsPracticesPointsUnclaimed) {
   pwtest::TestEngine te;
   std::string error;
   ASSERT_TRUE(DevProfiles::Seed("career-levelup", te.dataDir().string(), error)) << error;
   CareerProgress career;
   ASSERT_TRUE(career.LoadProgress(false));
-  for (int id : {1, 2, 3, 4}) EXPECT_TRUE(Completed(career, id)) << id;
+  for (int id : {1, 2, 3, 32, 33, 4}) EXPECT_TRUE(Completed(career, id)) << id;
   std::shared_ptr<CareerProgressNode> next;
   ASSERT_TRUE(career.GetProgressById(5, next));
   EXPECT_TRUE(next->Open());
   EXPECT_FALSE(next->Completed());
-  EXPECT_EQ(StoredInt(Core::LevelUpXPCurrent), 3);
+  EXPECT_EQ(StoredInt(Core::LevelUpXPCurrent), 5);  // one for each of the five practices before node 4
   EXPECT_EQ(StoredInt(Core::LevelUpXPClaimed), -1);  // never claimed
 }
 
