@@ -36,7 +36,13 @@ bool IsBallBody(const pw::GameObject* body, bool pickupToo) {
 }
 
 namespace {
-bool IsBody(const pw::GameObject* body, const SoccerPlayer* p) { return p && body == p->gameObject(); }
+// The footballer's own object or one of its parts (his body collider sits on a child).
+bool IsBody(const pw::GameObject* body, const SoccerPlayer* p) {
+  if (!p || !body) return false;
+  for (const pw::Transform* t = &body->transform(); t; t = t->parent())
+    if (t == &p->transform()) return true;
+  return false;
+}
 
 PlayerInputManager* Controls(PratciseGame* g) { return g ? g->gameControls.Get() : nullptr; }
 
@@ -576,7 +582,7 @@ void ShootingCareer4::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObj
 }
 
 void ShootingCareer4::UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (!checkpoint || checkpoint->IntData() != 1 || !Player() || body != Player()->gameObject()) return;
+  if (!checkpoint || checkpoint->IntData() != 1 || !IsBody(body, Player())) return;
   if (blockAll.IsSet()) return;
   if (failCheckpoint) failCheckpoint->RedColors();
   Fail();
