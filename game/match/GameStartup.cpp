@@ -163,7 +163,8 @@ pw::Routine Game::StartUp() {
       resolveTeams();
       clockFactor = ClockFactorFromLength(info->MatchLength());
       ApplyStartScore(_currentPratciseMatch->StartTime(), true, _currentPratciseMatch->HomeScore(), _currentPratciseMatch->AwayScore(), secondHalf);
-      Analytics("challenge_match_start", {{"instanceId", Utils::UniqueID()}, {"challenge_id", row->Id()}});
+      _pratciseInstanceId = Utils::UniqueID();
+      Analytics("challenge_match_start", {{"instanceId", _pratciseInstanceId}, {"challenge_id", row->Id()}});
       break;
     }
     case GameType::Zeri:
@@ -219,8 +220,9 @@ pw::Routine Game::StartUp() {
         _isPratciseShootout = true;
         SeedShootoutStats();
       }
+      _pratciseInstanceId = Utils::UniqueID();
       pw::PlatformServices::Get().analytics().TutorialStart(std::to_string(row->Id()),
-                                                            {{"instanceId", Utils::UniqueID()}});
+                                                            {{"instanceId", _pratciseInstanceId}});
       break;
     }
     default:
@@ -458,13 +460,13 @@ void Game::BeforeLoadingMenu(bool finished) {
     case GameType::DailyChallenge:
       if (!_currentCareer) return;
       p["challenge_id"] = rowId;
-      p["instanceId"] = 0;
+      p["instanceId"] = _pratciseInstanceId;
       analytics.CustomEvent("daily_challenge_quit", p);
       return;
     case GameType::Pratcise:
       if (!_currentCareer) return;
       p["tutorial_id"] = rowId;
-      p["instanceId"] = 0;
+      p["instanceId"] = _pratciseInstanceId;
       analytics.CustomEvent("tutorial_quit", p);
       return;
     case GameType::QuickMatch:
