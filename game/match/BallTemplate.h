@@ -9,7 +9,9 @@ struct BallTemplate {
   float obtainRadius = 0.7f;   // pickup zone of the footballers
   float mass = 1.0f;           // the flight scales gravity by the mass
   float drag = 0.2f;
-  float angularDrag = 0.05f;
+  // Grass slows a rolling ball: the spin it picks up on the ground is damped hard, while a ball
+  // in flight keeps the drag-only path the launch and keeper predictions step through.
+  float angularDrag = 8.0f;
   float bounciness = 0.6f;     // the match sets its own on Init
   float friction = 0.5f;
 };

@@ -85,7 +85,8 @@ TEST(TeamSandboxAI, TwoMinutesOfComputerFootballOnThreeSeeds) {
       }
     EXPECT_GT(second + stats[1]["keeper_releases"].get<int>(), first + stats[0]["keeper_releases"].get<int>())
         << stats[0].dump() << "\n" << stats[1].dump();
-    for (const char* key : {"home_passes_completed", "away_passes_completed", "home_tackles", "away_tackles"})
+    for (const char* key : {"home_passes_completed", "away_passes_completed", "home_tackles", "away_tackles",
+                            "home_shots", "away_shots"})
       totals[key] += stats[2][key].get<int>();
     releases += stats[2]["keeper_releases"].get<int>();
   }

@@ -338,3 +338,14 @@ TEST_F(InStadium, PenaltyPredictionFromTheSamplesMatchesTheKick) {
     EXPECT_TRUE(kc.focus[0].cezBranu);
   }
 }
+
+// The computer passes at 0.85, which carries the ball past its point; on the grass it must
+// still come to rest near it, not roll on to the far goal line.
+TEST_F(InStadium, AComputerPassComesToRestNearItsPoint) {
+  Kick({0, Core::BallZeroY, 0});
+  ball->PassTo({10, 0, 0}, 0.85f);
+  for (int i = 0; i < 60 * 15 && ball->IsMoving(); ++i) engine.Frames(1);
+  EXPECT_FALSE(ball->IsMoving()) << "still rolling after 15 s";
+  EXPECT_GT(ball->Position().x, 10.0f) << "the kick carries it past its point";
+  EXPECT_LT(ball->Position().x, 30.0f) << "a 10 m pass rolls on for " << ball->Position().x - 10.0f << " m";
+}
