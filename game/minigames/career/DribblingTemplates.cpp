@@ -11,8 +11,9 @@
 
 namespace {
 
-// Trick, sprint, trick and the finish from x -20 to 28 along the middle; the sprint zone is
-// 16 m long, since a sprint only starts after Special is held for half a second.
+// Trick, sprint, trick and the finish from x -20 to 28 along the middle; the trick zones are
+// 10 m long so a whole trick fits inside, the sprint zone 16 m, since a sprint only starts after
+// Special is held for half a second.
 PratciseData* BuildDribblingPratcise(pw::GameObject* go) {
   auto* g = go->AddComponent<DribblingPratcise>();
   g->teamA = CourseProps::TeamObject("TeamA", go, true);
@@ -23,7 +24,7 @@ PratciseData* BuildDribblingPratcise(pw::GameObject* go) {
     const char* label;
   };
   int tag = 1;
-  for (Z z : {Z{-20, 6, "1"}, Z{-3, 16, "2"}, Z{14, 6, "3"}, Z{28, 6, "4"}}) {
+  for (Z z : {Z{-20, 10, "1"}, Z{-3, 16, "2"}, Z{14, 10, "3"}, Z{28, 6, "4"}}) {
     PratciseCheckpoint* c = CourseProps::Zone("Checkpoint" + std::to_string(tag), go, {z.x, 0, 0}, tag, z.label,
                                               {z.length, 8});
     c->SetParent(g);
