@@ -106,12 +106,14 @@ PenaltyArrow* CreatePenaltyArrow() {
   auto* arrowGo = pw::GameObject::Create("arrow", &pivot->transform());
   arrowGo->transform().SetLocalPosition({0, 0.05f, 0});
   auto* sprite = pw::GameObject::Create("arrowSprite", &arrowGo->transform());
+  // Laid flat along the aim (+x) so a camera behind the ball sees it, not its edge.
+  sprite->transform().SetLocalRotation(pw::Quat::Euler(90.0f, 0.0f, 0.0f));
   Put(sprite, Arrow(2.2f, 0.8f), pw::Color(1.0f, 0.85f, 0.15f, 0.95f));
   auto* shadow = pw::GameObject::Create("arrowShadow", &pivot->transform());
   shadow->transform().SetLocalPosition({0, 0.02f, 0});
   auto* shadowSprite = pw::GameObject::Create("arrowShadowSprite", &shadow->transform());
   // Laid flat: the shadow's picture lies in XZ, lengthened along x by the elevation.
-  shadowSprite->transform().SetLocalRotation(pw::Quat::Euler(90.0f, 0.0f, 0.0f));
+  shadowSprite->transform().SetLocalRotation(pw::Quat::Euler(0.0f, 90.0f, 0.0f) * pw::Quat::Euler(90.0f, 0.0f, 0.0f));
   auto* inner = pw::GameObject::Create("shadowPicture", &shadowSprite->transform());
   inner->transform().SetLocalScale({1.0f / 2.5f, 1.0f / 2.5f, 1.0f});
   inner->transform().SetLocalRotation(pw::Quat::Euler(0.0f, 0.0f, 90.0f));  // along the length axis

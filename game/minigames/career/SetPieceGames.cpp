@@ -194,8 +194,9 @@ void KicksCareer3::Init(const PratciseDefinition* def) {
   PratciseGame* game = Steps::Controller();
   if (game) InitParticles(Anchors(sparks), game->celebrationParticlesTemplate);
   if (Stadium* s = Stadium::Instance())
-    if (Branka* g = s->Branka(FieldSide::Right); g && g->transform().parent()) {
-      branka = g->transform().parent()->gameObject();
+    // Our goal object holds the frame and net itself; its parent is the whole pitch.
+    if (Branka* g = s->Branka(FieldSide::Right)) {
+      branka = g->gameObject();
       branka->SetActive(false);
     }
   kick.Init(game);
