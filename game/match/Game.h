@@ -500,6 +500,7 @@ class Game : public GameBase, public IMatchController {
   bool _bannerWaitsForTap = false;
   bool _bareWipe = false;
   bool _previewReady = false;
+  bool _matchOver = false;  // the full-time window is up and no shoot-out follows
   bool _bareResultShown = false;
   int _homeKicks = 0;
   bool _penaltyKicked = false;

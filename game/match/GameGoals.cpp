@@ -249,6 +249,7 @@ void Game::ResultStep() {
   const bool shootout = !halfTime && ShootoutFollows();
   const bool afterShootout = _isPenaltyShootout;
   Phase("result_step", {{"shootout", shootout}, {"afterShootout", afterShootout}});
+  _matchOver = !halfTime && !shootout;
   if (halfTime) {
     if (clock) clock->SetHalfTime();
   } else {

@@ -318,7 +318,8 @@ void Game::GoalKickPeak() {
 // ---- the keeper's hold ----
 
 void Game::SetGoalKeeperHasBall() {
-  if (_goalkeeperHasBall) return;
+  // Nothing restarts once the full-time window is up.
+  if (_goalkeeperHasBall || _matchOver) return;
   _isWaitingForTap = true;
   _goalkeeperHasBall = true;
   _goalkeeperTime = 0.0f;
@@ -521,7 +522,7 @@ void Game::StopStandard(GameState newState) {
 // ---- the ball at rest ----
 
 void Game::BallStopped() {
-  if (_isGoal) return;
+  if (_isGoal || _matchOver) return;
   if (_isPenaltyShootout) {
     if (IsPenaltyState(_gameState)) ShootoutNext();
     return;
