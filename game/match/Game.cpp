@@ -170,7 +170,7 @@ void Game::Update() {
   }
   switch (_gameState) {
     case GameState::MatchPreview:
-      if (pw::Input::touchBegan() || KeyTapThisFrame()) MatchPreviewFinished(true);
+      if ((pw::Input::touchBegan() || KeyTapThisFrame()) && PreviewTapDone()) MatchPreviewFinished(true);
       break;
     case GameState::Kickoff:
     case GameState::Unknown:
@@ -520,7 +520,7 @@ void Game::OnApplicationFocus(bool focus) {
 
 void Game::DeviceBackClicked() {
   if (_gameState == GameState::MatchPreview) {
-    MatchPreviewFinished(true);
+    if (PreviewTapDone()) MatchPreviewFinished(true);
     return;
   }
   if (!TransitionAnimating() && adFinished()) GameBase::DeviceBackClicked();

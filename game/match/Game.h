@@ -14,6 +14,7 @@
 //   GameFullTime.cpp  full time: the shoot-out decision of the competitions, the result writes
 //                     of each mode, the celebration and the full-time analytics
 //   GameAchievements.cpp  the achievements a match advances
+//   GameLineUp.cpp    the line-up window of the preview
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,6 +52,7 @@ class GameStats;
 class GameTime;
 class GoalScorerCopa;
 class Leveling;
+class MatchDay;
 class MatchStats;
 class PenaltyArrow;
 class PlayerInputManager;
@@ -190,6 +192,8 @@ class Game : public GameBase, public IMatchController {
   void NextHalf() override;
   void PenaltyShootout() override;
   void MatchPreviewResetPlayers();
+  // The line-up window hands itself over when it starts; the controller fills and shows it.
+  void SetupMatchDay(MatchDay* md);
   void FreeKickStart();
 
   // GameBase.
@@ -280,6 +284,7 @@ class Game : public GameBase, public IMatchController {
   pw::Ref<::AI> ai;
   bool pauseOnAIUpdate = false;
   pw::Ref<GameResultWindow> uiGameResultWindow;
+  pw::Ref<MatchDay> uiMatchDayWindow;
   pw::Ref<GameScore> uiGameScore;
   pw::Ref<GameTime> uiGameTime;
   pw::Ref<pw::GameObject> fieldOverlay;
@@ -415,6 +420,7 @@ class Game : public GameBase, public IMatchController {
   std::shared_ptr<TournamentProgress> LoadedTournament();
   // Achievements (GameAchievements.cpp).
   void LoadAchievements();
+  bool PreviewTapDone();
   void LoadShootoutAchievements();
   void SaveAchievementsOnDisable();
   void AchievementGoal(TeamBase* scorer, bool ownGoal);

@@ -39,6 +39,7 @@
 #include "game/match/Stadium.h"
 #include "game/match/Weather.h"
 #include "game/match/ui/GameResultWindow.h"
+#include "game/match/ui/MatchDay.h"
 #include "game/players/AbstractController.h"
 #include "game/players/PenaltyArrow.h"
 #include "game/players/PlayerInputManager.h"
@@ -369,6 +370,8 @@ pw::Routine Game::LoadMatchday() {
 }
 
 pw::Routine Game::UnloadMatchday() {
+  if (MatchDay* md = uiMatchDayWindow.Get()) md->HideWindow();
+  uiMatchDayWindow = nullptr;
   if (!pw::SceneManager::GetSceneByBuildIndex(Core::SceneMatchDay)) co_return;
   auto op = pw::SceneManager::UnloadSceneAsync(Core::SceneMatchDay);
   while (op && !op->isDone()) co_await pw::NextFrame();

@@ -17,6 +17,7 @@ void RegisterPracticeScene(pw::SceneSystem& scenes);
 void RegisterMatchScreensScene(pw::SceneSystem& scenes);
 void RegisterMatchScene(pw::SceneSystem& scenes);
 void RegisterAnimatorTestScene(pw::SceneSystem& scenes);
+void RegisterMatchDayScene(pw::SceneSystem& scenes);
 
 void RegisterGameScenes(pw::SceneSystem& scenes) {
   // Every footballer template is of the second generation, unless a test installed its own.
@@ -34,4 +35,5 @@ void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterMatchScreensScene(scenes);
   RegisterMatchScene(scenes);
   RegisterAnimatorTestScene(scenes);
+  RegisterMatchDayScene(scenes);
 }

@@ -25,7 +25,7 @@ std::vector<nlohmann::json> Lines(const std::filesystem::path& p) {
 }
 }  // namespace
 
-TEST(MatchEndRun, QuickMatchWritesItsAchievementsAndAnalyticsThenLeavesForTheMenu) {
+TEST(MatchEndRun, QuickMatchWritesItsAchievementsAndAnalyticsAndLeavesThroughTheLineUp) {
   pwtest::TempDir dir;
   GameOptions opt;
   opt.headless = true;
@@ -49,8 +49,12 @@ TEST(MatchEndRun, QuickMatchWritesItsAchievementsAndAnalyticsThenLeavesForTheMen
     if (j["event"] == "scene_unloaded") scenes.push_back("-" + std::to_string(j["index"].get<int>()));
   }
   EXPECT_TRUE(fullTime);
+  // The line-up comes and goes before the match leaves for the menu.
   auto at = [&](const std::string& s) { return std::find(scenes.begin(), scenes.end(), s) - scenes.begin(); };
-  EXPECT_LT(at("+1"), static_cast<long>(scenes.size()));
+  const auto menu = at("+1");
+  EXPECT_LT(at("+4"), at("-4"));
+  EXPECT_LT(at("-4"), menu);
+  EXPECT_LT(menu, static_cast<long>(scenes.size()));
 
   bool start = false, end = false;
   for (const auto& j : Lines(std::filesystem::path(opt.dataDir) / "analytics.jsonl")) {
