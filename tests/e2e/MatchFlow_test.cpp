@@ -151,10 +151,13 @@ TEST(MatchTaps, APressOverTheControlsDoesNotKickOff) {
   engine.Frames(60);
   Game* g = Game::Instance();
   ASSERT_NE(g, nullptr);
-  // The preview: a tap ends it.
-  engine->input().FeedTouchDown(0, {640.0f, 300.0f});
-  engine.Frames(1);
-  engine->input().FeedTouchUp(0, {640.0f, 300.0f});
+  // The preview: the line-up's sixth tap once armed ends it.
+  for (int i = 0; i < 12 && g->State() == GameState::MatchPreview; ++i) {
+    engine->input().FeedTouchDown(0, {640.0f, 300.0f});
+    engine.Frames(1);
+    engine->input().FeedTouchUp(0, {640.0f, 300.0f});
+    engine.Frames(10);
+  }
   engine.Frames(240);
   ASSERT_EQ(g->State(), GameState::Match);
   ASSERT_TRUE(g->AwaitsTap());
