@@ -29,6 +29,10 @@ struct GameOptions {
   int64_t matches = 1;                // matches played in one process with --autoplay
   std::optional<int64_t> startMinute; // the clock starts at this match minute
   std::string startScore;             // "HOME:AWAY" score at the start
+  // With --quick-match: the match of a mode (season, tournament, zeri, vud, daily, practice),
+  // filled from the progress on --data-dir; --round, --stage and --level pick it.
+  std::string gameType;
+  std::optional<int64_t> round, stage, level;
   std::string practice;          // "TYPE:ID": the practice level to start in the practice scene
   std::string practiceMinigame;  // "harness": the developer harness plays every row
   // Footballer generation of field players and goalkeepers: "first" or "second" (the default).

@@ -119,6 +119,11 @@ void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
         ->type_name("GEN");
   AddInt(app, "--start-minute", opt.startMinute, 0, 90, "Start the match clock at this minute (90: full time)");
   AddText(app, "--start-score", opt.startScore, "Score at the start, HOME:AWAY (0 to 99 each)");
+  AddText(app, "--game-type", opt.gameType,
+          "With --quick-match: a match of season, tournament, zeri, vud, daily or practice from the saved progress");
+  AddInt(app, "--round", opt.round, 0, 99, "With --game-type: the season round or tournament round (default: the next one)");
+  AddInt(app, "--stage", opt.stage, 0, 99, "With --game-type: the cup or tournament stage (default: from the level)");
+  AddInt(app, "--level", opt.level, 1, INT32_MAX, "With --game-type: the level row (default: the next open match)");
   app.add_option_function<std::string>(
          "--ai-overlay",
          [](const std::string& text) {

@@ -77,6 +77,8 @@ bool ApplyQuickMatchOptions(const GameOptions& options, std::string& error) {
 }
 }  // namespace
 
+bool ApplyGameTypeOptions(const GameOptions& options, std::string& error);
+
 bool ApplyMatchOptions(const GameOptions& options, std::string& error) {
   FootballerTemplates::SetGenerations(
       FootballerTemplates::ParseGeneration(options.playerGeneration).value_or(PlayerGeneration::Second),
@@ -124,5 +126,5 @@ bool ApplyMatchOptions(const GameOptions& options, std::string& error) {
     info->SetGameParams(static_cast<int>(options.stadium.value_or(info->StadiumID())),
                         static_cast<int>(options.weather.value_or(info->WeatherID())), info->MatchLength(),
                         info->SpecialMode());
-  return ApplyQuickMatchOptions(options, error);
+  return ApplyQuickMatchOptions(options, error) && ApplyGameTypeOptions(options, error);
 }
