@@ -59,6 +59,18 @@ TEST(MiniGameCatalog, RefusedRowsNameTheirFileRowAndField) {
   }
 }
 
+TEST(MiniGameCatalog, OnlyTheListedRowMayPlayAGameThatCannotRankIt) {
+  MiniGameCatalog::RegisterAll();
+  PratciseDefinition def;
+  def.data = "KicksCareer1";
+  auto row = Row(LT::Score, LF::Score, {100, 200, 300});
+  row->id = 4;
+  EXPECT_TRUE(MiniGameCatalog::CheckChallengeRow("Databases/VudLevels", *row, &def).empty());
+  EXPECT_EQ(MiniGameCatalog::CheckChallengeRow("Databases/dailyChallenges", *row, &def).size(), 1u);
+  row->id = 5;
+  EXPECT_EQ(MiniGameCatalog::CheckChallengeRow("Databases/VudLevels", *row, &def).size(), 1u);
+}
+
 TEST(MiniGameCatalog, EveryTemplateBuildsAndPassesItsCheckAndABrokenOneFails) {
   pwtest::TestEngine te;
   MiniGameCatalog::RegisterAll();
