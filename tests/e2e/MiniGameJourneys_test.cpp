@@ -27,29 +27,16 @@
 #include "game/progress/CareerProgress.h"
 #include "game/scenes/GameApp.h"
 #include "support/Bots.h"
+#include "support/Journeys.h"
 #include "support/MiniGameRig.h"
 #include "support/TestEngine.h"
 
 using pw::Vector3;
 using pwtest::MiniGameRig;
+using pwtest::RecordJourney;
+using pwtest::ReplayJourney;
 
 namespace {
-const std::string E2E = PW_SOURCE_DIR "/tests/e2e/";
-
-bool Rerecord() { return std::getenv("PW_RERECORD") != nullptr; }
-
-// Writes the journey's input when re-recording; the run ends a little after the level.
-void Record(MiniGameRig& rig, const std::string& name) {
-  if (!Rerecord()) return;
-  rig.Frames(30);
-  nlohmann::json s = rig.Script();
-  s.push_back({{"frame", rig.engine().time().frameCount + 1}, {"quit", true}});
-  std::ofstream out(E2E + name);
-  out << "[\n";
-  for (size_t i = 0; i < s.size(); ++i) out << "  " << s[i].dump() << (i + 1 < s.size() ? ",\n" : "\n");
-  out << "]\n";
-}
-
 // What the run did, for a failed expectation.
 std::string Story(const MiniGameRig& rig) {
   std::string out;
@@ -58,13 +45,6 @@ std::string Story(const MiniGameRig& rig) {
     if (e == "minigame_zone" || e == "minigame_event" || e == "practice_report" || e == "practice_complete")
       out += j.dump() + "\n";
   }
-  return out;
-}
-
-std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
   return out;
 }
 
@@ -77,35 +57,6 @@ std::optional<Vector3> ToNextZone(MiniGameRig& r) {
   return g->checkpoints[e - 1]->transform().position();
 }
 
-struct Replay {
-  int successes = 0, failures = 0;
-  std::optional<bool> won;
-  int rank = 0;
-};
-
-Replay ReplayScript(const std::string& script, const std::string& practice, const std::string& profile,
-                    const std::filesystem::path& dir) {
-  GameOptions opt;
-  opt.headless = true;
-  opt.seed = 3;
-  opt.frames = 20000;
-  opt.script = E2E + script;
-  opt.dataDir = (dir / "data").string();
-  opt.trace = (dir / "trace.jsonl").string();
-  opt.profile = profile;
-  opt.practice = practice;
-  std::filesystem::create_directories(opt.dataDir);
-  Replay r;
-  if (RunGame(opt) != 0) return r;
-  for (const auto& j : ReadTrace(opt.trace)) {
-    if (j["event"] == "practice_report") (j["report"] == "success" ? r.successes : r.failures)++;
-    if (j["event"] == "practice_complete") {
-      r.won = j["win"].get<bool>();
-      r.rank = j.value("rank", 0);
-    }
-  }
-  return r;
-}
 }  // namespace
 
 TEST(MovementJourney, AFirstCareerVisitIsWelcomedAndThreeBotRunsWinNodeOne) {
@@ -115,7 +66,7 @@ TEST(MovementJourney, AFirstCareerVisitIsWelcomedAndThreeBotRunsWinNodeOne) {
   ASSERT_TRUE(pwtest::PlayToEnd(rig, 8000));
   EXPECT_EQ(rig.Successes(), 3);
   EXPECT_TRUE(rig.End()->won);
-  Record(rig, "movement_first_run.json");
+  RecordJourney(rig, "movement_first_run.json");
   rig.engine().prefs().Flush();
   EXPECT_EQ(pw::Prefs::Current().GetInt(MovementPratcise::FirstRunKey, 0), 1);
   std::ifstream prefs(rig.dataDir() / "prefs.json");
@@ -154,7 +105,7 @@ TEST(MovementJourney, EightWrongZonesLoseTheLevel) {
 
 TEST(MovementJourney, TheCommittedFirstRunReplaysThroughTheGame) {
   pwtest::TempDir dir;
-  const Replay r = ReplayScript("movement_first_run.json", "career:1", "career-start", dir.path());
+  const pwtest::JourneyReplay r = ReplayJourney("movement_first_run.json", "career:1", "career-start", dir.path());
   EXPECT_EQ(r.successes, 3) << "the game changed under the script: re-record with PW_RERECORD=1";
   EXPECT_EQ(r.won, std::optional<bool>(true)) << "re-record with PW_RERECORD=1";
 }
@@ -196,12 +147,12 @@ TEST(ObstacleRunJourney, ACleanBotRunOfTheDummyFieldRanks) {
   EXPECT_TRUE(rig.End()->won);
   EXPECT_GE(rig.End()->rank, 2) << Story(rig);
   EXPECT_TRUE(rig.TraceOf("minigame_zone").size() >= 1u);
-  Record(rig, "obstacle_field_run.json");
+  RecordJourney(rig, "obstacle_field_run.json");
 }
 
 TEST(ObstacleRunJourney, TheCommittedDummyFieldRunReplaysThroughTheGame) {
   pwtest::TempDir dir;
-  const Replay r = ReplayScript("obstacle_field_run.json", "daily:18", "daily-midcycle", dir.path());
+  const pwtest::JourneyReplay r = ReplayJourney("obstacle_field_run.json", "daily:18", "daily-midcycle", dir.path());
   EXPECT_EQ(r.won, std::optional<bool>(true)) << "the game changed under the script: re-record with PW_RERECORD=1";
   EXPECT_GE(r.rank, 2) << "re-record with PW_RERECORD=1";
 }
@@ -283,7 +234,7 @@ TEST(ObstacleRunJourney, BotRunsPastTheDefendersRank) {
   ASSERT_TRUE(pwtest::PlayToEnd(rig, 20000));
   EXPECT_TRUE(rig.End()->won) << rig.Successes() << " runs of 10\n" << Story(rig);
   EXPECT_GE(rig.End()->rank, 1);
-  Record(rig, "obstacle_run_defenders.json");
+  RecordJourney(rig, "obstacle_run_defenders.json");
 }
 
 TEST(ObstacleRunJourney, ACleanBotRunOfTheLongCourseRanks) {
@@ -293,7 +244,7 @@ TEST(ObstacleRunJourney, ACleanBotRunOfTheLongCourseRanks) {
   ASSERT_TRUE(pwtest::PlayToEnd(rig, 8000));
   EXPECT_TRUE(rig.End()->won);
   EXPECT_GE(rig.End()->rank, 2) << Story(rig);
-  Record(rig, "obstacle_run_long.json");
+  RecordJourney(rig, "obstacle_run_long.json");
 }
 
 TEST(ObstacleRunJourney, TheCommittedRunsPastDefendersAndOverTheLongCourseReplayThroughTheGame) {
@@ -305,7 +256,7 @@ TEST(ObstacleRunJourney, TheCommittedRunsPastDefendersAndOverTheLongCourseReplay
   for (Case c : {Case{"obstacle_run_defenders.json", "daily:8", "daily-midcycle"}, Case{"obstacle_run_long.json", "def:40", ""}}) {
     SCOPED_TRACE(c.script);
     pwtest::TempDir dir;
-    const Replay r = ReplayScript(c.script, c.practice, c.profile, dir.path());
+    const pwtest::JourneyReplay r = ReplayJourney(c.script, c.practice, c.profile, dir.path());
     EXPECT_EQ(r.won, std::optional<bool>(true)) << "the game changed under the script: re-record with PW_RERECORD=1";
     EXPECT_GE(r.rank, 1) << "re-record with PW_RERECORD=1";
   }
