@@ -139,6 +139,7 @@ TEST_F(MatchFlow, EveryGoalGoesThroughItsWipesAndTaps) {
 // In process: the user's kick-off waits for a tap; a press on the controls is not one.
 TEST(MatchTaps, APressOverTheControlsDoesNotKickOff) {
   pwtest::TestEngine engine(3);
+  Game::SetStartOverride({});  // a run earlier in this process may have left its start minute and score
   RegisterGameScenes(engine->scenes());
   GameControls::Register(engine->input().bindings());
   GameInfo* info = GameInfo::Instance();
@@ -181,6 +182,7 @@ TEST(MatchTaps, APressOverTheControlsDoesNotKickOff) {
 namespace {
 TEST(MatchSetup, AMissingTeamRowReturnsToTheMenu) {
   pwtest::TestEngine engine(3);
+  Game::SetStartOverride({});  // a run earlier in this process may have left its start minute and score
   RegisterGameScenes(engine->scenes());
   GameInfo* info = GameInfo::Instance();
   info->ResetGame();
@@ -213,6 +215,7 @@ class BubbleDouble : public pw::Component, public IMatchBubble {
 
 TEST(MatchSetup, ACareerPracticeMatchStartsAtItsMinuteAndScoreWithTheBubbleBeforeTheKickoff) {
   pwtest::TestEngine engine(3);
+  Game::SetStartOverride({});  // a run earlier in this process may have left its start minute and score
   RegisterGameScenes(engine->scenes());
   GameInfo* info = GameInfo::Instance();
   info->ResetGame();

@@ -30,6 +30,7 @@
 #include "game/players/AbstractController.h"
 #include "game/players/FootballerTemplate.h"
 #include "game/players/SoccerPlayer.h"
+#include "game/minigames/MiniGameCatalog.h"
 #include "game/practice/MiniGameRegistry.h"
 #include "game/practice/PracticePrefabs.h"
 #include "game/practice/PracticeResultUI.h"
@@ -123,7 +124,11 @@ struct PracticeMiniGameJourney : ::testing::Test {
       MiniGameRegistry::Register(name, [](pw::GameObject* go) -> PratciseData* { return go->AddComponent<ZoneRun>(); });
   }
   void TearDown() override {
-    for (const char* name : {"MovementPratcise", "DribblingPratcise"}) MiniGameRegistry::Register(name, nullptr);
+    // Give the real games their names back: later tests in this process play them.
+    for (const char* name : {"MovementPratcise", "DribblingPratcise"}) {
+      const MiniGameEntry* real = MiniGameCatalog::Find(name);
+      MiniGameRegistry::Register(name, real ? real->build : nullptr);
+    }
     SetControllerInstaller(nullptr);
     calls = nullptr;
   }
