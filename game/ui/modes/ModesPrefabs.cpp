@@ -28,7 +28,7 @@ Text* Label(const std::string& name, pw::GameObject* parent, const std::string& 
   return t;
 }
 
-struct CardSpec {
+struct CardLook {
   GameModeType type;
   int id;  // 1-based slot of the hub's mode list
   const char* art;
@@ -37,16 +37,16 @@ struct CardSpec {
 };
 
 template <class C>
-C* BuildCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, const CardSpec& spec) {
-  RectTransform* rt = Place(CreateUiObject(std::string("Card_") + GameModeTypeName(spec.type), content), {0, 0.5f}, {0.5f, 0.5f},
+C* BuildCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, const CardLook& look) {
+  RectTransform* rt = Place(CreateUiObject(std::string("Card_") + GameModeTypeName(look.type), content), {0, 0.5f}, {0.5f, 0.5f},
                             {30 + CardW / 2 + index * Pitch, 0}, {CardW, CardH});
   pw::GameObject* go = rt->gameObject();
   C* card = go->AddComponent<C>();
   card->mainMenu = pw::Ref<MainMenu>(hub);
   card->parent = pw::Ref<ModesUI>(strip);
-  card->id = spec.id;
-  card->type = spec.type;
-  Image* art = CreateImage("Art", go, OverlayArt::Sprite(std::string("card/") + spec.art), pw::Color::White(), {CardW, CardH});
+  card->id = look.id;
+  card->type = look.type;
+  Image* art = CreateImage("Art", go, OverlayArt::Sprite(std::string("card/") + look.art), pw::Color::White(), {CardW, CardH});
   art->rectTransform()->SetAnchors({0, 0}, {1, 1});
   art->rectTransform()->SetSizeDelta({0, 0});
   card->art = pw::Ref<Image>(art);
@@ -55,10 +55,10 @@ C* BuildCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, 
   headerBack->rectTransform()->SetAnchors({0, 0}, {1, 1});
   headerBack->rectTransform()->SetSizeDelta({0, 0});
   card->headerTr = pw::Ref<RectTransform>(header);
-  Text* title = Label("Title", header->gameObject(), Vud::Get(spec.titleKey), 30, {0.5f, 1}, {0, -32}, {CardW - 16, 44});
+  Text* title = Label("Title", header->gameObject(), Vud::Get(look.titleKey), 30, {0.5f, 1}, {0, -32}, {CardW - 16, 44});
   title->SetBestFit(true, 16, 30);
   card->title = pw::Ref<Text>(title);
-  Text* desc = Label("Desc", header->gameObject(), Vud::Get(spec.descKey), 18, {0.5f, 1}, {0, -88}, {CardW - 20, 56},
+  Text* desc = Label("Desc", header->gameObject(), Vud::Get(look.descKey), 18, {0.5f, 1}, {0, -88}, {CardW - 20, 56},
                      pw::Color(1, 1, 1, 0.85f));
   desc->SetWrap(true);
   card->desc = pw::Ref<Text>(desc);
@@ -88,7 +88,7 @@ C* BuildCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, 
   Label("Bang", mark->gameObject(), "!", 28, {0.5f, 0.5f}, {0, 0}, {40, 40});
   card->exclamationMark = pw::Ref<Effects>(mark->gameObject()->AddComponent<Effects>());
   mark->gameObject()->SetActive(false);
-  if (spec.type != GameModeType::Career_Basics) {
+  if (look.type != GameModeType::Career_Basics) {
     Image* fresh = CreateImage("New", go, OverlayArt::Sprite("label/new/en"), pw::Color::White(), {96, 36});
     Place(fresh->rectTransform(), {1, 0}, {0.5f, 0.5f}, {-83, 235}, {96, 36});
     Label("NewText", fresh->gameObject(), Vud::Get("label_new"), 16, {0.5f, 0.5f}, {0, 0}, {96, 36});
@@ -124,7 +124,7 @@ ModesUI* BuildModesUI(MainMenu* hub, int sortingOrder) {
   RectTransform* content = scroll->content.Get();
   content->SetSizeDelta({60 + ModesUI::NumCards * Pitch - (Pitch - CardW), 0});
   strip->scrollRect = pw::Ref<ScrollRect>(scroll);
-  const CardSpec specs[ModesUI::NumCards] = {
+  const CardLook looks[ModesUI::NumCards] = {
       {GameModeType::Career_Basics, 1, "basics", "gamemode_basics", "gamemode_basics_desc"},
       {GameModeType::DailyChallenges, 2, "daily", "gamemode_challenges", "gamemode_challenges_desc"},
       {GameModeType::VUD, 3, "vud", "gamemode_vud", "gamemode_vud_desc"},
@@ -132,12 +132,12 @@ ModesUI* BuildModesUI(MainMenu* hub, int sortingOrder) {
       {GameModeType::Tournament, 6, "tournament", "gamemode_tournament", "gamemode_tournament_desc"},
       {GameModeType::Season, 5, "season", "gamemode_season", "gamemode_season_desc"}};
   pw::GameObject* c = content->gameObject();
-  strip->careerModes[0] = pw::Ref<CareerMode>(BuildCard<BasicsCareerMode>(strip, hub, c, 0, specs[0]));
-  strip->careerModes[1] = pw::Ref<CareerMode>(BuildCard<DailyChallengeCareerMode>(strip, hub, c, 1, specs[1]));
-  strip->careerModes[2] = pw::Ref<CareerMode>(BuildCard<VuDCareerMode>(strip, hub, c, 2, specs[2]));
-  strip->careerModes[3] = pw::Ref<CareerMode>(BuildCard<CopaCareerMode>(strip, hub, c, 3, specs[3]));
-  strip->careerModes[4] = pw::Ref<CareerMode>(BuildCard<TournamentCareerMode>(strip, hub, c, 4, specs[4]));
-  strip->careerModes[5] = pw::Ref<CareerMode>(BuildCard<SeasonCareerMode>(strip, hub, c, 5, specs[5]));
+  strip->careerModes[0] = pw::Ref<CareerMode>(BuildCard<BasicsCareerMode>(strip, hub, c, 0, looks[0]));
+  strip->careerModes[1] = pw::Ref<CareerMode>(BuildCard<DailyChallengeCareerMode>(strip, hub, c, 1, looks[1]));
+  strip->careerModes[2] = pw::Ref<CareerMode>(BuildCard<VuDCareerMode>(strip, hub, c, 2, looks[2]));
+  strip->careerModes[3] = pw::Ref<CareerMode>(BuildCard<CopaCareerMode>(strip, hub, c, 3, looks[3]));
+  strip->careerModes[4] = pw::Ref<CareerMode>(BuildCard<TournamentCareerMode>(strip, hub, c, 4, looks[4]));
+  strip->careerModes[5] = pw::Ref<CareerMode>(BuildCard<SeasonCareerMode>(strip, hub, c, 5, looks[5]));
   canvas->SetEnabled(false);
   return strip;
 }
