@@ -13,6 +13,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 
 namespace pw {
@@ -32,12 +33,6 @@ class HeadlessPlatform : public Platform {
   double WaitForNextFrame() override { return 1.0 / 60.0; }
 };
 
-std::filesystem::path DefaultDataDir() {
-  char* p = SDL_GetPrefPath("Pitchwise", "Pitchwise");
-  std::filesystem::path out = p ? std::filesystem::path(p) : std::filesystem::current_path() / "pitchwise-data";
-  SDL_free(p);
-  return out;
-}
 }  // namespace
 
 Engine& Engine::Current() { return *g_current; }
@@ -47,7 +42,7 @@ void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(s
 Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
   previous_ = g_current;
   g_current = this;
-  dataDir_ = cfg_.dataDir.empty() ? DefaultDataDir() : cfg_.dataDir;
+  dataDir_ = ResolveDataFolder(cfg_.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
   uint64_t seed = cfg_.seed ? *cfg_.seed

@@ -15,6 +15,7 @@
 #include "engine/render/SdlPlatform.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/GameClock.h"
 #include "game/core/Core.h"
@@ -67,9 +68,15 @@ bool AssetsFolderFound() {
 
 int RunGame(const GameOptions& options) {
   if (!AssetsFolderFound()) return 2;
+  // Saves and preferences need a folder the game can write; without one it stops here.
+  const std::filesystem::path dataDir = pw::ResolveDataFolder(options.dataDir);
+  if (std::string why; !pw::PrepareDataFolder(dataDir, why)) {
+    std::fprintf(stderr, "pitchwise: cannot use the data folder %s: %s\n", dataDir.string().c_str(), why.c_str());
+    return 2;
+  }
   pw::EngineConfig cfg;
   cfg.headless = options.headless;
-  cfg.dataDir = options.dataDir;
+  cfg.dataDir = dataDir;
   cfg.tracePath = options.trace;
   cfg.seed = options.seed;
   pw::Engine engine(cfg);

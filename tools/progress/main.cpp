@@ -16,6 +16,7 @@
 
 #include "ProgressState.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
@@ -216,6 +217,10 @@ int main(int argc, char** argv) {
   if (dataDir.empty()) return Misuse("--data-dir is required");
   Command c;
   if (auto why = Parse(words, c)) return Misuse(*why);
+  if (std::string why; !pw::PrepareDataFolder(dataDir, why)) {
+    std::cerr << "pitchwise-progress: cannot use the data folder " << dataDir << ": " << why << "\n";
+    return kMisuse;
+  }
 
   pw::EngineConfig cfg;
   cfg.headless = true;
