@@ -212,6 +212,8 @@ class MainMenu : public MenuWindow,
   void SetupTrophyRoom(MenuWindow* room);
   pw::Routine LoadTrophyRoom();
   void ShowTrophyRoom(bool async);
+  // The knock-out tree lays itself out first: it shows at the end of the frame.
+  pw::Routine ShowTournament(pw::Ref<GameMode> tree);
 
   // Accessors.
   bool BlockButtons() const { return blockButtons; }

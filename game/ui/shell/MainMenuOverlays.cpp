@@ -299,3 +299,10 @@ void MainMenu::ShowTrophyRoom(bool async) {
     room->Show();
   }
 }
+
+// --- knock-out tree
+
+pw::Routine MainMenu::ShowTournament(pw::Ref<GameMode> tree) {
+  co_await pw::EndOfFrame();
+  if (GameMode* t = tree.Get()) t->Show();
+}

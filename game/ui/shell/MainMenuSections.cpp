@@ -136,11 +136,7 @@ void MainMenu::CompetitionClicked(GameModeType mode, bool level, bool audio) {
     if (level && screen && season) {
       screen->Show();
     } else if (level && screen) {
-      // The playoff tree lays itself out first: shown at the end of this frame.
-      StartRoutine([](pw::Ref<GameMode> t) -> pw::Routine {
-        co_await pw::EndOfFrame();
-        if (GameMode* m = t.Get()) m->Show();
-      }(pw::Ref<GameMode>(screen)));
+      StartRoutine(ShowTournament(pw::Ref<GameMode>(screen)));
     } else if (!level) {
       if (screen) screen->Hide();
       if (picker) picker->SetupModeInfo(season ? Core::TypeSeason : Core::TypeTournament);

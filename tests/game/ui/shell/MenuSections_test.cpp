@@ -139,7 +139,9 @@ TEST(MenuSections, SeasonAndTournamentByChosenTeamAndLevel) {
     ASSERT_TRUE(screen);
     Calls().clear();
     r.tournament ? s.menu->TournamentClicked(r.level, true) : s.menu->SeasonClicked(r.level, true);
-    s.f.te.Frames(1);  // the playoff tree shows at the end of the frame
+    // The playoff tree lays itself out first and shows at the end of the frame.
+    if (r.tournament && r.level) EXPECT_TRUE(screen->IsHidden());
+    s.f.te.Frames(1);
     EXPECT_EQ(Calls(), r.calls);
     EXPECT_EQ(!s.picker->IsHidden(), r.picker);
     EXPECT_EQ(!screen->IsHidden(), r.screen);
