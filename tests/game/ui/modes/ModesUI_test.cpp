@@ -11,6 +11,8 @@
 #include "game/devtools/DevProfiles.h"
 #include "game/services/Vud.h"
 #include "game/ui/modes/CareerModeKinds.h"
+#include "engine/core/GameObject.h"
+#include "game/match/Effects.h"
 #include "game/ui/modes/ModesUI.h"
 #include "game/ui/shell/MenuFixture.h"
 
@@ -61,6 +63,9 @@ MainMenu* BootFinished(MenuFixture& f, const char* pending, std::initializer_lis
   for (const char* key : {"unlockBasics", "unlockDailyChallenges", Core::UnlockCopaKey, Core::UnlockVuDKey, "unlockTournament", "unlockSeason"})
     pw::Prefs::Current().SetInt(key, 0);
   if (pending) pw::Prefs::Current().SetInt(pending, 1);
+  // Codes a seeded competition left for the overlays are not what the strip is about.
+  pw::Prefs::Current().DeleteKey(Core::RewardKey);
+  pw::Prefs::Current().DeleteKey(Core::FinishedKey);
   pw::Prefs::Current().Flush();
   f.Restart();
   return f.Boot(20);
@@ -99,6 +104,106 @@ INSTANTIATE_TEST_SUITE_P(Cards, SinglePending,
                          ::testing::Values(PendingCase{"Season", "unlockSeason", 5, false, "season"},
                                            PendingCase{"Zeri", Core::UnlockCopaKey, 3, true, "zeri"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+bool On(const pw::Ref<pw::ui::Text>& t) { return t && t->gameObject()->activeSelf(); }
+bool On(const pw::Ref<Effects>& e) { return e && e->gameObject()->activeSelf(); }
+bool On(const pw::Ref<pw::GameObject>& o) { return o && o->activeSelf(); }
+
+std::string Matchday(int week) {
+  const std::string word = Vud::Get("career_match_1");
+  return word.substr(0, word.find(' ')) + " " + std::to_string(week);
+}
+
+// What each card says over a finished career, by the competition seeded on top of it.
+struct CardCase {
+  const char* name;
+  const char* profile;  // nullptr: the finished career alone
+  int card;
+  const char* line;  // a text key; nullptr: the state line hidden
+  int matchday;      // with line "matchday": the season's matchday shown
+  bool mark, badge;
+};
+
+class CardStates : public ::testing::TestWithParam<CardCase> {};
+
+TEST_P(CardStates, StateLineMarkAndBadgeFollowTheMode) {
+  const CardCase& c = GetParam();
+  MenuFixture f;
+  std::initializer_list<const char*> none = {}, one = {c.profile};
+  MainMenu* m = BootFinished(f, nullptr, c.profile ? one : none);
+  m->CareerClicked(false);
+  f.te.Frames(30);
+  CareerMode* card = Strip(m)->Card(c.card);
+  ASSERT_TRUE(card);
+  EXPECT_FALSE(card->Locked());
+  EXPECT_EQ(On(card->bottomText), c.line != nullptr);
+  if (c.line) EXPECT_EQ(card->bottomText->text(), c.matchday ? Matchday(c.matchday) : Vud::Get(c.line));
+  EXPECT_EQ(On(card->exclamationMark), c.mark);
+  EXPECT_EQ(On(card->serpa), c.badge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardStates,
+    ::testing::Values(CardCase{"CareerCompleted", nullptr, 0, "label_completed", 0, false, false},
+                      CardCase{"DailyWithoutAName", nullptr, 1, nullptr, 0, true, true},
+                      CardCase{"VuDWithoutAClub", nullptr, 2, nullptr, 0, true, true},
+                      CardCase{"ZeriWithoutATeam", nullptr, 3, nullptr, 0, true, true},
+                      CardCase{"TournamentWithoutANation", nullptr, 4, nullptr, 0, true, true},
+                      CardCase{"SeasonWithoutAClub", nullptr, 5, nullptr, 0, true, true},
+                      CardCase{"VuDQualified", "vud-qualified", 2, "copa_stage_tournament", 0, false, false},
+                      CardCase{"ZeriQualified", "zeri-qualified", 3, "copa_stage_tournament", 0, false, false},
+                      CardCase{"TournamentFirstStage", "tournament-start", 4, "tournament_stage0", 0, false, false},
+                      CardCase{"TournamentFinal", "tournament-final", 4, "tournament_stage3", 0, false, false},
+                      CardCase{"TournamentWon", "tournament-won", 4, "label_completed", 0, false, false},
+                      CardCase{"SeasonFirstMatchday", "season-start", 5, "matchday", 1, false, false},
+                      CardCase{"SeasonLastMatchday", "season-last-round", 5, "matchday", 9, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<pw::Vector2> Places(ModesUI* s) {
+  std::vector<pw::Vector2> out;
+  for (int i = 0; i < ModesUI::NumCards; ++i)
+    out.push_back(s->Card(i) ? s->Card(i)->GetComponent<pw::ui::RectTransform>()->anchoredPosition() : pw::Vector2{});
+  return out;
+}
+
+// The completed order: the career card in the last slot, every other one a slot to the left.
+std::vector<pw::Vector2> CompletedOrder(const std::vector<pw::Vector2>& first) {
+  std::vector<pw::Vector2> out(first.size());
+  for (size_t i = 0; i < first.size(); ++i) out[i] = i == 0 ? first.back() : first[i - 1];
+  return out;
+}
+
+TEST(Strip, TheFirstShowAfterTheCareerUnlocksTheOtherFiveModesInTurn) {
+  MenuFixture f;
+  BootFinished(f, nullptr);
+  for (const char* key : {"unlockDailyChallenges", Core::UnlockCopaKey, Core::UnlockVuDKey, "unlockTournament", "unlockSeason"})
+    pw::Prefs::Current().SetInt(key, 1);
+  pw::Prefs::Current().Flush();
+  f.Restart();
+  MainMenu* m = f.Boot(20);
+  ModesUI* s = Strip(m);
+  const std::vector<pw::Vector2> first = Places(s);  // left in the layout's order
+  m->CareerClicked(false);
+  f.te.Frames(2);
+  EXPECT_TRUE(s->BlockInput());
+  const pw::Vector2 content = s->scrollRect->content->anchoredPosition();
+  for (int i = 0; i < 600 && s->BlockInput(); ++i) f.te.Frames(1);
+  EXPECT_FALSE(s->BlockInput());
+  EXPECT_EQ(Unlocks(f), (Strings{"daily_challenges", "zeri", "vud", "tournament", "season"}));
+  for (const char* key : {"unlockDailyChallenges", Core::UnlockCopaKey, Core::UnlockVuDKey, "unlockTournament", "unlockSeason"})
+    EXPECT_EQ(Stored(key), 0) << key;
+  EXPECT_EQ(s->Card(0)->bottomText->text(), Vud::Get("label_completed"));
+  EXPECT_EQ(Places(s), CompletedOrder(first));
+  EXPECT_NE(s->scrollRect->content->anchoredPosition(), content);  // brought the daily card into view
+  for (int i = 0; i < ModesUI::NumCards; ++i) EXPECT_FALSE(s->Card(i)->Locked()) << i;
+  // The next menu lays the strip out in that order at once and unlocks nothing more.
+  f.Restart();
+  m = f.Boot(20);
+  EXPECT_EQ(Places(Strip(m)), CompletedOrder(first));
+  m->CareerClicked(false);
+  f.te.Frames(5);
+  EXPECT_TRUE(Unlocks(f).empty());
+}
 
 TEST(Strip, APressShrinksTheCardToNinetyFivePercentInATenthOfASecond) {
   MenuFixture f;

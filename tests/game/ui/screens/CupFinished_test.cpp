@@ -1,4 +1,6 @@
 // The competition-finished window's texts and achievement steps over seeded competitions.
+#include <optional>
+
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/Core.h"
@@ -6,7 +8,10 @@
 #include "game/devtools/DevProfiles.h"
 #include "game/progress/AchievementProgress.h"
 #include "game/progress/GenericPlayoffProgress.h"
+#include "game/progress/SeasonProgress.h"
+#include "game/progress/SeasonProgressTeam.h"
 #include "game/progress/TournamentProgress.h"
+#include "game/services/Localization.h"
 #include "game/services/Vud.h"
 #include "game/ui/screens/CupFinished.h"
 #include "game/ui/shell/MenuFixture.h"
@@ -65,6 +70,83 @@ INSTANTIATE_TEST_SUITE_P(
                       TournamentCase{"LostTheFinal", 3, false, true, "season_finish_prefix", "2."},
                       TournamentCase{"WonWithoutALoss", 3, true, false, "tournament_won", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Blanks one text of the current vocabulary for the test's length, as a language without it.
+class BlankText {
+ public:
+  explicit BlankText(const char* key) {
+    const LocalizationVocabulary* v = Vud::Current() ? Vud::Current()->Vocabulary() : nullptr;
+    for (int i = 0; v && i < v->TermsCount(); ++i)
+      if (LocalizationTerm* t = v->At(i); t && t->Key() == key) {
+        _term = t;
+        _old = t->Value();
+        t->SetValue("");
+      }
+  }
+  ~BlankText() {
+    if (_term) _term->SetValue(_old);
+  }
+  bool Found() const { return _term != nullptr; }
+
+ private:
+  LocalizationTerm* _term = nullptr;
+  std::string _old;
+};
+
+struct SeasonCase {
+  const char* name;
+  int position;  // 0: a club with no row in the table
+  bool blankAffix;
+  const char* shown;  // the number shown; empty: the win, no number
+  int top5, top3;
+};
+
+class SeasonTexts : public ::testing::TestWithParam<SeasonCase> {};
+
+TEST_P(SeasonTexts, ShowThePlaceAndCountTheTopSteps) {
+  const SeasonCase& c = GetParam();
+  MenuFixture f;
+  DevProfiles::Find("season-last-round")->seed();
+  MainMenu* m = f.Boot(20);
+  auto* w = dynamic_cast<::CupFinished*>(m->cupFinishedWindow.Get());
+  ASSERT_TRUE(w && m->GetSeasonProgress());
+  int club = 99999;
+  for (SeasonProgressTeam* row : m->GetSeasonProgress()->Teams())
+    if (m->GetSeasonProgress()->GetPosition(row->ClubId()) == c.position) club = row->ClubId();
+  ASSERT_EQ(m->GetSeasonProgress()->GetPosition(club), c.position);
+  GameData::SetInt(Core::SelectedSeasonTeamIDKey, club);
+  std::optional<BlankText> blank;
+  if (c.blankAffix) {
+    blank.emplace("season_finish_affix");
+    ASSERT_TRUE(blank->Found());
+  }
+  const int complete = Steps(m, Core::AchievementSeasonCompleteId), top5 = Steps(m, Core::AchievementSeasonFinishTop5Id),
+            top3 = Steps(m, Core::AchievementSeasonFinishTop3Id);
+  ASSERT_TRUE(w->SetTexts(Core::TypeSeason));
+  EXPECT_EQ(Text(w->title), Vud::Get("season_complete"));
+  if (std::string(c.shown).empty()) {
+    EXPECT_EQ(Text(w->finalPos), Vud::Get("season_won"));
+    EXPECT_EQ(Text(w->mainText), Vud::Get("endgame_congrats"));
+    EXPECT_FALSE(Active(w->position));
+    EXPECT_FALSE(Active(w->affix));
+  } else {
+    EXPECT_EQ(Text(w->finalPos), Vud::Get("season_finish_prefix"));
+    EXPECT_EQ(Text(w->mainText), Vud::Get("endgame_nexttime"));
+    EXPECT_EQ(Text(w->position), c.shown);
+    EXPECT_EQ(Text(w->affix), c.blankAffix ? "" : Vud::Get("season_finish_affix"));
+  }
+  EXPECT_EQ(Steps(m, Core::AchievementSeasonCompleteId), complete + 1);
+  EXPECT_EQ(Steps(m, Core::AchievementSeasonFinishTop5Id), top5 + c.top5);
+  EXPECT_EQ(Steps(m, Core::AchievementSeasonFinishTop3Id), top3 + c.top3);
+}
+
+INSTANTIATE_TEST_SUITE_P(League, SeasonTexts,
+                         ::testing::Values(SeasonCase{"Champions", 1, false, "", 1, 1},
+                                           SeasonCase{"Third", 3, false, "3.", 1, 1},
+                                           SeasonCase{"Sixth", 6, false, "6.", 0, 0},
+                                           SeasonCase{"SixthWithoutAnAffix", 6, true, "6", 0, 0},
+                                           SeasonCase{"NotInTheTable", 0, false, "0.", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CupFinishedTexts, ADifferentZeriWinnerCountsOnceAndIsRemembered) {
   MenuFixture f;
