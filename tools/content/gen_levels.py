@@ -120,7 +120,7 @@ zeri.append({"name": "trophy", "id": 17, "copaLevelType": "Trophy", "previousNod
 write("Databases/copaLevels", {"levels": zeri})
 
 # VuD: team pick 1, practice levels 2-7, qualification 8, legs 9-14, final 15, trophy 16.
-VUD_PRACTICES = [(2, 36, "Score", ["Score", "Time"], 0, 0, (8, 14, 20)), (3, 37, "Score", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
+VUD_PRACTICES = [(2, 36, "Score", ["Score"], 0, 0, (800, 900, 950)), (3, 37, "Score", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
                  (4, 38, "Score", ["Goals", "Attempts"], 0, 8, (2, 4, 6)), (5, 39, "Score", ["Score", "Time"], 0, 0, (4, 7, 10)),
                  (6, 40, "Time", ["Time"], 0, 0, (65, 50, 40)), (7, 41, "Score", ["Score", "Attempts"], 0, 10, (4, 7, 9))]
 vud = [{"name": "team pick", "id": 1, "vudLevelType": "Interactive", "previousNode": 0, "title": "", "isLocalized": False}]

@@ -59,17 +59,7 @@ void MovementCareer2::SpawnInvader() {
   if (!p) return;
   p->SetPosition(at, true);
   p->SetAngle(-90.0f);
-  if (checkpointPrefab)
-    if (PratciseCheckpoint* z = checkpointPrefab(p->gameObject())) {
-      const float sx = p->transform().localScale().x;
-      const float inv = sx != 0.0f ? 1.0f / sx : 1.0f;
-      z->transform().SetLocalScale({inv, inv, inv});
-      z->transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
-      z->SetParent(this);
-      z->RedColors();
-      z->SetIntData(InvaderTag);
-      z->gameObject()->SetActive(true);
-    }
+  AttachZone(checkpointPrefab, p, InvaderTag);
   enemies.emplace_back(p);
   MiniGameTrace::Event(Name, "spawn", {{"x", at.x}, {"z", at.z}});
   StartRoutine(MoveInvader(pw::Ref<SoccerPlayer>(p), {TargetX, 0.0f, at.z}));

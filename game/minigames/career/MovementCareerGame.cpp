@@ -20,7 +20,7 @@ bool MovementCareerGame::IsPlayer(const pw::GameObject* go) const {
   return p && go && go == p->gameObject();
 }
 
-void MovementCareerGame::SetUp(const PratciseDefinition* def, int cameraPreset, bool special) {
+void MovementCareerGame::SetUp(const PratciseDefinition* def, int cameraPreset, bool special, bool hint, bool fluff) {
   _pratcise = Steps::Controller();
   _def = def;
   PratciseGame* game = _pratcise.Get();
@@ -41,9 +41,23 @@ void MovementCareerGame::SetUp(const PratciseDefinition* def, int cameraPreset, 
   DrillControls c;
   c.special = special;
   Steps::SetupControls(game, c, p);
-  Steps::ShowBubbles(game, def, bubbleFocusPoint, true, false);
+  Steps::ShowBubbles(game, def, bubbleFocusPoint, true, hint);
   ChallengeSteps::ArrowsAtHalf(Arrows());
-  if (game) game->PratciseFluff(0);
+  if (game && fluff) game->PratciseFluff(0);
+}
+
+PratciseCheckpoint* MovementCareerGame::AttachZone(const std::function<PratciseCheckpoint*(pw::GameObject*)>& prefab,
+                                                   SoccerPlayer* carrier, int tag) {
+  PratciseCheckpoint* z = prefab && carrier ? prefab(carrier->gameObject()) : nullptr;
+  if (!z) return nullptr;
+  const float sx = carrier->transform().localScale().x;
+  if (sx > 0.0f) z->transform().SetLocalScale(pw::Vector3(1.0f / sx));
+  z->transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
+  z->SetParent(this);
+  z->RedColors();
+  z->SetIntData(tag);
+  z->gameObject()->SetActive(true);
+  return z;
 }
 
 Steps::Players MovementCareerGame::MakeOpponents(int count) {

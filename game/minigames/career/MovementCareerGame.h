@@ -35,9 +35,13 @@ class MovementCareerGame : public PratciseWithEmotions {
 
  protected:
   // Set-up 1, 2, 4 (the user under teamA; teamB set up as the away side on the right when
-  // present), 5 to 12 on the camera preset with the stick unlocked and the marker hidden, the
-  // arrows at half, 13.
-  void SetUp(const PratciseDefinition* def, int cameraPreset, bool special);
+  // present), 5 to 12 on the camera preset with the stick unlocked and the marker hidden (the
+  // hint bubble set up too when `hint`), the arrows at half, 13 (decoration set 0) when `fluff`.
+  void SetUp(const PratciseDefinition* def, int cameraPreset, bool special, bool hint = false, bool fluff = true);
+  // An invader's zone from `prefab` under him: its own size whatever his scale, just above his
+  // feet, red, tagged `tag`, reporting to this game and switched on.
+  PratciseCheckpoint* AttachZone(const std::function<PratciseCheckpoint*(pw::GameObject*)>& prefab,
+                                 SoccerPlayer* carrier, int tag);
   // Opponents from the footballer template under teamB, bound to it, shirt numbers from 2.
   CareerDrillSteps::Players MakeOpponents(int count);
   // Stopped (forced), on the start anchor with its yaw, the ball given back when he lacks it.

@@ -192,10 +192,13 @@ Problems CheckObstacleRunCareer2(PratciseData* d) {
 
 }  // namespace
 
+void RegisterZoneRunGames();
+
 void RegisterChallengeMiniGames() {
   using T = LevelChallengeType;
   MiniGameCatalog::Add({ObstacleFieldRun::Name, BuildObstacleFieldRun, {T::Time, T::Score}, {}, CheckObstacleFieldRun});
   MiniGameCatalog::Add({ObstacleRunCareer::Name, BuildObstacleRunCareer, {T::Attempts},
                         {{T::Attempts, LevelChallengeTypeFlag::Goals}}, CheckObstacleRunCareer});
   MiniGameCatalog::Add({ObstacleRunCareer2::Name, BuildObstacleRunCareer2, {T::Time, T::Score}, {}, CheckObstacleRunCareer2});
+  RegisterZoneRunGames();
 }

@@ -1,0 +1,150 @@
+#include "game/minigames/challenge/PianoTilesCareer.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/Core.h"
+#include "game/match/Ball.h"
+#include "game/minigames/career/MiniGameTrace.h"
+#include "game/practice/PratciseCheckpoint.h"
+#include "game/practice/PratciseGame.h"
+
+namespace {
+bool Apart(int a, int b) { return std::abs(a - b) >= 2; }
+
+void MarkerAlpha(pw::GameObject* marker, float a) {
+  if (!marker) return;
+  std::vector<pw::SpriteRenderer*> sprites;
+  marker->GetComponentsInChildren<pw::SpriteRenderer>(sprites, true);
+  for (pw::SpriteRenderer* s : sprites) s->color.a = a;
+}
+}  // namespace
+
+int PianoTilesCareer::DrawLane() { return pw::Random::IntInclusive(0, Lanes - 1); }
+
+void PianoTilesCareer::Init(const PratciseDefinition*) {
+  ChallengeSteps::ReadChallenge(*this);
+  tiles.clear();
+  RunnerSetup s;
+  s.cameraPreset = Core::CameraModeHigherNoTiltWithOffset;
+  s.speedCap = 0.85f;
+  s.controls.special = true;
+  SetUpRunner(s);
+  MarkerAlpha(tileSpawnA.Get(), 0.5f);
+  MarkerAlpha(tileSpawnB.Get(), 0.5f);
+}
+
+void PianoTilesCareer::ClearTiles() {
+  for (auto& t : tiles)
+    if (t) pw::Destroy(t->gameObject());
+  tiles.clear();
+  nextIndexA = nextIndexB = -1;
+}
+
+void PianoTilesCareer::Restart(bool first) {
+  RestartPlayerPosition();
+  if (first) ChallengeSteps::WaitForFirstTap(*this, true, Arrows());
+  else Play();
+  ChallengeSteps::ResetCounters(*this, StartScore);
+  if (PratciseCheckpoint* e = endCheckpoint.Get()) e->WhiteColors();
+  ClearTiles();
+  for (float x : FirstRows) SpawnCheckpoint(true, x);
+}
+
+void PianoTilesCareer::Play() {
+  ChallengeSteps::Play(*this, true, Arrows());
+  blockAll = false;
+}
+
+void PianoTilesCareer::SpawnCheckpoint(bool spawnAtPos, float posX) {
+  if (nextIndexA == -1) nextIndexA = DrawLane();
+  if (nextIndexB == -1) do nextIndexB = DrawLane(); while (!Apart(nextIndexB, nextIndexA));
+  const float x = spawnAtPos ? posX : NewRowX;
+  for (int lane : {nextIndexA, nextIndexB}) {
+    CreateTile({x, 0.0f, LaneZ(lane)});
+    MiniGameTrace::Event(Name, "spawn", {{"x", x}, {"z", LaneZ(lane)}});
+  }
+  // The next row keeps off both lanes just used; its own two lanes stay apart.
+  const int usedA = nextIndexA, usedB = nextIndexB;
+  do indexA = DrawLane(); while (indexA == usedA || indexA == usedB);
+  do indexB = DrawLane(); while (!Apart(indexB, indexA) || indexB == usedA || indexB == usedB);
+  nextIndexA = indexA;
+  nextIndexB = indexB;
+  if (pw::GameObject* m = tileSpawnA.Get()) m->transform().SetLocalPosition({MarkerX, 0.0f, LaneZ(nextIndexA)});
+  if (pw::GameObject* m = tileSpawnB.Get()) m->transform().SetLocalPosition({MarkerX, 0.0f, LaneZ(nextIndexB)});
+}
+
+PratciseCheckpoint* PianoTilesCareer::CreateTile(const pw::Vector3& localPos) {
+  pw::GameObject* parent = tileParent.Get();
+  PratciseCheckpoint* t = checkpointPrefab ? checkpointPrefab(parent ? parent : gameObject()) : nullptr;
+  if (!t) return nullptr;
+  t->transform().SetLocalPosition(localPos);
+  t->SetParent(this);
+  t->RedColors();
+  t->SetIntData(-1);
+  t->SetAlpha(1.0f, 0.5f, 1.0f);
+  t->gameObject()->SetActive(true);
+  tiles.emplace_back(t);
+  return t;
+}
+
+void PianoTilesCareer::MoveCheckpoints(float dt) {
+  // By index: a row made for the last tile joins the list and moves in the same pass.
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    PratciseCheckpoint* t = tiles[i].Get();
+    if (!t) continue;
+    pw::Transform& tr = t->transform();
+    tr.SetLocalPosition(tr.localPosition() - tr.localRotation() * pw::Vector3(tileSpeed * dt, 0.0f, 0.0f));
+    if (i + 1 == tiles.size() && tr.localPosition().x < NextRowWhen) SpawnCheckpoint(true, NewRowX);
+  }
+  for (size_t i = 0; i < tiles.size();) {
+    PratciseCheckpoint* t = tiles[i].Get();
+    if (!t || t->transform().localPosition().x < RemoveX) {
+      if (t) pw::Destroy(t->gameObject());
+      tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(i));  // the next tile moves into i
+    } else {
+      ++i;
+    }
+  }
+}
+
+void PianoTilesCareer::Update() {
+  if (blockAll) return;
+  const float dt = pw::Time::deltaTime();
+  if (_b && !_b->HasOwner()) {
+    MiniGameTrace::Event(Name, "ball_lost");
+    Fail();
+  }
+  if (ChallengeSteps::TimerStep(*this, dt)) {
+    MiniGameTrace::Event(Name, "time_up", {{"timer", _timer}});
+    Fail();
+  }
+  MoveCheckpoints(dt);
+}
+
+void PianoTilesCareer::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) {
+  if (blockAll || !checkpoint || !IsPlayer(soccerPlayer)) return;
+  const int tag = checkpoint->IntData();
+  MiniGameTrace::Zone(Name, checkpoint, soccerPlayer, tag == 2 ? "finish" : tag == -1 ? "penalty" : tag == -2 ? "fail" : "none");
+  switch (tag) {
+    case -2: Fail(); break;
+    case -1:
+      // Time levels lose 5 s; every other type spends 50 of its budget and fails at 0.
+      if (ChallengeSteps::Hazard(*this, checkpoint, true) ||
+          (_challengeType != LevelChallengeType::Time && _score <= 0))
+        Fail();
+      break;
+    case 2:
+      Success();
+      checkpoint->GreenColors(false);
+      break;
+    default: break;
+  }
+}
+
+void PianoTilesCareer::Success() { ChallengeSteps::ReportFinal(*this, blockAll, true, true, true, [this] { StopRunner(); }); }
+void PianoTilesCareer::Fail() { ChallengeSteps::ReportFinal(*this, blockAll, false, true, true, [this] { StopRunner(); }); }
