@@ -42,6 +42,7 @@ struct StadiumSide {
   Marker kickinPositionGoalie;
   StadiumCorner bottomCorner;
   StadiumCorner topCorner;
+  Marker goalFrame;  // posts, bar and net of this half's goal (beside the goal object)
 
   ::Branka* Branka() const { return branka.Get(); }
   float PenaltyZ() const { return penaltyZ; }

@@ -69,32 +69,36 @@ void BuildHalf(Stadium* stadium, FieldSide side, pw::Transform* root, const std:
   goal->brankarSpot = spot;
   half.branka = goal;
 
-  // Posts, bar and net stop the ball; the net ripples.
+  // Posts, bar and net stop the ball; the net ripples. They stand under one object of their
+  // own beside the goal object, so a set piece can take the whole frame out of a camera's view.
+  auto* frameGo = pw::GameObject::Create("GoalFrame" + tag, root);
+  half.goalFrame = frameGo;
+  pw::Transform* fr = &frameGo->transform();
   const float line = s * HalfLength;
   const float postZ = GoalHalfWidth + PostThickness * 0.5f;
-  Box("PostTop" + tag, root, {line + s * PostThickness * 0.5f, GoalHeight * 0.5f, postZ},
+  Box("PostTop" + tag, fr, {line + s * PostThickness * 0.5f, GoalHeight * 0.5f, postZ},
       {PostThickness, GoalHeight, PostThickness}, MatchLayers::Goal, false, frame);
-  Box("PostBottom" + tag, root, {line + s * PostThickness * 0.5f, GoalHeight * 0.5f, -postZ},
+  Box("PostBottom" + tag, fr, {line + s * PostThickness * 0.5f, GoalHeight * 0.5f, -postZ},
       {PostThickness, GoalHeight, PostThickness}, MatchLayers::Goal, false, frame);
-  Box("Bar" + tag, root, {line + s * PostThickness * 0.5f, GoalHeight + PostThickness * 0.5f, 0.0f},
+  Box("Bar" + tag, fr, {line + s * PostThickness * 0.5f, GoalHeight + PostThickness * 0.5f, 0.0f},
       {PostThickness, PostThickness, 2.0f * postZ + PostThickness}, MatchLayers::Goal, false, frame);
   auto netMat = std::make_shared<pw::PhysicMaterial>();
   netMat->name = "Net";
   netMat->bounciness = 0.05f;
   netMat->dynamicFriction = netMat->staticFriction = 0.9f;
   netMat->bounceCombine = pw::PhysicMaterialCombine::Minimum;
-  Box("NetBack" + tag, root, {s * (HalfLength + GoalDepth + 0.3f), GoalHeight * 0.5f, 0.0f},
+  Box("NetBack" + tag, fr, {s * (HalfLength + GoalDepth + 0.3f), GoalHeight * 0.5f, 0.0f},
       {0.2f, GoalHeight + 0.3f, 2.0f * GoalHalfWidth + 0.6f}, MatchLayers::Goal, false, netMat);
-  Box("NetRoof" + tag, root, {s * (HalfLength + GoalDepth * 0.5f + 0.15f), GoalHeight + 0.25f, 0.0f},
+  Box("NetRoof" + tag, fr, {s * (HalfLength + GoalDepth * 0.5f + 0.15f), GoalHeight + 0.25f, 0.0f},
       {GoalDepth + 0.3f, 0.1f, 2.0f * GoalHalfWidth + 0.6f}, MatchLayers::Goal, false, netMat);
   for (float zs : {1.0f, -1.0f})
-    Box("NetSide" + tag, root, {s * (HalfLength + GoalDepth * 0.5f + 0.15f), GoalHeight * 0.5f, zs * (postZ + 0.15f)},
+    Box("NetSide" + tag, fr, {s * (HalfLength + GoalDepth * 0.5f + 0.15f), GoalHeight * 0.5f, zs * (postZ + 0.15f)},
         {GoalDepth + 0.3f, GoalHeight + 0.3f, 0.1f}, MatchLayers::Goal, false, netMat);
   auto* netGo = pw::GameObject::Create("Net" + tag, root);
   auto* net = netGo->AddComponent<ZadnaSiet>();
   net->goal = PlaceMarker("NetRef" + tag, root, {line, 0.0f, 0.0f});
   net->leftSide = side == FieldSide::Left;
-  net->_mat = BuildGoalVisuals(s, root, {HalfLength, HalfWidth, PenaltyLine, PenaltyHalfWidth, GoalHalfWidth,
+  net->_mat = BuildGoalVisuals(s, fr, {HalfLength, HalfWidth, PenaltyLine, PenaltyHalfWidth, GoalHalfWidth,
                                               GoalHeight, GoalDepth, PostThickness});
   goal->zadnaSiet = net;
 

@@ -193,12 +193,13 @@ KicksCareer3::KicksCareer3() {
 void KicksCareer3::Init(const PratciseDefinition* def) {
   PratciseGame* game = Steps::Controller();
   if (game) InitParticles(Anchors(sparks), game->celebrationParticlesTemplate);
-  if (Stadium* s = Stadium::Instance())
-    // Our goal object holds the frame and net itself; its parent is the whole pitch.
-    if (Branka* g = s->Branka(FieldSide::Right)) {
-      branka = g->gameObject();
-      branka->SetActive(false);
-    }
+  // The keeper kicks from his own goal line with the camera behind him: the Right goal, its
+  // frame and net are out of the way until the ball is in play.
+  if (Stadium* s = Stadium::Instance()) {
+    if (Branka* g = s->Branka(FieldSide::Right)) branka = g->gameObject();
+    goalFrame = s->Side(FieldSide::Right).goalFrame;
+  }
+  ShowGoal(false);
   kick.Init(game);
   _player = kick.Players();
   if (brankarShadowPrefab && kick.attackingTeam)
@@ -228,7 +229,7 @@ void KicksCareer3::Restart(bool first) {
   }
   fail = false;
   checkpointInt = 0;
-  if (branka) branka->SetActive(false);
+  ShowGoal(false);
   if (Ball* b = kick.TheBall(); b && b->body) b->body->SetObtainColliderEnabled(true);
   if (first) WaitForTap(game, true);
   else Play();
@@ -237,14 +238,14 @@ void KicksCareer3::Restart(bool first) {
 
 void KicksCareer3::Next() {
   PratciseGame* game = kick.Game();
-  if (kick.CanSwitch() && game && game->Mode() == PratciseGameMode::FreeKick && branka) branka->SetActive(false);
+  if (kick.CanSwitch() && game && game->Mode() == PratciseGameMode::FreeKick) ShowGoal(false);
   if (kick.Next()) TraceNext(Name, game);
 }
 
 void KicksCareer3::Update() {
   PratciseGame* game = kick.Game();
   if (kick.Blocked() || !game || game->Mode() != PratciseGameMode::Normal) return;
-  if (branka && !branka->activeSelf()) branka->SetActive(true);
+  if (!GoalShown()) ShowGoal(true);
   if (fail) return;
   if (!kick.BallStoppedInPlay()) return;
   if (checkpointInt > 0) Success();
@@ -272,6 +273,15 @@ void KicksCareer3::UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::GameOb
 
 void KicksCareer3::CheckFlags(bool goal, bool behindGoal, bool aut) {
   if (goal || behindGoal || aut) Fail();
+}
+
+void KicksCareer3::ShowGoal(bool shown) {
+  for (pw::GameObject* go : {branka.Get(), goalFrame.Get()})
+    if (go) go->SetActive(shown);
+}
+
+bool KicksCareer3::GoalShown() const {
+  return (!branka || branka->activeSelf()) && (!goalFrame || goalFrame->activeSelf());
 }
 
 void KicksCareer3::Block() {

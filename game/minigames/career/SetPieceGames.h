@@ -93,6 +93,8 @@ class KicksCareer3 : public PratciseWithEmotions {
   int CheckpointInt() const { return checkpointInt; }
   bool Failed() const { return fail; }
   pw::GameObject* Goal() const { return branka.Get(); }
+  // The Right goal's posts, bar and net, built beside the goal object: out with it while aiming.
+  pw::GameObject* GoalFrame() const { return goalFrame.Get(); }
 
   SetPieceKick kick;
   KeeperShadowTemplate brankarShadowPrefab;
@@ -103,7 +105,9 @@ class KicksCareer3 : public PratciseWithEmotions {
 
  private:
   void Block();
-  pw::Ref<pw::GameObject> branka;
+  void ShowGoal(bool shown);
+  bool GoalShown() const;
+  pw::Ref<pw::GameObject> branka, goalFrame;
   bool fail = false;
   int checkpointInt = 0;
 };

@@ -2,9 +2,13 @@
 // The Right goal's mouth is at x = 50, 7.32 m wide and 2.44 m high; zones "in the goal" stand
 // just behind the line, inside the net.
 #include <string>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "game/match/Team.h"
 #include "game/minigames/MiniGameCatalog.h"
 #include "game/minigames/career/CourseProps.h"
@@ -46,8 +50,11 @@ PratciseData* BuildShootingPratcise(pw::GameObject* go) {
   auto* g = go->AddComponent<ShootingPratcise>();
   g->teamA = CourseProps::TeamObject("TeamA", go, true);
   g->teamB = CourseProps::TeamObject("TeamB", go, false);
-  g->playerPos = CourseProps::Anchor("PlayerPos", go, {10.0f, 0.0f, 0.0f}, 90.0f);
-  g->ballPos = CourseProps::Anchor("BallPos", go, {18.0f, 0.0f, 8.0f});
+  // The default camera follows the loose ball and leans well towards the goal it looks at, so
+  // the footballer starts between the ball and the shooting zone, facing the ball: all three
+  // are in the picture from the first frame.
+  g->playerPos = CourseProps::Anchor("PlayerPos", go, {16.0f, 0.0f, 12.0f}, -135.0f);
+  g->ballPos = CourseProps::Anchor("BallPos", go, {12.0f, 0.0f, 8.0f});
   g->shootCheckpoint = GameZone("ShootZone", go, g, {30.0f, 0.0f, 0.0f}, 1, {12.0f, 14.0f});
   g->leftSide = GameZone("LeftSide", go, g, {NetX, 0.0f, 1.83f}, 2, {1.4f, 3.66f});
   g->rightSide = GameZone("RightSide", go, g, {NetX, 0.0f, -1.83f}, 2, {1.4f, 3.66f});
@@ -113,6 +120,17 @@ PratciseData* BuildShootingCareer3(pw::GameObject* go) {
   // Stood up to face the shooter: its trigger reaches out of the mouth towards him.
   t->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
   t->SetParent(g);
+  // A target board over the zone's square, so the shooter reads it from his spot: white and red
+  // rings on the zone's plane, the zone's bright frame around them.
+  int ring = 0;
+  for (auto [inner, outer, c] : {std::tuple{0.0f, 0.35f, pw::Color(0.9f, 0.1f, 0.1f)},
+                                 std::tuple{0.35f, 0.7f, pw::Color(1.0f, 1.0f, 1.0f)},
+                                 std::tuple{0.7f, 1.05f, pw::Color(0.9f, 0.1f, 0.1f)}}) {
+    pw::GameObject* r = pw::GameObject::Create("Ring" + std::to_string(ring), &t->transform());
+    r->transform().SetLocalPosition({0.0f, 0.04f + 0.005f * static_cast<float>(ring++), 0.0f});
+    r->AddComponent<pw::MeshRenderer>(pw::Mesh::Ring(inner, outer, 40), pw::Material::Create(pw::ShaderKind::Unlit, c));
+  }
+  t->SetAlpha(1.0f, 0.6f, 1.0f);
   g->targetCheckpoint = t;
   return g;
 }

@@ -129,8 +129,13 @@ TEST(KicksCareer3, TheGoalKickMustRestInTheActiveZone) {
   // Before the first tap the guard holds.
   g->CheckFlags(true, false, false);
   EXPECT_TRUE(level.rig.Reports().empty());
+  // The keeper kicks from his goal line with the camera behind him: the whole goal, frame and
+  // net too, is out of the picture while he aims.
+  ASSERT_NE(g->GoalFrame(), nullptr);
   EXPECT_FALSE(g->Goal()->activeSelf());
+  EXPECT_FALSE(g->GoalFrame()->activeInHierarchy());
   level.Tap();
+  EXPECT_FALSE(g->GoalFrame()->activeInHierarchy());
   pw::GameObject* ballBody = Ball::Instance()->gameObject();
   PratciseCheckpoint* zone = g->checkpoints[0].Get();
   EXPECT_TRUE(zone->gameObject()->activeSelf());
@@ -146,6 +151,7 @@ TEST(KicksCareer3, TheGoalKickMustRestInTheActiveZone) {
   level.rig.Frames(70);
   EXPECT_EQ(level.rig.Successes(), 1);
   EXPECT_TRUE(g->Goal()->activeSelf());
+  EXPECT_TRUE(g->GoalFrame()->activeInHierarchy());
   // Rolled through: fails as it leaves.
   level.Tap();
   g->Next();

@@ -96,6 +96,47 @@ TEST(ShootingCareer1, AFreeBallFailsWhenStillOrAfterThreeSecondsAndTheAimLineFol
   EXPECT_EQ(level.rig.Successes(), 0);
 }
 
+TEST(ShootingCareer1, AShotStillRollingAtThreeSecondsFailsAndAGoalBeforeItCounts) {
+  ShotLevel level(ShootingCareer1::Name);
+  auto* g = level.As<ShootingCareer1>();
+  ASSERT_NE(g, nullptr);
+  level.Tap();
+  // A long low shot away from the goal: it keeps rolling well past three seconds.
+  auto rollAway = [&] {
+    const pw::Vector3 at = level.ball()->transform().position();
+    level.rig.GiveBall(nullptr);
+    level.ball()->SetParent(nullptr);
+    level.ball()->PassTo({at.x - 45.0f, 0.0f, at.z}, 1.0f);
+  };
+  rollAway();
+  level.rig.Frames(30);
+  EXPECT_FALSE(g->aimLine->IsShown());  // off while the ball flies
+  EXPECT_TRUE(level.rig.Reports().empty());
+  int frames = 30;
+  while (level.rig.Reports().empty() && frames < 400) {
+    level.rig.Frame();
+    ++frames;
+  }
+  ASSERT_EQ(level.rig.Failures(), 1);
+  EXPECT_NEAR(frames, 180, 2);
+  bool timeUp = false;  // the time ran out, not a ball at rest
+  for (const auto& e : level.rig.TraceOf("minigame_event")) timeUp = timeUp || e.value("what", "") == "time_up";
+  EXPECT_TRUE(timeUp);
+  // The next attempt gives the ball back with the line; a goal at two seconds succeeds.
+  level.Tap();
+  level.rig.Frame();
+  EXPECT_TRUE(g->aimLine->IsShown());
+  EXPECT_FLOAT_EQ(g->FailTimer(), 3.0f);
+  rollAway();
+  level.rig.Frames(120);
+  EXPECT_EQ(level.rig.Reports().size(), 1u);
+  g->CheckFlags(true, false, false);
+  level.rig.Frame();
+  EXPECT_EQ(level.rig.Successes(), 1);
+  level.rig.Frames(90);  // the timer stops with the report
+  EXPECT_EQ(level.rig.Reports().size(), 2u);
+}
+
 TEST(ShootingPratcise, TheShotMustLeaveTheZoneForTheLitHalf) {
   ShotLevel level(ShootingPratcise::Name);
   auto* g = level.As<ShootingPratcise>();
