@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -111,6 +112,15 @@ void Engine::UnregisterComponent(Component* c) {
     objectsDirty_ = true;
   }
   c->registryIndex_ = static_cast<size_t>(-1);
+}
+
+LiveCounts Engine::liveCounts() const {
+  LiveCounts c;
+  for (const auto& o : objects_) c.objects += o ? 1 : 0;
+  for (const Component* k : components_) c.components += k ? 1 : 0;
+  c.routines = routines_.LiveCount();
+  c.subscriptions = Subscription::LiveCount();
+  return c;
 }
 
 void Engine::AddPendingStart(Component* c) { pendingStart_.emplace_back(c); }

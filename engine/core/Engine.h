@@ -48,6 +48,16 @@ struct FrameProfile {
   double Total() const { return fixedSteps + update + routines + animate + lateUpdate + rest; }
 };
 
+// What lives in an Engine between two frames; a long run compares these from one match to the
+// next to find leaks.
+struct LiveCounts {
+  size_t objects = 0;
+  size_t components = 0;
+  size_t routines = 0;
+  int64_t subscriptions = 0;  // process-wide (see Subscription::LiveCount)
+  bool operator==(const LiveCounts&) const = default;
+};
+
 class Engine {
  public:
   explicit Engine(EngineConfig cfg = {});
@@ -130,6 +140,7 @@ class Engine {
   void ScheduleDestroy(Object* o, float delay);
   void DestroyNow(Object* o);
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  LiveCounts liveCounts() const;
   void AddPendingStart(Component* c);
 
  private:

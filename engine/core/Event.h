@@ -1,6 +1,8 @@
 #pragma once
 // Multicast delegates. Subscribe returns an RAII Subscription that unsubscribes when dropped;
 // handlers may unsubscribe or subscribe others while the event is being raised.
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,7 +12,9 @@ namespace pw {
 class Subscription {
  public:
   Subscription() = default;
-  explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
+  explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {
+    if (cancel_) Live().fetch_add(1, std::memory_order_relaxed);
+  }
   Subscription(Subscription&& o) noexcept : cancel_(std::move(o.cancel_)) { o.cancel_ = nullptr; }
   Subscription& operator=(Subscription&& o) noexcept {
     if (this != &o) {
@@ -27,12 +31,20 @@ class Subscription {
     if (cancel_) {
       auto c = std::move(cancel_);
       cancel_ = nullptr;
+      Live().fetch_sub(1, std::memory_order_relaxed);
       c();
     }
   }
   bool Active() const { return static_cast<bool>(cancel_); }
+  // Subscriptions not yet dropped, in the whole process: a count that grows from one match to
+  // the next is a handler someone forgot to let go of.
+  static int64_t LiveCount() { return Live().load(std::memory_order_relaxed); }
 
  private:
+  static std::atomic<int64_t>& Live() {
+    static std::atomic<int64_t> live{0};
+    return live;
+  }
   std::function<void()> cancel_;
 };
 

@@ -163,6 +163,12 @@ void RoutineRunner::RunPhase(bool endOfFrame) {
   Sweep();
 }
 
+size_t RoutineRunner::LiveCount() const {
+  size_t n = 0;
+  for (const auto& t : tasks_) n += !t->stopped && !t->done ? 1 : 0;
+  return n;
+}
+
 void RoutineRunner::Sweep() {
   if (!sweepNeeded_ || inPhase_) return;
   // A task still on the stack (it stopped its own owner) is destroyed on a later sweep.

@@ -19,6 +19,8 @@ class RoutineRunner {
   // At the frame's end: resumes routines waiting for the end of frame.
   void RunEndOfFramePhase();
   size_t Count() const { return tasks_.size(); }
+  // Routines neither finished nor stopped.
+  size_t LiveCount() const;
   uint64_t PhaseMarker() const { return phase_; }
   void Clear();
 
