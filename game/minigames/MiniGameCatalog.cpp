@@ -9,6 +9,7 @@
 void RegisterCareerMiniGames();
 void RegisterChallengeMiniGames();
 void RegisterShootingMiniGames();
+void RegisterFreeKickChallengeMiniGames();
 
 namespace {
 std::vector<MiniGameEntry>& Entries() {
@@ -82,6 +83,7 @@ void RegisterAll() {
   RegisterCareerMiniGames();
   RegisterChallengeMiniGames();
   RegisterShootingMiniGames();
+  RegisterFreeKickChallengeMiniGames();
 }
 
 }  // namespace MiniGameCatalog

@@ -25,6 +25,8 @@ PRACTICES = {
     # Shooting and set-piece games added later (ids are never renumbered).
     58: ("ShootingCareer3", 1, 0, 3, 10), 59: ("ShootingCareer4", 1, 0, 3, 10), 60: ("KicksCareer2", 2, 0, 3, 10),
     61: ("KicksCareer2Keeping", 2, 0, 3, 10), 62: ("KicksCareer3", 2, 0, 3, 10), 63: ("PenaltyPratciseKeeping", 2, 0, 3, 10),
+    # Free-kick challenges: the cone rack and the target grid.
+    48: ("TargetShootCareer3", 2, 0, 3, 10), 49: ("TargetShootCareer4", 2, 0, 3, 10),
     50: ("", 2, 2, 1, 1), 51: ("", 2, 3, 1, 1), 52: ("", 2, 4, 1, 1), 53: ("", 2, 5, 1, 1), 54: ("", 2, 6, 1, 1),
 }
 PRACTICE_MATCHES = [
@@ -78,11 +80,16 @@ def ranks(kind, a, b, c, rewards=(0, 0, 0)):
 # Daily challenges: (id, practice, type, flags, objectives, attempts, thresholds).
 CHALLENGES = [
     (1, 24, "Time", ["Time"], 0, 0, (60, 45, 35)), (2, 25, "Time", ["Time"], 0, 0, (50, 40, 32)),
-    (3, 26, "Score", ["Score", "Attempts"], 0, 10, (3, 6, 9)), (4, 27, "Score", ["Score", "Attempts"], 0, 10, (300, 600, 900)),
+    # 3: the four lit targets against the clock (a Score row would never end a shot).
+    (3, 26, "Time", ["Time"], 0, 0, (60, 40, 25)), (4, 27, "Score", ["Score", "Attempts"], 0, 10, (300, 600, 900)),
     (5, 28, "Score", ["Score", "Time"], 0, 0, (4, 8, 12)), (6, 29, "Score", ["Score", "Time"], 0, 0, (10, 20, 30)),
     (7, 30, "Time", ["Time"], 0, 0, (40, 32, 26)), (8, 31, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
     (9, 32, "Score", ["Goals", "Attempts"], 0, 10, (3, 5, 7)), (10, 33, "Score", ["Score", "Time"], 0, 0, (5, 10, 15)),
     (11, 34, "Score", ["Goals", "Time"], 0, 0, (4, 7, 10)), (12, 35, "Score", ["Score", "Attempts"], 0, 5, (10, 20, 30)),
+    # 13: five shots at a fresh cone rack each; 14: the whole grid lit against the clock; 15: ten
+    # shots at the drifting target, ranked by hits (the game itself reports 0).
+    (13, 48, "Score", ["Score", "Attempts"], 0, 5, (150, 300, 450)), (14, 49, "Time", ["Time"], 0, 0, (90, 60, 40)),
+    (15, 41, "Attempts", ["Goals", "Attempts"], 0, 10, (2, 4, 6)),
     # Outside the ids 1 to 15 that the cycles draw from.
     (18, 44, "Time", ["Time"], 0, 0, (60, 45, 30)),
 ]
@@ -122,7 +129,7 @@ write("Databases/copaLevels", {"levels": zeri})
 # VuD: team pick 1, practice levels 2-7, qualification 8, legs 9-14, final 15, trophy 16.
 VUD_PRACTICES = [(2, 36, "Score", ["Score"], 0, 0, (800, 900, 950)), (3, 37, "Score", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
                  (4, 38, "Score", ["Goals", "Attempts"], 0, 8, (2, 4, 6)), (5, 39, "Score", ["Score", "Time"], 0, 0, (4, 7, 10)),
-                 (6, 40, "Time", ["Time"], 0, 0, (65, 50, 40)), (7, 41, "Score", ["Score", "Attempts"], 0, 10, (4, 7, 9))]
+                 (6, 40, "Time", ["Time"], 0, 0, (65, 50, 40)), (7, 41, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7))]
 vud = [{"name": "team pick", "id": 1, "vudLevelType": "Interactive", "previousNode": 0, "title": "", "isLocalized": False}]
 for (lvl, p, t, f, o, a, th) in VUD_PRACTICES:
     vud.append({"name": "vud %d" % lvl, "id": lvl, "pratciseId": p, "title": "", "isLocalized": True, "type": t, "typeFlag": f,

@@ -10,6 +10,7 @@
 #include "game/players/PlayerInputManager.h"
 #include "game/players/PowerBooster.h"
 #include "game/players/SoccerPlayer.h"
+#include "game/players/TackleIndicators.h"
 #include "game/practice/PratciseBubble.h"
 #include "game/practice/PratciseGame.h"
 
@@ -116,6 +117,9 @@ void SetPieceKick::RestartPlayerPositions() {
   }
   if (options.arrowOffAfterStop)
     if (AbstractController* c = p->Controller()) c->EnableArrow(false);
+  if (options.ringsOffAfterStop)
+    if (AbstractController* c = p->Controller())
+      if (TackleIndicators* t = c->Indicators()) t->Hide();
   if (playerPosition) {
     p->SetPosition(playerPosition->transform().position(), true);
     p->SetAngle(playerPosition->transform().eulerAngles().y);

@@ -32,6 +32,7 @@ struct SetPieceOptions {
   AfterKick after = AfterKick::PlayOn;
   bool arrowOffAfterStop = false;  // the kicker's direction arrow off once placed (goal kicks)
   bool stopTeamOnBlock = true;     // penalties stop nobody
+  bool ringsOffAfterStop = false;  // the kicker's tackler and tacklee rings off once placed
 };
 
 class SetPieceKick {
