@@ -110,8 +110,8 @@ TEST_F(ResultScreenTest, RowsAndHeaderByTypeAndTheTimeOfATimeChallenge) {
   screen->SetValues(::GameType::DailyChallenge, Daily(1), Data(48.0f), false, false);
   EXPECT_TRUE(Rows().empty());  // a lost Time challenge shows no time
 
-  // Daily 3: Score with attempts.
-  screen->SetValues(::GameType::DailyChallenge, Daily(3), Data(0, 7, 0, 4), true, false);
+  // Daily 4: Score with attempts.
+  screen->SetValues(::GameType::DailyChallenge, Daily(4), Data(0, 7, 0, 4), true, false);
   EXPECT_EQ(Rows(), (std::vector<std::string>{T("pratcise_attempts") + "=4/10", T("challenge_type_score") + "=7"}));
   // Daily 8: goals counted in attempts.
   screen->SetValues(::GameType::DailyChallenge, Daily(8), Data(0, 0, 5, 9), true, false);
