@@ -30,6 +30,7 @@
 #include "game/players/ai/TeamAI.h"
 #include "game/services/AudioManager.h"
 #include "game/services/SoundSetting.h"
+#include "game/match/ui/PauseWindow.h"
 
 namespace {
 const char* StateName(GameState s) {
@@ -484,6 +485,10 @@ void Game::ShowPauseUi() {
   ShowObject(horneUi.Get(), false);
   if (GameStats* s = _stats.Get()) s->AddPossessionOnPause();
   ScreenShowResult(false, false, false, true);
+  if (PauseWindow* p = pauseMenu.Get()) {
+    p->UpdateSoundsLabel();
+    p->Show();
+  }
   ScreenHideBanner();
   if (IMatchBubble* b = pratciseBubble.Get()) b->Hide();
 }
@@ -501,6 +506,7 @@ void Game::ResumeClicked() {
   if (windowFree && !TransitionAnimating() && adFinished()) {
     if (GameStats* s = _stats.Get()) s->StartLogging();
     ScreenHideResult();
+    if (PauseWindow* p = pauseMenu.Get()) p->Hide();
     if (_bannerWaitsForTap) ScreenShowBannerCanvas();
     ToggleGameUi(true);
     if (AudioManager* a = _audio.Get()) a->PlayRandomSoundOfType(SoundType::ButtonClick);

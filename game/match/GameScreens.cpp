@@ -11,6 +11,8 @@
 #include "game/match/Game.h"
 #include "game/match/GameInfo.h"
 #include "game/match/GameScore.h"
+#include "game/match/GameTime.h"
+#include "game/match/ui/FieldCanvas.h"
 #include "game/match/ui/GameResultWindow.h"
 #include "game/match/ui/GoalScorerCopa.h"
 #include "game/match/ui/TransitionScreen.h"
@@ -128,10 +130,29 @@ bool Game::ScreenBannerShowing() const {
   return b && b->IsShowing();
 }
 
-void Game::ScreenOverlayShow() { ShowObject(fieldOverlay.Get(), true); }
-void Game::ScreenOverlayFade() { ShowObject(fieldOverlay.Get(), false); }
+void Game::ScreenOverlayShow() {
+  if (FieldCanvas* f = fieldOverlay.Get()) f->ShowDefault();
+}
 
-void Game::UpdateOverlayScore() {}
+void Game::ScreenOverlayFade() {
+  if (FieldCanvas* f = fieldOverlay.Get(); f && !f->IsHidden()) f->HideAlphaOut();
+}
+
+void Game::UpdateOverlayScore() {
+  FieldCanvas* f = fieldOverlay.Get();
+  if (!f || !teamADef || !teamBDef) return;
+  GameScore* s = uiGameScore.Get();
+  const int h = s ? s->HomeScore() : 0, a = s ? s->AwayScore() : 0;
+  // The board names the side on each half: the teams change ends at half time.
+  GameTime* t = uiGameTime.Get();
+  if (t && t->IsSecondHalf()) {
+    f->SetHomeTeam(Logo(teamBDef, true), a);
+    f->SetAwayTeam(Logo(teamADef, true), h);
+  } else {
+    f->SetHomeTeam(Logo(teamADef, true), h);
+    f->SetAwayTeam(Logo(teamBDef, true), a);
+  }
+}
 
 void Game::ScreenSetupPenaltyTally(bool on) {
   if (GameScore* s = uiGameScore.Get()) {

@@ -38,6 +38,7 @@
 #include "game/match/MatchStats.h"
 #include "game/match/Stadium.h"
 #include "game/match/Weather.h"
+#include "game/match/ui/PauseWindow.h"
 #include "game/match/ui/GameResultWindow.h"
 #include "game/match/ui/MatchDay.h"
 #include "game/players/AbstractController.h"
@@ -287,9 +288,13 @@ pw::Routine Game::StartUp() {
   if (pw::GameObject* bg = bgEffect.Get()) bg->SetActive(false);
   if (pw::GameObject* bg = bgCanvas.Get()) bg->SetActive(false);
   _matchStats = std::make_shared<MatchStats>();
+  if (PauseWindow* p = pauseMenu.Get()) {
+    p->SetTeams(*teamADef, *teamBDef);
+    p->Setup();
+  }
   if (st) ShowObject(st->FieldEntryBanner().Get(), false);
   if (PenaltyArrow* arrow = penaltyArrow.Get()) arrow->Hide();
-  ShowObject(pauseMenu.Get(), false);
+  if (PauseWindow* p = pauseMenu.Get()) p->Hide();
   ScreenHideResult();
   ShowObject(tapToPlayUi.Get(), false);
   ShowObject(tapToContinueUi.Get(), false);
@@ -440,7 +445,7 @@ void Game::SetupCrowd() {
 
 void Game::BeforeLoadingMenu(bool finished) {
   ShowObject(tapToPlayUi.Get(), false);
-  ShowObject(pauseMenu.Get(), false);
+  if (PauseWindow* p = pauseMenu.Get()) p->Hide();
   ScreenHideResult();
   for (Team* t : {teamA.Get(), teamB.Get()})
     if (t) t->ForceStopAllPlayers();

@@ -29,7 +29,9 @@
 #include "game/players/PenaltyArrow.h"
 #include "game/players/TackleLine.h"
 #include "game/match/Team.h"
+#include "game/match/ui/FieldCanvas.h"
 #include "game/match/ui/GameResultWindow.h"
+#include "game/match/ui/PauseWindow.h"
 #include "game/match/ui/GoalScorerCopa.h"
 #include "game/match/ui/MatchUi.h"
 #include "game/match/ui/TransitionScreen.h"
@@ -180,6 +182,8 @@ void BuildMatchScene() {
   game->uiGameResultWindow->gameStats = game->_stats;
   game->goalScorerUi = pw::Ref<GoalScorerCopa>(MatchUi::BuildGoalBanner());
   game->transitionScreen = pw::Ref<TransitionScreen>(MatchUi::BuildTransitionScreen());
+  game->pauseMenu = pw::Ref<PauseWindow>(MatchUi::BuildPauseWindow());
+  game->fieldOverlay = pw::Ref<FieldCanvas>(MatchUi::BuildFieldCanvas());
   MatchUi::AddPenaltyRows(bar.score);
   ui::Canvas* confetti = ui::CreateCanvas("FinalKonfetti", 30);
   confetti->gameObject()->SetActive(false);

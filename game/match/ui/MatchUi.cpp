@@ -13,9 +13,11 @@
 #include "engine/ui/UiFactory.h"
 #include "game/match/GameBase.h"
 #include "game/match/GameScore.h"
+#include "game/match/ui/FieldCanvas.h"
 #include "game/match/ui/GameResultWindow.h"
 #include "game/match/ui/GoalScorerCopa.h"
 #include "game/match/ui/OnClipExit.h"
+#include "game/match/ui/PauseWindow.h"
 #include "game/match/ui/PenaltyAttempts.h"
 #include "game/match/ui/TransitionScreen.h"
 #include "game/services/Vud.h"
@@ -259,6 +261,101 @@ TransitionScreen* BuildTransitionScreen(int sortingOrder) {
   root->SetActive(true);
   canvas->SetEnabled(false);
   return t;
+}
+
+PauseWindow* BuildPauseWindow(int sortingOrder) {
+  ui::Canvas* canvas = ui::CreateCanvas("PauseWindow", sortingOrder);
+  GameObject* root = canvas->gameObject();
+  root->SetActive(false);
+  auto* w = root->AddComponent<PauseWindow>();
+  w->mainCanvas = canvas;
+
+  // A strip along the top edge, where the hidden top bar was, clear of the statistics panel.
+  ui::RectTransform* strip = ui::Place(ui::CreateUiObject("Strip", root), {0.5f, 1.0f}, {0.5f, 1.0f}, {0, 0}, {1280, 78});
+  GameObject* s = strip->gameObject();
+  ui::Image* bg = ui::CreateImage("Bg", s, ui::Sprites::White(), Color::FromBytes(12, 22, 44), {1280, 78});
+  bg->rectTransform()->Stretch(0);
+  for (int i = 0; i < 2; ++i) {
+    ui::Image* border = ui::CreateImage(i == 0 ? "BorderTop" : "BorderBottom", s, ui::Sprites::White(),
+                                        i == 0 ? PanelEdge : Color::FromBytes(255, 196, 0), {1280, 3});
+    ui::Place(border->rectTransform(), {0.5f, i == 0 ? 1.0f : 0.0f}, {0.5f, 0.5f}, {0, i == 0 ? -1.5f : 1.5f}, {1280, 3});
+    (i == 0 ? w->borderTop : w->borderBottom) = border;
+  }
+  for (int side = 0; side < 2; ++side) {
+    const float sign = side == 0 ? -1.0f : 1.0f;
+    ui::RectTransform* rt = ui::Place(ui::CreateUiObject(side == 0 ? "HomeTeam" : "AwayTeam", s), {0.5f, 0.5f},
+                                      {0.5f, 0.5f}, {sign * 430.0f, 0}, {380, 70});
+    auto* badge = rt->gameObject()->AddComponent<teamui::Team>();
+    ui::Image* logo = ui::CreateImage("Logo", rt->gameObject(), nullptr, Color::White(), {66, 44});
+    ui::Place(logo->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {sign * 150.0f, 0}, {66, 44});
+    logo->SetPreserveAspect(true);
+    badge->logo = logo;
+    ui::Text* n = Label("Name", rt->gameObject(), "", {-sign * 40.0f, 0}, {260, 40}, 26, Color::White(),
+                        side == 0 ? ui::TextAnchor::MiddleLeft : ui::TextAnchor::MiddleRight);
+    n->SetBestFit(true, 14, 26);
+    badge->teamName = n;
+    (side == 0 ? w->homeTeam : w->awayTeam) = badge;
+  }
+
+  // The sound switch in the middle: icon and caption, the value between two arrows.
+  pw::Ref<PauseWindow> self(w);
+  ui::Button* sound = ui::CreateButton("SoundButton", s, "", {300, 60}, Color::FromBytes(0, 84, 160));
+  ui::Place(sound->GetComponent<ui::RectTransform>(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 60});
+  GameObject* sb = sound->gameObject();
+  for (ui::Text* t : sb->GetComponentsInChildren<ui::Text>(true)) t->SetEnabled(false);
+  ui::Image* icon = ui::CreateImage("Speaker", sb, ui::Sprites::Get("speaker"), Color::White(), {34, 34});
+  ui::Place(icon->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-120, 0}, {34, 34});
+  icon->SetPreserveAspect(true);
+  ui::Text* caption = Label("Caption", sb, Vud::Get("label_sounds"), {-45, 0}, {110, 40}, 22, LabelColor);
+  caption->SetBestFit(true, 12, 22);
+  w->leftArrow = ui::CreateImage("LeftArrow", sb, ui::Sprites::Get("arrow_back"), Color::FromBytes(255, 196, 0), {22, 22});
+  ui::Place(w->leftArrow->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {22, 22});
+  w->soundsValue = Label("SoundsValue", sb, "", {78, 0}, {80, 40}, 26);
+  w->soundsValue->SetBestFit(true, 12, 26);
+  w->rightArrow = ui::CreateImage("RightArrow", sb, ui::Sprites::Get("arrow_back"), Color::FromBytes(255, 196, 0), {22, 22});
+  ui::Place(w->rightArrow->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {126, 0}, {22, 22});
+  w->rightArrow->transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+  Bind(sound, [self] {
+    if (self) self->ToggleSounds();
+  });
+
+  root->SetActive(true);
+  w->Hide();
+  return w;
+}
+
+FieldCanvas* BuildFieldCanvas(int sortingOrder) {
+  ui::Canvas* canvas = ui::CreateCanvas("FieldCanvas", sortingOrder);
+  GameObject* root = canvas->gameObject();
+  root->SetActive(false);
+  root->AddComponent<ui::CanvasGroup>();
+  auto* f = root->AddComponent<FieldCanvas>();
+  f->mainCanvas = canvas;
+
+  // Each side's logo over its half with its goals next to it, the board between them.
+  ui::RectTransform* board = ui::Place(ui::CreateUiObject("Board", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 170}, {560, 130});
+  GameObject* b = board->gameObject();
+  ui::Image* edge = ui::CreateImage("Edge", b, ui::Sprites::Get("RoundedRect"), Color(1, 1, 1, 0.6f), {560, 130});
+  edge->SetType(ui::Image::Type::Sliced);
+  edge->rectTransform()->Stretch(0);
+  ui::Image* panel = ui::CreateImage("Panel", b, ui::Sprites::Get("RoundedRect"), Color::FromBytes(12, 22, 44, 200), {552, 122});
+  panel->SetType(ui::Image::Type::Sliced);
+  ui::Place(panel->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {552, 122});
+  for (int side = 0; side < 2; ++side) {
+    const float sign = side == 0 ? -1.0f : 1.0f;
+    ui::Image* logo = ui::CreateImage(side == 0 ? "HomeTeamLogo" : "AwayTeamLogo", b, nullptr, Color::White(), {132, 88});
+    ui::Place(logo->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {sign * 190.0f, 0}, {132, 88});
+    logo->SetPreserveAspect(true);
+    ui::Text* score = Label(side == 0 ? "HomeTeamScore" : "AwayTeamScore", b, "0", {sign * 62.0f, 0}, {100, 110}, 84);
+    (side == 0 ? f->homeTeamLogo : f->awayTeamLogo) = logo;
+    (side == 0 ? f->homeTeamScore : f->awayTeamScore) = score;
+  }
+  Label("Dash", b, "-", {0, 4}, {40, 100}, 64, LabelColor);
+  // A tap through the board is the kick-off tap.
+  for (ui::Graphic* graphic : root->GetComponentsInChildren<ui::Graphic>(true)) graphic->raycastTarget = false;
+  root->SetActive(true);
+  f->Hide();
+  return f;
 }
 
 ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, int sortingOrder) {

@@ -8,8 +8,10 @@ namespace pw::ui {
 class Canvas;
 }
 class GameResultWindow;
+class FieldCanvas;
 class GameScore;
 class GoalScorerCopa;
+class PauseWindow;
 class PenaltyAttempts;
 class TransitionScreen;
 
@@ -19,11 +21,18 @@ constexpr int ResultWindowOrder = 40;
 constexpr int GoalBannerOrder = 30;
 constexpr int TapPromptOrder = 25;
 constexpr int TransitionOrder = 60;
+// The pause strip sits over the statistics window's shade; the board under the top bar.
+constexpr int PauseWindowOrder = 41;
+constexpr int FieldCanvasOrder = 8;
 constexpr int PenaltyIconCount = 5;
 
 GameResultWindow* BuildResultWindow(int sortingOrder = ResultWindowOrder);
 GoalScorerCopa* BuildGoalBanner(int sortingOrder = GoalBannerOrder);
 TransitionScreen* BuildTransitionScreen(int sortingOrder = TransitionOrder);
+// The pause screen's strip along the top edge: both badges and the sound switch.
+PauseWindow* BuildPauseWindow(int sortingOrder = PauseWindowOrder);
+// The board over the pitch before a kick-off: logos and goals of the side on each half.
+FieldCanvas* BuildFieldCanvas(int sortingOrder = FieldCanvasOrder);
 // A pulsing prompt near the bottom: "game_tap_to_play" (kick-off) or "game_tap_to_continue"
 // (trophy celebration). The canvas starts disabled.
 pw::ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, int sortingOrder = TapPromptOrder);
