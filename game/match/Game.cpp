@@ -460,6 +460,7 @@ void Game::ToggleGameUi(bool on) {
     else if (!on) pad->Hide();
   }
   ShowObject(horneUi.Get(), on);
+  if (IMatchAchievementPopup* p = achievementPopup.Get()) p->PlaceBelowTopBar(on);
   _ovladanieWasHidden = false;
 }
 
@@ -483,6 +484,7 @@ void Game::ShowPauseUi() {
     pad->Hide();
   }
   ShowObject(horneUi.Get(), false);
+  if (IMatchAchievementPopup* p = achievementPopup.Get()) p->PlaceBelowTopBar(false);
   if (GameStats* s = _stats.Get()) s->AddPossessionOnPause();
   ScreenShowResult(false, false, false, true);
   if (PauseWindow* p = pauseMenu.Get()) {

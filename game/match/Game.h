@@ -62,6 +62,7 @@ class PlayerNameDisplay;
 class PlayerSelector;
 class Team;
 class TeamDefinition;
+class TrophyDefinition;
 class TransitionScreen;
 class BaseCareerDefinition;
 class PratciseDefinition;
@@ -69,6 +70,7 @@ class PratciseMatchDefinition;
 namespace pw {
 class Camera;
 class Texture;
+class Transform;
 namespace ui {
 class Canvas;
 }
@@ -83,6 +85,14 @@ class IMatchBubble {
   virtual void Show() = 0;
   virtual void Hide() = 0;
   virtual bool IsShown() const = 0;
+};
+
+// The achievement pop-up as the match controller drives it.
+class IMatchAchievementPopup {
+ public:
+  virtual ~IMatchAchievementPopup() = default;
+  virtual void Queue(const AchievementDefinition* def, const std::shared_ptr<AchievementProgressItem>& item) = 0;
+  virtual void PlaceBelowTopBar(bool below) = 0;
 };
 
 // The regular-time score kept while a shoot-out runs (home and away goals).
@@ -256,15 +266,13 @@ class Game : public GameBase, public IMatchController {
   std::shared_ptr<AchievementWrapper> GetAchievWrapper(int achievId) const;
   void UpdateAchiev(const std::shared_ptr<AchievementWrapper>& w);
   void UpdateAchiev(const std::shared_ptr<AchievementWrapper>& w, float value);
-  // A stage reached goes to the achievement pop-up, which lives with the menu's screens; the
-  // scene that has one sets this.
-  static inline std::function<void(const AchievementDefinition*, const std::shared_ptr<AchievementProgressItem>&)>
-      AchievementReached;
-  // The trophy the carrier of a won competition lifts: the cups are made by the screens above
-  // the match, so the scene that has them sets this (template name, carrier).
-  static inline std::function<void(const std::string&, SoccerPlayer*)> TrophyFactory;
-
   // Scene references (set by the match scene's builder).
+  // The achievement pop-up lives with the menu's screens; the scene hands one in. It queues each
+  // stage reached and sits below the top bar while the bar shows, above it otherwise.
+  pw::InterfaceRef<IMatchAchievementPopup> achievementPopup;
+  // The cup the carrier of a won competition lifts: the cups are drawn by the screens above the
+  // match, so the scene that has them makes one for a trophy row (null for none).
+  std::function<pw::Transform*(const TrophyDefinition&)> TrophyFactory;
   pw::Ref<PlayerSelector> playerSelector;
   pw::Ref<PlayerSelector> enemyPlayerSelector;
   pw::Ref<pw::Camera> uiCamera;

@@ -19,14 +19,14 @@ void Game::UpdateAchiev(const std::shared_ptr<AchievementWrapper>& w) {
   if (!w || !w->Update()) return;
   w->SetAsSeen();
   if (_achievProgress) _achievProgress->SaveProgress();
-  if (AchievementReached) AchievementReached(w->Def(), w->ProgressItem());
+  if (IMatchAchievementPopup* p = achievementPopup.Get()) p->Queue(w->Def(), w->ProgressItem());
 }
 
 void Game::UpdateAchiev(const std::shared_ptr<AchievementWrapper>& w, float value) {
   if (!w || !w->UpdateF(value)) return;
   w->SetAsSeen();
   if (_achievProgress) _achievProgress->SaveProgress();
-  if (AchievementReached) AchievementReached(w->Def(), w->ProgressItem());
+  if (IMatchAchievementPopup* p = achievementPopup.Get()) p->Queue(w->Def(), w->ProgressItem());
 }
 
 void Game::LoadAchievements() {

@@ -445,8 +445,10 @@ void Game::TrophyCelebration() {
       other->SeciHet();
       other->Cry(true);
     }
-    if (AbstractController* c = carrier->Controller()) c->HoldTrophy(true);
-    if (TrophyFactory) TrophyFactory(trophy->MatchTemplate(), carrier);
+    if (AbstractController* c = carrier->Controller()) {
+      c->HoldTrophy(true);
+      if (pw::Transform* cup = TrophyFactory ? TrophyFactory(*trophy) : nullptr) c->GiveTrophy(cup);
+    }
   }
   _waitingForTapFinal = true;
   ShowObject(tapToContinueUi.Get(), true);

@@ -132,6 +132,7 @@ void Game::SetupPenaltyKick() {
   }
   if (!_wasFirstShootoutTransition) {
     ShowObject(horneUi.Get(), true);
+    if (IMatchAchievementPopup* p = achievementPopup.Get()) p->PlaceBelowTopBar(true);
     ScreenSetupPenaltyTally(true);
     _wasFirstShootoutTransition = true;
   }

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/content/FormationSO.h"
+#include "game/content/TrophyDatabase.h"
 #include "game/core/Core.h"
 #include "game/match/BallTemplate.h"
 #include "game/match/CameraFollowTarget.h"
@@ -53,6 +55,9 @@
 #include "game/scenes/GameApp.h"
 #include "game/services/AudioManager.h"
 #include "game/services/Vud.h"
+#include "game/ui/screens/AchievementPopup.h"
+#include "game/ui/screens/OverlayArt.h"
+#include "game/ui/screens/OverlayPrefabs.h"
 
 using pw::Color;
 namespace ui = pw::ui;
@@ -80,6 +85,29 @@ class MatchBubble : public pw::Component, public IMatchBubble {
  private:
   bool _shown = false;
 };
+
+// The achievement banner kept across scenes, as the match controller drives it; a match started
+// without the menu makes its own.
+class MatchAchievementPopup : public pw::Component, public IMatchAchievementPopup {
+ public:
+  void Queue(const AchievementDefinition* def, const std::shared_ptr<AchievementProgressItem>& item) override {
+    if (AchievementPopup* p = AchievementPopup::Instance()) p->AddAchievement(def, item);
+  }
+  void PlaceBelowTopBar(bool below) override {
+    if (AchievementPopup* p = AchievementPopup::Instance()) p->SetHeaderPosition(below);
+  }
+};
+
+// The cup a carrier lifts: the trophy room's procedural cup at hand size.
+constexpr float HeldTrophyScale = 0.24f;
+pw::Transform* HeldTrophy(const TrophyDefinition& row) {
+  std::shared_ptr<pw::Mesh> mesh = OverlayArt::TrophyMesh(row.Mesh());
+  if (!mesh) return nullptr;
+  auto* go = pw::GameObject::Create(row.MatchTemplate());
+  go->AddComponent<pw::MeshRenderer>(std::move(mesh), OverlayArt::TrophyMaterial(row.Material()));
+  go->transform().SetLocalScale(pw::Vector3(HeldTrophyScale));
+  return &go->transform();
+}
 
 // A tap prompt shown and hidden by its object.
 pw::GameObject* Prompt(const char* name, const char* key) {
@@ -185,9 +213,15 @@ void BuildMatchScene() {
   game->pauseMenu = pw::Ref<PauseWindow>(MatchUi::BuildPauseWindow());
   game->fieldOverlay = pw::Ref<FieldCanvas>(MatchUi::BuildFieldCanvas());
   MatchUi::AddPenaltyRows(bar.score);
-  ui::Canvas* confetti = ui::CreateCanvas("FinalKonfetti", 30);
-  confetti->gameObject()->SetActive(false);
-  game->finalKonfettiCanvas = pw::Ref<pw::GameObject>(confetti->gameObject());
+  // Confetti of a won competition, raining in front of the camera.
+  auto* confetti = pw::GameObject::Create("FinalKonfetti", &follow->transform());
+  for (float x : {-3.5f, 3.5f}) PracticePrefabs::Konfetti("Konfetti", confetti, {x, 4.0f, 9.0f});
+  confetti->SetActive(false);
+  game->finalKonfettiCanvas = pw::Ref<pw::GameObject>(confetti);
+  game->TrophyFactory = HeldTrophy;
+  if (!AchievementPopup::Instance()) OverlayPrefabs::BuildAchievementPopup();
+  auto* popup = gameGo->AddComponent<MatchAchievementPopup>();
+  game->achievementPopup = pw::InterfaceRef<IMatchAchievementPopup>(popup, popup);
 
   // The practice bubble of career practice matches, pointing from the top left.
   PratciseBubble* bubble = PracticePrefabs::Bubble("PratciseBubble", 7);

@@ -41,14 +41,17 @@ TEST(MatchEndRun, QuickMatchWritesItsAchievementsAndAnalyticsAndLeavesThroughThe
   std::filesystem::create_directories(opt.dataDir);
   ASSERT_EQ(RunGame(opt), 0);
 
-  bool fullTime = false;
+  bool fullTime = false, playedBanner = false;
   std::vector<std::string> scenes;
   for (const auto& j : Lines(opt.trace)) {
     if (j["event"] == "match_full_time") fullTime = true;
+    // The first match played reaches that achievement's first stage: its banner queues at once.
+    if (j["event"] == "achievement_popup_queued" && j["id"] == Core::AchievementGeneralMatchPlayId) playedBanner = true;
     if (j["event"] == "scene_loaded") scenes.push_back("+" + std::to_string(j["index"].get<int>()));
     if (j["event"] == "scene_unloaded") scenes.push_back("-" + std::to_string(j["index"].get<int>()));
   }
   EXPECT_TRUE(fullTime);
+  EXPECT_TRUE(playedBanner);
   // The line-up comes and goes before the match leaves for the menu.
   auto at = [&](const std::string& s) { return std::find(scenes.begin(), scenes.end(), s) - scenes.begin(); };
   const auto menu = at("+1");
