@@ -22,6 +22,7 @@
 #include "game/ui/shell/MenuLayouts.h"
 #include "game/ui/shell/PlaceholderMode.h"
 #include "game/ui/shell/PlaceholderWindow.h"
+#include "game/ui/screens/TrophyShelf.h"
 #include "game/ui/shell/Settings.h"
 #include "game/ui/shell/TopLeftMenu.h"
 #include "game/ui/modes/ModesPrefabs.h"
@@ -156,10 +157,7 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
   scenes.Register(Core::SceneMainMenu, "Menu", [](pw::Scene&) { BuildMenuScene(); });
   scenes.Register(Core::SceneMainBg, "MainBg", BuildMainBg);
   // The trophy room's own scene; it registers with the hub when it starts.
-  scenes.Register(Core::SceneTrophyRoom, "TrophyRoom", [](pw::Scene&) {
-    PlaceholderWindow* room = PlaceholderWindow::Build("TrophyRoom", "menu_trophyroom", WindowsOrder);
-    room->registerAsTrophyRoom = true;
-  });
+  scenes.Register(Core::SceneTrophyRoom, "TrophyRoom", [](pw::Scene&) { TrophyShelf::Build(WindowsOrder); });
   const std::pair<int, GameModeType> subScenes[] = {
       {Core::SubSceneCareerBasics, GameModeType::Career_Basics}, {Core::SubSceneCareerDailyChallenge, GameModeType::DailyChallenges},
       {Core::SubSceneCareerCopa, GameModeType::Zeri},            {Core::SubSceneCareerVuD, GameModeType::VUD},

@@ -29,12 +29,6 @@ PlaceholderWindow::Panel PlaceholderWindow::BuildPanel(pw::GameObject* root, std
   return p;
 }
 
-void PlaceholderWindow::Start() {
-  MenuWindow::Start();
-  if (registerAsTrophyRoom)
-    if (MainMenu* hub = MainMenu::Instance()) hub->SetupTrophyRoom(this);
-}
-
 PlaceholderWindow* PlaceholderWindow::Build(const std::string& name, const std::string& titleKey, int sortingOrder) {
   using namespace pw::ui;
   Canvas* canvas = CreateCanvas(name, sortingOrder);

@@ -1,6 +1,6 @@
 #pragma once
 // Stands in for a section window whose own issue has not built it yet (mode cards, team picker,
-// achievements, team editor, trophy room): its name, a notice and a back button.
+// achievements, team editor): its name, a notice and a back button.
 #include <functional>
 #include <string>
 
@@ -23,10 +23,6 @@ class PlaceholderWindow : public MenuWindow {
   // A window on a canvas of its own, hidden; its title shows the text of `titleKey`.
   static PlaceholderWindow* Build(const std::string& name, const std::string& titleKey, int sortingOrder);
 
-  void Start() override;
-
   std::string titleKey;
   pw::Ref<pw::ui::Text> titleText, noticeText, backText;
-  // The trophy room registers itself with the hub when it starts.
-  bool registerAsTrophyRoom = false;
 };
