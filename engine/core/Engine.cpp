@@ -66,7 +66,7 @@ Engine::~Engine() {
   objects_.clear();
   components_.clear();
   while (!systems_.empty()) systems_.pop_back();
-  script_.reset();
+  SetScript(nullptr);
   platform_.reset();
   // Newest first: a state made from another one's constructor may still read it.
   while (!states_.empty()) states_.pop_back();
@@ -83,7 +83,14 @@ void Engine::SetPlatform(std::unique_ptr<Platform> p) {
   if (p) platform_ = std::move(p);
 }
 
-void Engine::SetScript(std::unique_ptr<InputScript> script) { script_ = std::move(script); }
+void Engine::SetScript(std::unique_ptr<InputScript> script) {
+  if (scriptObserver_) trace_->RemoveObserver(scriptObserver_);
+  scriptObserver_ = 0;
+  script_ = std::move(script);
+  // A script's waits follow the trace stream, written to a file or not.
+  if (InputScript* s = script_.get())
+    scriptObserver_ = trace_->AddObserver([s](const std::string& e, const nlohmann::json& f) { s->OnTraceEvent(e, f); });
+}
 
 void Engine::InsertSystem(std::type_index t, std::unique_ptr<EngineSystem> s) {
   int prio = s->Priority();
@@ -274,6 +281,10 @@ void Engine::Frame() {
                    static_cast<float>(Screen::height()));
     // As a window close: this frame still runs, then the run ends.
     if (script_->quitRequested()) RequestQuit();
+    if (script_->failed() && !quit_) {
+      Log::Error(script_->failure());
+      RequestQuit(3);
+    }
   }
   using Clock = std::chrono::steady_clock;
   const bool prof = profileOn_;

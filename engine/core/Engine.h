@@ -131,6 +131,7 @@ class Engine {
   // The screen changed size: input converts window positions with the new height.
   void OnScreenResized(int width, int height);
   bool quitRequested() const { return quit_; }
+  int exitCode() const { return exitCode_; }
   int64_t fixedStepCount() const { return fixedSteps_; }
 
   // Object store (used by GameObject and Component).
@@ -175,6 +176,7 @@ class Engine {
   std::unique_ptr<Trace> trace_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<InputScript> script_;
+  int scriptObserver_ = 0;
   std::vector<SystemEntry> systems_;
   std::vector<StateEntry> states_;
   // Snapshots of the system list, one per nesting depth of ForEachSystem, kept between phases.

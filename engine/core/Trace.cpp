@@ -11,7 +11,21 @@ Trace::Trace(const std::string& path) {
   if (!out_) Log::Error("cannot open trace file " + path);
 }
 
+int Trace::AddObserver(Observer o) {
+  observers_.emplace_back(nextObserver_, std::move(o));
+  return nextObserver_++;
+}
+
+void Trace::RemoveObserver(int id) {
+  std::erase_if(observers_, [id](const auto& e) { return e.first == id; });
+}
+
 void Trace::Record(const std::string& event, nlohmann::json fields) {
+  // A copy: an observer may add or remove observers.
+  if (!observers_.empty()) {
+    auto observers = observers_;
+    for (auto& [id, o] : observers) o(event, fields);
+  }
   if (!enabled()) return;
   nlohmann::json line = nlohmann::json::object();
   line["event"] = event;

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/input/Input.h"
@@ -23,6 +24,11 @@ bool InputScript::Parse(const json& doc, std::string& error) {
   fed_.clear();
   releases_.clear();
   quit_ = false;
+  fedAt_.clear();
+  fedMark_.clear();
+  dueSince_.clear();
+  seen_.clear();
+  failure_.clear();
   if (!doc.is_array()) {
     error = "input script: the top level must be an array of events";
     return false;
@@ -32,7 +38,8 @@ bool InputScript::Parse(const json& doc, std::string& error) {
       {"tap", K::Tap}, {"down", K::Down}, {"move", K::Move}, {"up", K::Up}};
   static const std::vector<std::pair<std::string, K>> nameKinds = {
       {"key", K::Key},       {"keyDown", K::KeyDown},       {"keyUp", K::KeyUp},   {"button", K::Button},
-      {"buttonDown", K::ButtonDown}, {"buttonUp", K::ButtonUp}, {"text", K::Text}};
+      {"buttonDown", K::ButtonDown}, {"buttonUp", K::ButtonUp}, {"text", K::Text},
+      {"tapObject", K::TapObject}, {"waitFor", K::WaitFor}, {"screenshot", K::Screenshot}};
   for (size_t i = 0; i < doc.size(); ++i) {
     const json& e = doc[i];
     auto fail = [&](const std::string& field, const std::string& what) {
@@ -43,7 +50,8 @@ bool InputScript::Parse(const json& doc, std::string& error) {
     for (auto& [k, v] : e.items()) {
       static const std::vector<std::string> known = {"frame", "at", "tap", "down", "move", "up", "key", "keyDown",
                                                      "keyUp", "button", "buttonDown", "buttonUp", "text", "axis",
-                                                     "back", "quit", "id"};
+                                                     "back", "quit", "id", "after", "tapObject", "waitFor",
+                                                     "screenshot", "with", "timeout"};
       if (std::find(known.begin(), known.end(), k) == known.end()) return fail(k, "unknown field");
     }
     Step s;
@@ -56,7 +64,13 @@ bool InputScript::Parse(const json& doc, std::string& error) {
       if (!e["at"].is_number() || e["at"].get<double>() < 0) return fail("at", "must be a non-negative number of seconds");
       s.at = e["at"].get<double>();
     }
-    if (s.frame.has_value() == s.at.has_value()) return fail("frame", "give exactly one of \"frame\" or \"at\"");
+    if (e.contains("after")) {
+      if (!e["after"].is_number() || e["after"].get<double>() < 0)
+        return fail("after", "must be a non-negative number of seconds");
+      s.after = e["after"].get<double>();
+    }
+    if (int(s.frame.has_value()) + int(s.at.has_value()) + int(s.after.has_value()) != 1)
+      return fail("frame", "give exactly one of \"frame\", \"at\" or \"after\"");
     int actions = 0;
     for (auto& [key, kind] : pointKinds) {
       if (!e.contains(key)) continue;
@@ -89,6 +103,18 @@ bool InputScript::Parse(const json& doc, std::string& error) {
       s.action.kind = e[key].get<bool>() ? kind : K::None;
     }
     if (actions != 1) return fail("action", "each event needs exactly one action");
+    const bool waits = s.action.kind == K::WaitFor || s.action.kind == K::TapObject;
+    if (e.contains("with")) {
+      if (s.action.kind != K::WaitFor) return fail("with", "only a \"waitFor\" takes fields to match");
+      if (!e["with"].is_object()) return fail("with", "must be an object of field values");
+      s.action.with = e["with"];
+    }
+    if (e.contains("timeout")) {
+      if (!waits) return fail("timeout", "only \"waitFor\" and \"tapObject\" take a timeout");
+      if (!e["timeout"].is_number() || e["timeout"].get<double>() <= 0)
+        return fail("timeout", "must be a positive number of seconds");
+      s.timeout = e["timeout"].get<double>();
+    }
     if (e.contains("id")) {
       if (!e["id"].is_number_integer()) return fail("id", "must be an integer");
       s.action.id = e["id"].get<int>();
@@ -113,29 +139,81 @@ bool InputScript::LoadFile(const std::string& path, std::string& error) {
   return Parse(doc, error);
 }
 
+void InputScript::OnTraceEvent(const std::string& event, const nlohmann::json& fields) {
+  seen_.emplace_back(event, fields);
+}
+
 void InputScript::Apply(InputState& input, int64_t frame, double unscaledTime, float screenW, float screenH) {
   float sx = screenW / 1280.0f, sy = screenH / 720.0f;
   auto scaled = [&](Vector2 p) { return Vector2(p.x * sx, p.y * sy); };
   for (auto& r : releases_) {
     if (r.kind == Action::Kind::Tap) input.FeedTouchUp(r.id, scaled(r.pos));
+    if (r.kind == Action::Kind::TapObject) input.FeedTouchUp(r.id, r.pos);
     if (r.kind == Action::Kind::Key) input.FeedKeyUp(r.name);
     if (r.kind == Action::Kind::Button) input.FeedButtonUp(r.name);
   }
   releases_.clear();
   fed_.resize(steps_.size(), false);
-  for (size_t i = next_; i < steps_.size(); ++i) {
+  fedAt_.resize(steps_.size(), 0.0);
+  fedMark_.resize(steps_.size(), 0);
+  dueSince_.resize(steps_.size());
+  using K = Action::Kind;
+  for (size_t i = next_; i < steps_.size() && failure_.empty(); ++i) {
     if (fed_[i]) continue;
     const Step& s = steps_[i];
-    bool due = s.frame ? frame >= *s.frame : unscaledTime + 1e-9 >= *s.at;
-    if (!due) continue;
-    fed_[i] = true;
     const Action& a = s.action;
-    using K = Action::Kind;
+    const bool blocking = a.kind == K::WaitFor || a.kind == K::TapObject;
+    bool due = false;
+    if (s.frame) due = frame >= *s.frame;
+    else if (s.at) due = unscaledTime + 1e-9 >= *s.at;
+    else if (i == 0) due = unscaledTime + 1e-9 >= *s.after;
+    else due = fed_[i - 1] && unscaledTime + 1e-9 >= fedAt_[i - 1] + *s.after;
+    if (!due) {
+      // Nothing after a wait runs before it.
+      if (blocking) break;
+      continue;
+    }
+    if (!dueSince_[i]) dueSince_[i] = unscaledTime;
+    const std::string where = "input script: event " + std::to_string(i);
+    if (a.kind == K::WaitFor) {
+      const size_t from = i == 0 ? 0 : fedMark_[i - 1];
+      bool hit = false;
+      for (size_t k = from; k < seen_.size() && !hit; ++k) {
+        if (seen_[k].first != a.name) continue;
+        hit = true;
+        for (auto& [field, value] : a.with.items())
+          if (!seen_[k].second.is_object() || !seen_[k].second.contains(field) || seen_[k].second[field] != value)
+            hit = false;
+      }
+      if (!hit) {
+        if (unscaledTime - *dueSince_[i] > s.timeout)
+          failure_ = where + ": no \"" + a.name + "\" within " + std::to_string(s.timeout) + " s";
+        break;
+      }
+    }
+    Vector2 objectAt(0, 0);
+    if (a.kind == K::TapObject) {
+      if (!locateObject || !locateObject(a.name, objectAt)) {
+        if (unscaledTime - *dueSince_[i] > s.timeout)
+          failure_ = where + ": no active UI object \"" + a.name + "\" within " + std::to_string(s.timeout) + " s";
+        break;
+      }
+    }
+    fed_[i] = true;
+    fedAt_[i] = unscaledTime;
+    fedMark_[i] = seen_.size();
     switch (a.kind) {
       case K::Tap:
         input.FeedTouchDown(a.id, scaled(a.pos));
         releases_.push_back(a);
         break;
+      case K::TapObject: {
+        input.FeedTouchDown(a.id, objectAt);
+        Action release = a;
+        release.pos = objectAt;
+        releases_.push_back(release);
+        break;
+      }
       case K::Down: input.FeedTouchDown(a.id, scaled(a.pos)); break;
       case K::Move: input.FeedTouchMove(a.id, scaled(a.pos)); break;
       case K::Up: input.FeedTouchUp(a.id, scaled(a.pos)); break;
@@ -155,6 +233,15 @@ void InputScript::Apply(InputState& input, int64_t frame, double unscaledTime, f
       case K::Back: input.FeedBack(); break;
       case K::Text: input.FeedText(a.name); break;
       case K::Quit: quit_ = true; break;
+      case K::Screenshot: {
+        std::filesystem::path path(a.name);
+        if (path.is_relative() && !outputDir.empty()) path = outputDir / path;
+        std::string error = "no renderer to capture the frame";
+        if (!takeScreenshot || !takeScreenshot(path, error))
+          std::fprintf(stderr, "%s: screenshot %s not written: %s\n", where.c_str(), path.string().c_str(), error.c_str());
+        break;
+      }
+      case K::WaitFor:
       case K::None: break;
     }
   }

@@ -6,6 +6,18 @@
 // "back" and "quit" take true or false; false does nothing. "quit": true ends the run after that
 // frame, as closing the window does.
 // Coordinates are pixels of the reference 1280x720 window, origin top left.
+//
+// Steps that follow the game rather than the clock:
+//   {"after": 0.5, "tapObject": "Play"}   taps the centre of the first active UI object so named
+//                                         (retried each frame until it shows, "timeout" seconds)
+//   {"after": 0, "waitFor": "scene_loaded", "with": {"index": 1}, "timeout": 60}
+//                                         holds every later step until that trace event (with those
+//                                         fields) has been recorded since the previous step
+//   {"after": 1, "screenshot": "roster.png"}  writes the frame; relative to the output folder
+// "after" counts seconds of unscaled time from the previous step (from a wait: from its event).
+// A wait or a tap that times out fails the script: the run ends with an error.
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,18 +33,37 @@ class InputState;
 class InputScript {
  public:
   struct Action {
-    enum class Kind { Tap, Down, Move, Up, Key, KeyDown, KeyUp, Axis, Button, ButtonDown, ButtonUp, Back, Text, Quit, None };
+    enum class Kind {
+      Tap, Down, Move, Up, Key, KeyDown, KeyUp, Axis, Button, ButtonDown, ButtonUp, Back, Text, Quit,
+      TapObject, WaitFor, Screenshot, None
+    };
     Kind kind;
     Vector2 pos{0, 0};
     int id = 0;
     std::string name;
     float value = 0;
+    nlohmann::json with = nlohmann::json::object();  // WaitFor: fields the event must carry
   };
   struct Step {
     std::optional<int64_t> frame;
     std::optional<double> at;
+    std::optional<double> after;
+    double timeout = 10.0;  // TapObject and WaitFor
     Action action;
   };
+
+  // Finds a UI object's centre in window pixels (origin top left); set by the app.
+  std::function<bool(const std::string& name, Vector2& windowPixels)> locateObject;
+  // Writes the current frame as a PNG; false with a reason when it cannot.
+  std::function<bool(const std::filesystem::path& path, std::string& error)> takeScreenshot;
+  // Where relative screenshot paths go.
+  std::filesystem::path outputDir;
+
+  // Every traced event, in order (the engine forwards them).
+  void OnTraceEvent(const std::string& event, const nlohmann::json& fields);
+  // A wait or a tap that timed out; the reason names the step.
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
 
   // Returns false and sets error (naming the event and field) when the script is malformed.
   bool Parse(const nlohmann::json& doc, std::string& error);
@@ -51,6 +82,13 @@ class InputScript {
   std::vector<bool> fed_;
   std::vector<Action> releases_;
   bool quit_ = false;
+  // Per step: unscaled time it was fed (the base of the next step's "after"), how many events
+  // had been seen then (a wait looks at later ones), and when it first became due.
+  std::vector<double> fedAt_;
+  std::vector<size_t> fedMark_;
+  std::vector<std::optional<double>> dueSince_;
+  std::vector<std::pair<std::string, nlohmann::json>> seen_;
+  std::string failure_;
 };
 
 }  // namespace pw

@@ -114,7 +114,11 @@ Slider* CreateSlider(const std::string& name, GameObject* parent, Vector2 size) 
 
 ScrollRect* CreateScrollView(const std::string& name, GameObject* parent, Vector2 size, bool vertical) {
   Image* bg = CreateImage(name, parent, Sprites::Get("RoundedRectSmall"), Color(0, 0, 0, 0.35f), size);
-  RectTransform* viewport = CreateUiObject("Viewport", bg->gameObject());
+  return FinishScrollView(bg->gameObject()->AddComponent<ScrollRect>(), size, vertical);
+}
+
+ScrollRect* FinishScrollView(ScrollRect* sr, Vector2 size, bool vertical) {
+  RectTransform* viewport = CreateUiObject("Viewport", sr->gameObject());
   viewport->Stretch(4);
   viewport->gameObject()->AddComponent<RectMask>();
   viewport->gameObject()->AddComponent<HitArea>();
@@ -129,7 +133,6 @@ ScrollRect* CreateScrollView(const std::string& name, GameObject* parent, Vector
     content->SetSizeDelta({size.x, 0});
   }
   content->SetAnchoredPosition({0, 0});
-  auto* sr = bg->gameObject()->AddComponent<ScrollRect>();
   sr->content = content;
   sr->viewport = viewport;
   sr->horizontal = !vertical;

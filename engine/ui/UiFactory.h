@@ -39,6 +39,9 @@ Toggle* CreateToggle(const std::string& name, GameObject* parent, const std::str
 Slider* CreateSlider(const std::string& name, GameObject* parent, Vector2 size);
 // A masked viewport with a content column anchored at its top (vertical) or left.
 ScrollRect* CreateScrollView(const std::string& name, GameObject* parent, Vector2 size, bool vertical = true);
+// Gives a scroll view (of any subclass, on an object with a background image) its viewport and
+// content as CreateScrollView does.
+ScrollRect* FinishScrollView(ScrollRect* scrollRect, Vector2 size, bool vertical = true);
 InputField* CreateInputField(const std::string& name, GameObject* parent, const std::string& placeholder, Vector2 size);
 
 }  // namespace pw::ui

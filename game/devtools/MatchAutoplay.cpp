@@ -20,9 +20,10 @@ namespace {
 constexpr int MenuFrames = 30;
 }  // namespace
 
-MatchAutoplay* MatchAutoplay::Start(int matches, std::function<void()> refill) {
+MatchAutoplay* MatchAutoplay::Start(int matches, std::function<void()> refill, Ending ending) {
   auto* a = pw::FindOrCreatePersistent<MatchAutoplay>("MatchAutoplay");
   a->_matches = matches < 1 ? 1 : matches;
+  a->_ending = ending;
   a->_refill = std::move(refill);
   return a;
 }
@@ -38,12 +39,14 @@ void MatchAutoplay::OnDisable() { _loaded.Reset(); }
 void MatchAutoplay::OnSceneLoaded(int buildIndex) {
   if (buildIndex == Core::SceneMain) {
     _inMatch = true;
+    _sidesTaken = false;
     return;
   }
   if (buildIndex != Core::SceneMainMenu || !_inMatch) return;
   _inMatch = false;
   ++_played;
   pw::Trace::Write("autoplay_match_done", {{"played", _played}, {"of", _matches}});
+  if (_ending == Ending::LeftToScript) return;
   if (_played >= _matches) pw::Engine::Current().RequestQuit();
   else _menuFrames = 0;
 }
@@ -84,7 +87,22 @@ bool MatchAutoplay::AnswerResultWindow() {
   return false;
 }
 
+void MatchAutoplay::TakeUserSides() {
+  if (_ending != Ending::LeftToScript || _sidesTaken) return;
+  Game* g = Game::Instance();
+  if (!g || !g->TeamA() || !g->TeamB()) return;
+  // Both teams are set up by the kick-off; GameInfo keeps who the user is for the results.
+  if (g->State() != GameState::Kickoff) return;
+  _sidesTaken = true;
+  for (Team* t : {g->TeamA(), g->TeamB()})
+    if (t->IsPlayerControlled()) {
+      t->SetIsPlayerControlled(false);
+      pw::Trace::Write("autoplay_takes_side", {{"side", t == g->TeamA() ? "home" : "away"}});
+    }
+}
+
 void MatchAutoplay::Update() {
+  TakeUserSides();
   if (_releaseFrame >= 0 && pw::Time::frameCount() >= _releaseFrame) {
     pw::Engine::Current().input().FeedTouchUp(0, {0.0f, 0.0f});
     _releaseFrame = -1;

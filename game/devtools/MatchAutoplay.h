@@ -2,7 +2,8 @@
 // --autoplay: plays quick matches with nobody at the controls. Both sides are the computer's;
 // each tap the match waits for is given 0.5 s later as a player would give it (a press on the
 // pitch, the result window's continue button, an ad's close button), and once the last of
-// --matches N matches has returned to the menu the run ends.
+// --matches N matches has returned to the menu the run ends. With an input script driving the
+// menu the script ends the run instead, and the computer also takes the user's side of each match.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -14,7 +15,8 @@ class MatchAutoplay : public pw::Component {
 
   // Creates the persistent "__MatchAutoplay"; `refill` fills GameInfo again before each further
   // match. The run quits after `matches` matches have ended in the menu.
-  static MatchAutoplay* Start(int matches, std::function<void()> refill);
+  enum class Ending { QuitAfterLastMatch, LeftToScript };
+  static MatchAutoplay* Start(int matches, std::function<void()> refill, Ending ending = Ending::QuitAfterLastMatch);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -28,7 +30,12 @@ class MatchAutoplay : public pw::Component {
   bool AnswerAd();
   bool AnswerResultWindow();
 
+  // The computer takes over a side the user would play, once per match.
+  void TakeUserSides();
+
   int _matches = 1;
+  Ending _ending = Ending::QuitAfterLastMatch;
+  bool _sidesTaken = false;
   int _played = 0;
   bool _inMatch = false;
   float _waited = 0.0f;

@@ -179,6 +179,27 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
   return p;
 }
 
+void DressFigureParts(pw::GameObject* figure, std::shared_ptr<pw::Material> kit, std::shared_ptr<pw::Material> skin) {
+  if (!figure) return;
+  std::shared_ptr<pw::Texture2D> blank;
+  bool first = true;
+  for (const KitRegion& k : kBody)
+    if (pw::Renderer* r = Part(figure, k.part); r && kit) {
+      r->SetMaterial(kit);
+      SetRegion(r, k.v0, k.v1);
+      if (!first) {
+        if (!blank) blank = pw::Texture2D::Create(1, 1, pw::Color::Clear());
+        r->editablePropertyBlock().SetTexture("_Detail", blank);
+      }
+      first = false;
+    }
+  for (const SkinRegion& k : kSkin)
+    if (pw::Renderer* r = Part(figure, k.part); r && skin) {
+      r->SetMaterial(skin);
+      SetRegion(r, k.v0, k.v1, k.u);
+    }
+}
+
 void DressFootballer(SoccerPlayer* p, const std::string& kit, const std::string& face,
                      std::shared_ptr<pw::Material> body) {
   if (!p) return;

@@ -49,5 +49,8 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
 // one warning. body is the shirt material (with its printed name) or null for a plain one.
 void DressFootballer(SoccerPlayer* p, const std::string& kit, const std::string& face,
                      std::shared_ptr<pw::Material> body = nullptr);
+// Dresses a bare figure (HumanoidFigure::Create, as the menu's shirts use) in a kit and a skin
+// material, each part showing its band of the textures; only the chest shows the kit's "_Detail".
+void DressFigureParts(pw::GameObject* figure, std::shared_ptr<pw::Material> kit, std::shared_ptr<pw::Material> skin);
 // The cached texture of a descriptor, plain grey (warned about once) when unreadable.
 std::shared_ptr<pw::Texture> KitTexture(const std::string& descriptor);

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlPlatform.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/ui/UiLocate.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
@@ -33,6 +34,13 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
   if (!options.script.empty()) {
     auto script = std::make_unique<pw::InputScript>();
     if (!script->LoadFile(options.script, error)) return false;
+    script->locateObject = pw::ui::LocateUiObject;
+    script->takeScreenshot = [&engine](const std::filesystem::path& path, std::string& why) {
+      auto* render = engine.GetSystem<pw::RenderSystem>();
+      return render && render->SaveScreenshot(path, why);
+    };
+    // A script's pictures go beside the run's trace.
+    if (!options.trace.empty()) script->outputDir = std::filesystem::path(options.trace).parent_path();
     engine.SetScript(std::move(script));
   }
   // Windowed runs draw through OpenGL in an SDL window; headless ones keep the null renderer.
@@ -103,10 +111,14 @@ int RunGame(const GameOptions& options) {
   int start = options.practice.empty() ? 0 : Core::ScenePratcise;
   if (options.quickMatch) start = Core::SceneMain;
   if (options.autoplay)
-    MatchAutoplay::Start(static_cast<int>(options.matches), [options] {
-      std::string ignored;
-      ApplyMatchOptions(options, ignored);
-    });
+    // A script that drives the menu ends the run itself and has the computer play the user's side.
+    MatchAutoplay::Start(
+        static_cast<int>(options.matches),
+        [options] {
+          std::string ignored;
+          ApplyMatchOptions(options, ignored);
+        },
+        options.script.empty() ? MatchAutoplay::Ending::QuitAfterLastMatch : MatchAutoplay::Ending::LeftToScript);
   if (!options.startScene.empty()) {
     const std::string& s = options.startScene;
     // A build index when it is all digits (one beyond int reads as no scene), else a name.
@@ -124,8 +136,8 @@ int RunGame(const GameOptions& options) {
     if (g_stopSignal) engine.RequestQuit();
     engine.Frame();
   }
-  // A screenshot that was asked for and not written is a failed run.
-  int code = !options.screenshot.empty() && options.headless ? 1 : 0;
+  // A screenshot that was asked for and not written is a failed run, and so is a failed script.
+  int code = !options.screenshot.empty() && options.headless ? 1 : engine.exitCode();
   if (!options.screenshot.empty() && !options.headless) {
     std::string shotError;
     if (auto* render = engine.GetSystem<pw::RenderSystem>(); !render || !render->SaveScreenshot(options.screenshot, shotError)) {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/Core.h"
+#include "game/players/PlayerNameRender.h"
 #include "game/progress/Leveling.h"
 #include "game/scenes/GameApp.h"
 #include "game/scenes/MenuScenes.h"
@@ -93,6 +94,7 @@ void BuildMenuObjects() {
 
   auto* menu = root->AddComponent<MainMenu>();
   menu->bgImage = pw::Ref<Image>(bgImage);
+  menu->playerNameRender = pw::Ref<PlayerNameRender>(root->AddComponent<PlayerNameRender>());
   // The slot order is fixed: the sections rely on slots 1 and 4 to 6.
   for (GameModeType t : {GameModeType::Career_Basics, GameModeType::DailyChallenges, GameModeType::VUD, GameModeType::Zeri,
                          GameModeType::Season, GameModeType::Tournament, GameModeType::QuickMatch, GameModeType::Debug})
@@ -151,6 +153,7 @@ void BuildMainBg(pw::Scene&) {
 void BuildMenuScene() { BuildMenuObjects(); }
 
 void RegisterOverlayScenes(pw::SceneSystem& scenes);
+void RegisterQuickMatchScene(pw::SceneSystem& scenes);
 
 void RegisterMenuScenes(pw::SceneSystem& scenes) {
   RegisterOverlayScenes(scenes);
@@ -161,12 +164,12 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
   const std::pair<int, GameModeType> subScenes[] = {
       {Core::SubSceneCareerBasics, GameModeType::Career_Basics}, {Core::SubSceneCareerDailyChallenge, GameModeType::DailyChallenges},
       {Core::SubSceneCareerCopa, GameModeType::Zeri},            {Core::SubSceneCareerVuD, GameModeType::VUD},
-      {Core::SubSceneSeason, GameModeType::Season},              {Core::SubSceneTournament, GameModeType::Tournament},
-      {Core::SubSceneQuickMatch, GameModeType::QuickMatch}};
+      {Core::SubSceneSeason, GameModeType::Season},              {Core::SubSceneTournament, GameModeType::Tournament}};
   for (auto [index, type] : subScenes)
     scenes.Register(index, std::string("Mode_") + GameModeTypeName(type), [type = type](pw::Scene&) {
       PlaceholderMode* screen = PlaceholderMode::Build(type);
       // The hub shows its screens when it opens their section; started alone (--scene) it shows.
       if (MainMenu::Instance()) screen->Hide();
     });
+  RegisterQuickMatchScene(scenes);
 }

@@ -102,6 +102,28 @@ CLUBS = [
     (132, "SK Hradov", "HRA", "CzechRepublic", 16, "cz", 67, ("37474f", "ffeb3b"), ("ffeb3b", "37474f")),
 ]
 
+# Clubs of the other two regions (the quick match's America and Other grids): id, name, short,
+# country nation id, pool, rating, kits, faces. Drawn with a generator of their own, so the rows
+# above keep their numbers.
+REGION_CLUBS = [
+    ("America", [
+        (133, "Atlético Serrano", "SER", 32, "br", 80, ("1b5e20", "ffeb3b"), ("ffffff", "1b5e20"), "mixed"),
+        (134, "Club Río Plateado", "RPL", 31, "la", 79, ("1565c0", "fdd835"), ("fdd835", "1565c0"), "light"),
+        (135, "Deportivo Cordillera", "COR", 29, "la", 74, ("c62828", "1a237e"), ("ffffff", "c62828"), "medium"),
+        (136, "Real Tenochca", "TEN", 28, "la", 76, ("004d40", "ffffff"), ("ffffff", "004d40"), "medium"),
+        (137, "Bayfront FC", "BAY", 27, "us", 72, ("0d47a1", "ff7043"), ("ff7043", "0d47a1"), "mixed"),
+        (138, "Nacional Costero", "NCO", 30, "la", 75, ("ffffff", "0d47a1"), ("0d47a1", "ffffff"), "light"),
+    ]),
+    ("Other", [
+        (139, "Sakuragawa FC", "SAK", 17, "jp", 74, ("e91e63", "ffffff"), ("ffffff", "e91e63"), "asian"),
+        (140, "Hanseong United", "HAN", 18, "kr", 72, ("b71c1c", "000000"), ("ffffff", "b71c1c"), "asian"),
+        (141, "Lagoon Stars", "LAG", 19, "ng", 71, ("2e7d32", "ffffff"), ("ffffff", "2e7d32"), "dark"),
+        (142, "Harbourside City", "HAR", 20, "us", 70, ("01579b", "ffd600"), ("ffd600", "01579b"), "light"),
+        (143, "Kaminari SC", "KAM", 17, "jp", 69, ("311b92", "ffeb3b"), ("ffeb3b", "311b92"), "asian"),
+        (144, "Savanna Rangers", "SAV", 19, "ng", 68, ("ff6f00", "000000"), ("000000", "ff6f00"), "dark"),
+    ]),
+]
+
 # Face sets. Ids 1-4 by complexion, 5 the default set for a role-less lookup, 6 goalkeepers.
 FACES = [
     (1, "Light", "None", "None", ["face/f2d3bd/5a3b1c/1", "face/f0cfb4/2b1d10/2", "face/f5dcc8/b58a3c/3", "face/ecc7ad/7a4a21/4"]),
@@ -115,9 +137,10 @@ FACE_MIX = {"light": [1, 1, 1, 2], "medium": [2, 2, 1, 3], "mixed": [1, 2, 3, 3]
 CLUB_FACES = [1, 1, 2, 2, 3, 1, 2, 3, 4]
 
 
-def jittered(rating):
-    a = max(50, min(95, rating + rng.randint(-4, 4)))
-    m = max(50, min(95, rating + rng.randint(-4, 4)))
+def jittered(rating, gen=None):
+    gen = gen or rng
+    a = max(50, min(95, rating + gen.randint(-4, 4)))
+    m = max(50, min(95, rating + gen.randint(-4, 4)))
     d = max(50, min(95, 3 * rating - a - m))
     return {"attack": a, "midfield": m, "defense": d}
 
@@ -164,6 +187,18 @@ for (cid, name, short, assoc, nation, pool, rating, home, away) in CLUBS:
         "typeFlag": ["Europe", "VuD"], "flag": "crest/shield/%s/%s" % home, "alternateFlag": "crest/round/%s/%s" % home,
         "color": hex_rgb(home[0]) + [80], "alternateColor": hex_rgb(home[1]) + [80],
         "homeJersey": h, "awayJersey": a, "stats": jittered(rating)})
+
+rng_regions = random.Random(20261228)
+for region, rows in REGION_CLUBS:
+    for (cid, name, short, nation, pool, rating, home, away, faces) in rows:
+        h, a = kits(home, away)
+        stats = jittered(rating, rng_regions)
+        teams.append({
+            "name": name, "shortName": short, "id": cid, "faceId": FACE_MIX[faces][0],
+            "selectionFaceId": FACE_MIX[faces][1], "nationality": nation, "association": "Unknown", "type": "Club",
+            "typeFlag": [region], "flag": "crest/shield/%s/%s" % home, "alternateFlag": "crest/round/%s/%s" % home,
+            "color": hex_rgb(home[0]) + [80], "alternateColor": hex_rgb(home[1]) + [80],
+            "homeJersey": h, "awayJersey": a, "stats": stats})
 
 write("Databases/teams_v3", {
     "goalieJerseys": ["kit/goalie/2e7d32/000000", "kit/goalie/fdd835/000000", "kit/goalie/6a1b9a/ffffff",
@@ -212,6 +247,12 @@ for (cid, name, short, assoc, nation, pool, rating, home, away) in CLUBS:
     others = [n for n in (32, 31, 3, 19, 30, 17, 29, 2) if n != nation]
     foreign = [(n, nation_pool[n]) for n in rng.sample(others, 3)]
     squad(cid, pool, nation, CLUB_FACES, foreign)
+
+# The other regions' clubs, drawn last so every earlier footballer keeps his name.
+rng = rng_regions
+for region, rows in REGION_CLUBS:
+    for (cid, name, short, nation, pool, rating, home, away, faces) in rows:
+        squad(cid, pool, nation, FACE_MIX[faces])
 
 write("Databases/players_v2", {"players": players, "playersToTeams": memberships})
 

@@ -49,6 +49,7 @@ enum class AchievementCategoryType;
 
 class ConfirmWindow;
 class HelpWindow;
+class PlayerNameRender;
 class MainMenuButton;
 class MainMenuButtonsWindow;
 class TopLeftMenu;
@@ -241,6 +242,8 @@ class MainMenu : public MenuWindow,
   RateWindow* HeldRateWindow() const { return rateWindow.Get(); }
   CrossPromo* HeldCrossPromo() const;
   void ShowMediationTestSuiteClicked() {}
+  // Prints footballers' names on the menu's shirts (the team screens point it at their textures).
+  ::PlayerNameRender* PlayerNameRender() const { return playerNameRender.Get(); }
 
   // Scene settings.
   pw::Ref<MenuWindow> topLeftMenu;
@@ -265,6 +268,7 @@ class MainMenu : public MenuWindow,
   pw::Ref<pw::ui::Canvas> helpMenu;
   pw::Ref<ConfirmWindow> confirmWindow;
   pw::Ref<HelpWindow> helpPopupWindow;
+  pw::Ref<::PlayerNameRender> playerNameRender;
   pw::Ref<AudioMusic> bgMusic;
   std::string rateWindowAddress = "Prompts/RateWindow";
   std::string crossPromoAddress = "Prompts/CrossPromo";

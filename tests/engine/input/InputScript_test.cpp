@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "support/TestEngine.h"
@@ -84,7 +85,14 @@ TEST(InputScript, MalformedScriptsNameTheEventAndField) {
                  Case{R"([{"frame": 1, "tap": [1, 2], "key": "W"}])", "exactly one action"},
                  Case{R"([{"frame": 1, "jump": true}])", "field \"jump\""},
                  Case{R"([{"frame": 1, "back": 1}])", "field \"back\""},
-                 Case{R"([{"frame": 1, "quit": "yes"}])", "field \"quit\""}}) {
+                 Case{R"([{"frame": 1, "quit": "yes"}])", "field \"quit\""},
+                 Case{R"([{"frame": 1, "after": 2, "key": "W"}])", "exactly one of"},
+                 Case{R"([{"after": -1, "key": "W"}])", "field \"after\""},
+                 Case{R"([{"after": 0, "waitFor": ""}])", "field \"waitFor\""},
+                 Case{R"([{"after": 0, "key": "W", "with": {"a": 1}}])", "field \"with\""},
+                 Case{R"([{"after": 0, "waitFor": "x", "with": 3}])", "field \"with\""},
+                 Case{R"([{"after": 0, "key": "W", "timeout": 2}])", "field \"timeout\""},
+                 Case{R"([{"after": 0, "tapObject": "Play", "timeout": 0}])", "field \"timeout\""}}) {
     InputScript s;
     std::string err;
     EXPECT_FALSE(s.Parse(json::parse(c.script), err)) << c.script;
@@ -115,4 +123,64 @@ TEST(InputScript, FalseBackOrQuitDoesNothingAndQuitEndsTheRunAfterItsFrame) {
   EXPECT_TRUE(t->quitRequested());
   t.Frames(5);
   EXPECT_EQ(t->time().frameCount, 6);
+}
+
+// A wait holds every later step until its event has been traced since the step before it; "with"
+// narrows it to events carrying those fields; "after" counts from the previous step.
+TEST(InputScript, WaitsFollowTheTraceAndAfterCountsFromThePreviousStep) {
+  pwtest::TestEngine t;
+  auto script = std::make_unique<InputScript>();
+  std::string err;
+  ASSERT_TRUE(script->Parse(json::parse(R"([{"frame": 2, "key": "W"},
+                                            {"after": 0, "waitFor": "scene_loaded", "with": {"index": 20}},
+                                            {"after": 0.5, "key": "Space"},
+                                            {"frame": 1, "back": true}])"),
+                            err))
+      << err;
+  t->SetScript(std::move(script));
+  t.Frames(3);
+  EXPECT_FALSE(t->input().backPressed()) << "the back after the wait waits too, whatever its frame";
+  Trace::Write("scene_loaded", {{"index", 1}});
+  Trace::Write("other", {{"index", 20}});
+  t.Frames(10);
+  EXPECT_FALSE(t->input().backPressed());
+  Trace::Write("scene_loaded", {{"index", 20}});  // traced during frame 13's work
+  std::vector<int> spaceFrames;
+  for (int i = 0; i < 60; ++i) {
+    t.Frames(1);
+    if (t->input().GetKeyDown("Space")) spaceFrames.push_back(static_cast<int>(t->time().frameCount));
+  }
+  // The wait is met on frame 14; half a second later (30 frames) comes Space, then the back.
+  EXPECT_EQ(spaceFrames, (std::vector<int>{44}));
+  EXPECT_FALSE(t->quitRequested());
+}
+
+TEST(InputScript, AWaitThatTimesOutEndsTheRunWithAnError) {
+  pwtest::TestEngine t;
+  auto script = std::make_unique<InputScript>();
+  std::string err;
+  ASSERT_TRUE(script->Parse(json::parse(R"([{"after": 0, "waitFor": "never", "timeout": 0.25}])"), err)) << err;
+  t->SetScript(std::move(script));
+  t.Frames(10);
+  EXPECT_FALSE(t->quitRequested());
+  t.Frames(10);
+  EXPECT_TRUE(t->quitRequested());
+}
+
+TEST(InputScript, ScreenshotsGoToTheOutputFolderThroughTheAppsCapture) {
+  pwtest::TestEngine t;
+  auto script = std::make_unique<InputScript>();
+  std::vector<std::string> shots;
+  script->takeScreenshot = [&](const std::filesystem::path& p, std::string&) {
+    shots.push_back(p.string());
+    return true;
+  };
+  script->outputDir = "/out";
+  std::string err;
+  ASSERT_TRUE(script->Parse(json::parse(R"([{"frame": 2, "screenshot": "a.png"}, {"after": 0, "screenshot": "/abs/b.png"}])"),
+                            err))
+      << err;
+  t->SetScript(std::move(script));
+  t.Frames(4);
+  EXPECT_EQ(shots, (std::vector<std::string>{"/out/a.png", "/abs/b.png"}));
 }
