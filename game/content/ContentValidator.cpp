@@ -75,6 +75,9 @@ void CheckTeams(const ContentTables& t, Checker c) {
     }
     if (d->ID() <= 0) c.Error(Checker::At("teams", i, "id"), "team ids start at 1");
     if (d->Type() == TeamType::Club && d->RawName().empty()) c.Error(Checker::At("teams", i, "name"), "a club needs a name");
+    // The quick match's grids offer these three regions only.
+    if (!d->HasType(TeamTypeFlag::Europe | TeamTypeFlag::America | TeamTypeFlag::Other))
+      c.Error(Checker::At("teams", i, "typeFlag"), "no region (Europe, America or Other): no team grid shows it");
     if (d->HomeJersey().Texture().empty()) c.Error(Checker::At("teams", i, "homeJersey.texture"), "missing");
     if (d->AwayJersey().Texture().empty()) c.Error(Checker::At("teams", i, "awayJersey.texture"), "missing");
     if (t.faces) {

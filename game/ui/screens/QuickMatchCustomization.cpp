@@ -49,11 +49,12 @@ void QuickMatchCustomization::Init(MainMenu* mainMenu) {
   }
   if (mainMenu) careerProgress = mainMenu->GetGameModeProgress<CareerProgress>(GameModeType::Career_Basics);
   GameInfo* info = GameInfo::Instance();
-  if (info->GameType() == GameType::Unknown) {
+  // Only a quick match or a mode's match (through its preview) leaves settings to restore; before
+  // any game, or after a practice level, the defaults hold.
+  if (info->GameType() == GameType::Unknown || info->GameType() == GameType::Pratcise) {
     SetDefault(false);
     return;
   }
-  // Only a quick match or a preview game leaves settings to restore; a practice level does not.
   _currentLocationID = info->StadiumID();
   // Stored settings from an older game may lie outside the ranges the arrows know.
   if (_currentLocationID < 1 || _currentLocationID > Core::CustomizationLocations) _currentLocationID = 1;

@@ -116,6 +116,8 @@ TEST(ContentValidation, BrokenTablesAreNamedWithFileRowAndField) {
       {"Databases/teams_v3", [](json& j) { j["teams"][4]["faceId"] = 77; }, "teams[4].faceId: face 77 does not exist"},
       {"Databases/teams_v3", [](json& j) { j["teams"][0]["stats"]["attack"] = "strong"; }, "teams[0].attack: expected an integer"},
       {"Databases/teams_v3", [](json& j) { j["teams"][1]["type"] = "Country"; }, "teams[1].type: unknown name \"Country\""},
+      {"Databases/teams_v3", [](json& j) { j["teams"][40]["typeFlag"] = json::array({"VuD"}); },
+       "teams[40].typeFlag: no region (Europe, America or Other)"},
       {"Databases/faces", [](json& j) { j["levels"][2]["faceTextures"] = json::array(); },
        "faces.json: levels[2].faceTextures: a face set needs at least one face"},
       {"Databases/career", [](json& j) { j["levels"][3]["previousNodes"] = json::array({404}); },

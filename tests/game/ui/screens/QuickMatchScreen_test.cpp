@@ -376,12 +376,14 @@ TEST_F(QuickMatchScreen, SettingsComeBackFromTheLastGameClampedIntoRange) {
     int wantLocation, wantWeather, wantLength;
   };
   for (Case c : {Case{GameType::QuickMatch, 2, 3, 5, 2, 3, 4}, Case{GameType::QuickMatch, 0, 7, 9, 1, 0, 4},
-                 Case{GameType::Season, 3, -1, 0, 1, 0, 0}, Case{GameType::Unknown, 2, 2, 3, 1, 0, 0}}) {
+                 Case{GameType::Season, 3, -1, 0, 1, 0, 0}, Case{GameType::Unknown, 2, 2, 3, 1, 0, 0},
+                 Case{GameType::Pratcise, 2, 2, 3, 1, 0, 0}}) {
     menutest::MenuFixture fresh;
     GameInfo* info = GameInfo::Instance();
     info->ResetGame();
     if (c.last == GameType::QuickMatch) info->SetQuickMatchGame(true);
     if (c.last == GameType::Season) info->SetSeasonGame(1);
+    if (c.last == GameType::Pratcise) info->SetPratciseGame(3);
     info->SetGameParams(c.location, c.weather, c.length, SpecialMode::None);
     MainMenu* menu = fresh.Boot(30);
     menu->QuickMatchModeClicked(false);
