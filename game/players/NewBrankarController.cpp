@@ -151,7 +151,7 @@ bool NewBrankarController::IsWithinPenalty(const Vector3& pos) const {
 // ---- going for the ball ---------------------------------------------------------------------
 
 void NewBrankarController::AddTarget() {
-  if (_hasFocus || _hasFocusPoint) return;
+  if (completeUpdateBlock || _hasFocus || _hasFocusPoint) return;
   if (IMatchController* g = game(); g && !g->IsPlaying()) return;
   if (IPracticeController* pr = pratcise(); pr && !pr->CanAcceptBall()) return;
   if (HasBallNow()) return;
@@ -190,6 +190,8 @@ void NewBrankarController::DoVybeh(int num) {
 // ---- saves ----------------------------------------------------------------------------------
 
 void NewBrankarController::SetFocusPoint(const Vector3& f, float timeToGoal, bool isGoal, bool cezBranu) {
+  // A keeper taken out of play (a trick beat him) neither goes for the ball nor dives.
+  if (completeUpdateBlock) return;
   const bool scene = game() || pratcise();
   if (!(isGoal || (cezBranu && scene))) return;
   Ball* b = ball();

@@ -23,6 +23,7 @@ PRACTICES = {
     42: ("DefenceCareer1", 3, 0, 3, 10), 43: ("PassCareer2", 2, 0, 3, 10), 44: ("ObstacleFieldRun", 1, 0, 3, 10),
     45: ("MovementCareer2", 0, 0, 3, 10), 46: ("MovementCareer3", 0, 0, 3, 10),
     # Shooting and set-piece games added later (ids are never renumbered).
+    90: ("DefenceCareer3", 3, 0, 3, 10),
     58: ("ShootingCareer3", 1, 0, 3, 10), 59: ("ShootingCareer4", 1, 0, 3, 10), 60: ("KicksCareer2", 2, 0, 3, 10),
     61: ("KicksCareer2Keeping", 2, 0, 3, 10), 62: ("KicksCareer3", 2, 0, 3, 10), 63: ("PenaltyPratciseKeeping", 2, 0, 3, 10),
     # Free-kick challenges: the cone rack and the target grid.
@@ -84,7 +85,7 @@ CHALLENGES = [
     (3, 26, "Time", ["Time"], 0, 0, (60, 40, 25)), (4, 27, "Score", ["Score", "Attempts"], 0, 10, (300, 600, 900)),
     (5, 28, "Score", ["Score", "Time"], 0, 0, (4, 8, 12)), (6, 29, "Score", ["Score", "Time"], 0, 0, (10, 20, 30)),
     (7, 30, "Time", ["Time"], 0, 0, (40, 32, 26)), (8, 31, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
-    (9, 32, "Score", ["Goals", "Attempts"], 0, 10, (3, 5, 7)), (10, 33, "Score", ["Score", "Time"], 0, 0, (5, 10, 15)),
+    (9, 32, "Attempts", ["Attempts", "Goals"], 0, 10, (3, 5, 7)), (10, 33, "Score", ["Score", "Time"], 0, 0, (5, 10, 15)),
     (11, 34, "Score", ["Goals", "Time"], 0, 0, (4, 7, 10)), (12, 35, "Score", ["Score", "Attempts"], 0, 5, (10, 20, 30)),
     # 13: five shots at a fresh cone rack each; 14: the whole grid lit against the clock; 15: ten
     # shots at the drifting target, ranked by hits (the game itself reports 0).

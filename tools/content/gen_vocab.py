@@ -27,6 +27,7 @@ for key, values in T.MISC.items():
 
 # Each area of the game keeps its screen texts in a module of its own, texts_<area>.py, with a
 # TEXTS dictionary shaped like MISC; one file per area keeps parallel work from colliding.
+HINTS = {}  # tips shown in play, put before the '|' of a practice's long text
 import glob as _glob
 import importlib.util as _ilu
 for _path in sorted(_glob.glob(os.path.join(os.path.dirname(__file__), "texts_*.py"))):
@@ -36,6 +37,7 @@ for _path in sorted(_glob.glob(os.path.join(os.path.dirname(__file__), "texts_*.
     for key, values in _mod.TEXTS.items():
         put(key, values)
     T.UNITS.update(getattr(_mod, "UNITS", {}))  # an area may retell its games
+    HINTS.update(getattr(_mod, "HINTS", {}))
 
 CHALLENGE_TYPE = {p: t for (_, p, t, *_rest) in CHALLENGES}
 CHALLENGE_TYPE.update({p: t for (_, p, t, *_rest) in VUD_PRACTICES})
@@ -52,7 +54,10 @@ def practice_texts(pid):
         suffix = T.SUFFIX[CHALLENGE_TYPE[pid]]
     else:
         suffix = T.SUFFIX["basics"]
-    return title, short, joined(short, suffix)
+    long = joined(short, suffix)
+    if pid in HINTS:
+        long = tuple(h + "|" + l for h, l in zip(HINTS[pid], long))
+    return title, short, long
 
 
 career_practices = set()

@@ -21,6 +21,15 @@ namespace CareerDrillSteps {
 
 PratciseGame* Controller() { return PratciseGame::Instance(); }
 
+void InitSparks(PratciseWithEmotions* g, const std::vector<pw::Ref<pw::GameObject>>& sparks) {
+  PratciseGame* game = Controller();
+  if (!g || !game) return;
+  std::vector<pw::Transform*> anchors;
+  for (const auto& a : sparks)
+    if (a) anchors.push_back(&a->transform());
+  g->InitParticles(anchors, game->celebrationParticlesTemplate);
+}
+
 std::vector<pw::Vector3> DefaultPositions(const std::vector<pw::Ref<PratciseCheckpoint>>& zones) {
   std::vector<pw::Vector3> out;
   out.reserve(zones.size());

@@ -15,6 +15,7 @@ class PlayerSelector;
 class PratciseCheckpoint;
 class PratciseDefinition;
 class PratciseGame;
+class PratciseWithEmotions;
 class SoccerPlayer;
 class TeamBase;
 
@@ -55,6 +56,8 @@ using Players = std::vector<pw::Ref<SoccerPlayer>>;
 // Set-up (the drills' Init).
 // 1: the running controller.
 PratciseGame* Controller();
+// 2: the win sparks, one celebration particle system at each anchor (missing ones skipped).
+void InitSparks(PratciseWithEmotions* g, const std::vector<pw::Ref<pw::GameObject>>& sparks);
 // 3: each zone's world position, in order (drills whose zones move).
 std::vector<pw::Vector3> DefaultPositions(const std::vector<pw::Ref<PratciseCheckpoint>>& zones);
 // 4: `count` footballers from the controller's template under `team`'s object, bound to

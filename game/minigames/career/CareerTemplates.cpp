@@ -47,9 +47,11 @@ std::vector<std::string> CheckMovementPratcise(PratciseData* d) {
 
 void RegisterMovementCareerGames();
 void RegisterDribblingGames();
+void RegisterDefenceGames();
 
 void RegisterCareerMiniGames() {
   RegisterMovementCareerGames();
   RegisterDribblingGames();
+  RegisterDefenceGames();
   MiniGameCatalog::Add({MovementPratcise::Name, BuildMovementPratcise, {}, {}, CheckMovementPratcise});
 }

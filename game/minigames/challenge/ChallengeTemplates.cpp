@@ -193,8 +193,10 @@ Problems CheckObstacleRunCareer2(PratciseData* d) {
 }  // namespace
 
 void RegisterZoneRunGames();
+void RegisterDuelAndTrickGames();
 
 void RegisterChallengeMiniGames() {
+  RegisterDuelAndTrickGames();
   using T = LevelChallengeType;
   MiniGameCatalog::Add({ObstacleFieldRun::Name, BuildObstacleFieldRun, {T::Time, T::Score}, {}, CheckObstacleFieldRun});
   MiniGameCatalog::Add({ObstacleRunCareer::Name, BuildObstacleRunCareer, {T::Attempts},
