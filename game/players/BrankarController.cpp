@@ -16,6 +16,7 @@
 #include "game/match/MatchContracts.h"
 #include "game/match/MatchLayers.h"
 #include "game/match/Stadium.h"
+#include "game/players/Brankar.h"
 #include "game/players/PlayerMovement.h"
 #include "game/players/PlayerVocabulary.h"
 #include "game/players/SoccerPlayer.h"
@@ -76,7 +77,7 @@ void BrankarController::Start() {
   SetGkMode(true);
   UpdateBasePosition();
   UpdateBaseRotation();
-  if (_player && !_player->IsDummy())
+  if (_owner && !_owner->IsDummy())
     if (pw::Animator* a = animator.Get(); a && a->controller()) {
       const float speedValue = a->GetFloat(kSpeed);
       for (ProceduralAnimation& p : proceduralAnimations) {
@@ -163,11 +164,11 @@ bool BrankarController::PracticeRefuses() const {
 bool BrankarController::TeamMateOwns() const {
   Ball* b = ball();
   BallOwner* o = b ? b->Owner() : nullptr;
-  return o && _player && !BallOwner::Same(o, _player) && TeamBase::Same(o->ParentTeam(), _player->ParentTeam());
+  return o && _owner && !BallOwner::Same(o, _owner) && TeamBase::Same(o->ParentTeam(), _owner->ParentTeam());
 }
 bool BrankarController::InOwnArea() const {
   Stadium* s = Stadium::Instance();
-  TeamBase* t = _player ? _player->ParentTeam() : nullptr;
+  TeamBase* t = _owner ? _owner->ParentTeam() : nullptr;
   if (!s || !t) return true;
   return s->IsInPenaltyArea(transform().position(), t->FieldSide());
 }
@@ -182,11 +183,11 @@ void BrankarController::GiveBall(bool b, bool inHands) {
 }
 
 void BrankarController::ChangeBallAnchor(bool inHands) {
-  if (!_player || !_player->HasBall()) return;
+  if (!_owner || !_owner->HasBall()) return;
   pw::GameObject* anchor = nullptr;
   if (_isRootMotion) anchor = _inHandsForced ? ballAnchorHands.Get() : ballAnchorRootMotion.Get();
   else anchor = inHands ? ballAnchorHands.Get() : ballAnchorNoRootMotion.Get();
-  if (Ball* b = _player->Ball(); b && anchor) b->SetParent(&anchor->transform());
+  if (Ball* b = _owner->Ball(); b && anchor) b->SetParent(&anchor->transform());
 }
 
 void BrankarController::SetIsPlayerControlled(bool c) {
@@ -199,9 +200,14 @@ void BrankarController::SetIsPlayerControlled(bool c) {
   CheckBasePosition();
 }
 
+void BrankarController::FinishKick(bool fromGround) {
+  if (_player) _player->ShootFinished(fromGround, false);
+  else if (auto* legacy = dynamic_cast<Brankar*>(_owner)) legacy->ShootFinished(fromGround);
+}
+
 void BrankarController::ShootBall(bool fromGround) {
-  if (_player && _player->IsDummy()) {
-    _player->ShootFinished(fromGround, false);
+  if (_owner && _owner->IsDummy()) {
+    FinishKick(fromGround);
     return;
   }
   _isLocked = true;
@@ -260,7 +266,7 @@ void BrankarController::RemoveTarget() {
 void BrankarController::WalkToBase() { MovePlayerTo(_basePosition, false, false); }
 
 void BrankarController::CheckBasePosition() {
-  if (!_player || _isLocked || _blockInput || _hasFocusPoint || _isKickinFromGround || HasBallNow() ||
+  if (!_owner || _isLocked || _blockInput || _hasFocusPoint || _isKickinFromGround || HasBallNow() ||
       IsUserControlled())
     return;
   IMatchController* g = game();
@@ -311,9 +317,9 @@ void BrankarController::Update() {
       }
       if (_isAnimating) return;
       BallOwner* owner = b->Owner();
-      const bool opponentOwns = owner && !TeamBase::Same(owner->ParentTeam(), _player->ParentTeam());
+      const bool opponentOwns = owner && !TeamBase::Same(owner->ParentTeam(), _owner->ParentTeam());
       BallOwner* prev = b->PreviousOwner();
-      const bool lastOpponent = !owner && prev && !TeamBase::Same(prev->ParentTeam(), _player->ParentTeam());
+      const bool lastOpponent = !owner && prev && !TeamBase::Same(prev->ParentTeam(), _owner->ParentTeam());
       if (opponentOwns) {
         StopCharacter(false, false);
         DoZakrok();
@@ -377,36 +383,36 @@ bool BrankarController::ReceiveMessage(std::string_view name, const pw::MessageA
 
 void BrankarController::Zakrok() {
   _isLocked = false;
-  if (HasBallNow() || !_player) return;
+  if (HasBallNow() || !_owner) return;
   Ball* b = ball();
   if (!b || pw::Vec3::SqrMagnitude(b->Position() - transform().position()) >= ZakrokMaxDistanceMag) return;
   if (BallOwner* o = b->Owner()) {
-    if (TeamBase::Same(o->ParentTeam(), _player->ParentTeam()) || !o->CanBeTackled()) return;
+    if (TeamBase::Same(o->ParentTeam(), _owner->ParentTeam()) || !o->CanBeTackled()) return;
     o->GiveBall(nullptr);
     if (AbstractController* c = o->Controller()) c->Stagger(false);
   }
   b->Stop();
-  _player->GiveBall(b, true, true, true);
+  _owner->GiveBall(b, true, true, true);
 }
 
 void BrankarController::PickFromGround() {
   _isLocked = false;
   _pickingFromGround = false;
   Ball* b = ball();
-  if (HasBallNow() || !b || b->HasOwner() || !_player) return;
+  if (HasBallNow() || !b || b->HasOwner() || !_owner) return;
   if (pw::Vec3::SqrMagnitude(b->Position() - transform().position()) < ZakrokMaxDistanceMag) {
     b->Stop();
-    _player->GiveBall(b, true, true, true);
+    _owner->GiveBall(b, true, true, true);
   } else {
     _returnAfterFinish = true;
   }
 }
 
 void BrankarController::ShootHands() {
-  if (_player) _player->ShootFinished(false, false);
+  FinishKick(false);
 }
 void BrankarController::ShootGround() {
-  if (_player) _player->ShootFinished(true, false);
+  FinishKick(true);
 }
 
 // ---- animator states --------------------------------------------------------------------------
@@ -427,7 +433,7 @@ void BrankarController::AnimatorStateEntered(int32_t hash, AnimatorDispatcher* d
   _mirrored = GetBoolParam(kMirror);
   if (hash == kDive || hash == kDiveGround) {
     const Vector3 dir = rightOffset * (_mirrored ? -1.0f : 1.0f);
-    TeamBase* team = _player ? _player->ParentTeam() : nullptr;
+    TeamBase* team = _owner ? _owner->ParentTeam() : nullptr;
     if (zaBranouMask && team &&
         pw::Physics::Raycast(startPosition, dir, _proceduralDistance + 4.0f, zaBranouMask,
                              pw::QueryTriggerInteraction::Collide)) {
@@ -572,7 +578,7 @@ void BrankarController::HandleDiveAnimation(int32_t dive, float timeToGoal, floa
 }
 
 void BrankarController::TraceSave(int32_t state, bool misread) {
-  const FieldSide side = _player && _player->ParentTeam() ? _player->ParentTeam()->FieldSide() : FieldSide::Left;
+  const FieldSide side = _owner && _owner->ParentTeam() ? _owner->ParentTeam()->FieldSide() : FieldSide::Left;
   pw::Trace::Write("gk_save", {{"gen", 1},
                                {"side", side == FieldSide::Left ? "Left" : "Right"},
                                {"state", SaveName(state)},
@@ -606,7 +612,7 @@ void BrankarController::SetFocusPoint(const Vector3& f, float timeToGoal, bool i
     misread = Roll() > _lastThreshold;
   }
   const Vector3 me = transform().position();
-  TeamBase* team = _player ? _player->ParentTeam() : nullptr;
+  TeamBase* team = _owner ? _owner->ParentTeam() : nullptr;
   const FieldSide side = team ? team->FieldSide() : FieldSide::Left;
   bool mirror = side == FieldSide::Left ? me.z < f.z : f.z < me.z;
 

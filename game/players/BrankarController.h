@@ -113,6 +113,8 @@ class BrankarController : public PlayerController, public IBrankarController {
   pw::Routine SetTriggerAfterTime(float delay, int32_t trigger, int32_t intParam, int intValue, bool forceMirror,
                                   bool mirror);
   void TraceSave(int32_t state, bool misread);
+  // The kick's moment of contact, on a footballer or on the older keeper.
+  void FinishKick(bool fromGround);
 
   pw::Vector3 _basePosition{0.0f};
   pw::Quaternion _baseRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -1,6 +1,7 @@
 #include "game/players/FootballerTemplate.h"
 
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -15,6 +16,7 @@
 #include "game/content/DescriptorArt.h"
 #include "game/match/MatchLayers.h"
 #include "game/players/AbstractController.h"
+#include "game/players/Brankar.h"
 #include "game/players/PitchMarkers.h"
 #include "game/players/PlayerIK.h"
 #include "game/players/PlayerTackle.h"
@@ -100,8 +102,12 @@ std::shared_ptr<pw::Texture> KitTexture(const std::string& descriptor) {
   return plain;
 }
 
-SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw::Transform* parent,
-                               PlayerGeneration gen) {
+namespace {
+// The footballer object with `Holder` for the ball holder: a footballer (with his brain and tackle
+// reach) or the older keeper (neither).
+template <class Holder>
+Holder* BuildHolder(const std::string& name, FieldObjectType type, pw::Transform* parent, PlayerGeneration gen) {
+  constexpr bool footballer = std::is_same_v<Holder, SoccerPlayer>;
   const bool first = gen == PlayerGeneration::First;
   MatchLayers::Define();
   const bool keeper = type == FieldObjectType::Goalkeeper;
@@ -146,8 +152,10 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
   Sipka* arrows = PitchMarkers::CreateArrows(&go->transform());
 
   go->AddComponent<PlayerIK>();
-  go->AddComponent<Regions>();
-  go->AddComponent<AIController>();  // the brain; it thinks only when a team AI gives it turns
+  if constexpr (footballer) {
+    go->AddComponent<Regions>();
+    go->AddComponent<AIController>();  // the brain; it thinks only when a team AI gives it turns
+  }
   if (const ControllerInstaller& install = Installer(first ? PlayerGeneration::First : PlayerGeneration::Second))
     install(go, type);
   if (auto* c = go->GetComponent<AbstractController>()) {
@@ -156,7 +164,7 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
     c->selectorTransform = selector;
     c->cameraTransform = camera;
   }
-  auto* p = go->AddComponent<SoccerPlayer>();
+  auto* p = go->AddComponent<Holder>();
   p->type = type;
   p->generation = first ? PlayerGeneration::First : PlayerGeneration::Second;
   // Each rigid part shows its own band of whatever kit and face he is dressed in.
@@ -174,9 +182,19 @@ SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw
       if (!first) p->headRenderers.push_back(r);
       SetRegion(r, k.v0, k.v1);
     }
-  go->AddComponent<PlayerTackle>()->parentPlayer = p;
+  if constexpr (footballer) go->AddComponent<PlayerTackle>()->parentPlayer = p;
   go->SetActive(true);
   return p;
+}
+}  // namespace
+
+SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw::Transform* parent,
+                               PlayerGeneration gen) {
+  return BuildHolder<SoccerPlayer>(name, type, parent, gen);
+}
+
+Brankar* CreateLegacyKeeper(const std::string& name, pw::Transform* parent) {
+  return BuildHolder<Brankar>(name, FieldObjectType::Goalkeeper, parent, PlayerGeneration::First);
 }
 
 void DressFigureParts(pw::GameObject* figure, std::shared_ptr<pw::Material> kit, std::shared_ptr<pw::Material> skin) {
@@ -200,7 +218,7 @@ void DressFigureParts(pw::GameObject* figure, std::shared_ptr<pw::Material> kit,
     }
 }
 
-void DressFootballer(SoccerPlayer* p, const std::string& kit, const std::string& face,
+void DressFootballer(BallOwner* p, const std::string& kit, const std::string& face,
                      std::shared_ptr<pw::Material> body) {
   if (!p) return;
   if (!body) body = pw::Material::Create(pw::ShaderKind::Lit, pw::Color::White());

@@ -13,6 +13,8 @@
 #include "engine/core/Ref.h"
 #include "game/match/MatchEnums.h"
 
+class BallOwner;
+class Brankar;
 class SoccerPlayer;
 namespace pw {
 class Material;
@@ -44,10 +46,14 @@ const ControllerInstaller& CurrentControllerInstaller(PlayerGeneration gen);
 SoccerPlayer* CreateFootballer(const std::string& name, FieldObjectType type, pw::Transform* parent = nullptr,
                                PlayerGeneration gen = PlayerGeneration::Second);
 
+// The older keeper of developer scenes: the first-generation keeper's figure and controller with
+// a Brankar for the ball holder (no brain, no tackle reach).
+Brankar* CreateLegacyKeeper(const std::string& name, pw::Transform* parent = nullptr);
+
 // Dresses a footballer from the team table's descriptors ("kit/...", "face/..."): the kit texture
 // on the body, the face texture on the skin. An unreadable descriptor gives a plain texture and
 // one warning. body is the shirt material (with its printed name) or null for a plain one.
-void DressFootballer(SoccerPlayer* p, const std::string& kit, const std::string& face,
+void DressFootballer(BallOwner* p, const std::string& kit, const std::string& face,
                      std::shared_ptr<pw::Material> body = nullptr);
 // Dresses a bare figure (HumanoidFigure::Create, as the menu's shirts use) in a kit and a skin
 // material, each part showing its band of the textures; only the chest shows the kit's "_Detail".

@@ -39,6 +39,7 @@ void PlayerController::Awake() {
   _blockInput = false;
   SetAnimationSpeed(1.0f);
   _player = GetComponent<SoccerPlayer>();
+  _owner = GetComponent<BallOwner>();
   _hasPath = false;
   _ballLayer = MatchLayers::BallPickup;  // the ball's pickup zone
   _hashStack.reserve(2);
@@ -49,6 +50,7 @@ void PlayerController::Start() {
   for (ProceduralAnimation& p : otocky) p.UpdateHash();
   // The footballer may have been made after the steering component bound itself.
   if (_agent && !_player) _player = GetComponent<SoccerPlayer>();
+  if (!_owner) _owner = GetComponent<BallOwner>();
 }
 
 bool PlayerController::LoadProcedural(const std::string& resourcePath, std::string* error) {
@@ -71,15 +73,15 @@ bool PlayerController::LoadProcedural(const std::string& resourcePath, std::stri
   return true;
 }
 
-BallOwner* PlayerController::GetPlayerComponent() const { return _player; }
+BallOwner* PlayerController::GetPlayerComponent() const { return _owner; }
 IMatchController* PlayerController::game() const { return IMatchController::Current(); }
 IPracticeController* PlayerController::pratcise() const { return IPracticeController::Current(); }
 Ball* PlayerController::ball() const {
   if (Ball* b = _ball.Get()) return b;
   return Ball::Instance();
 }
-bool PlayerController::IsUserControlled() const { return _player && _player->IsPlayerControlled(); }
-bool PlayerController::HasBallNow() const { return _player && _player->HasBall(); }
+bool PlayerController::IsUserControlled() const { return _owner && _owner->IsPlayerControlled(); }
+bool PlayerController::HasBallNow() const { return _owner && _owner->HasBall(); }
 
 void PlayerController::SetFloat(int32_t id, float v) {
   if (pw::Animator* a = animator.Get()) a->SetFloat(id, v);
@@ -203,7 +205,7 @@ void PlayerController::HandleIsTackled() {
 // ---- orders ----------------------------------------------------------------------------------
 
 bool PlayerController::MovePlayerTo(const Vector3& destination, bool allowSprint, bool isDirection, Callback callback) {
-  if (_blockInput || !_player || _player->IsDummy()) return false;
+  if (_blockInput || !_owner || _owner->IsDummy()) return false;
   const Vector3 pos = transform().position();
   Vector3 d;
   if (!isDirection) {
@@ -336,7 +338,7 @@ bool PlayerController::Walk() {
 }
 
 bool PlayerController::StopCharacter(bool stopNav, bool force) {
-  if ((!force && !_hasPath) || !_player || _player->IsDummy()) return false;
+  if ((!force && !_hasPath) || !_owner || _owner->IsDummy()) return false;
   _movementPath.clear();
   _lastSpeedMod = 1.0f;
   maxTurnAngle = 0.0f;
@@ -353,7 +355,7 @@ bool PlayerController::StopCharacter(bool stopNav, bool force) {
     SetInt(kTrick, 0);
     SetBoolParam(kRunning, false);
   }
-  _player->FinishMoving();
+  if (_player) _player->FinishMoving();
   _isSpecialMove = false;
   _isTurning = false;
   _waitingForTurning = false;
@@ -536,8 +538,8 @@ void PlayerController::GiveBall(bool has, bool) {
 }
 
 void PlayerController::ChangeBallAnchor(bool inHands) {
-  if (!_player || !_player->HasBall()) return;
-  Ball* b = _player->Ball();
+  if (!_owner || !_owner->HasBall()) return;
+  Ball* b = _owner->Ball();
   pw::GameObject* anchor = inHands ? ballAnchorHands.Get()
                                    : (_isRootMotion ? ballAnchorRootMotion.Get() : ballAnchorNoRootMotion.Get());
   if (!anchor) anchor = ballAnchorRootMotion ? ballAnchorRootMotion.Get() : ballAnchorNoRootMotion.Get();

@@ -171,6 +171,8 @@ class PlayerController : public AbstractController, public IMovementParent, publ
 
   PlayerMovement* _agent = nullptr;
   SoccerPlayer* _player = nullptr;
+  // The ball holder he serves: the footballer, or the older keeper (no footballer) he pairs with.
+  BallOwner* _owner = nullptr;
   bool _hasPath = false;
   int _ballLayer = 0;
   pw::Ref<::Ball> _ball;

@@ -39,7 +39,7 @@ void PlayerController::AnimatorStateEntered(int32_t hash, AnimatorDispatcher* di
   }
   _wasPaused = dispatcher->pauseMovementUpdate;
   if (_wasPaused && _agent) _agent->Pause();
-  if (rootBefore != _isRootMotion && HasBallNow()) ChangeBallAnchor(_player->BallInHands());
+  if (rootBefore != _isRootMotion && HasBallNow()) ChangeBallAnchor(_owner->BallInHands());
   _animationEnded = false;
 }
 
@@ -107,12 +107,12 @@ void PlayerController::AnimatorStateExited(int32_t hash, AnimatorDispatcher* dis
       _isMirrored = false;
     }
   }
-  if (rootBefore != _isRootMotion && HasBallNow()) ChangeBallAnchor(_player->BallInHands());
+  if (rootBefore != _isRootMotion && HasBallNow()) ChangeBallAnchor(_owner->BallInHands());
 }
 
 void PlayerController::StopTrick() {
   SetInt(kTrick, 0);
-  if (_player) _player->Lock(false);
+  if (_owner) _owner->Lock(false);
   _hasTrickCooldown = true;
   _trickCooldownTimer = 0.0f;
   _isSpecialMove = false;

@@ -25,7 +25,9 @@
 #include "game/match/TeamBase.h"
 #include "game/players/AbstractController.h"
 #include "game/players/ControlsWindow.h"
+#include "game/players/Brankar.h"
 #include "game/players/FootballerTemplate.h"
+#include "game/players/FootballerTemplates.h"
 #include "game/players/PitchMarkers.h"
 #include "game/players/PlayerInputManager.h"
 #include "game/players/PlayerNameDisplay.h"
@@ -57,12 +59,45 @@ void BallSandbox::Start() {
 }
 
 void BallSandbox::ResetKeepers() {
-  for (auto& k : keepers)
-    if (SoccerPlayer* p = k.Get())
-      if (AbstractController* c = p->Controller()) {
-        c->StopCharacter(true, true);
-        c->ResetPosition(true);
-      }
+  auto reset = [](BallOwner* k) {
+    if (AbstractController* c = k ? k->Controller() : nullptr) {
+      c->StopCharacter(true, true);
+      c->ResetPosition(true);
+    }
+  };
+  for (auto& k : keepers) reset(k.Get());
+  if (_legacySide >= 0) reset(legacyKeeper.Get());
+}
+
+void BallSandbox::ToggleLegacyKeeper() {
+  const int side = _legacySide >= 0 ? _legacySide : (towardsRight ? 1 : 0);
+  Branka* goal = goals[side].Get();
+  SoccerPlayer* regular = keepers[side].Get();
+  if (!goal) return;
+  Ball* b = ball.Get();
+  if (b && b->Owner() && (BallOwner::Same(b->Owner(), regular) || BallOwner::Same(b->Owner(), legacyKeeper.Get()))) ResetBall();
+  const bool in = _legacySide < 0;
+  if (in && !legacyKeeper) {
+    Brankar* k = CreateLegacyKeeper("LegacyBrankar");
+    k->SetPlayerData(regular ? regular->ParentTeam() : nullptr, 1, regular ? regular->PlayerDef() : nullptr);
+    DressFootballer(k, side == 1 ? "kit/goalie2/43a047/111111" : "kit/goalie2/fbc02d/111111", "face/dcae86/3a2412/1");
+    legacyKeeper = k;
+  }
+  Brankar* legacy = legacyKeeper.Get();
+  if (!legacy) return;
+  _legacySide = in ? side : -1;
+  if (regular) regular->gameObject()->SetActive(!in);
+  legacy->gameObject()->SetActive(in);
+  if (in) {
+    legacy->SetPosition(goal->BrankarSpot(), true);
+    legacy->transform().SetRotation(pw::Quat::Euler(0.0f, side == 1 ? -90.0f : 90.0f, 0.0f));
+    if (AbstractController* c = legacy->Controller()) {
+      c->UpdateBasePosition();
+      c->UpdateBaseRotation();
+    }
+  }
+  goal->SetBrankar(in ? static_cast<BallOwner*>(legacy) : regular);
+  pw::Trace::Write("sandbox_keeper", {{"legacy", in}, {"goal", side == 1 ? "Right" : "Left"}});
 }
 
 void BallSandbox::BallToFootballer() {
@@ -131,7 +166,8 @@ void BallSandbox::Update() {
     ResetBall();
   }
   if (pw::Input::GetKeyDown("R")) ResetBall();
-  if (pw::Input::GetKeyDown("G")) BallToFootballer();
+  if (pw::Input::GetKeyDown("F")) BallToFootballer();
+  if (pw::Input::GetKeyDown("G")) ToggleLegacyKeeper();
   if (pw::Input::GetKeyDown("B")) Kick(Shot);
   if (pw::Input::GetKeyDown("P")) Kick(Pass);
   if (pw::Input::GetKeyDown("C")) Kick(Chip);
@@ -183,8 +219,10 @@ TeamBase* BuildSide(const Side& s, RegionFactory* grid, PlayerNameRender* names)
   const std::string keeperKit = s.home ? "kit/goalie2/fbc02d/111111" : "kit/goalie2/43a047/111111";
   for (size_t i = 0; i < s.spots.size(); ++i) {
     const bool keeper = i == 0;
-    SoccerPlayer* p = CreateFootballer(keeper ? "Brankar" : "Hrac", keeper ? FieldObjectType::Goalkeeper
-                                                                          : FieldObjectType::FieldPlayer);
+    // Each of the generation this run asks for (--player-generation, --keeper-generation).
+    SoccerPlayer* p = CreateFootballer(keeper ? "Brankar" : "Hrac",
+                                       keeper ? FieldObjectType::Goalkeeper : FieldObjectType::FieldPlayer, nullptr,
+                                       keeper ? FootballerTemplates::KeeperGeneration() : FootballerTemplates::FieldGeneration());
     const TeamPlayerDefinition* row = i < squad.size() ? squad[i] : nullptr;
     p->SetupData(team, static_cast<int>(i) + 1, row);
     if (Regions* r = p->Regions()) r->Setup(grid);
@@ -289,6 +327,7 @@ void BuildBallSandboxScene() {
       c->UpdateBasePosition();  // placed after the template made him
       c->UpdateBaseRotation();
     }
+    sandbox->goals[k] = stadium ? stadium->Branka(team->FieldSide()) : nullptr;
     sandbox->keepers[k++] = keeper;
   }
   if (home->players.size() > 1) sandbox->footballer = home->players[1];

@@ -10,6 +10,8 @@
 #include "game/practice/PlayerHandOver.h"
 
 class Ball;
+class Branka;
+class Brankar;
 class PlayerNameDisplayDC;
 class PlayerSelector;
 class SoccerPlayer;
@@ -18,8 +20,10 @@ class TeamBase;
 class BallSandbox : public pw::Component {
  public:
   // Keys: B shoots, P passes, C chips, N takes a penalty, Z/X move the aim across the goal, Tab
-  // turns to the other goal, R puts the ball back on its spot, G gives it back to the user's
-  // footballer. R and G also send both keepers back to their spots.
+  // turns to the other goal, R puts the ball back on its spot, F gives it back to the user's
+  // footballer. R and F also send both keepers back to their spots. G swaps the keeper of the
+  // goal the kicks go at for the older keeper (a Brankar with the first-generation controller)
+  // and back.
   void Start() override;
   void Update() override;
 
@@ -29,7 +33,12 @@ class BallSandbox : public pw::Component {
   bool towardsRight = true;
   float shotPower = 0.5f;
   pw::Ref<SoccerPlayer> footballer;  // the user's first footballer
-  pw::Ref<SoccerPlayer> keepers[2];
+  pw::Ref<SoccerPlayer> keepers[2];  // home (left goal), away (right goal)
+  pw::Ref<Branka> goals[2];
+  pw::Ref<Brankar> legacyKeeper;
+  // The older keeper's goal, -1 while he is out.
+  int LegacySide() const { return _legacySide; }
+  void ToggleLegacyKeeper();
 
  private:
   void Kick(int kind);
@@ -38,6 +47,7 @@ class BallSandbox : public pw::Component {
   void BallToFootballer();
   float _sinceKick = 0.0f;
   bool _kicked = false;
+  int _legacySide = -1;
 };
 
 // The practice host of the sandbox: Normal mode, every ball accepted, user control handed to the

@@ -92,6 +92,32 @@ TEST_F(Keeper1, ALooseBallOfTheOpponentsWithinThreeMetresStartsTheGroundPickUp) 
   EXPECT_EQ(A()->GetInteger("gk_action_type"), BrankarController::GkActionTypeGroundStop);
 }
 
+TEST_F(Keeper1, APenaltyKeeperStepsFourMetresAndStaysWithinThirteenOfTheMiddle) {
+  struct Case {
+    GameState state;
+    float z, aimZ;  // from z, a direction order towards +z aims at aimZ
+  } cases[] = {{GameState::PenaltyDefending, 0.0f, 4.0f},
+               {GameState::PenaltyDefending, 11.0f, 13.0f},
+               {GameState::Match, 0.0f, 50.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.z);
+    pitch.match->state = c.state;
+    K()->StopCharacter(true, true);
+    keeper->transform().SetPosition({-50.0f, 0.0f, c.z});
+    ASSERT_TRUE(K()->MovePlayerTo({0.0f, 0.0f, -1.0f}, false, true));
+    EXPECT_NEAR(K()->Agent()->Target().z, c.aimZ, 1e-3f);
+    EXPECT_NEAR(K()->Agent()->Target().x, -50.0f, 1e-3f);
+  }
+  // Steering on, he never passes the line's end.
+  pitch.match->state = GameState::PenaltyDefending;
+  K()->StopCharacter(true, true);
+  keeper->transform().SetPosition({-50.0f, 0.0f, 12.5f});
+  ASSERT_TRUE(K()->MovePlayerTo({0.0f, 0.0f, -1.0f}, false, true));
+  Frames(120);
+  EXPECT_LE(keeper->Position().z, 13.0f + 1e-3f);
+  EXPECT_NEAR(keeper->Position().x, -50.0f, 1e-3f);
+}
+
 TEST_F(Keeper1, PenaltyRollsUpToTwentyFiveReadTheShot) {
   pitch.match->state = GameState::PenaltyAttacking;
   for (auto [roll, misread] : {std::pair{0, false}, std::pair{25, false}, std::pair{26, true}, std::pair{99, true}}) {

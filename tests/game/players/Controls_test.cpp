@@ -350,6 +350,30 @@ TEST_F(ControlsFixture, InAPenaltyDefenceThePassKeyDivesLeftAndShootDivesRight) 
   EXPECT_EQ(C(k)->calls.size(), 2u);
 }
 
+TEST_F(ControlsFixture, InAPenaltyDefenceTheStickSlidesAFirstGenerationKeeperAlongHisLine) {
+  // The first generation's own order: straight along the goal line by the stick's x; the second
+  // takes the stick through the camera as in play.
+  const pw::Vector3 alongTheLine{0.0f, 0.0f, 0.8f};
+  match->state = GameState::PenaltyDefending;
+  for (PlayerGeneration gen : {PlayerGeneration::First, PlayerGeneration::Second}) {
+    SCOPED_TRACE(static_cast<int>(gen));
+    auto* k = Player(home, {-45, 0.355f, 0}, false, gen, FieldObjectType::Goalkeeper);
+    controls->SetCurrentController(k->Controller(), true);
+    controls->SwitchByState(GameState::PenaltyDefending);
+    engine->input().FeedAxis("Horizontal", 0.8f);
+    engine->input().FeedAxis("Vertical", 0.0f);
+    engine.Frames(2);  // the handler arms on the first frame
+    ASSERT_FALSE(C(k)->moves.empty());
+    const float off = pw::Vec3::Distance(C(k)->moves.back().dest, alongTheLine);
+    if (gen == PlayerGeneration::First) EXPECT_LT(off, 1e-4f);
+    else EXPECT_GT(off, 0.1f);
+    EXPECT_TRUE(C(k)->moves.back().isDirection);
+    controls->ControllerUp();
+    engine->input().FeedAxis("Horizontal", 0.0f);
+    engine.Frames(1);
+  }
+}
+
 TEST(FootballerTemplateTest, TheInstalledControllerGetsTheMarkersAndUnknownArtIsPlain) {
   pwtest::TestEngine engine;
   int installs = 0;
