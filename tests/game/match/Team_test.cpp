@@ -60,13 +60,17 @@ struct TeamFixture : ::testing::Test {
               auto* p = go->AddComponent<SoccerPlayer>();
               p->type = type;
               p->generation = gen;
+              // A first-generation figure is one mesh wearing one material.
+              if (gen == PlayerGeneration::First)
+                p->_meshRenderer = pw::GameObject::Create("Mesh", &go->transform())->AddComponent<pw::MeshRenderer>();
               go->SetActive(true);
               return p;
             },
             gen};
   }
 
-  Team* MakeTeam(int teamId, TeamSide side, FieldSide half, bool keeper = true, bool withAi = false) {
+  Team* MakeTeam(int teamId, TeamSide side, FieldSide half, bool keeper = true, bool withAi = false,
+                 PlayerGeneration gen = PlayerGeneration::Second) {
     auto* go = pw::GameObject::Create(side == TeamSide::Home ? "HomeTeam" : "AwayTeam");
     go->SetActive(false);
     if (withAi) go->AddComponent<RecordingAI>();
@@ -80,8 +84,8 @@ struct TeamFixture : ::testing::Test {
     (side == TeamSide::Home ? match->home : match->away) = t;
     const TeamDefinition* def = Database::Teams()->GetTeamById(teamId);
     auto jersey = DescriptorArt::Texture(side == TeamSide::Home ? "kit/goalie2/43a047/111111" : "kit/goalie2/fbc02d/111111");
-    t->CreatePlayers(formation, Template(FieldObjectType::FieldPlayer),
-                     keeper ? Template(FieldObjectType::Goalkeeper) : Team::PlayerTemplate{}, match->factory, def,
+    t->CreatePlayers(formation, Template(FieldObjectType::FieldPlayer, gen),
+                     keeper ? Template(FieldObjectType::Goalkeeper, gen) : Team::PlayerTemplate{}, match->factory, def,
                      {4, 0, -33.5f}, jersey, side == TeamSide::Home ? KitType::Home : KitType::Away);
     return t;
   }
@@ -163,6 +167,22 @@ TEST_F(TeamFixture, DressingBySquadRowAndKitKeepersDiffer) {
   EXPECT_EQ(bodies[1]->mainTexture(), DescriptorArt::Texture(home->GetTeamDefinition()->HomeJersey().Texture()));
   EXPECT_EQ(away->BodyMaterials()[1]->mainTexture(),
             DescriptorArt::Texture(away->GetTeamDefinition()->AwayJersey().Texture()));
+}
+
+TEST_F(TeamFixture, FirstGenerationFootballersWearTheTeamsOneKitMaterialAndTheKeeperHisJersey) {
+  Team* home = MakeTeam(2, TeamSide::Home, FieldSide::Left, true, false, PlayerGeneration::First);
+  engine.Frames(11);
+  SoccerPlayer* keeper = home->Brankar();
+  ASSERT_TRUE(keeper && keeper->_meshRenderer);
+  EXPECT_EQ(keeper->_meshRenderer->sharedMaterial, home->goalieMaterial);
+  EXPECT_EQ(home->goalieMaterial->mainTexture(), DescriptorArt::Texture("kit/goalie2/43a047/111111"));
+  const auto kit = DescriptorArt::Texture(home->GetTeamDefinition()->HomeJersey().Texture());
+  for (int i = 1; i < 11; ++i) {
+    SoccerPlayer* p = home->GetPlayerAt(i);
+    ASSERT_TRUE(p && p->_meshRenderer) << i;
+    EXPECT_EQ(p->_meshRenderer->sharedMaterial, home->playerMaterial) << i;
+  }
+  EXPECT_EQ(home->playerMaterial->mainTexture(), kit);
 }
 
 namespace {

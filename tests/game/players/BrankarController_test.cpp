@@ -118,6 +118,31 @@ TEST_F(Keeper1, APenaltyKeeperStepsFourMetresAndStaysWithinThirteenOfTheMiddle) 
   EXPECT_NEAR(keeper->Position().x, -50.0f, 1e-3f);
 }
 
+TEST_F(Keeper1, APickUpTakesTheBallWithinFiveMetresAndOtherwiseSendsHimBack) {
+  for (auto [distance, takes] : {std::pair{4.9f, true}, std::pair{5.1f, false}}) {
+    SCOPED_TRACE(distance);
+    if (keeper->HasBall()) keeper->GiveBall(nullptr);
+    pitch.ball->SetParent(nullptr);
+    pitch.ball->transform().SetPosition(keeper->Position() + Vector3(distance, 0.11f, 0.0f));
+    K()->ReceiveMessage("PickFromGround", pw::MessageArg{});
+    EXPECT_EQ(keeper->HasBall(), takes);
+    EXPECT_EQ(K()->ReturnAfterFinish(), !takes);
+  }
+}
+
+TEST_F(Keeper1, AfterAKickFromTheHandsHeWalksBackToHisSpot) {
+  pitch.ball->transform().SetPosition(keeper->Position() + Vector3(0.0f, 1.0f, 0.3f));
+  keeper->GiveBall(pitch.ball, true);
+  keeper->transform().SetPosition(K()->BasePosition() + Vector3(6.0f, 0.0f, 0.0f));
+  keeper->ShootBall(Vector3(0.0f, 0.0f, 10.0f), false);
+  EXPECT_TRUE(K()->IsLocked());
+  for (int i = 0; i < 300 && K()->IsLocked(); ++i) Frames(1);
+  EXPECT_FALSE(K()->IsLocked());
+  EXPECT_FALSE(keeper->HasBall());
+  Frames(2);
+  EXPECT_TRUE(K()->IsMoving());  // back towards the spot he left
+}
+
 TEST_F(Keeper1, PenaltyRollsUpToTwentyFiveReadTheShot) {
   pitch.match->state = GameState::PenaltyAttacking;
   for (auto [roll, misread] : {std::pair{0, false}, std::pair{25, false}, std::pair{26, true}, std::pair{99, true}}) {

@@ -8,6 +8,12 @@
 #include "game/players/PlayerSelector.h"
 #include "game/players/TackleIndicators.h"
 #include "game/players/TackleLine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/players/PlayerDoubles.h"
+#include "game/players/SoccerPlayer.h"
 #include "support/TestEngine.h"
 
 using pw::Vector3;
@@ -172,5 +178,47 @@ TEST(PlayerNameDisplayTest, LabelTextsFromTheSquadRowOnceEach) {
     EXPECT_EQ(*d->CachedText(id), k.text);
   }
   EXPECT_EQ(d->CachedText(7), nullptr);
+}
+
+// The match's label under the user's ball holder: a first-generation keeper's sits by the
+// keepers' offset, every other footballer's (a second-generation keeper too) by the common one.
+TEST(PlayerNameDisplayTest, AFirstGenerationKeepersLabelTakesTheKeepersOffset) {
+  doubles::PitchFixture pitch;
+  pitch.home->isPlayerControlled = true;
+  auto* camGo = pw::GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  auto* cam = camGo->AddComponent<pw::Camera>();
+  camGo->transform().SetPosition({0.0f, 12.0f, -20.0f});
+  camGo->transform().LookAt(Vector3(0.0f, 0.0f, 0.0f));
+  pw::ui::Canvas* canvas = pw::ui::CreateCanvas("Labels");
+  auto* go = pw::GameObject::Create("Display", &canvas->transform());
+  go->SetActive(false);
+  auto* d = go->AddComponent<PlayerNameDisplay>();
+  pw::ui::Text* mine = pw::ui::CreateText("Mine", go, "", 20, pw::Color::White(), {300, 30});
+  pw::ui::Text* theirs = pw::ui::CreateText("Theirs", go, "", 20, pw::Color::White(), {300, 30});
+  d->playerNameRect = mine->rectTransform();
+  d->enemyPlayerNameRect = theirs->rectTransform();
+  d->positionOffset = 60.0f;
+  d->gkPositionOffset = 110.0f;
+  go->SetActive(true);
+  struct Case {
+    PlayerGeneration gen;
+    FieldObjectType type;
+    float offset;
+  } cases[] = {{PlayerGeneration::First, FieldObjectType::Goalkeeper, 110.0f},
+               {PlayerGeneration::Second, FieldObjectType::Goalkeeper, 60.0f},
+               {PlayerGeneration::First, FieldObjectType::FieldPlayer, 60.0f}};
+  float x = -6.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.gen) * 10 + static_cast<int>(c.type));
+    SoccerPlayer* p = pitch.Player(pitch.home, {x += 4.0f, 0.0f, 0.0f}, false, c.gen, c.type);
+    pitch.Hand(p);
+    d->UpdateActive();
+    d->LateUpdate();
+    const pw::Vector2 size = canvas->rectTransform()->size();
+    const Vector3 v = cam->WorldToViewportPoint(p->Position());
+    EXPECT_NEAR(mine->rectTransform()->anchoredPosition().y, v.y * size.y - c.offset - size.y * 0.5f, 1e-3f);
+    p->GiveBall(nullptr);
+  }
 }
 }  // namespace
