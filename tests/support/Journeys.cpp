@@ -28,10 +28,10 @@ void RecordJourney(MiniGameRig& rig, const std::string& name) {
 }
 
 JourneyReplay ReplayJourney(const std::string& script, const std::string& practice, const std::string& profile,
-                            const std::filesystem::path& dir) {
+                            const std::filesystem::path& dir, uint64_t seed) {
   GameOptions opt;
   opt.headless = true;
-  opt.seed = 3;
+  opt.seed = seed;
   opt.frames = 30000;
   opt.script = E2E + script;
   opt.dataDir = (dir / "data").string();

@@ -3,6 +3,7 @@
 // file (only with PW_RERECORD set), and the committed file replays through the real game.
 #include <filesystem>
 #include <optional>
+#include <cstdint>
 #include <string>
 
 namespace pwtest {
@@ -21,5 +22,5 @@ struct JourneyReplay {
 // Plays tests/e2e/<script> headless through the game on `practice` with a seeded `profile` in
 // `dir`, and reads the outcome from its trace.
 JourneyReplay ReplayJourney(const std::string& script, const std::string& practice, const std::string& profile,
-                            const std::filesystem::path& dir);
+                            const std::filesystem::path& dir, uint64_t seed = 3);
 }  // namespace pwtest

@@ -153,11 +153,13 @@ void MiniGameRig::Frame() {
   Collect();
 }
 
-void MiniGameRig::Special(bool down) {
+void MiniGameRig::Special(bool down) { Button("Special", down); }
+
+void MiniGameRig::Button(const char* name, bool down) {
   const char* kind = down ? "buttonDown" : "buttonUp";
-  if (down) _engine->input().FeedButtonDown("Special");
-  else _engine->input().FeedButtonUp("Special");
-  _script.push_back({{"frame", _engine->time().frameCount + 1}, {kind, "Special"}});
+  if (down) _engine->input().FeedButtonDown(name);
+  else _engine->input().FeedButtonUp(name);
+  _script.push_back({{"frame", _engine->time().frameCount + 1}, {kind, name}});
 }
 
 void MiniGameRig::Frames(int n) {

@@ -97,6 +97,8 @@ class MiniGameRig {
   void Tap();
   // The Special button pressed or released in the next frame, as a pad or keyboard press.
   void Special(bool down);
+  // Any named button (Pass, Shoot, Special) pressed or released in the next frame.
+  void Button(const char* name, bool down);
 
   // Injection.
   static void Enter(PratciseCheckpoint* zone, pw::GameObject* body);
