@@ -26,6 +26,9 @@ class SteeringController : public AbstractController {
   };
   std::vector<StopCall> stops;
   bool IsSprinting() const override { return sprinting; }
+  // Sprint orders given to the controller (the flag above stays as the test sets it).
+  std::vector<bool> sprintOrders;
+  void UpdateSprint(bool on) override { sprintOrders.push_back(on); }
   bool IsSpecialMove() const override { return trick; }
   void StopCharacterAfter(float time, bool force) override {
     stops.push_back({time, force});

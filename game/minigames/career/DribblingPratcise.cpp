@@ -38,7 +38,8 @@ void DribblingPratcise::Init(const PratciseDefinition* def) {
   Steps::GiveBall(game, p);
   Steps::MakeUsers(p);
   playerSelector = Steps::AnchorSelector(game, p);
-  _camera = Steps::SetupCamera(Core::CameraModeDefaultNoTilt, nullptr);
+  // The camera follows the dribbler himself, not whatever it followed before.
+  _camera = Steps::SetupCamera(Core::CameraModeDefaultNoTilt, p ? p->gameObject() : nullptr);
   DrillControls c;
   c.special = true;
   Steps::SetupControls(game, c, p);
@@ -93,6 +94,9 @@ pw::Routine DribblingPratcise::RestartAfter(bool first) {
   }
   if (Busy()) {
     MiniGameTrace::Event(Name, "restart_forced");
+    // The button's release went unheard while input was off: end the sprint here, or it would
+    // run on into the next attempt and fail it.
+    if (AbstractController* c = Current()) c->UpdateSprint(false);
     if (SoccerPlayer* p = Player()) p->StopAll(true);
   }
   restartPending = false;

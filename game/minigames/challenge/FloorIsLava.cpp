@@ -138,7 +138,7 @@ void FloorIsLava::LateUpdate() {
   auto* rt = img->GetComponent<pw::ui::RectTransform>();
   if (!canvas || !canvas->rectTransform() || !rt) return;
   const pw::Vector2 size = canvas->rectTransform()->size();
-  const pw::Vector3 v = cam->WorldToViewportPoint(m->transform().position() + pw::Vector3(0.0f, 2.0f, 0.0f));
+  const pw::Vector3 v = cam->WorldToViewportPoint(m->transform().position() + pw::Vector3(0.0f, 3.5f, 0.0f));
   rt->SetAnchoredPosition(pw::Vector2(v.x * size.x, v.y * size.y) - size * 0.5f);
 }
 

@@ -243,6 +243,7 @@ PratciseData* BuildFloorIsLava(GameObject* go) {
       PratciseCheckpoint* t = Zone(g, "Tile" + std::to_string(i) + "_" + std::to_string(j), floor, at, -1,
                                    {FloorIsLava::Tile - 0.4f, FloorIsLava::Tile - 0.4f});
       t->RedColors();
+      t->SetAlpha(1.0f, 0.6f, 1.0f);  // glowing: the floor reads as lava, the path as the way out
       grid[static_cast<size_t>(i)].push_back(t);
       g->allCheckpoints.emplace_back(t);
     }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/match/CameraFollowTarget.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/match/Ball.h"
@@ -312,10 +315,26 @@ TEST(DribblingPratcise, ARetryDuringAHeldSprintWaitsForItsEndOrTheCap) {
     d.rig.Frames(released ? 3 : 200);
     EXPECT_FALSE(d.game()->RestartPending());
     EXPECT_EQ(d.rig.TraceOf("minigame_event").size(), released ? 0u : 1u);  // "restart_forced"
+    // The forced restart ends the sprint whose release went unheard.
+    const auto& orders = d.c()->sprintOrders;
+    EXPECT_EQ(std::find(orders.begin(), orders.end(), false) != orders.end(), !released);
     if (released) {
       EXPECT_FALSE(d.game()->Blocked());
       EXPECT_TRUE(d.rig.Game()->gameControls->inputEnabled);
     }
     // The double ignores stops, so its endless sprint fails the restarted attempt at once.
   }
+}
+
+TEST(DribblingPratcise, TheCameraFollowsTheDribbler) {
+  Dribble d;
+  auto* rig = pw::Camera::main()->GetComponent<CameraFollowTarget>();
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(rig->Target(), d.body());
+  d.Play();
+  d.rig.Steer([](MiniGameRig&) { return std::optional<pw::Vector3>(pw::Vector3(-17.0f, 0.0f, 0.0f)); });
+  d.rig.Frames(300);  // into the first zone, 17 m on
+  const float x = d.game()->Player()->transform().position().x;
+  ASSERT_GT(x, -18.0f);
+  EXPECT_NEAR(rig->transform().position().x, x, 1.5f);
 }
