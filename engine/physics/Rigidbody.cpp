@@ -209,6 +209,18 @@ void Rigidbody::AddForceAtPosition(const Vector3& f, const Vector3& worldPoint, 
             mode == ForceMode::Impulse || mode == ForceMode::VelocityChange ? ForceMode::Impulse : ForceMode::Force);
 }
 
+void Rigidbody::AddExplosionForce(float force, const Vector3& centre, float radius, float upwardsModifier,
+                                  ForceMode mode) {
+  if (isKinematic_) return;
+  const Vector3 at = position();
+  const float distance = glm::length(at - centre);
+  if (radius > 0.0f && distance >= radius) return;
+  const float share = radius > 0.0f ? 1.0f - distance / radius : 1.0f;
+  const Vector3 away = at - (centre - Vector3(0.0f, upwardsModifier, 0.0f));
+  const float len = glm::length(away);
+  AddForce((len > 1e-6f ? away / len : Vector3(0.0f, 1.0f, 0.0f)) * (force * share), mode);
+}
+
 void Rigidbody::MovePosition(const Vector3& p) {
   movePosition_ = p;
   hasMoveTarget_ = true;

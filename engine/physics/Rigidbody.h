@@ -57,6 +57,11 @@ class Rigidbody : public Component {
   void AddRelativeForce(const Vector3& f, ForceMode mode = ForceMode::Force);
   void AddTorque(const Vector3& t, ForceMode mode = ForceMode::Force);
   void AddForceAtPosition(const Vector3& f, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
+  // The push of an explosion of `force` at `centre`: away from a point `upwardsModifier` below
+  // the centre (which lifts what it throws), full at the centre and falling linearly to nothing
+  // at `radius` (no fall-off when the radius is 0). Bodies at or beyond the radius are untouched.
+  void AddExplosionForce(float force, const Vector3& centre, float radius, float upwardsModifier = 0.0f,
+                         ForceMode mode = ForceMode::Force);
   // Moves a kinematic body to the pose during the next step (others are teleported).
   void MovePosition(const Vector3& p);
   void MoveRotation(const Quaternion& q);

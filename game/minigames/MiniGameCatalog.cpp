@@ -1,6 +1,7 @@
 #include "game/minigames/MiniGameCatalog.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/content/BaseChallengeDefinition.h"
 #include "game/content/PratciseDatabase.h"
@@ -23,9 +24,8 @@ struct KnownMismatch {
   int row;
   const char* game;
 };
-// VuD level 4 plays the free-kick career drill, which reports no value; it moves to a free-kick
-// challenge once those are built.
-constexpr KnownMismatch kKnownMismatches[] = {{"Databases/VudLevels", 4, "KicksCareer1"}};
+// None listed today.
+constexpr std::array<KnownMismatch, 0> kKnownMismatches{};
 
 bool IsKnownMismatch(const std::string& file, int row, const std::string& game) {
   for (const auto& m : kKnownMismatches)

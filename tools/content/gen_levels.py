@@ -28,6 +28,8 @@ PRACTICES = {
     61: ("KicksCareer2Keeping", 2, 0, 3, 10), 62: ("KicksCareer3", 2, 0, 3, 10), 63: ("PenaltyPratciseKeeping", 2, 0, 3, 10),
     # Free-kick challenges: the cone rack and the target grid.
     48: ("TargetShootCareer3", 2, 0, 3, 10), 49: ("TargetShootCareer4", 2, 0, 3, 10),
+    # Free kicks past a sliding wall, against a sliding keeper dummy or a real keeper.
+    94: ("FreeKickMovingGK", 3, 0, 3, 10), 95: ("FreeKickRealGK", 3, 0, 3, 10),
     50: ("", 2, 2, 1, 1), 51: ("", 2, 3, 1, 1), 52: ("", 2, 4, 1, 1), 53: ("", 2, 5, 1, 1), 54: ("", 2, 6, 1, 1),
 }
 PRACTICE_MATCHES = [
@@ -129,7 +131,7 @@ write("Databases/copaLevels", {"levels": zeri})
 
 # VuD: team pick 1, practice levels 2-7, qualification 8, legs 9-14, final 15, trophy 16.
 VUD_PRACTICES = [(2, 36, "Score", ["Score"], 0, 0, (800, 900, 950)), (3, 37, "Score", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
-                 (4, 38, "Score", ["Goals", "Attempts"], 0, 8, (2, 4, 6)), (5, 39, "Score", ["Score", "Time"], 0, 0, (4, 7, 10)),
+                 (4, 94, "Attempts", ["Attempts", "Goals"], 0, 8, (2, 4, 6)), (5, 39, "Score", ["Score", "Time"], 0, 0, (4, 7, 10)),
                  (6, 40, "Time", ["Time"], 0, 0, (65, 50, 40)), (7, 41, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7))]
 vud = [{"name": "team pick", "id": 1, "vudLevelType": "Interactive", "previousNode": 0, "title": "", "isLocalized": False}]
 for (lvl, p, t, f, o, a, th) in VUD_PRACTICES:

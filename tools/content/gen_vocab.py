@@ -15,6 +15,12 @@ def put(key, values):
         vocab[lang].append({"key": key, "val": v})
 
 
+def put_unless_given(key, values):
+    # A game's own module may word a long text itself; the generated one is the fallback.
+    if key not in _seen:
+        put(key, values)
+
+
 def joined(a, b):
     return tuple(x + " " + y for x, y in zip(a, b))
 
@@ -83,7 +89,7 @@ for pid in PRACTICES:
     put("pratcise_%d_title" % pid, title)
     put("pratcise_%d_desc" % pid, short)
     if pid not in career_practices:
-        put("pratcise_%d_desclong" % pid, long)
+        put_unless_given("pratcise_%d_desclong" % pid, long)
 for rid in range(1, 8):
     put("pratcise_reward_%d_title" % rid, T.TROPHIES[rid])
     put("pratcise_reward_%d_desc" % rid, T.REWARD_SHORT[rid])
@@ -100,7 +106,7 @@ for (sid, _, _, pid, _) in SPECIALS:
 for (lvl, pid, *_rest) in VUD_PRACTICES:
     title, _, long = practice_texts(pid)
     put("champions_%d_title" % (lvl - 1), title)  # VuD keys count from 0
-    put("champions_%d_long" % (lvl - 1), long)
+    put_unless_given("champions_%d_long" % (lvl - 1), long)
 
 for i, values in enumerate(T.ACHIEVEMENTS, start=1):
     put("achievement_%d_desc" % i, values)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/match/Effects.h"
@@ -74,6 +75,14 @@ std::vector<pw::Ref<pw::GameObject>> Sparks(pw::GameObject* parent, pw::Vector3 
   std::vector<pw::Ref<pw::GameObject>> out;
   for (float dz : {-4.0f, 4.0f}) out.emplace_back(Anchor("Sparks", parent, centre + pw::Vector3(0, 1, dz)));
   return out;
+}
+
+pw::GameObject* SolidDummy(pw::GameObject* parent, pw::Vector3 local) {
+  pw::GameObject* d = PracticePrefabs::Dummy();
+  d->transform().SetParent(&parent->transform(), false);
+  d->transform().SetLocalPosition(local);
+  if (auto* c = d->GetComponent<pw::CapsuleCollider>()) c->SetCenter({0.0f, 1.2f, 0.0f});
+  return d;
 }
 
 }  // namespace CourseProps

@@ -28,6 +28,9 @@ PratciseCheckpoint* Zone(const std::string& name, pw::GameObject* parent, pw::Ve
                          CheckpointType kind = CheckpointType::None);
 // A flat arrow on the grass pointing along yaw, faded by its Effects.
 Effects* GuideArrow(const std::string& name, pw::GameObject* parent, pw::Vector3 pos, float yaw, float length = 6.0f);
+// A solid training dummy of the kit standing on the grass at a local position under parent, its
+// capsule from the ground up (walls, rows, keepers the ball bounces off).
+pw::GameObject* SolidDummy(pw::GameObject* parent, pw::Vector3 local);
 // Anchors of the win sparks around a point.
 std::vector<pw::Ref<pw::GameObject>> Sparks(pw::GameObject* parent, pw::Vector3 centre);
 }  // namespace CourseProps

@@ -40,12 +40,7 @@ void Markers(SetPieceKick& k, pw::GameObject* go, pw::Vector3 ball, float yaw) {
 // Four solid dummies side by side, facing the kicker along the pitch.
 pw::GameObject* Wall(pw::GameObject* go, pw::Vector3 at) {
   pw::GameObject* w = CourseProps::Anchor("Wall", go, at, 90.0f);
-  for (float x : {-1.35f, -0.45f, 0.45f, 1.35f}) {
-    pw::GameObject* d = PracticePrefabs::Dummy();
-    d->transform().SetParent(&w->transform(), false);
-    d->transform().SetLocalPosition({x, 0.0f, 0.0f});
-    if (auto* c = d->GetComponent<pw::CapsuleCollider>()) c->SetCenter({0.0f, 1.2f, 0.0f});
-  }
+  for (float x : {-1.35f, -0.45f, 0.45f, 1.35f}) CourseProps::SolidDummy(w, {x, 0.0f, 0.0f});
   return w;
 }
 

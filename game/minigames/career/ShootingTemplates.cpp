@@ -36,14 +36,6 @@ void Need(Problems& out, bool ok, const std::string& what) {
   if (!ok) out.push_back(what + ": missing");
 }
 
-// A training dummy standing on the grass, its capsule from the ground up.
-pw::GameObject* SolidDummy(pw::GameObject* parent, pw::Vector3 local) {
-  pw::GameObject* d = PracticePrefabs::Dummy();
-  d->transform().SetParent(&parent->transform(), false);
-  d->transform().SetLocalPosition(local);
-  if (auto* c = d->GetComponent<pw::CapsuleCollider>()) c->SetCenter({0.0f, 1.2f, 0.0f});
-  return d;
-}
 
 // ShootingPratcise: the loose ball, the shooting zone, the two halves and the net behind them.
 PratciseData* BuildShootingPratcise(pw::GameObject* go) {
@@ -141,7 +133,7 @@ PratciseData* BuildShootingCareer4(pw::GameObject* go) {
   g->failCheckpoint = GameZone("Area", go, g, {28.0f, 0.0f, 0.0f}, 1, {16.0f, 12.0f});
   g->pc = GameZone("Mouth", go, g, {NetX, 0.0f, 0.0f}, 0, {1.4f, 7.32f});
   g->panaciTr = CourseProps::Anchor("Dummies", go, {PracticeField::X(80.0f), 0.0f, 0.0f});
-  for (float z : {0.0f, -0.9f, 0.9f, -1.8f, 1.8f}) g->panaci.emplace_back(SolidDummy(g->panaciTr.Get(), {0.0f, 0.0f, z}));
+  for (float z : {0.0f, -0.9f, 0.9f, -1.8f, 1.8f}) g->panaci.emplace_back(CourseProps::SolidDummy(g->panaciTr.Get(), {0.0f, 0.0f, z}));
   return g;
 }
 
@@ -194,6 +186,7 @@ Problems CheckShootingCareer4(PratciseData* d) {
 }  // namespace
 
 void RegisterSetPieceMiniGames();
+void RegisterFreeKickWallGames();
 
 void RegisterShootingMiniGames() {
   MiniGameCatalog::Add({ShootingPratcise::Name, BuildShootingPratcise, {}, {}, CheckShootingPratcise});
@@ -202,4 +195,5 @@ void RegisterShootingMiniGames() {
   MiniGameCatalog::Add({ShootingCareer3::Name, BuildShootingCareer3, {}, {}, CheckShootingCareer3});
   MiniGameCatalog::Add({ShootingCareer4::Name, BuildShootingCareer4, {}, {}, CheckShootingCareer4});
   RegisterSetPieceMiniGames();
+  RegisterFreeKickWallGames();
 }

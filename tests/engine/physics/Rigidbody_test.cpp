@@ -211,5 +211,42 @@ TEST_F(RigidbodyTest, SleepAndWakeUpOnRequest) {
   EXPECT_LT(rb->transform().position().y, y);
 }
 
+
+// The explosion's push by hand: from a point `up` below the centre, full at the centre and
+// falling linearly to nothing at the radius.
+TEST_F(RigidbodyTest, AnExplosionPushesAwayFromBelowItsCentreFallingToNothingAtItsRadius) {
+  struct Case {
+    Vector3 body;
+    float up;
+    bool kinematic;
+  } cases[] = {
+      {{3, 0.5f, 4}, 0.0f, false},   // distance 5.02 of 10
+      {{3, 0.5f, 4}, 2.0f, false},   // the same distance, lifted
+      {{0, 0.5f, 9.9f}, 1.0f, false},  // near the edge: a small push
+      {{0, 0.5f, 10.5f}, 0.0f, false}, // beyond it: none
+      {{2, 0.5f, 0}, 0.0f, true},    // kinematic: none
+  };
+  const Vector3 centre{0, 0.5f, 0};
+  const float force = 30.0f, radius = 10.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body.z);
+    Rigidbody* rb = Ball("Body", c.body);
+    rb->SetMass(2.0f);
+    rb->SetUseGravity(false);
+    rb->SetIsKinematic(c.kinematic);
+    rb->AddExplosionForce(force, centre, radius, c.up, ForceMode::Impulse);
+    Vector3 expected{0, 0, 0};
+    const float distance = glm::length(c.body - centre);
+    if (!c.kinematic && distance < radius) {
+      const Vector3 from = centre - Vector3(0, c.up, 0);
+      expected = glm::normalize(c.body - from) * (force * (1.0f - distance / radius) / 2.0f);
+    }
+    const Vector3 v = rb->velocity();
+    EXPECT_NEAR(v.x, expected.x, 1e-4f);
+    EXPECT_NEAR(v.y, expected.y, 1e-4f);
+    EXPECT_NEAR(v.z, expected.z, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace pwtest

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlowMaterial.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
@@ -354,3 +355,37 @@ TEST_F(GLTest, DemoScreenshotShowsThePitchAndBothKits) {
 }
 
 }  // namespace
+
+TEST_F(GLTest, AGlowMaterialShinesByItsPowerInItsOwnColourInTheDark) {
+  Open(320, 240);
+  if (!platform) return;
+  const pw::Color ambient = pw::RenderSettings::ambientLight();
+  pw::RenderSettings::SetAmbientLight(pw::Color(0.0f, 0.0f, 0.0f));
+  auto* cam = MakeCamera({0, 0, -5});
+  // No light at all: whatever shows is the glow, "_Color" times "_GlowPower".
+  auto glow = pw::GlowMaterial::Create(pw::Color(1.0f, 0.2f, 0.0f), 0.3f);
+  auto* a = pw::GameObject::Create("Glow");
+  a->transform().SetLocalPosition({-1, 0, 0});
+  a->AddComponent<pw::MeshRenderer>(pw::Mesh::Quad(0.8f, 0.8f), glow);
+  auto* b = pw::GameObject::Create("Plain");
+  b->transform().SetLocalPosition({1, 0, 0});
+  b->AddComponent<pw::MeshRenderer>(pw::Mesh::Quad(0.8f, 0.8f), pw::Material::Create(pw::ShaderKind::Lit, pw::Color(1.0f, 0.2f, 0.0f)));
+  auto sample = [&](const Pixels& p, pw::Vector3 w) {
+    pw::Vector3 s = cam->WorldToScreenPoint(w);
+    return p.at(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  Pixels p = Grab();
+  const int dim = sample(p, {-1, 0, 0})[0];
+  EXPECT_NEAR(dim, 0.3f * 255, 12);
+  EXPECT_NEAR(sample(p, {-1, 0, 0})[1], 0.06f * 255, 8);
+  EXPECT_LT(sample(p, {1, 0, 0})[0], 10);  // an ordinary lit material stays dark
+  // The power and the colour are read every frame.
+  glow->SetFloat("_GlowPower", 0.7f);
+  p = Grab();
+  EXPECT_NEAR(sample(p, {-1, 0, 0})[0], 0.7f * 255, 12);
+  glow->SetColor("_Color", pw::Color(0.0f, 1.0f, 0.0f));
+  p = Grab();
+  EXPECT_LT(sample(p, {-1, 0, 0})[0], 10);
+  EXPECT_NEAR(sample(p, {-1, 0, 0})[1], 0.7f * 255, 12);
+  pw::RenderSettings::SetAmbientLight(ambient);
+}

@@ -59,16 +59,20 @@ TEST(MiniGameCatalog, RefusedRowsNameTheirFileRowAndField) {
   }
 }
 
-TEST(MiniGameCatalog, OnlyTheListedRowMayPlayAGameThatCannotRankIt) {
+TEST(MiniGameCatalog, NoChallengeRowMayPlayACareerDrillAndTheFreeKicksRankOnlyAttempts) {
   MiniGameCatalog::RegisterAll();
   PratciseDefinition def;
   def.data = "KicksCareer1";
   auto row = Row(LT::Score, LF::Score, {100, 200, 300});
   row->id = 4;
-  EXPECT_TRUE(MiniGameCatalog::CheckChallengeRow("Databases/VudLevels", *row, &def).empty());
-  EXPECT_EQ(MiniGameCatalog::CheckChallengeRow("Databases/dailyChallenges", *row, &def).size(), 1u);
-  row->id = 5;
   EXPECT_EQ(MiniGameCatalog::CheckChallengeRow("Databases/VudLevels", *row, &def).size(), 1u);
+  EXPECT_EQ(MiniGameCatalog::CheckChallengeRow("Databases/dailyChallenges", *row, &def).size(), 1u);
+  // The free kicks keep no time and no score.
+  def.data = "FreeKickMovingGK";
+  EXPECT_EQ(MiniGameCatalog::CheckChallengeRow("Databases/VudLevels", *row, &def).size(), 1u);
+  auto attempts = Row(LT::Attempts, LF::Attempts, {2, 4, 6});
+  attempts->id = 4;
+  EXPECT_TRUE(MiniGameCatalog::CheckChallengeRow("Databases/VudLevels", *attempts, &def).empty());
 }
 
 TEST(MiniGameCatalog, EveryTemplateBuildsAndPassesItsCheckAndABrokenOneFails) {
