@@ -34,6 +34,8 @@ class Utils {
   static void HandleRateDialog();
   static void HandleAdShowResult();
 
+  // Whether the computer's set-piece draw r (0..99) is a wide one: 24 in 100, 76 to 99.
+  static bool ComputerKickMisses(int r) { return r > 75; }
   // Aims in degrees (x, y) for the computer's penalties and corners.
   static pw::Vector2 RandomPenaltyShootingAngle(bool miss);
   static pw::Vector2 RandomCornerShootingAngle(bool miss);

@@ -50,7 +50,8 @@ struct ComputerKick {
 ComputerKick DrawComputerKick(bool corner) {
   int r = pw::Random::IntInclusive(0, 99);
   float power = pw::Random::Float(0.4f, 1.0f);
-  pw::Vector2 a = corner ? Utils::RandomCornerShootingAngle(r > 75) : Utils::RandomPenaltyShootingAngle(r > 75);
+  const bool wide = Utils::ComputerKickMisses(r);
+  pw::Vector2 a = corner ? Utils::RandomCornerShootingAngle(wide) : Utils::RandomPenaltyShootingAngle(wide);
   return {Vector3(a.x, a.y, 0.0f), power};
 }
 // One line per launch: what kind of kick, by whom, how hard, where to and for whom.

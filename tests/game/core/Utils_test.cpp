@@ -108,6 +108,14 @@ TEST(Utils, AimsStayInTheirRanges) {
   EXPECT_EQ(v.y, y);
 }
 
+TEST(Utils, TheComputersWideKicksAreTheDrawsAbove75) {
+  struct Case {
+    int r;
+    bool wide;
+  } cases[] = {{0, false}, {75, false}, {76, true}, {99, true}};
+  for (const Case& c : cases) EXPECT_EQ(Utils::ComputerKickMisses(c.r), c.wide) << c.r;
+}
+
 TEST(Utils, RandomScoresOnlyTakeTheirValues) {
   pwtest::TestEngine te(3);
   std::set<int> scores, penalties;

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/match/Ball.h"
 #include "game/minigames/career/SetPieceGames.h"
+#include "game/players/AbstractController.h"
+#include "game/players/IBrankarController.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/practice/PratciseCheckpoint.h"
 #include "game/practice/PratciseGame.h"
@@ -233,4 +235,57 @@ TEST(Penalties, KicksCareer2ListsTheKeeperAsTheOtherSideWhenTheUserKicks) {
   ASSERT_EQ(g->_enemyPlayer.size(), 1u);
   EXPECT_EQ(g->_player[0].Get(), g->penalty.Kicker());
   EXPECT_EQ(g->_enemyPlayer[0].Get(), g->penalty.Keeper());
+}
+
+TEST(Penalties, ABallBackInPlayAtRestEndsTheKickForWhicheverSideTheUserPlays) {
+  // Off the post and back onto the pitch: no flag, the ball free and still.
+  struct Case {
+    const char* data;
+    bool success;
+  } cases[] = {{PenaltyPratcise::KeepingName, true}, {PenaltyPratcise::Name, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    KickLevel level(c.data);
+    auto* g = level.rig.As<PenaltyPratcise>();
+    ASSERT_NE(g, nullptr);
+    level.Tap();
+    if (g->penalty.IsAttackingMode()) {
+      g->Next();
+      g->Next();
+    } else {
+      ASSERT_TRUE(level.rig.RunUntil([&] { return g->penalty.WasShot(); }, 400));
+    }
+    level.rig.GiveBall(nullptr);
+    Ball::Instance()->SetParent(nullptr);
+    Ball::Instance()->SetPosition({44.0f, 0.0f, 3.0f}, true);
+    level.rig.Frames(3);
+    ASSERT_EQ(level.rig.Reports().size(), 1u);
+    EXPECT_EQ(level.rig.Reports()[0].success, c.success);
+  }
+}
+
+TEST(Penalties, ACatchEndsTheKeepingKickOnlyOnceTheKeeperIsReadyAgain) {
+  KickLevel level(PenaltyPratcise::KeepingName);
+  auto* g = level.rig.As<PenaltyPratcise>();
+  ASSERT_NE(g, nullptr);
+  SoccerPlayer* keeper = g->penalty.Keeper();
+  ASSERT_NE(keeper, nullptr);
+  level.Tap();
+  ASSERT_TRUE(level.rig.RunUntil([&] { return g->penalty.WasShot(); }, 400));
+  // He dives and holds the ball while the dive plays out.
+  auto* dive = dynamic_cast<IBrankarController*>(keeper->Controller());
+  ASSERT_NE(dive, nullptr);
+  dive->JumpLeft();
+  ASSERT_TRUE(level.rig.RunUntil([&] { return !keeper->Controller()->IsReady(); }, 30));
+  level.rig.GiveBall(keeper);
+  int frames = 0;
+  while (level.rig.Reports().empty() && frames < 600) {
+    const bool ready = keeper->Controller()->IsReady();
+    level.rig.Frame();
+    ++frames;
+    if (!ready) EXPECT_TRUE(level.rig.Reports().empty() || keeper->Controller()->IsReady());
+  }
+  ASSERT_EQ(level.rig.Reports().size(), 1u);
+  EXPECT_TRUE(level.rig.Reports()[0].success);
+  EXPECT_GT(frames, 1);  // not on the catch itself: the dive had to end first
 }
