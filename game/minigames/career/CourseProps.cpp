@@ -77,6 +77,13 @@ std::vector<pw::Ref<pw::GameObject>> Sparks(pw::GameObject* parent, pw::Vector3 
   return out;
 }
 
+std::vector<pw::Transform*> Transforms(const std::vector<pw::Ref<pw::GameObject>>& anchors) {
+  std::vector<pw::Transform*> out;
+  for (const auto& a : anchors)
+    if (a) out.push_back(&a->transform());
+  return out;
+}
+
 pw::GameObject* SolidDummy(pw::GameObject* parent, pw::Vector3 local) {
   pw::GameObject* d = PracticePrefabs::Dummy();
   d->transform().SetParent(&parent->transform(), false);

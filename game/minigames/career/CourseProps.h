@@ -10,6 +10,7 @@
 
 namespace pw {
 class GameObject;
+class Transform;
 }
 class Effects;
 class PratciseCheckpoint;
@@ -31,6 +32,8 @@ Effects* GuideArrow(const std::string& name, pw::GameObject* parent, pw::Vector3
 // A solid training dummy of the kit standing on the grass at a local position under parent, its
 // capsule from the ground up (walls, rows, keepers the ball bounces off).
 pw::GameObject* SolidDummy(pw::GameObject* parent, pw::Vector3 local);
+// The transforms of anchors, missing ones left out (the sparks for InitParticles).
+std::vector<pw::Transform*> Transforms(const std::vector<pw::Ref<pw::GameObject>>& anchors);
 // Anchors of the win sparks around a point.
 std::vector<pw::Ref<pw::GameObject>> Sparks(pw::GameObject* parent, pw::Vector3 centre);
 }  // namespace CourseProps

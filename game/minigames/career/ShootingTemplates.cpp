@@ -187,6 +187,7 @@ Problems CheckShootingCareer4(PratciseData* d) {
 
 void RegisterSetPieceMiniGames();
 void RegisterFreeKickWallGames();
+void RegisterBowling();
 
 void RegisterShootingMiniGames() {
   MiniGameCatalog::Add({ShootingPratcise::Name, BuildShootingPratcise, {}, {}, CheckShootingPratcise});
@@ -196,4 +197,5 @@ void RegisterShootingMiniGames() {
   MiniGameCatalog::Add({ShootingCareer4::Name, BuildShootingCareer4, {}, {}, CheckShootingCareer4});
   RegisterSetPieceMiniGames();
   RegisterFreeKickWallGames();
+  RegisterBowling();
 }

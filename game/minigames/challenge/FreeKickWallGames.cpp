@@ -9,6 +9,7 @@
 #include "game/match/Stadium.h"
 #include "game/match/Team.h"
 #include "game/minigames/career/CareerDrillSteps.h"
+#include "game/minigames/career/CourseProps.h"
 #include "game/minigames/career/MiniGameTrace.h"
 #include "game/minigames/challenge/ChallengeSteps.h"
 #include "game/players/AbstractController.h"
@@ -21,17 +22,6 @@
 
 namespace Steps = CareerDrillSteps;
 
-namespace {
-std::vector<pw::Transform*> Anchors(const std::vector<pw::Ref<pw::GameObject>>& a) {
-  std::vector<pw::Transform*> out;
-  for (const auto& s : a)
-    if (s) out.push_back(&s->transform());
-  return out;
-}
-
-pw::Vector3 At(const pw::Ref<pw::GameObject>& m) { return m ? m->transform().position() : pw::Vector3(0.0f); }
-}  // namespace
-
 SlidingWallFreeKick::SlidingWallFreeKick() {
   kick.options.stop = SetPieceOptions::KickerStop::CutAnimations;
   // The wall and keeper move from the level's start, before the first tap too.
@@ -42,7 +32,7 @@ void SlidingWallFreeKick::Init(const PratciseDefinition* def) {
   PratciseGame* game = Steps::Controller();
   if (game) game->ShowPlayerArrow(!hidePlayerArrow);
   ChallengeSteps::ReadChallenge(*this);
-  if (game) InitParticles(Anchors(sparks), game->celebrationParticlesTemplate);
+  if (game) InitParticles(CourseProps::Transforms(sparks), game->celebrationParticlesTemplate);
   kick.Init(game);
   _player = kick.Players();
   InitKeeper();

@@ -1,0 +1,228 @@
+#include "game/minigames/challenge/BowlingCareer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/render/Renderer.h"
+#include "game/match/Ball.h"
+#include "game/minigames/career/CareerDrillSteps.h"
+#include "game/minigames/career/CourseProps.h"
+#include "game/minigames/career/MiniGameTrace.h"
+#include "game/minigames/challenge/ChallengeSteps.h"
+#include "game/players/AbstractController.h"
+#include "game/players/SoccerPlayer.h"
+#include "game/players/TackleIndicators.h"
+#include "game/practice/PratciseGame.h"
+#include "game/practice/Target.h"
+
+namespace Steps = CareerDrillSteps;
+
+namespace {
+void SetMesh(pw::GameObject* go, const std::shared_ptr<pw::Mesh>& mesh) {
+  if (!go || !mesh) return;
+  if (auto* r = go->GetComponent<pw::MeshRenderer>()) r->mesh = mesh;
+}
+}  // namespace
+
+BowlingCareer::BowlingCareer() {
+  kick.options.arrowYaw = 180.0f;
+  kick.options.elevation = 0.0f;
+  kick.options.stop = SetPieceOptions::KickerStop::StopNotForced;
+  kick.options.arrowOffAfterStop = true;
+  kick.options.after = SetPieceOptions::AfterKick::StayInKickMode;
+  kick.SetBlocked(false);
+}
+
+int BowlingCareer::PinsDown() const {
+  int n = 0;
+  for (const auto& t : targets) n += t && t->IsMarked() ? 1 : 0;
+  return n;
+}
+
+void BowlingCareer::Init(const PratciseDefinition* def) {
+  (void)def;
+  PratciseGame* game = Steps::Controller();
+  ChallengeSteps::ReadChallenge(*this);
+  if (game && game->NumAttempts() > 0) maxNumberOfResets = game->NumAttempts();
+  if (game) InitParticles(CourseProps::Transforms(sparks), game->celebrationParticlesTemplate);
+  kick.Init(game);
+  _player = kick.Players();
+  ChallengeSteps::ShowBubbles(*this, &bubbleFocusPoint);
+  if (game) game->PratciseFluff(0);
+  targets.assign(pattern.size(), {});
+  if (!panakPrefab) return;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    Target* t = panakPrefab();
+    if (!t || !pattern[i]) continue;
+    if (patternParent) t->transform().SetParent(&patternParent->transform(), true);
+    t->SetParent(this);
+    t->SetDefaultPos(pattern[i]->transform().position(), pattern[i]->transform().localEulerAngles(), false);
+    t->gameObject()->SetActive(true);
+    targets[i] = t;
+  }
+}
+
+void BowlingCareer::ResetTargets() {
+  if (pw::GameObject* rack = patternParent.Get())
+    rack->transform().SetPosition({pw::Random::Float(rackXMin, rackXMax), rack->transform().position().y,
+                                   pw::Random::Float(-rackZ, rackZ)});
+  for (size_t i = 0; i < targets.size() && i < pattern.size(); ++i) {
+    Target* t = targets[i].Get();
+    if (!t || !pattern[i]) continue;
+    t->SetDefaultPos(pattern[i]->transform().position(), pattern[i]->transform().localEulerAngles(), false);
+    t->gameObject()->SetActive(true);
+    t->SetIsMarked(false);
+    SetMesh(t->gameObject(), yellowPanakMesh);
+  }
+  for (const auto& t : targets)
+    if (t) t->ResetPosition();
+  const pw::Vector3 at = patternParent ? patternParent->transform().position() : pw::Vector3(0.0f);
+  pw::Trace::Write("minigame_layout", {{"game", Name}, {"what", "rack"}, {"x", at.x}, {"z", at.z}, {"pins", targets.size()}});
+}
+
+void BowlingCareer::Restart(bool first) {
+  PratciseGame* game = kick.Game();
+  if (first) {
+    kick.SetBlocked(true);
+    ChallengeSteps::WaitForFirstTap(*this, false, {});
+    numberOfResets = 0;
+  } else {
+    Play();
+  }
+  if (first || numberOfResets == 0) {
+    _objectives = 0;
+    _score = 0;
+    _timer = 0.0f;
+    if (_challengeType == LevelChallengeType::Attempts) ResetTargets();
+    else if (_challengeType == LevelChallengeType::Score && game) game->UpdateScore(0);
+    else if (_challengeType == LevelChallengeType::Time) {
+      ResetTargets();
+      if (game) game->UpdateTimer(_timeLimit - _timer);
+    }
+  }
+  if (game) game->SetCanShoot(true);
+  ++numberOfResets;
+  ballShot = false;
+  endTimer = 0.0f;
+  // The ball marker never moves: the kick's set-up with no offset.
+  kick.BeginAttempt({0.0f, 0.0f, 0.0f});
+  if (SoccerPlayer* k = kick.Kicker())
+    if (AbstractController* c = k->Controller())
+      if (TackleIndicators* rings = c->Indicators()) rings->Hide();
+  if (_challengeType == LevelChallengeType::Score) {
+    ResetTargets();
+  } else {
+    for (const auto& t : targets)
+      if (t && t->IsMarked()) t->gameObject()->SetActive(false);
+  }
+  MiniGameTrace::Event(Name, "shot", {{"shot", numberOfResets}, {"pinsDown", PinsDown()}});
+}
+
+void BowlingCareer::Play() {
+  ChallengeSteps::Play(*this, false, {});
+  kick.SetBlocked(false);
+}
+
+void BowlingCareer::Next() {
+  if (kick.Next()) MiniGameTrace::Event(Name, "next", {{"mode", "FreeKick"}});
+}
+
+void BowlingCareer::Update() { Step(pw::Time::deltaTime()); }
+
+void BowlingCareer::Step(float dt) {
+  const Ball* ball = kick.TheBall();
+  if (kick.Blocked() || !ball) return;
+  PratciseGame* game = kick.Game();
+  if (_challengeType == LevelChallengeType::Time) {
+    _timer += dt;
+    if (game) game->UpdateTimer(_timeLimit - _timer);
+    if (_timeLimit - _timer + (ballShot ? TimeGrace : 0.0f) <= 0.0f) {
+      numberOfResets = 0;
+      if (PinsDown() < static_cast<int>(targets.size())) Fail();
+      else Success();
+      return;
+    }
+  }
+  const bool moving = ball->IsMoving();
+  if (moving && !ballShot) {
+    endTimer = 0.0f;
+    ballShot = true;
+  } else if (!moving && !ballShot) {
+    return;
+  }
+  endTimer += dt;
+  if (endTimer <= SettleAfter) return;
+  if (endTimer <= SettleAtLatest)
+    for (const auto& t : targets)
+      if (t && t->gameObject()->activeInHierarchy() && t->IsMoving()) return;
+  Settled();
+}
+
+void BowlingCareer::Settled() {
+  ++_objectives;
+  const int all = static_cast<int>(targets.size());
+  const bool cleared = PinsDown() >= all;
+  MiniGameTrace::Event(Name, "settled", {{"shot", numberOfResets}, {"pinsDown", PinsDown()}, {"after", endTimer}});
+  switch (_challengeType) {
+    case LevelChallengeType::Time:
+      if (!cleared) {
+        Restart(false);
+      } else {
+        numberOfResets = 0;
+        Success();
+      }
+      break;
+    case LevelChallengeType::Attempts:
+      if (cleared) {
+        numberOfResets = 0;
+        Success();
+      } else if (numberOfResets < maxNumberOfResets) {
+        Success(true);
+        Restart(false);
+      } else {
+        numberOfResets = 0;
+        Fail();
+      }
+      break;
+    case LevelChallengeType::Score: {
+      const bool counted = numberOfResets < maxNumberOfResets;
+      Success(counted);
+      if (counted) Restart(false);
+      else numberOfResets = 0;
+      break;
+    }
+    default: break;
+  }
+}
+
+void BowlingCareer::UpdateCounter(const pw::Vector3& position) {
+  PratciseGame* game = kick.Game();
+  const int points = _challengeType == LevelChallengeType::Score ? PinScore : 1;
+  _score += points;
+  ChallengeSteps::FloatText(*this, position + pw::Vector3(0.0f, 1.0f, 0.0f), points, ChallengeSteps::Green, 80);
+  if (_challengeType == LevelChallengeType::Score && game) game->UpdateScore(_score);
+  ChallengeSteps::PlayCheckpointSound();
+}
+
+void BowlingCareer::UpdateObject(pw::GameObject* obj) { SetMesh(obj, redPanakMesh); }
+
+void BowlingCareer::Success(bool checkpoint) {
+  if (kick.Blocked()) return;
+  PratciseGame* game = kick.Game();
+  if (checkpoint) {
+    if (game) game->PratciseSuccess(GetReward(), true, false);
+    return;
+  }
+  Steps::InputOff(game, false);
+  if (game) game->PratciseSuccess(GetReward(), false, false);
+  Block();
+}
+
+void BowlingCareer::Fail(bool checkpoint) {
+  if (kick.Blocked()) return;
+  PratciseGame* game = kick.Game();
+  Steps::InputOff(game, false);
+  if (game) game->PratciseFailed(GetReward(), checkpoint, false);
+  Block();
+}
