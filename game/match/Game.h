@@ -423,7 +423,8 @@ class Game : public GameBase, public IMatchController {
   void FullTimeAnalytics(const FullTimeOutcome& o);
   void FullTimeSequence(int h, int w);
   void TrophyCelebration();
-  void PlayConfetti();
+  // The confetti effects played.
+  int PlayConfetti();
   void StopConfetti();
   void SavePlayerStats(ContentProgress& t, int homeID, int awayID);
   int UserTeamIdFor(GameType type) const;

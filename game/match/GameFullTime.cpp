@@ -440,6 +440,7 @@ void Game::TrophyCelebration() {
   if (!trophy || trophy->MatchTemplate().empty()) return;
   Team* mine = info->HomeTeamIsPc() ? teamA.Get() : teamB.Get();
   Team* other = mine == teamA.Get() ? teamB.Get() : teamA.Get();
+  bool carried = false;
   if (SoccerPlayer* carrier = mine ? mine->TrophyCelebration() : nullptr) {
     if (other) {
       other->SeciHet();
@@ -447,18 +448,22 @@ void Game::TrophyCelebration() {
     }
     if (AbstractController* c = carrier->Controller()) {
       c->HoldTrophy(true);
-      if (pw::Transform* cup = TrophyFactory ? TrophyFactory(*trophy) : nullptr) c->GiveTrophy(cup);
+      if (pw::Transform* cup = TrophyFactory ? TrophyFactory(*trophy) : nullptr) {
+        c->GiveTrophy(cup);
+        carried = true;
+      }
     }
   }
   _waitingForTapFinal = true;
   ShowObject(tapToContinueUi.Get(), true);
-  PlayConfetti();
-  pw::Trace::Write("match_trophy", {{"template", trophy->MatchTemplate()}});
+  const int confetti = PlayConfetti();
+  pw::Trace::Write("match_trophy", {{"template", trophy->MatchTemplate()}, {"carried", carried}, {"confetti", confetti}});
 }
 
-void Game::PlayConfetti() {
+int Game::PlayConfetti() {
   pw::GameObject* canvas = finalKonfettiCanvas.Get();
-  if (!canvas) return;
+  if (!canvas) return 0;
+  int played = 0;
   canvas->SetActive(true);
   const float g = std::abs(pw::Physics::gravity().y);
   const float factor = g > 0.0f ? 0.5f / (g / 9.81f) : 0.5f;
@@ -466,7 +471,9 @@ void Game::PlayConfetti() {
     p->looping = true;
     p->gravityModifier = factor;
     p->Play();
+    ++played;
   }
+  return played;
 }
 
 void Game::StopConfetti() {

@@ -7,6 +7,12 @@
 
 void Game::SetupMatchDay(MatchDay* md) {
   if (!md) return;
+  if (_gameState != GameState::MatchPreview) {
+    // The preview is over: the line-up goes again unseen.
+    uiMatchDayWindow = pw::Ref<MatchDay>(md);
+    StartRoutine(UnloadMatchday());
+    return;
+  }
   GameInfo* info = GameInfo::Instance();
   TeamDatabase* teams = Database::Teams();
   teamADef = teams ? teams->GetTeamById(info->HomeTeamId()) : nullptr;

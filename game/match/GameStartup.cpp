@@ -306,7 +306,6 @@ pw::Routine Game::StartUp() {
     else SwitchState(GameState::Kickoff);
   } else {
     SwitchCamera(Core::CameraModeMatchPreviewInit);
-    _previewReady = true;
     StartRoutine(LoadMatchday());
   }
   StartRoutine(LoadCrowd());
@@ -365,6 +364,9 @@ pw::Routine Game::LoadMatchday() {
     auto op = pw::SceneManager::LoadSceneAsync(Core::SceneMatchDay, pw::LoadSceneMode::Additive);
     while (op && !op->isDone()) co_await pw::NextFrame();
   }
+  // Taps end the preview only from here: one before the line-up arrived would start the kick-off
+  // under a line-up still to come.
+  _previewReady = true;
   if (_gameState != GameState::MatchPreview) co_return;
   SwitchCamera(Core::CameraModeMatchPreview);
   Stadium* st = _stadium.Get();

@@ -98,20 +98,23 @@ class MatchAchievementPopup : public pw::Component, public IMatchAchievementPopu
   }
 };
 
-// The cup a carrier lifts: the trophy room's procedural cup at hand size.
+// The cup a carrier lifts: the trophy room's procedural cup at hand size, raised from his chest
+// locator up between his lifted hands (its place under the locator is kept when it is handed over).
 constexpr float HeldTrophyScale = 0.24f;
+const pw::Vector3 HeldTrophyRaise{0.0f, 0.95f, -0.3f};
 pw::Transform* HeldTrophy(const TrophyDefinition& row) {
   std::shared_ptr<pw::Mesh> mesh = OverlayArt::TrophyMesh(row.Mesh());
   if (!mesh) return nullptr;
   auto* go = pw::GameObject::Create(row.MatchTemplate());
   go->AddComponent<pw::MeshRenderer>(std::move(mesh), OverlayArt::TrophyMaterial(row.Material()));
   go->transform().SetLocalScale(pw::Vector3(HeldTrophyScale));
+  go->transform().SetLocalPosition(HeldTrophyRaise);
   return &go->transform();
 }
 
 // A tap prompt shown and hidden by its object.
-pw::GameObject* Prompt(const char* name, const char* key) {
-  ui::Canvas* c = MatchUi::BuildTapPrompt(name, key);
+pw::GameObject* Prompt(const char* name, const char* key, float bottom) {
+  ui::Canvas* c = MatchUi::BuildTapPrompt(name, key, MatchUi::TapPromptOrder, bottom);
   c->SetEnabled(true);
   c->gameObject()->SetActive(false);
   return c->gameObject();
@@ -203,8 +206,8 @@ void BuildMatchScene() {
   game->penaltyArrow = pw::Ref<PenaltyArrow>(PitchMarkers::CreatePenaltyArrow());
   game->tackleLine = pw::Ref<TackleLine>(PitchMarkers::CreateTackleLine());
   game->playerNames = pw::Ref<PlayerNameDisplay>(NameLabels());
-  game->tapToPlayUi = pw::Ref<pw::GameObject>(Prompt("TapToPlay", "game_tap_to_play"));
-  game->tapToContinueUi = pw::Ref<pw::GameObject>(Prompt("TapToContinue", "game_tap_to_continue"));
+  game->tapToPlayUi = pw::Ref<pw::GameObject>(Prompt("TapToPlay", "game_tap_to_play", MatchUi::TapPromptBottom));
+  game->tapToContinueUi = pw::Ref<pw::GameObject>(Prompt("TapToContinue", "game_tap_to_continue", MatchUi::ContinuePromptBottom));
   game->uiGameResultWindow = pw::Ref<GameResultWindow>(MatchUi::BuildResultWindow());
   game->uiGameResultWindow->game = pw::Ref<GameBase>(game);
   game->uiGameResultWindow->gameStats = game->_stats;

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/Core.h"
+#include "game/devtools/DevProfiles.h"
 #include "game/progress/AchievementProgress.h"
 #include "game/progress/AchievementProgressItem.h"
 #include "game/scenes/GameApp.h"
@@ -81,4 +82,65 @@ TEST(MatchEndRun, QuickMatchWritesItsAchievementsAndAnalyticsAndLeavesThroughThe
   std::shared_ptr<AchievementProgressItem> played;
   ASSERT_TRUE(back.GetProgressById(Core::AchievementGeneralMatchPlayId, played));
   EXPECT_GE(played->CurrentProgress(), 1);
+}
+
+TEST(MatchEndRun, ADrawnQuickMatchWritesNothingUntilItsShootoutEndsThenFollowsItsWinner) {
+  pwtest::TempDir dir;
+  const std::string data = (dir.path() / "data").string();
+  std::filesystem::create_directories(data);
+  int classicBefore = 0;
+  {
+    pwtest::TestEngine te(1, data);
+    DevProfiles::Find("career-complete")->seed();
+    AchievementProgress a;
+    ASSERT_TRUE(a.LoadProgress(false));
+    std::shared_ptr<AchievementProgressItem> item;
+    ASSERT_TRUE(a.GetProgressById(Core::AchievementQuickMatchWinClassicId, item));
+    classicBefore = item->CurrentProgress();
+  }
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 20000;
+  opt.quickMatch = true;
+  opt.autoplay = true;
+  opt.seed = 11;
+  opt.teams = "2:32";
+  opt.startMinute = 90;
+  opt.startScore = "1:1";
+  opt.dataDir = data;
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  ASSERT_EQ(RunGame(opt), 0);
+
+  std::vector<std::string> order;
+  nlohmann::json end, shootout;
+  for (const auto& j : Lines(opt.trace)) {
+    if (j["event"] == "match_result_window" && !j["halfTime"].get<bool>())
+      order.push_back(j["shootout"].get<bool>() ? "window announcing the shoot-out" : "full-time window");
+    if (j["event"] == "shootout_end") {
+      order.push_back("shoot-out end");
+      shootout = j;
+    }
+    if (j["event"] == "match_full_time") {
+      order.push_back("writes");
+      end = j;
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"window announcing the shoot-out", "shoot-out end", "writes", "full-time window"}));
+  ASSERT_FALSE(end.is_null());
+  // The writes see the shoot-out's goals, from the side of the user's team: on autoplay the
+  // home side is not the user's, so that is the away side.
+  EXPECT_EQ(end["my"], shootout["away"]);
+  EXPECT_EQ(end["their"], shootout["home"]);
+  const bool won = end["won"].get<bool>();
+  EXPECT_EQ(won, shootout["away"].get<int>() > shootout["home"].get<int>());
+
+  pwtest::TestEngine te(1, data);
+  AchievementProgress back;
+  ASSERT_TRUE(back.LoadProgress(false));
+  std::shared_ptr<AchievementProgressItem> classic;
+  ASSERT_TRUE(back.GetProgressById(Core::AchievementQuickMatchWinClassicId, classic));
+  EXPECT_EQ(classic->CurrentProgress(), classicBefore + (won ? 1 : 0));
+  std::shared_ptr<AchievementProgressItem> shootoutWin;
+  ASSERT_TRUE(back.GetProgressById(won ? Core::AchievementGeneralPenaltyWinId : Core::AchievementGeneralPenaltyLossId, shootoutWin));
+  EXPECT_GE(shootoutWin->CurrentProgress(), 1);
 }

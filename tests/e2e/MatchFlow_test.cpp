@@ -55,7 +55,8 @@ std::optional<int> LastBefore(const std::vector<nlohmann::json>& t, size_t i, co
 
 class MatchFlow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { trace_ = PlayTrace(5); }
+  // A seed whose match has throw-ins, a goal kick and goals to read.
+  static void SetUpTestSuite() { trace_ = PlayTrace(12); }
   static inline std::vector<nlohmann::json> trace_;
 };
 

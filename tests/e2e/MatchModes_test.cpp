@@ -13,6 +13,8 @@
 #include "game/core/Core.h"
 #include "game/progress/TournamentProgress.h"
 #include "game/progress/TournamentProgressMatch.h"
+#include "game/progress/VuDProgressNode.h"
+#include "game/progress/VuDProgress.h"
 #include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
 
@@ -99,4 +101,44 @@ TEST(MatchModesRun, GameTypeFlagsAreChecked) {
   opt.gameType = "";
   opt.round = 2;
   EXPECT_EQ(RunGame(opt), 2);
+}
+
+TEST(MatchModesRun, VuDSecondLegLostOnTheDayButWonOnAggregateCompletesTheTie) {
+  ModeRun r;
+  // The first leg at home, won 2-0.
+  nlohmann::json first = r.Play("vud", "2:0", "vud-qualified");
+  EXPECT_EQ(first["won"], true);
+  EXPECT_EQ(first["firstCompletion"], true);
+  // The second leg away, lost 1-2: 3-2 on aggregate.
+  nlohmann::json second = r.Play("vud", "2:1");
+  EXPECT_EQ(second["my"], 1);
+  EXPECT_EQ(second["their"], 2);
+  EXPECT_EQ(second["won"], true) << "won on aggregate";
+  pwtest::TestEngine te(1, r.data);
+  EXPECT_EQ(pw::Prefs::Current().GetInt(Core::VuDMatchLostKey, 0), 1);
+  VuDProgress v;
+  ASSERT_TRUE(v.LoadProgress(false));
+  const VuDMatchProgressNode* leg = v.Save()->GetMatch(1);
+  ASSERT_NE(leg, nullptr);
+  EXPECT_TRUE(leg->Completed());
+  ASSERT_NE(v.Save()->GetMatch(2), nullptr);
+  EXPECT_TRUE(v.Save()->GetMatch(2)->Open()) << "the next tie opens";
+  const auto wins = Lines(std::filesystem::path(r.data) / "analytics.jsonl", "name", "vud_match_win");
+  EXPECT_EQ(wins.size(), 2u);
+}
+
+TEST(MatchModesRun, ZeriKnockoutWonToTheFinalStoresFinishedAndLiftsTheCup) {
+  ModeRun r;
+  for (const char* round : {"quarter-final", "semi-final", "final"}) {
+    SCOPED_TRACE(round);
+    nlohmann::json end = r.Play("zeri", "2:0", std::string(round) == "quarter-final" ? "zeri-knockout" : "");
+    EXPECT_EQ(end["won"], true);
+    EXPECT_EQ(end["trophy"], std::string(round) == "final");
+  }
+  const auto trophies = Lines(r.dir.path() / "trace3.jsonl", "event", "match_trophy");
+  ASSERT_EQ(trophies.size(), 1u);
+  EXPECT_EQ(trophies[0]["carried"], true) << "the carrier holds the cup";
+  pwtest::TestEngine te(1, r.data);
+  EXPECT_EQ(pw::Prefs::Current().GetInt(Core::FinishedKey, 0), Core::TypeCopaPlayoff);
+  EXPECT_EQ(pw::Prefs::Current().GetInt(Core::CopaMatchLostKey, 0), 0);
 }

@@ -46,6 +46,18 @@ struct MatchPause : ::testing::Test {
 
   // A quick match of 2 against 32 up to the kick-off tap.
   void ToKickoff(const Game::StartOverride& start = {}) {
+    Load(start);
+    engine.Frames(59);
+    for (int i = 0; i < 12 && g->State() == GameState::MatchPreview; ++i) {
+      Tap();
+      engine.Frames(10);
+    }
+    engine.Frames(240);
+    ASSERT_EQ(g->State(), GameState::Match);
+    ASSERT_TRUE(g->AwaitsTap());
+  }
+
+  void Load(const Game::StartOverride& start = {}) {
     Game::SetStartOverride(start);
     GameInfo* info = GameInfo::Instance();
     info->ResetGame();
@@ -54,16 +66,9 @@ struct MatchPause : ::testing::Test {
     info->SetAwayTeamId(32, false, KitType::Away);
     info->SetGameParams(0, 1, 1, SpecialMode::None);
     pw::SceneManager::LoadScene(Core::SceneMain);
-    engine.Frames(60);
+    engine.Frames(1);
     g = Game::Instance();
     ASSERT_NE(g, nullptr);
-    for (int i = 0; i < 12 && g->State() == GameState::MatchPreview; ++i) {
-      Tap();
-      engine.Frames(10);
-    }
-    engine.Frames(240);
-    ASSERT_EQ(g->State(), GameState::Match);
-    ASSERT_TRUE(g->AwaitsTap());
   }
 
   static pw::ui::SpritePtr FlagOf(int team) { return DescriptorArt::Sprite(Database::Teams()->GetTeamById(team)->Flag()); }
@@ -131,6 +136,18 @@ TEST_F(MatchPause, TheBackKeyOpensThePauseScreenWithTheSoundSwitchAndResumeClose
   engine->input().FeedBack();
   engine.Frames(2);
   EXPECT_EQ(p->soundsValue->text(), Vud::Get("label_off"));
+}
+
+TEST_F(MatchPause, TapsFromTheFirstFrameNeverLeaveTheLineUpOverThePitch) {
+  // A player tapping while the teams are still made: the line-up arrives late and must still go.
+  Load();
+  for (int i = 0; i < 600 && g->State() != GameState::Match; ++i) {
+    Tap();
+    engine.Frames(1);
+  }
+  ASSERT_EQ(g->State(), GameState::Match);
+  engine.Frames(30);
+  EXPECT_EQ(pw::SceneManager::GetSceneByBuildIndex(Core::SceneMatchDay), nullptr);
 }
 
 }  // namespace

@@ -32,12 +32,17 @@ PRACTICES = {
     94: ("FreeKickMovingGK", 3, 0, 3, 10), 95: ("FreeKickRealGK", 3, 0, 3, 10),
     50: ("", 2, 2, 1, 1), 51: ("", 2, 3, 1, 1), 52: ("", 2, 4, 1, 1), 53: ("", 2, 5, 1, 1), 54: ("", 2, 6, 1, 1),
 }
+ZERI_MATCH_ID, VUD_MATCH_ID = 7, 8
 PRACTICE_MATCHES = [
     # The career's final test: come back from a goal down with ten minutes to play.
     {"id": 1, "startTime": 80, "gameTimeMult": 1, "homeScore": 0, "awayScore": 1, "homeTeam": 2, "awayTeam": 32, "awayTeamAlt": 31},
 ] + [
     {"id": m, "startTime": 0, "gameTimeMult": 1, "homeScore": 0, "awayScore": 0, "homeTeam": 2, "awayTeam": a, "awayTeamAlt": b}
     for m, a, b in ((2, 3, 4), (3, 5, 7), (4, 1, 8), (5, 31, 29), (6, 32, 30))
+] + [
+    # The cups' matches from the kick-off at 0-0; the teams come from the cup's progress.
+    {"id": m, "startTime": 0, "gameTimeMult": 0, "homeScore": 0, "awayScore": 0, "homeTeam": 0, "awayTeam": 0, "awayTeamAlt": 0}
+    for m in (ZERI_MATCH_ID, VUD_MATCH_ID)
 ]
 write("Databases/careerPratcises", {
     "pratcises": [{"name": t or "PracticeMatch%d" % m, "id": i, "categoryId": c, "matchId": m, "logo": "practice/logo/%d" % i,
@@ -122,10 +127,10 @@ for lvl, src in zip(ZERI_PATH, ZERI_SOURCES):
 zeri.append({"name": "qualification", "id": 10, "copaLevelType": "QualifyFinal", "previousNode": 21, "title": "", "isLocalized": False})
 for k, lvl in enumerate((11, 12, 13)):
     zeri.append({"name": "group match %d" % (k + 1), "id": lvl, "copaLevelType": "GroupMatch", "previousNode": 0 if k == 0 else lvl - 1,
-                 "title": "", "isLocalized": False, "stadiumId": 1})
+                 "title": "", "isLocalized": False, "stadiumId": 1, "matchId": ZERI_MATCH_ID})
 for k, lvl in enumerate((14, 15, 16)):
     zeri.append({"name": ("quarter-final", "semi-final", "final")[k], "id": lvl, "copaLevelType": "PlayoffMatch",
-                 "previousNode": lvl - 1, "title": "", "isLocalized": False, "stadiumId": 1})
+                 "previousNode": lvl - 1, "title": "", "isLocalized": False, "stadiumId": 1, "matchId": ZERI_MATCH_ID})
 zeri.append({"name": "trophy", "id": 17, "copaLevelType": "Trophy", "previousNode": 16, "title": "", "isLocalized": False})
 write("Databases/copaLevels", {"levels": zeri})
 
@@ -141,7 +146,7 @@ for (lvl, p, t, f, o, a, th) in VUD_PRACTICES:
 vud.append({"name": "qualification", "id": 8, "vudLevelType": "QualifyFinal", "previousNode": 7, "title": "", "isLocalized": False})
 for lvl in range(9, 16):
     vud.append({"name": "match %d" % lvl, "id": lvl, "vudLevelType": "PlayoffMatch", "previousNode": 0 if lvl == 9 else lvl - 1,
-                "title": "", "isLocalized": False, "stadiumId": 2})
+                "title": "", "isLocalized": False, "stadiumId": 2, "matchId": VUD_MATCH_ID})
 vud.append({"name": "trophy", "id": 16, "vudLevelType": "Trophy", "previousNode": 15, "title": "", "isLocalized": False})
 write("Databases/VudLevels", {"levels": vud})
 

@@ -358,10 +358,10 @@ FieldCanvas* BuildFieldCanvas(int sortingOrder) {
   return f;
 }
 
-ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, int sortingOrder) {
+ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, int sortingOrder, float bottom) {
   ui::Canvas* canvas = ui::CreateCanvas(name, sortingOrder);
   GameObject* root = canvas->gameObject();
-  ui::RectTransform* pulse = ui::Place(ui::CreateUiObject("Pulse", root), {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 150}, {500, 72});
+  ui::RectTransform* pulse = ui::Place(ui::CreateUiObject("Pulse", root), {0.5f, 0.0f}, {0.5f, 0.5f}, {0, bottom}, {500, 72});
   ui::Image* bg = ui::CreateImage("Bg", pulse->gameObject(), ui::Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.55f), {500, 72});
   bg->SetType(ui::Image::Type::Sliced);
   bg->rectTransform()->Stretch(0);

@@ -34,8 +34,12 @@ PauseWindow* BuildPauseWindow(int sortingOrder = PauseWindowOrder);
 // The board over the pitch before a kick-off: logos and goals of the side on each half.
 FieldCanvas* BuildFieldCanvas(int sortingOrder = FieldCanvasOrder);
 // A pulsing prompt near the bottom: "game_tap_to_play" (kick-off) or "game_tap_to_continue"
-// (trophy celebration). The canvas starts disabled.
-pw::ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, int sortingOrder = TapPromptOrder);
+// (trophy celebration), `bottom` units above the bottom edge. The canvas starts disabled.
+constexpr float TapPromptBottom = 150.0f;
+// The celebration's prompt sits low, under the carrier's lifted cup.
+constexpr float ContinuePromptBottom = 56.0f;
+pw::ui::Canvas* BuildTapPrompt(const std::string& name, const std::string& textKey, int sortingOrder = TapPromptOrder,
+                               float bottom = TapPromptBottom);
 // Puts a row of attempt icons under each badge of the score bar and hands them to it (the top
 // bar's builder does; a bar that has its rows keeps them).
 void AddPenaltyRows(GameScore* score);

@@ -10,7 +10,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "game/content/CareerDatabase.h"
 #include "game/content/CopaDatabase.h"
+#include "game/content/DailyChallengeDatabase.h"
 #include "game/content/Database.h"
 #include "game/content/PratciseDatabase.h"
 #include "game/content/VuDDatabase.h"
@@ -21,7 +23,10 @@
 #include "game/match/GameInfo.h"
 #include "game/progress/AchievementProgress.h"
 #include "game/progress/AchievementProgressItem.h"
+#include "game/progress/CareerProgress.h"
+#include "game/progress/CareerProgressNode.h"
 #include "game/progress/CopaProgress.h"
+#include "game/progress/Leveling.h"
 #include "game/progress/SeasonSchedule.h"
 #include "game/progress/TournamentProgress.h"
 #include "game/progress/VuDProgress.h"
@@ -268,4 +273,87 @@ TEST_F(FullTime, QuickMatchWinAdvancesTheClassicAchievement) {
   GameTestAccess::Writes(*game, 0, 2);
   EXPECT_EQ(before->ProgressItem()->CurrentProgress(), start + 1);
 }
+TEST_F(FullTime, LeavingAnUnfinishedGameSendsItsModesQuitEventAndAFinishedOneNone) {
+  Make();
+  struct Row {
+    const char* what;
+    std::function<void()> setup;
+    const char* kind;
+    const char* name;
+    std::vector<const char*> keys;
+  };
+  const Row rows[] = {
+      {"VuD", [&] { VuDLeg(1, true); }, "custom", "vud_challenge_quit", {"challenge_id"}},
+      {"Zeri", [&] { Info()->SetCopaGame(14); GameTestAccess::SetCareer(*game, Database::Zeri()->GetLevelDataById(14), true); },
+       "custom", "copa_challenge_quit", {"challenge_id"}},
+      {"daily challenge", [&] { Info()->SetChallengeGame(1, SpecialMode::None); GameTestAccess::SetCareer(*game, Database::DailyChallenges()->GetSpecialModeById(1), true); },
+       "custom", "daily_challenge_quit", {"challenge_id", "instanceId"}},
+      {"career practice", [&] { Info()->SetPratciseGame(22); GameTestAccess::SetCareer(*game, Database::Career()->GetLevelDataById(22), true); },
+       "custom", "tutorial_quit", {"tutorial_id", "instanceId"}},
+      {"quick match", [&] { Info()->SetQuickMatchGame(false); GameTestAccess::SetCareer(*game, nullptr, false); },
+       "level_quit", "quickMatch", {"homeTeamId", "awayTeamId"}},
+      {"tournament", [&] { Info()->SetTournamentGame(Core::TournamentStagePlayOff, 2); }, "level_quit", "tournament",
+       {"homeTeamId", "awayTeamId"}},
+      {"season", [&] { Info()->SetSeasonGame(4); }, "level_quit", "season", {"homeTeamId", "awayTeamId"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Info()->ResetGame();
+    r.setup();
+    const size_t before = AnalyticsLines().size();
+    game->BeforeLoadingMenu(true);
+    EXPECT_EQ(AnalyticsLines().size(), before) << "a finished game sends no quit event";
+    game->BeforeLoadingMenu(false);
+    const auto lines = AnalyticsLines();
+    ASSERT_EQ(lines.size(), before + 1);
+    const nlohmann::json& q = lines.back();
+    EXPECT_EQ(q["kind"], r.kind);
+    EXPECT_EQ(q["name"], r.name);
+    for (const char* key : {"playerScore", "enemyScore", "gameTime"}) EXPECT_TRUE(q["params"].contains(key)) << key;
+    for (const char* key : r.keys) EXPECT_TRUE(q["params"].contains(key)) << key;
+  }
+  // The levels' index: 1 for a quick match, the round for the competitions.
+  const auto lines = AnalyticsLines();
+  EXPECT_EQ(lines[lines.size() - 3]["index"], 1);
+  EXPECT_EQ(lines[lines.size() - 2]["index"], 2);
+  EXPECT_EQ(lines.back()["index"], 4);
+}
+
+TEST_F(FullTime, OnlyAWonPracticeMatchOnAPracticeNodeAddsExperience) {
+  Seed("career-complete");
+  struct Row {
+    int node;
+    bool practiceNode;
+    int h, w;
+    bool experience;
+  };
+  // Node 22 is the career's practice match; node 24 a special game's node.
+  for (const Row& r : {Row{22, true, 2, 1, true}, Row{22, true, 1, 1, false}, Row{24, false, 2, 1, false}}) {
+    SCOPED_TRACE(r.node);
+    {
+      CareerProgress c;
+      ASSERT_TRUE(c.LoadProgress(false));
+      std::shared_ptr<CareerProgressNode> n;
+      ASSERT_TRUE(c.GetProgressById(r.node, n));
+      n->Completed(false);
+      n->Open(true);
+      c.SaveProgress();
+    }
+    const CareerDefinition* row = Database::Career()->GetLevelDataById(r.node);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Type() == CareerNodeType::Pratcise, r.practiceNode);
+    Make();
+    auto* levels = pw::GameObject::Create("Leveling")->AddComponent<Leveling>();
+    game->_leveling = pw::Ref<Leveling>(levels);
+    Info()->SetPratciseGame(r.node);
+    GameTestAccess::SetCareer(*game, row, true);
+    const int xpBefore = levels->CurrentXp();
+    const Game::FullTimeOutcome o = GameTestAccess::Writes(*game, r.h, r.w);
+    EXPECT_EQ(o.won, r.h > r.w);
+    EXPECT_EQ(o.xpTo != o.xpFrom, r.experience);
+    EXPECT_EQ(levels->CurrentXp() != xpBefore, r.experience);
+    EXPECT_EQ(o.firstCompletion, r.h > r.w);
+  }
+}
+
 }  // namespace
