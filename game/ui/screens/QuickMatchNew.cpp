@@ -84,6 +84,8 @@ void QuickMatchNew::Init() {
   if (init) return;
   PointNameRenderer();
   filterFlagHome = filterFlagAway = groupsFilter.front();
+  if (homeType) homeType->SetText(GetFilterTypeVud(filterFlagHome));
+  if (awayType) awayType->SetText(GetFilterTypeVud(filterFlagAway));
   GameInfo* info = GameInfo::Instance();
   if (info->GameType() == GameType::QuickMatch)
     SetTeamsByID(info->HomeTeamId(), info->HomeTeamKitType(), info->AwayTeamId(), info->AwayTeamKitType(),

@@ -161,6 +161,8 @@ TEST_F(QuickMatchScreen, ShortAndLongSquadsFillElevenLinesAndTheShirtFallsBackTo
 
 TEST_F(QuickMatchScreen, TeamTypesRegionsAndTapsPickEachSidesTeam) {
   ASSERT_TRUE(Open());
+  EXPECT_EQ(q->homeType->text(), Vud::Get("label_europe")) << "labelled from the start";
+  EXPECT_EQ(q->awayType->text(), Vud::Get("label_europe"));
   q->SetupType(TeamType::Nation, false, false);
   EXPECT_STREQ(q->PageName(), "teams");
   ASSERT_GE(q->TeamsHomeLength(), 2);
