@@ -68,7 +68,14 @@ TEST_F(UiLocate, AScriptWaitsForTheObjectToShowAndFailsTheRunWhenItNeverDoes) {
       << err;
   te->SetScript(std::move(script));
   te.Frames(20);
+  // It shows under a banner on a canvas above: the tap waits for the banner to pass.
+  Canvas* banner = CreateCanvas("Banner", 50);
+  AddImage("Cover", banner->gameObject(), {0, 0}, {400, 200});
+  te.Frames(1);
   b->gameObject()->SetActive(true);
+  te.Frames(6);
+  EXPECT_EQ(clicks, 0);
+  banner->SetEnabled(false);
   te.Frames(4);
   EXPECT_EQ(clicks, 1) << "tapped once it showed";
   EXPECT_FALSE(te->quitRequested());
