@@ -51,32 +51,45 @@ void LocalNotifications::Load() {
     Log::Warn("notifications: " + file_.string() + " is damaged; starting with an empty schedule");
     return;
   }
+  int dropped = 0;
   for (auto& j : doc["scheduled"]) {
     if (!j.is_object()) continue;
-    ScheduledNotification n;
-    NotificationDesc& d = n.desc;
-    d.id = j.value("id", 0);
-    n.deliverAt = j.value("deliverAt", int64_t{0});
-    d.delaySeconds = j.value("delay", int64_t{0});
-    d.repeatSeconds = j.value("repeat", int64_t{0});
-    d.title = j.value("title", "");
-    d.message = j.value("message", "");
-    d.ticker = j.value("ticker", "");
-    d.sound = j.value("sound", false);
-    d.vibrate = j.value("vibrate", false);
-    if (j.contains("vibrationPattern") && j["vibrationPattern"].is_array())
-      for (auto& v : j["vibrationPattern"])
-        if (v.is_number_integer()) d.vibrationPattern.push_back(v.get<int>());
-    d.light = j.value("light", false);
-    d.lightColor = j.value("lightColor", 0u);
-    d.lightOnMs = j.value("lightOnMs", 0);
-    d.lightOffMs = j.value("lightOffMs", 0);
-    d.smallIcon = j.value("smallIcon", "");
-    d.smallIconColor = j.value("smallIconColor", 0u);
-    d.largeIcon = j.value("largeIcon", "");
-    d.exact = j.value("exact", true);
-    scheduled_.push_back(std::move(n));
+    // A field of the wrong type makes the reader throw; that one entry goes, not the run.
+    try {
+      scheduled_.push_back(FromJson(j));
+    } catch (const nlohmann::json::exception&) {
+      ++dropped;
+    }
   }
+  if (dropped)
+    Log::Warn("notifications: " + file_.string() + ": dropped " + std::to_string(dropped) +
+              " damaged entr" + (dropped == 1 ? "y" : "ies"));
+}
+
+ScheduledNotification LocalNotifications::FromJson(const nlohmann::json& j) {
+  ScheduledNotification n;
+  NotificationDesc& d = n.desc;
+  d.id = j.value("id", 0);
+  n.deliverAt = j.value("deliverAt", int64_t{0});
+  d.delaySeconds = j.value("delay", int64_t{0});
+  d.repeatSeconds = j.value("repeat", int64_t{0});
+  d.title = j.value("title", "");
+  d.message = j.value("message", "");
+  d.ticker = j.value("ticker", "");
+  d.sound = j.value("sound", false);
+  d.vibrate = j.value("vibrate", false);
+  if (j.contains("vibrationPattern") && j["vibrationPattern"].is_array())
+    for (auto& v : j["vibrationPattern"])
+      if (v.is_number_integer()) d.vibrationPattern.push_back(v.get<int>());
+  d.light = j.value("light", false);
+  d.lightColor = j.value("lightColor", 0u);
+  d.lightOnMs = j.value("lightOnMs", 0);
+  d.lightOffMs = j.value("lightOffMs", 0);
+  d.smallIcon = j.value("smallIcon", "");
+  d.smallIconColor = j.value("smallIconColor", 0u);
+  d.largeIcon = j.value("largeIcon", "");
+  d.exact = j.value("exact", true);
+  return n;
 }
 
 void LocalNotifications::Save() {

@@ -57,6 +57,8 @@ class LocalNotifications {
   int64_t Now() const { return clock_(); }
 
   static nlohmann::json ToJson(const ScheduledNotification& n);
+  // One entry as ToJson wrote it; throws nlohmann::json::exception on a field of the wrong type.
+  static ScheduledNotification FromJson(const nlohmann::json& j);
 
  private:
   void Load();

@@ -43,24 +43,25 @@ bool LocalizationVocabulary::Load(std::string& label, std::vector<LocalizationTe
 }
 
 bool LocalizationVocabulary::Parse(std::string_view text, std::string& error) {
+  // Read into locals first: a refused file leaves this vocabulary as it was.
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     error = "not a JSON object";
     return false;
   }
-  if (auto it = j.find("langKey"); it != j.end() && it->is_string()) langKey = it->get<std::string>();
-  terms.clear();
-  _indexed = false;
+  std::string key = langKey;
+  if (auto it = j.find("langKey"); it != j.end() && it->is_string()) key = it->get<std::string>();
   auto it = j.find("terms");
   if (it == j.end() || !it->is_array()) {
     error = "terms: expected an array";
     return false;
   }
-  terms.reserve(it->size());
+  std::vector<std::unique_ptr<LocalizationTerm>> read;
+  read.reserve(it->size());
   for (size_t i = 0; i < it->size(); ++i) {
     const auto& t = (*it)[i];
     if (t.is_null()) {
-      terms.push_back(nullptr);
+      read.push_back(nullptr);
       continue;
     }
     auto k = t.find("key");
@@ -69,8 +70,11 @@ bool LocalizationVocabulary::Parse(std::string_view text, std::string& error) {
       error = "terms[" + std::to_string(i) + "]: expected {\"key\": text, \"val\": text}";
       return false;
     }
-    terms.push_back(std::make_unique<LocalizationTerm>(k->get<std::string>(), v == t.end() ? "" : v->get<std::string>()));
+    read.push_back(std::make_unique<LocalizationTerm>(k->get<std::string>(), v == t.end() ? "" : v->get<std::string>()));
   }
+  langKey = std::move(key);
+  terms = std::move(read);
+  _indexed = false;
   return true;
 }
 

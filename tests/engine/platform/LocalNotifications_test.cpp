@@ -54,6 +54,26 @@ TEST(LocalNotifications, UnavailableServiceChangesNothing) {
   EXPECT_EQ(n.scheduled().size(), 1u);
 }
 
+TEST(LocalNotifications, EntriesWithFieldsOfTheWrongTypeAreDroppedAndTheRestKept) {
+  pwtest::TestEngine te;
+  auto file = te.dataDir() / "notifications.json";
+  std::ofstream(file) << R"({"scheduled": [
+      {"id": 1, "deliverAt": 100, "title": "kept"},
+      {"id": "2", "deliverAt": 100},
+      {"id": 3, "deliverAt": "soon"},
+      {"id": 4, "title": 7},
+      {"id": 5, "sound": "yes"},
+      {"id": 6, "lightColor": [1]},
+      {"id": 7, "deliverAt": 200, "title": "kept too"}]})";
+  testing::internal::CaptureStderr();
+  pw::LocalNotifications n(file, true);
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(n.scheduled().size(), 2u);
+  EXPECT_EQ(n.scheduled()[0].desc.title, "kept");
+  EXPECT_EQ(n.scheduled()[1].desc.id, 7);
+  EXPECT_NE(err.find("dropped 5 damaged entries"), std::string::npos) << err;
+}
+
 TEST(LocalNotifications, DamagedFileStartsEmpty) {
   pwtest::TestEngine te;
   auto file = te.dataDir() / "notifications.json";

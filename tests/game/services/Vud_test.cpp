@@ -82,6 +82,15 @@ TEST(Vud, DefaultsForMissingKeysAndEmptyTexts) {
   EXPECT_EQ(v.At(2), nullptr);
   EXPECT_EQ(v.At(9), nullptr);
   EXPECT_FALSE(v.Parse(R"({"terms":[{"key":1}]})", err));
+  // A refused file leaves the vocabulary as it was, even when its first terms were fine.
+  for (const char* refused : {R"({"langKey":"de","terms":[{"key":"b","val":"x"},{"key":2}]})",
+                              R"({"langKey":"de","terms":{}})", "[]"}) {
+    EXPECT_FALSE(v.Parse(refused, err)) << refused;
+    EXPECT_EQ(v.LangKey(), "en") << refused;
+    EXPECT_EQ(v.TermsCount(), 4) << refused;
+    ASSERT_NE(v.Find("a"), nullptr) << refused;
+    EXPECT_EQ(*v.Find("a"), "first") << refused;
+  }
 }
 
 TEST(Vud, WithoutTheManagerTemplateEveryTextIsUnknown) {
