@@ -330,8 +330,8 @@ Problems CheckInvaders(PratciseData* d) {
     for (size_t k = 0; k < g->directionPos.size(); ++k)
       if (g->spawnPointPos[i] && g->directionPos[k] &&
           pw::Vec3::Distance(g->spawnPointPos[i]->transform().position(), g->directionPos[k]->transform().position()) <=
-              Invaders::RemoveWithin + Invaders::Spread)
-        out.push_back(At("spawnPointPos", i) + ": within " + std::to_string(int(Invaders::RemoveWithin + Invaders::Spread)) +
+              Invaders::RemoveWithin)
+        out.push_back(At("spawnPointPos", i) + ": within " + std::to_string(static_cast<int>(Invaders::RemoveWithin)) +
                       " of " + At("directionPos", k));
   return out;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "game/match/Ball.h"
 #include "game/match/Effects.h"
+#include "game/minigames/MiniGameCatalog.h"
 #include "game/minigames/challenge/EnemyRaceCareer.h"
 #include "game/minigames/challenge/FloorIsLava.h"
 #include "game/minigames/challenge/Invaders.h"
@@ -25,6 +27,7 @@
 #include "game/practice/PratciseGame.h"
 #include "support/MiniGameRig.h"
 #include "support/SteeringController.h"
+#include "support/TestEngine.h"
 
 using pw::Vector3;
 using pwtest::MiniGameRig;
@@ -569,5 +572,53 @@ TEST(EnemyRaceCareer, TheCameraPointFollowsTheUserAndShiftsAcrossHisLane) {
     const Vector3 t = g->cameraTarget->transform().position();
     EXPECT_NEAR(t.x, 12.0f, 0.3f);
     EXPECT_NEAR(t.z, want, 1e-3f) << z;
+  }
+}
+
+// ---- the templates' checks ----
+
+TEST(ZoneRunTemplates, EachCheckNamesTheFieldABrokenTemplateGetsWrong) {
+  pwtest::TestEngine te;
+  MiniGameCatalog::RegisterAll();
+  struct Case {
+    const char* game;
+    std::function<void(PratciseData*)> breakIt;
+    const char* field;  // nullptr: the built template passes
+  };
+  const Case cases[] = {
+      {FloorIsLava::Name, nullptr, nullptr},
+      {FloorIsLava::Name, [](PratciseData* d) { static_cast<FloorIsLava*>(d)->pattern2.resize(2); }, "pattern2: a path needs 3"},
+      {FloorIsLava::Name, [](PratciseData* d) {
+         auto* g = static_cast<FloorIsLava*>(d);
+         std::erase_if(g->allCheckpoints, [&](auto& t) { return t.Get() == g->pattern3[4].Get(); });
+       }, "pattern3[4]: not in allCheckpoints"},
+      {Invaders::Name, nullptr, nullptr},
+      {Invaders::Name, [](PratciseData* d) { static_cast<Invaders*>(d)->directionPos.pop_back(); }, "directionPos: 3 points for 4"},
+      {Invaders::Name, [](PratciseData* d) {
+         auto* g = static_cast<Invaders*>(d);
+         g->spawnPointPos[0]->transform().SetPosition(g->directionPos[1]->transform().position() + Vector3(0, 0, 9));
+       }, "spawnPointPos[0]: within 10 of directionPos[1]"},
+      {EnemyRaceCareer::Name, nullptr, nullptr},
+      {EnemyRaceCareer::Name, [](PratciseData* d) {
+         auto* g = static_cast<EnemyRaceCareer*>(d);
+         g->enemyObstacles[1]->waypoints[0]->transform().SetPosition({-45, 0, -7});
+       }, "enemyObstacles[1]: waypoint"},
+      {EnemyRaceCareer::Name, [](PratciseData* d) { static_cast<EnemyRaceCareer*>(d)->enemyEndCheckpoint->SetIntData(1); }, "enemyEndCheckpoint"},
+      {PianoTilesCareer::Name, nullptr, nullptr},
+      {PianoTilesCareer::Name, [](PratciseData* d) { static_cast<PianoTilesCareer*>(d)->checkpointPrefab = nullptr; }, "checkpointPrefab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.game) + " " + (c.field ? c.field : "as built"));
+    const MiniGameEntry* e = MiniGameCatalog::Find(c.game);
+    ASSERT_NE(e, nullptr);
+    PratciseData* d = e->build(pw::GameObject::Create("MiniGame"));
+    if (c.breakIt) c.breakIt(d);
+    const auto problems = e->check(d);
+    if (!c.field) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u) << problems.front();
+    EXPECT_NE(problems[0].find(c.field), std::string::npos) << problems[0];
   }
 }
