@@ -162,6 +162,13 @@ void MiniGameRig::Button(const char* name, bool down) {
   _script.push_back({{"frame", _engine->time().frameCount + 1}, {kind, name}});
 }
 
+void MiniGameRig::Stick(float x, float y) {
+  x = std::round(x * 100.0f) / 100.0f;
+  y = std::round(y * 100.0f) / 100.0f;
+  if (x != _axisX) Feed("Horizontal", _axisX = x);
+  if (y != _axisY) Feed("Vertical", _axisY = y);
+}
+
 void MiniGameRig::Frames(int n) {
   for (int i = 0; i < n; ++i) Frame();
 }

@@ -99,6 +99,9 @@ class MiniGameRig {
   void Special(bool down);
   // Any named button (Pass, Shoot, Special) pressed or released in the next frame.
   void Button(const char* name, bool down);
+  // The stick held at (x, y) from the next frame on, two decimals as a script keeps it (for
+  // bots that do not steer a footballer, such as one turning a kick's arrow).
+  void Stick(float x, float y);
 
   // Injection.
   static void Enter(PratciseCheckpoint* zone, pw::GameObject* body);

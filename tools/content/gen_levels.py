@@ -89,14 +89,14 @@ def ranks(kind, a, b, c, rewards=(0, 0, 0)):
 CHALLENGES = [
     (1, 24, "Time", ["Time"], 0, 0, (60, 45, 35)), (2, 25, "Time", ["Time"], 0, 0, (50, 40, 32)),
     # 3: the four lit targets against the clock (a Score row would never end a shot).
-    (3, 26, "Time", ["Time"], 0, 0, (60, 40, 25)), (4, 27, "Score", ["Score", "Attempts"], 0, 10, (300, 600, 900)),
+    (3, 26, "Time", ["Time"], 0, 0, (60, 40, 25)), (4, 27, "Score", ["Score", "Attempts"], 0, 10, (1000, 2000, 2750)),
     (5, 28, "Score", ["Score", "Time"], 0, 0, (4, 8, 12)), (6, 29, "Score", ["Score", "Time"], 0, 0, (10, 20, 30)),
     (7, 30, "Time", ["Time"], 0, 0, (40, 32, 26)), (8, 31, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
     (9, 32, "Attempts", ["Attempts", "Goals"], 0, 10, (3, 5, 7)), (10, 33, "Score", ["Score", "Time"], 0, 0, (5, 10, 15)),
     (11, 34, "Score", ["Goals", "Time"], 0, 0, (4, 7, 10)), (12, 35, "Score", ["Score", "Attempts"], 0, 5, (200, 350, 450)),
     # 13: five shots at a fresh cone rack each; 14: the whole grid lit against the clock; 15: ten
     # shots at the drifting target, ranked by hits (the game itself reports 0).
-    (13, 48, "Score", ["Score", "Attempts"], 0, 5, (150, 300, 450)), (14, 49, "Time", ["Time"], 0, 0, (90, 60, 40)),
+    (13, 48, "Score", ["Score", "Attempts"], 0, 5, (150, 280, 320)), (14, 49, "Time", ["Time"], 0, 0, (90, 60, 40)),
     (15, 41, "Attempts", ["Goals", "Attempts"], 0, 10, (2, 4, 6)),
     # Outside the ids 1 to 15 that the cycles draw from.
     (18, 44, "Time", ["Time"], 0, 0, (60, 45, 30)),

@@ -55,7 +55,9 @@ void FreeKickChallenge::StartShot() {
 void FreeKickChallenge::Play() { kick.Play(); }
 
 void FreeKickChallenge::Next() {
-  if (kick.Next()) Event("shot", {{"canShoot", _pratcise && _pratcise->CanShoot()}});
+  PratciseGame* game = _pratcise.Get();
+  if (kick.Next() && game)
+    Event("shot", {{"canShoot", game->CanShoot()}, {"aimX", game->ShootingArrowX()}, {"aimY", game->ShootingArrowY()}});
 }
 
 void FreeKickChallenge::Counted(bool success, float value) {

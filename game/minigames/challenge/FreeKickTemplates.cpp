@@ -98,9 +98,10 @@ PratciseData* BuildTargetShootCareer(pw::GameObject* go) {
   Basics(g, {GoalX - 2.0f, 0.0f, 0.0f});
   pw::GameObject* mouth = CourseProps::Anchor("Targets", go, {GoalX - 0.1f, 0.0f, 0.0f});
   int i = 0;
-  for (float y : {1.8f, 0.65f})
+  // Under the bar and above the grass a free kick can reach: 1.35 to 2.35 m and 0.25 to 1.25 m.
+  for (float y : {1.85f, 0.75f})
     for (float z : {2.7f, 0.9f, -0.9f, -2.7f})
-      g->checkpoints.emplace_back(Standing(g, mouth, "Target" + std::to_string(i++), {0.0f, y, z}, {1.05f, 1.7f}, 2));
+      g->checkpoints.emplace_back(Standing(g, mouth, "Target" + std::to_string(i++), {0.0f, y, z}, {1.0f, 1.7f}, 2));
   return g;
 }
 

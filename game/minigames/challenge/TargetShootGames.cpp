@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/match/Ball.h"
 #include "game/minigames/challenge/ChallengeSteps.h"
+#include "game/players/PenaltyArrow.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/practice/PratciseCheckpoint.h"
 #include "game/practice/PratciseGame.h"
@@ -226,6 +227,9 @@ TargetShootCareer3::TargetShootCareer3() : FreeKickChallenge(Name) {
 void TargetShootCareer3::Init(const PratciseDefinition*) {
   SetUp();
   if (_pratcise && _pratcise->NumAttempts() >= 1) MaxNumberOfResets = _pratcise->NumAttempts();
+  // The arrow reaches down to the grass here, so the aim (0, 0) sends the ball along the ground
+  // into the rack instead of over it.
+  if (PenaltyArrow* a = _pratcise ? _pratcise->shootingArrow.Get() : nullptr) a->SetConstraintsY(GroundAim, MaxAim);
   patternTransforms = pattern1;
   patternNum = 1;
   kuzeles.assign(pattern1.size(), {});

@@ -65,6 +65,7 @@ class TargetShootCareer3 : public FreeKickChallenge {
  public:
   static constexpr const char* Name = "TargetShootCareer3";
   static constexpr float SettleMin = 1.5f, SettleMax = 3.0f, RackShift = 3.0f;
+  static constexpr float GroundAim = 0.0f, MaxAim = 40.0f;  // the arrow's elevation limits here
   static constexpr int PatternPoints = 15;
   using TargetTemplate = std::function<Target*(pw::GameObject* parent)>;
   TargetShootCareer3();

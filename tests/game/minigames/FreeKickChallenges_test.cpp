@@ -312,7 +312,8 @@ TEST(TargetShootCareer3, KnockedConesCountEvenWhenBlockedAndStayDownForTheRestOf
   Rack k(Level(TargetShootCareer3::Name, LT::Attempts, LF::Attempts, {5, 3, 1}, 0));
   TargetShootCareer3* g = k.game();
   EXPECT_EQ(g->MaxNumberOfResets, 5);  // no shot count on the row: five
-  EXPECT_FLOAT_EQ(k.rig.Game()->ShootingArrowY(), 5.0f);  // aim (0, 0) held at the arrow's lower limit
+  // Aim (0, 0), at the arrow's lower limit, which reaches the grass here.
+  EXPECT_FLOAT_EQ(k.rig.Game()->ShootingArrowY(), TargetShootCareer3::GroundAim);
   k.Play();
   k.Shoot();
   g->kuzeles[0]->ForceUpdateCounter();
