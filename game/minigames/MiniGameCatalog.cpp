@@ -11,6 +11,7 @@ void RegisterCareerMiniGames();
 void RegisterChallengeMiniGames();
 void RegisterShootingMiniGames();
 void RegisterFreeKickChallengeMiniGames();
+void RegisterPassingMiniGames();
 
 namespace {
 std::vector<MiniGameEntry>& Entries() {
@@ -84,6 +85,7 @@ void RegisterAll() {
   RegisterChallengeMiniGames();
   RegisterShootingMiniGames();
   RegisterFreeKickChallengeMiniGames();
+  RegisterPassingMiniGames();
 }
 
 }  // namespace MiniGameCatalog

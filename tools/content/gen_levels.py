@@ -30,6 +30,8 @@ PRACTICES = {
     48: ("TargetShootCareer3", 2, 0, 3, 10), 49: ("TargetShootCareer4", 2, 0, 3, 10),
     # Free kicks past a sliding wall, against a sliding keeper dummy or a real keeper.
     94: ("FreeKickMovingGK", 3, 0, 3, 10), 95: ("FreeKickRealGK", 3, 0, 3, 10),
+    # Passing games added later.
+    55: ("PassCareer3", 1, 0, 3, 10), 56: ("PassCareer4", 2, 0, 3, 10), 57: ("BagoCareer", 2, 0, 3, 10),
     50: ("", 2, 2, 1, 1), 51: ("", 2, 3, 1, 1), 52: ("", 2, 4, 1, 1), 53: ("", 2, 5, 1, 1), 54: ("", 2, 6, 1, 1),
 }
 ZERI_MATCH_ID, VUD_MATCH_ID = 7, 8
@@ -100,6 +102,8 @@ CHALLENGES = [
     (15, 41, "Attempts", ["Goals", "Attempts"], 0, 10, (2, 4, 6)),
     # Outside the ids 1 to 15 that the cycles draw from.
     (18, 44, "Time", ["Time"], 0, 0, (60, 45, 30)),
+    # Gate passing: ten gates for points, then ten passes against the clock.
+    (16, 57, "Score", ["Score", "Attempts"], 10, 0, (300, 600, 900)), (17, 57, "Time", ["Time"], 10, 0, (90, 60, 45)),
 ]
 SPECIALS = [(1, "MaxPower", 0, 50, 2), (2, "BouncyBall", 1, 51, 3), (3, "NoGoalies", 2, 52, 4),
             (4, "RandomPower", 3, 53, 5), (5, "FastPlayers", 4, 54, 6)]

@@ -95,10 +95,10 @@ for rid in range(1, 8):
     put("pratcise_reward_%d_desc" % rid, T.REWARD_SHORT[rid])
     put("pratcise_reward_%d_desclong" % rid, joined(T.REWARD_SHORT[rid], T.SUFFIX["reward"]))
 
-for (cid, pid, *_rest) in CHALLENGES:
-    title, _, long = practice_texts(pid)
+for (cid, pid, ctype, *_rest) in CHALLENGES:
+    title, short, _ = practice_texts(pid)
     put("challenge_%d_title" % cid, title)
-    put("challenge_%d_long" % cid, long)
+    put("challenge_%d_long" % cid, joined(short, T.SUFFIX[ctype]))  # a game may serve rows of several types
 for (sid, _, _, pid, _) in SPECIALS:
     title, _, long = practice_texts(pid)
     put("specialchallenge_%d_title" % sid, title)
