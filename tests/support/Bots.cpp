@@ -16,7 +16,7 @@ std::optional<pw::Vector3> WaypointBot::Next(const pw::Vector3& at) {
   return std::nullopt;
 }
 
-bool PlayToEnd(MiniGameRig& rig, int maxFrames) {
+bool PlayToEnd(MiniGameRig& rig, int maxFrames, const std::function<void(MiniGameRig&)>& beforeFrame) {
   int sinceTap = 0;
   for (int i = 0; i < maxFrames; ++i) {
     PratciseGame* g = rig.Game();
@@ -28,6 +28,7 @@ bool PlayToEnd(MiniGameRig& rig, int maxFrames) {
       rig.Tap();
       sinceTap = 0;
     }
+    if (beforeFrame) beforeFrame(rig);
     rig.Frame();
   }
   return rig.End().has_value();

@@ -1,6 +1,7 @@
 #pragma once
 // Bots for the mini-game journeys: they steer footballer 0 by the stick as a player would and
 // tap when the level waits for one.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,8 @@ class WaypointBot {
 };
 
 // Runs frames until the level ends or maxFrames, tapping once whenever the level waits for a
-// tap (and `tapOnResult` lets it tap over a result too). True when it ended.
-bool PlayToEnd(MiniGameRig& rig, int maxFrames);
+// tap (and `tapOnResult` lets it tap over a result too), and giving `beforeFrame` (buttons
+// and the like) its turn before each frame. True when it ended.
+bool PlayToEnd(MiniGameRig& rig, int maxFrames, const std::function<void(MiniGameRig&)>& beforeFrame = {});
 
 }  // namespace pwtest

@@ -59,7 +59,7 @@ void PassCareer1::SetMiddle() {
 }
 
 void PassCareer1::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (blocked || !checkpoint) return;
+  if (blocked || !checkpoint || !IsMover(body)) return;
   const int tag = checkpoint->IntData();
   if (tag >= 0) {
     if (IsBall(body)) ballInside = true;

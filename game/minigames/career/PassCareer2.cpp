@@ -31,14 +31,14 @@ void PassCareer2::Update() {
 }
 
 void PassCareer2::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (!checkpoint) return;
+  if (!checkpoint || !IsMover(body)) return;
   MiniGameTrace::Zone(Name, checkpoint, body, "enter");
   checkpointInt = checkpoint->IntData();
   checkpoint->GreenColors(false);
 }
 
 void PassCareer2::UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (!checkpoint) return;
+  if (!checkpoint || !IsMover(body)) return;
   MiniGameTrace::Zone(Name, checkpoint, body, "exit");
   checkpointInt = 0;
   checkpoint->RedColors();

@@ -165,7 +165,7 @@ void PassCareer3::UpdateWalls(float dt) {
 }
 
 void PassCareer3::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (blocked || !checkpoint || checkpoint->IntData() != 1) return;
+  if (blocked || !checkpoint || checkpoint->IntData() != 1 || !IsMover(body)) return;
   MiniGameTrace::Zone(Name, checkpoint, body, "wall");
   Fail();
 }
@@ -247,7 +247,7 @@ void PassCareer4::UpdateWalls(float dt) {
 }
 
 void PassCareer4::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (blocked || !checkpoint || checkpoint->IntData() != 1) return;
+  if (blocked || !checkpoint || checkpoint->IntData() != 1 || !IsMover(body)) return;
   const int i = FootballerIndex(body);
   if (i == 0 || i == 1) return;
   MiniGameTrace::Zone(Name, checkpoint, body, "wall");

@@ -20,6 +20,10 @@ bool PassCareerGame::IsBall(const pw::GameObject* go) const {
   return go == own || (go->transform().parent() && go->transform().parent() == &own->transform());
 }
 
+bool PassCareerGame::IsMover(const pw::GameObject* go) const {
+  return go && (IsBall(go) || go->GetComponent<BallOwner>() != nullptr);
+}
+
 int PassCareerGame::FootballerIndex(const pw::GameObject* go) const {
   if (!go) return -1;
   for (size_t i = 0; i < _player.size(); ++i)

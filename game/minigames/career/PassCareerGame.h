@@ -20,6 +20,8 @@ class PassCareerGame : public PratciseWithEmotions {
   bool Blocked() const { return blocked; }
   // The ball's own object (its solid sphere) or one of its children.
   bool IsBall(const pw::GameObject* go) const;
+  // The ball or a footballer: the pitch's own triggers (penalty areas and the like) never count.
+  bool IsMover(const pw::GameObject* go) const;
   // The index of the footballer whose object this is, -1 for none.
   int FootballerIndex(const pw::GameObject* go) const;
 

@@ -29,7 +29,7 @@ class PassPratcise : public PratciseData {
   void UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) override;
   void Update() override;
 
-  const CareerDrillSteps::Players& Players() const { return _players; }
+  SoccerPlayer* Footballer(size_t i) const { return i < _players.size() ? _players[i].Get() : nullptr; }
   bool Blocked() const { return blocked.IsSet(); }
   bool BallFree() const { return judge.BallFree(); }
   bool Failed() const { return fail; }

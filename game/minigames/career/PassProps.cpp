@@ -29,7 +29,8 @@ pw::GameObject* WallDummy() {
   d->AddComponent<pw::Rigidbody>()->SetIsKinematic(true);
   auto* touch = d->AddComponent<pw::CapsuleCollider>();
   touch->SetRadius(0.5f);
-  touch->SetHeight(2.6f);
+  touch->SetHeight(2.4f);
+  touch->SetCenter({0.0f, 0.12f, 0.0f});  // clear of the grass: only a ball or a footballer touches it
   touch->SetIsTrigger(true);
   d->AddComponent<ChildTrigger>();
   return d;

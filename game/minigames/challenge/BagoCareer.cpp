@@ -47,7 +47,10 @@ void BagoCareer::Init(const PratciseDefinition*) {
   InitParticles(anchors, game ? game->celebrationParticlesTemplate : ParticleTemplate());
   _player = Steps::MakeFootballers(game, teamA.Get(), static_cast<int>(positions.size()), true);
   for (auto& p : _player)
-    if (p && p->Controller()) p->Controller()->LockMovement(true);  // they turn on the spot
+    if (p && p->Controller()) {
+      p->Controller()->LockMovement(true);  // they turn on the spot
+      p->Controller()->SetLockedTurnSpeed(lockedTurnSpeed);
+    }
   if (Team* a = teamA.Get()) {
     a->players = _player;
     a->Setup(0, TeamSide::Home, FieldSide::Left);
@@ -264,7 +267,9 @@ void BagoCareer::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* 
 }
 
 void BagoCareer::UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (blockAll || !checkpoint || checkpoint->IntData() != -2) return;
+  // The ball or a footballer leaving; the pitch's own triggers never count.
+  if (blockAll || !checkpoint || checkpoint->IntData() != -2 || !body) return;
+  if (!IsBall(body) && !body->GetComponent<BallOwner>()) return;
   MiniGameTrace::Zone(Name, checkpoint, body, "left");
   Fail(false);
 }

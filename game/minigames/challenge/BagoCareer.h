@@ -79,6 +79,8 @@ class BagoCareer : public DailyChallengePratcise {
   std::function<float(float)> aimLineCurve;         // turn ratio 0..1 -> shrink 0..1
   float fov = 45.0f;
   float rayRange = 30.0f;
+  // How fast a footballer who may only turn follows the stick (the controllers' slowest is 1).
+  float lockedTurnSpeed = 4.0f;
 
  private:
   void RestartPlayerPosition();

@@ -26,7 +26,10 @@ void SaveTheBall::Init(const PratciseDefinition* def) {
   s.follow = cameraFocus.Get();
   SetUp(def, s);
   for (auto& p : _player)
-    if (p && p->Controller()) p->Controller()->LockMovement(true);  // they turn on the spot
+    if (p && p->Controller()) {
+      p->Controller()->LockMovement(true);  // they turn on the spot
+      p->Controller()->SetLockedTurnSpeed(lockedTurnSpeed);
+    }
   if (Team* t = team.Get()) t->Setup(1, TeamSide::Home, FieldSide::Left);
   DrawAimLine();
 }

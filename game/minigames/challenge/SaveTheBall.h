@@ -40,6 +40,8 @@ class SaveTheBall : public PassCareerGame {
   pw::Ref<pw::GameObject> cameraFocus;
   pw::Ref<TackleLine> aimLine;  // may be absent
   float aimLineLength = 40.0f;
+  // How fast a footballer who may only turn follows the stick (the controllers' slowest is 1).
+  float lockedTurnSpeed = 4.0f;
 
  private:
   void RestartPlayerPosition();

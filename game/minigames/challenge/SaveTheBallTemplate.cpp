@@ -29,12 +29,13 @@ PratciseData* BuildSaveTheBall(pw::GameObject* go) {
   // Each sliding wall lies under a parent turned 90 degrees, so its local x runs across the
   // pitch and it crosses the pass between two spots.
   i = 0;
-  for (auto [x, start] : {std::pair{-24.0f, -30.0f}, {-8.0f, -8.0f}, {4.0f, 12.0f}, {24.0f, 30.0f}}) {
+  for (auto [x, start] : {std::pair{-24.0f, -30.0f}, {-8.0f, -8.0f}, {10.0f, 12.0f}, {24.0f, 30.0f}}) {
     pw::GameObject* parent = CourseProps::Anchor("Train" + std::to_string(i), go, {x, 0, 0}, 90.0f);
     g->train.emplace_back(PassProps::DummyWall("TrainWall" + std::to_string(i), parent, {start, 0, 0}, g));
     ++i;
   }
-  g->rotatingColliders = PassProps::PostCross("RotatingColliders", go, {11, 0, 3}, 4, 2.5f);
+  // The turning cross stands beside the third pass: a pass that drifts meets its posts.
+  g->rotatingColliders = PassProps::PostCross("RotatingColliders", go, {1.6f, 0, 0.2f}, 4, 2.5f);
   // The advancing wall: a strip across the pitch whose local -290 is our goal line.
   pw::GameObject* wallParent = CourseProps::Anchor("WallParent", go, {240, 0, 0});
   PratciseCheckpoint* wall = CourseProps::Zone("AdvancingWall", wallParent, {0, 0, 0}, 1, {}, {1.5f, 64.0f});
