@@ -29,6 +29,7 @@ class PlayerInputManager : public GameWindow, public IPlayerInputManager {
   static constexpr float ThunderKicksShotPower = 0.8f;
   static constexpr float MinPassDistance = 4.0f;
   static constexpr float MaxPassDistance = 60.0f;
+  static constexpr float MaxFreePass = 30.0f;  // a pass with nobody to find, at a full bar
 
   // The controls window of the current scene.
   static PlayerInputManager* instance() { return _instance.Get(); }

@@ -69,7 +69,11 @@ void PlayerInputManager::PassToBest() {
     return;
   }
   SoccerPlayer* m = team->GetClosestPlayer(ahead, nullptr, false);
-  if (!m || m == p)
+  bool alone = true;
+  for (const auto& ref : team->Players()) alone = alone && (!ref.Get() || ref.Get() == p);
+  if (alone)
+    p->PassBall(pos + look * (MaxFreePass * pw::Mathf::Clamp01(p->ShotPower())));  // nobody to find: the bar sets the length
+  else if (!m || m == p)
     p->PassBall(ahead);
   else
     p->PassBall(m, true, ahead);

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "game/match/Ball.h"
 #include "game/minigames/career/PassCareer1.h"
+#include "game/minigames/career/PassCareer2.h"
 #include "game/minigames/challenge/BagoCareer.h"
 #include "game/minigames/challenge/SaveTheBall.h"
 #include "game/players/SoccerPlayer.h"
@@ -262,4 +263,63 @@ TEST(PassJourney, GatePassingBallLeftToStopIsForcedWithNoStar) {
   EXPECT_TRUE(rig.Reports().back().force);
   EXPECT_FALSE(rig.End()->won);
   EXPECT_EQ(rig.End()->rank, 0);
+}
+
+// Content: alone on the pitch the bar sets how far the pass goes, so a bar fill rests a pass
+// in each target of the target passes, one objective after another.
+TEST(PassContent, ABarFillRestsAPassInEachTarget) {
+  MiniGameRig rig(MiniGameRig::Options{3, {}, "", false});
+  pwtest::RigLevel level;
+  level.type = GameType::Pratcise;
+  level.data = PassCareer2::Name;
+  level.objectives = 4;
+  level.attempts = 4;
+  ASSERT_TRUE(rig.Start(level));
+  const int holds[] = {12, 16, 22, 26};  // frames of Pass held for targets 12, 18, 24 and 28 m out
+  Kicker pass{"Pass", holds[0]};
+  ASSERT_TRUE(pwtest::PlayToEnd(rig, 6000, [&](MiniGameRig& r) {
+    auto* g = r.As<PassCareer2>();
+    const int k = r.Game() ? std::min(r.Game()->ActualObjectives(), 3) : 0;
+    pass.hold = holds[k];
+    pass.Step(r, g && !g->Blocked() && Live(r));
+  })) << Story(rig);
+  EXPECT_EQ(rig.Successes(), 4) << Story(rig);
+  EXPECT_EQ(rig.Failures(), 0) << Story(rig);
+}
+
+// Content: from every spot a shot through the armed gate, at a bar within the 0.75 cap,
+// reaches the footballer opposite.
+TEST(PassContent, FromEverySpotAShotThroughTheGateReachesTheFootballerOpposite) {
+  MiniGameRig rig(MiniGameRig::Options{3, {}, "", false});
+  ASSERT_TRUE(rig.Start("daily:16"));
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Game() && rig.Game()->WaitForTap(); }, 600));
+  rig.Tap();
+  rig.Frames(5);
+  auto* g = rig.As<BagoCareer>();
+  ASSERT_NE(g, nullptr);
+  const size_t n = g->positions.size();
+  for (size_t i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    SoccerPlayer* from = g->Footballer(i);
+    SoccerPlayer* to = g->Footballer((i + n / 2) % n);
+    if (!from->HasBall()) from->GiveBall(Ball::Instance());
+    rig.Frames(2);
+    // The gate faces the shooter; he faces the gate from his spot.
+    const Vector3 s = g->positions[i]->transform().position();
+    g->gateTr->transform().SetRotation(pw::Quat::Euler(0.0f, Yaw(s), 0.0f));
+    from->SetAngle(g->positions[i]->transform().eulerAngles().y);
+    rig.Frames(2);
+    const int before = g->SpawnedGates();
+    Kicker shot{"Shoot", 14};
+    for (int f = 0; f < 40; ++f) {
+      shot.Step(rig, true);
+      rig.Frame();
+      if (shot.left == 0) break;
+    }
+    ASSERT_TRUE(rig.RunUntil([&] { return to->HasBall() || rig.End().has_value(); }, 400)) << Story(rig);
+    EXPECT_TRUE(to->HasBall()) << Story(rig);
+    EXPECT_EQ(g->SpawnedGates(), before + 1);
+    EXPECT_EQ(g->_score, 100 * static_cast<int>(i + 1)) << Story(rig);
+    rig.Frames(10);
+  }
 }

@@ -103,7 +103,7 @@ CHALLENGES = [
     # Outside the ids 1 to 15 that the cycles draw from.
     (18, 44, "Time", ["Time"], 0, 0, (60, 45, 30)),
     # Gate passing: ten gates for points, then ten passes against the clock.
-    (16, 57, "Score", ["Score", "Attempts"], 10, 0, (300, 600, 900)), (17, 57, "Time", ["Time"], 10, 0, (90, 60, 45)),
+    (16, 57, "Score", ["Score"], 10, 0, (300, 600, 900)), (17, 57, "Time", ["Time"], 10, 0, (90, 60, 45)),
 ]
 SPECIALS = [(1, "MaxPower", 0, 50, 2), (2, "BouncyBall", 1, 51, 3), (3, "NoGoalies", 2, 52, 4),
             (4, "RandomPower", 3, 53, 5), (5, "FastPlayers", 4, 54, 6)]

@@ -69,11 +69,11 @@ void CheckAnchors(const Zones& zones, size_t want, bool numbered, int otherTag, 
   }
 }
 
-// Three team-mates round the centre in 6 m zones.
+// Three team-mates round a point 8 m up the frozen view, in 6 m zones, so the camera holds them all.
 PratciseData* BuildPassPratcise(pw::GameObject* go) {
   auto* g = go->AddComponent<PassPratcise>();
   g->team = CourseProps::TeamObject("Team", go, true);
-  g->playersPos = Anchors(g, {{-12, 0, -8}, {12, 0, -8}, {0, 0, 10}}, {0, 0, 0}, 6.0f, true);
+  g->playersPos = Anchors(g, {{-12, 0, 0}, {12, 0, 0}, {0, 0, 18}}, {0, 0, 8}, 6.0f, true);
   return g;
 }
 
@@ -147,7 +147,11 @@ Problems CheckPassCareer2(PratciseData* d) {
   return out;
 }
 
-// Two walls of dummies at z +/-4 sliding along x between the markers.
+// The frozen camera looks up the pitch from our touch line and cuts it at about z = -9: the
+// wall games stand 7 m up it so both spots show.
+constexpr float ViewShift = 7.0f;
+
+// Two walls of dummies 4 m either side of the middle, sliding along x between the markers.
 void Walls(PassWallGame* g, std::initializer_list<Vector3> at) {
   int i = 0;
   for (Vector3 p : at) g->walls.emplace_back(PassProps::DummyWall("Wall" + std::to_string(i++), g->gameObject(), p, g));
@@ -156,20 +160,20 @@ void Walls(PassWallGame* g, std::initializer_list<Vector3> at) {
 PratciseData* BuildPassCareer3(pw::GameObject* go) {
   auto* g = go->AddComponent<PassCareer3>();
   g->team = CourseProps::TeamObject("Team", go, true);
-  g->playersPos = Pair(g, {0, 0, -12}, {0, 0, 12}, 6.0f, false);
-  Walls(g, {{-22, 0, -4}, {12, 0, 4}});
-  g->arrow = CourseProps::GuideArrow("Arrow", go, {0, 0, -6}, 0.0f);
-  g->sparks = CourseProps::Sparks(go, {0, 0, 12});
+  g->playersPos = Pair(g, {0, 0, -12 + ViewShift}, {0, 0, 12 + ViewShift}, 6.0f, false);
+  Walls(g, {{-22, 0, -4 + ViewShift}, {12, 0, 4 + ViewShift}});
+  g->arrow = CourseProps::GuideArrow("Arrow", go, {0, 0, -6 + ViewShift}, 0.0f);
+  g->sparks = CourseProps::Sparks(go, {0, 0, 12 + ViewShift});
   return g;
 }
 
 PratciseData* BuildPassCareer4(pw::GameObject* go) {
   auto* g = go->AddComponent<PassCareer4>();
   g->team = CourseProps::TeamObject("Team", go, true);
-  g->playersPos = Pair(g, {-8, 0, -12}, {8, 0, 12}, 6.0f, false);
-  Walls(g, {{-22, 0, -4}, {12, 0, 4}});
-  g->rotatingColliders = PassProps::PostCross("RotatingColliders", go, {-8, 0, -12}, 4, 3.0f);
-  g->sparks = CourseProps::Sparks(go, {8, 0, 12});
+  g->playersPos = Pair(g, {-8, 0, -12 + ViewShift}, {8, 0, 12 + ViewShift}, 6.0f, false);
+  Walls(g, {{-22, 0, -4 + ViewShift}, {12, 0, 4 + ViewShift}});
+  g->rotatingColliders = PassProps::PostCross("RotatingColliders", go, {-8, 0, -12 + ViewShift}, 4, 3.0f);
+  g->sparks = CourseProps::Sparks(go, {8, 0, 12 + ViewShift});
   return g;
 }
 

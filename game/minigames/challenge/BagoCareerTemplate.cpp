@@ -30,7 +30,8 @@ PratciseData* BuildBagoCareer(pw::GameObject* go) {
   auto* g = go->AddComponent<BagoCareer>();
   g->teamA = CourseProps::TeamObject("TeamA", go, true);
   g->teamB = CourseProps::TeamObject("TeamB", go, false);
-  g->cameraTarget = CourseProps::Anchor("CameraTarget", go, {0, 0, 0});
+  // The camera looks up the pitch: its target sits below the gate so the nearest spot shows.
+  g->cameraTarget = CourseProps::Anchor("CameraTarget", go, {0, 0, -6});
   for (int i = 0; i < 6; ++i) {
     const float a = static_cast<float>(i) * 60.0f;
     const Vector3 p(Radius * std::sin(a * pw::Mathf::Deg2Rad), 0.0f, Radius * std::cos(a * pw::Mathf::Deg2Rad));
@@ -54,7 +55,7 @@ PratciseData* BuildBagoCareer(pw::GameObject* go) {
         Part(g, side < 0 ? "PanelLeft" : "PanelRight", gate, {side * (half + 3.1f), 0, 0}, -1, {5.0f, 0.6f}));
   g->badCheckpoints.emplace_back(Part(g, "Blocker", gate, {0, 0, -1.2f}, -1, {Opening + 1.2f, 0.6f}));
   for (auto& h : g->badCheckpoints) h->RedColors();
-  auto* line = PitchMarkers::CreateTackleLine("AimLine", pw::Color(1.0f, 1.0f, 1.0f, 0.85f));
+  auto* line = PitchMarkers::CreateTackleLine("AimLine");  // yellow: white would vanish on the pitch lines
   line->transform().SetParent(&go->transform(), false);
   g->aimLine = line;
   g->aimLineCurve = [](float t) { return t; };

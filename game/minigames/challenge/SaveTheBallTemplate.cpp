@@ -44,7 +44,7 @@ PratciseData* BuildSaveTheBall(pw::GameObject* go) {
   g->wall = wall;
   g->finishCheckpoint = CourseProps::Zone("Finish", go, {32, 0, -6}, 0, {}, {6, 6});
   g->cameraFocus = CourseProps::Anchor("CameraFocus", go, {-24, 0, 0});
-  auto* line = PitchMarkers::CreateTackleLine("AimLine", pw::Color(1.0f, 1.0f, 1.0f, 0.85f));
+  auto* line = PitchMarkers::CreateTackleLine("AimLine");  // yellow: white would vanish on the pitch lines
   line->transform().SetParent(&go->transform(), false);
   g->aimLine = line;
   g->aimLineLength = 20.0f;

@@ -179,13 +179,15 @@ TEST(PassCareer3, TheArrowDimsBehindAWallAndGoesWithTheBall) {
   ASSERT_TRUE(d.game()->arrow);
   EXPECT_TRUE(d.game()->ArrowVisible());
   const pw::Vector3 a = d.game()->arrow->transform().parent()->position();
-  EXPECT_NEAR(a.z, -6.0f, 1e-3f);  // (0, -12) to (0, 12)
+  const float z0 = d.game()->playersPos[0]->transform().position().z, z1 = d.game()->playersPos[1]->transform().position().z;
+  EXPECT_NEAR(a.z, z0 + (z1 - z0) * 0.25f, 1e-3f);  // a quarter of the way to the receiver
   PratciseCheckpoint* w = d.game()->walls[0].Get();
-  w->transform().SetLocalPosition({-0.5f, 0.0f, -4.0f});
+  const float wz = w->transform().localPosition().z, w1z = d.game()->walls[1]->transform().localPosition().z;
+  w->transform().SetLocalPosition({-0.5f, 0.0f, wz});
   d.rig.Frame();
   EXPECT_FALSE(d.game()->ArrowBrightNow());
-  w->transform().SetLocalPosition({-30.0f, 0.0f, -4.0f});
-  d.game()->walls[1]->transform().SetLocalPosition({-40.0f, 0.0f, 4.0f});
+  w->transform().SetLocalPosition({-30.0f, 0.0f, wz});
+  d.game()->walls[1]->transform().SetLocalPosition({-40.0f, 0.0f, w1z});
   d.rig.Frame();
   EXPECT_TRUE(d.game()->ArrowBrightNow()) << [&] {
       std::string out;
