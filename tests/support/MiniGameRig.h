@@ -98,7 +98,6 @@ class MiniGameRig {
   // The Special button pressed or released in the next frame, as a pad or keyboard press.
   void Special(bool down);
   // Any named button (Pass, Shoot, Special) pressed or released in the next frame.
-  // Any button ("Pass", "Shoot", "Special") pressed or released in the next frame.
   void Button(const char* name, bool down);
   // The stick held at (x, y) from the next frame on, two decimals as a script keeps it (for
   // bots that do not steer a footballer, such as one turning a kick's arrow).
