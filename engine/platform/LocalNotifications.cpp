@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
@@ -42,6 +44,10 @@ nlohmann::json LocalNotifications::ToJson(const ScheduledNotification& n) {
           {"exact", d.exact}};
 }
 
+namespace {
+struct BadField {};  // an entry field no notification can hold
+}  // namespace
+
 void LocalNotifications::Load() {
   std::string text;
   std::error_code ec;
@@ -59,6 +65,8 @@ void LocalNotifications::Load() {
       scheduled_.push_back(FromJson(j));
     } catch (const nlohmann::json::exception&) {
       ++dropped;
+    } catch (const BadField&) {
+      ++dropped;
     }
   }
   if (dropped)
@@ -66,13 +74,34 @@ void LocalNotifications::Load() {
               " damaged entr" + (dropped == 1 ? "y" : "ies"));
 }
 
+namespace {
+// A whole number that fits T, or the default when the field is missing; anything else (a
+// fraction, a number beyond T, text) makes the entry unreadable.
+template <class T>
+T Whole(const nlohmann::json& j, const char* key, T def) {
+  auto it = j.find(key);
+  if (it == j.end()) return def;
+  if (it->is_number_unsigned()) {
+    const uint64_t v = it->get<uint64_t>();
+    if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) throw BadField{};
+    return static_cast<T>(v);
+  }
+  if (!it->is_number_integer()) throw BadField{};
+  const int64_t v = it->get<int64_t>();
+  if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+      (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+    throw BadField{};
+  return static_cast<T>(v);
+}
+}  // namespace
+
 ScheduledNotification LocalNotifications::FromJson(const nlohmann::json& j) {
   ScheduledNotification n;
   NotificationDesc& d = n.desc;
-  d.id = j.value("id", 0);
-  n.deliverAt = j.value("deliverAt", int64_t{0});
-  d.delaySeconds = j.value("delay", int64_t{0});
-  d.repeatSeconds = j.value("repeat", int64_t{0});
+  d.id = Whole(j, "id", 0);
+  n.deliverAt = Whole(j, "deliverAt", int64_t{0});
+  d.delaySeconds = Whole(j, "delay", int64_t{0});
+  d.repeatSeconds = Whole(j, "repeat", int64_t{0});
   d.title = j.value("title", "");
   d.message = j.value("message", "");
   d.ticker = j.value("ticker", "");
@@ -80,13 +109,13 @@ ScheduledNotification LocalNotifications::FromJson(const nlohmann::json& j) {
   d.vibrate = j.value("vibrate", false);
   if (j.contains("vibrationPattern") && j["vibrationPattern"].is_array())
     for (auto& v : j["vibrationPattern"])
-      if (v.is_number_integer()) d.vibrationPattern.push_back(v.get<int>());
+      if (v.is_number_integer()) d.vibrationPattern.push_back(Whole(nlohmann::json{{"v", v}}, "v", 0));
   d.light = j.value("light", false);
-  d.lightColor = j.value("lightColor", 0u);
-  d.lightOnMs = j.value("lightOnMs", 0);
-  d.lightOffMs = j.value("lightOffMs", 0);
+  d.lightColor = Whole(j, "lightColor", 0u);
+  d.lightOnMs = Whole(j, "lightOnMs", 0);
+  d.lightOffMs = Whole(j, "lightOffMs", 0);
   d.smallIcon = j.value("smallIcon", "");
-  d.smallIconColor = j.value("smallIconColor", 0u);
+  d.smallIconColor = Whole(j, "smallIconColor", 0u);
   d.largeIcon = j.value("largeIcon", "");
   d.exact = j.value("exact", true);
   return n;

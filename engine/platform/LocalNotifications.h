@@ -57,7 +57,7 @@ class LocalNotifications {
   int64_t Now() const { return clock_(); }
 
   static nlohmann::json ToJson(const ScheduledNotification& n);
-  // One entry as ToJson wrote it; throws nlohmann::json::exception on a field of the wrong type.
+  // One entry as ToJson wrote it; throws on a field of the wrong type or a number out of range.
   static ScheduledNotification FromJson(const nlohmann::json& j);
 
  private:

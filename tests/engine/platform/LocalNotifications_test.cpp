@@ -64,6 +64,10 @@ TEST(LocalNotifications, EntriesWithFieldsOfTheWrongTypeAreDroppedAndTheRestKept
       {"id": 4, "title": 7},
       {"id": 5, "sound": "yes"},
       {"id": 6, "lightColor": [1]},
+      {"id": 1e35},
+      {"id": 8, "lightOnMs": 4294967296},
+      {"id": 9, "lightColor": -1},
+      {"id": 10, "repeat": 1.5},
       {"id": 7, "deliverAt": 200, "title": "kept too"}]})";
   testing::internal::CaptureStderr();
   pw::LocalNotifications n(file, true);
@@ -71,7 +75,7 @@ TEST(LocalNotifications, EntriesWithFieldsOfTheWrongTypeAreDroppedAndTheRestKept
   ASSERT_EQ(n.scheduled().size(), 2u);
   EXPECT_EQ(n.scheduled()[0].desc.title, "kept");
   EXPECT_EQ(n.scheduled()[1].desc.id, 7);
-  EXPECT_NE(err.find("dropped 5 damaged entries"), std::string::npos) << err;
+  EXPECT_NE(err.find("dropped 9 damaged entries"), std::string::npos) << err;
 }
 
 TEST(LocalNotifications, DamagedFileStartsEmpty) {
