@@ -8,27 +8,30 @@ build="$(cd "$1" && pwd)"
 # Skipped (77) where the virtual display or the X event tool is missing.
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xdpyinfo >/dev/null || exit 77
 tmp="$(mktemp -d)"
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself: a guessed number could be one the other window tests
+# already use, and the search below would then find their windows.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
 xpid=$!
 trap 'kill "$xpid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
-export DISPLAY="$display"
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || { echo "menu_xdotool: no virtual display" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$tmp/display")"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 fail() { echo "menu_xdotool: $*" >&2; exit 1; }
 "$build/pitchwise" --data-dir "$tmp/data" --trace "$tmp/trace.jsonl" >"$tmp/out.log" 2>&1 &
 game=$!
-win="$(xdotool search --sync --name '^Pitchwise$' | head -1)"
-[ -n "$win" ] || fail "no game window"
 # Waits until the trace holds an event, so each input lands on the screen it is meant for.
 wait_for() {
   for _ in $(seq 200); do grep -q "$1" "$tmp/trace.jsonl" 2>/dev/null && return 0; sleep 0.1; done
   fail "no $1 in the trace"
 }
+wait_for '"splash_started"'
+# The window is looked up once the splash shows, when the game's window is the one that stays.
+win="$(xdotool search --sync --name '^Pitchwise$' | tail -1)"
+[ -n "$win" ] || fail "no game window"
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.4; }
 key() { xdotool key --window "$win" "$1"; sleep 0.4; }
-
-wait_for '"splash_started"'
 sleep 1
 click 640 360
 wait_for '"menu_start_done"'
