@@ -95,7 +95,7 @@ CHALLENGES = [
     (5, 28, "Score", ["Score", "Time"], 0, 0, (4, 8, 12)), (6, 29, "Score", ["Score", "Time"], 0, 0, (10, 20, 30)),
     (7, 30, "Time", ["Time"], 0, 0, (40, 32, 26)), (8, 31, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
     (9, 32, "Attempts", ["Attempts", "Goals"], 0, 10, (3, 5, 7)), (10, 33, "Score", ["Score", "Time"], 0, 0, (5, 10, 15)),
-    (11, 34, "Score", ["Goals", "Time"], 0, 0, (4, 7, 10)), (12, 35, "Score", ["Score", "Attempts"], 0, 5, (200, 350, 450)),
+    (11, 34, "Score", ["Score", "Attempts"], 0, 5, (1000, 2000, 3000)), (12, 35, "Score", ["Score", "Attempts"], 0, 5, (200, 350, 450)),
     # 13: five shots at a fresh cone rack each; 14: the whole grid lit against the clock; 15: ten
     # shots at the drifting target, ranked by hits (the game itself reports 0).
     (13, 48, "Score", ["Score", "Attempts"], 0, 5, (150, 280, 320)), (14, 49, "Time", ["Time"], 0, 0, (90, 60, 40)),
@@ -139,8 +139,8 @@ zeri.append({"name": "trophy", "id": 17, "copaLevelType": "Trophy", "previousNod
 write("Databases/copaLevels", {"levels": zeri})
 
 # VuD: team pick 1, practice levels 2-7, qualification 8, legs 9-14, final 15, trophy 16.
-VUD_PRACTICES = [(2, 36, "Score", ["Score"], 0, 0, (800, 900, 950)), (3, 37, "Score", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
-                 (4, 94, "Attempts", ["Attempts", "Goals"], 0, 8, (2, 4, 6)), (5, 39, "Score", ["Score", "Time"], 0, 0, (4, 7, 10)),
+VUD_PRACTICES = [(2, 36, "Score", ["Score"], 0, 0, (800, 900, 950)), (3, 37, "Score", ["Score", "Attempts"], 0, 10, (2000, 4000, 6000)),
+                 (4, 94, "Attempts", ["Attempts", "Goals"], 0, 8, (2, 4, 6)), (5, 39, "Score", ["Score", "Attempts"], 0, 8, (750, 1500, 2250)),
                  (6, 40, "Time", ["Time"], 0, 0, (65, 50, 40)), (7, 41, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7))]
 vud = [{"name": "team pick", "id": 1, "vudLevelType": "Interactive", "previousNode": 0, "title": "", "isLocalized": False}]
 for (lvl, p, t, f, o, a, th) in VUD_PRACTICES:

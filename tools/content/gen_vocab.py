@@ -98,7 +98,7 @@ for rid in range(1, 8):
 for (cid, pid, ctype, *_rest) in CHALLENGES:
     title, short, _ = practice_texts(pid)
     put("challenge_%d_title" % cid, title)
-    put("challenge_%d_long" % cid, joined(short, T.SUFFIX[ctype]))  # a game may serve rows of several types
+    put_unless_given("challenge_%d_long" % cid, joined(short, T.SUFFIX[ctype]))  # a game may serve rows of several types
 for (sid, _, _, pid, _) in SPECIALS:
     title, _, long = practice_texts(pid)
     put("specialchallenge_%d_title" % sid, title)

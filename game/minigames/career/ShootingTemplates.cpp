@@ -188,6 +188,8 @@ Problems CheckShootingCareer4(PratciseData* d) {
 void RegisterSetPieceMiniGames();
 void RegisterFreeKickWallGames();
 void RegisterBowling();
+void RegisterTargetShotGames();
+void RegisterBoxShoot();
 
 void RegisterShootingMiniGames() {
   MiniGameCatalog::Add({ShootingPratcise::Name, BuildShootingPratcise, {}, {}, CheckShootingPratcise});
@@ -198,4 +200,6 @@ void RegisterShootingMiniGames() {
   RegisterSetPieceMiniGames();
   RegisterFreeKickWallGames();
   RegisterBowling();
+  RegisterTargetShotGames();
+  RegisterBoxShoot();
 }

@@ -10,6 +10,7 @@
 #include "game/minigames/career/CourseProps.h"
 #include "game/minigames/career/PracticeField.h"
 #include "game/minigames/challenge/BowlingCareer.h"
+#include "game/minigames/challenge/KickMarkers.h"
 #include "game/practice/PracticePrefabs.h"
 #include "game/practice/Target.h"
 
@@ -19,25 +20,11 @@ constexpr float BallX = PracticeField::HalfLength - 12.0f;
 constexpr float CameraBehind = 11.0f;
 constexpr float PinRow = 0.52f, PinGap = 0.6f;
 
-void Need(Problems& out, bool ok, const std::string& what) {
-  if (!ok) out.push_back(what + ": missing");
-}
+using KickMarkers::Need;
 
 PratciseData* BuildBowling(pw::GameObject* go) {
   auto* g = go->AddComponent<BowlingCareer>();
-  SetPieceKick& k = g->kick;
-  k.attackingTeam = CourseProps::TeamObject("AttackingTeam", go, true);
-  k.defendingTeam = CourseProps::TeamObject("DefendingTeam", go, false);
-  pw::GameObject* b = CourseProps::Anchor("BallPosition", go, {BallX, 0.0f, 0.0f}, -90.0f);
-  k.ballPosition = b;
-  pw::GameObject* p = CourseProps::Anchor("PlayerPosition", b, {BallX, 0.0f, 0.0f}, -90.0f);
-  p->transform().SetLocalPosition(SetPieceKick::KickerOffset);
-  p->transform().SetLocalEulerAngles({0.0f, SetPieceKick::KickerYaw, 0.0f});
-  k.playerPosition = p;
-  pw::GameObject* c = CourseProps::Anchor("CameraPosition", b, {BallX, 0.0f, 0.0f}, -90.0f);
-  c->transform().SetLocalPosition({0.0f, 0.0f, -CameraBehind});
-  c->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-  k.cameraPosition = c;
+  KickMarkers::Build(g->kick, go, {BallX, 0.0f, 0.0f}, -90.0f, CameraBehind);
   pw::GameObject* rack = CourseProps::Anchor("Rack", go, {PracticeField::X(55.0f), 0.0f, 0.0f});
   g->patternParent = rack;
   g->rackXMin = PracticeField::X(50.0f);
@@ -59,9 +46,7 @@ Problems CheckBowling(PratciseData* d) {
   auto* g = dynamic_cast<BowlingCareer*>(d);
   if (!g) return {"template is not a BowlingCareer"};
   Problems p;
-  const SetPieceKick& k = g->kick;
-  Need(p, k.attackingTeam && k.defendingTeam, "attackingTeam, defendingTeam");
-  Need(p, k.ballPosition && k.playerPosition && k.cameraPosition, "ballPosition, playerPosition, cameraPosition");
+  KickMarkers::Check(g->kick, p);
   Need(p, static_cast<bool>(g->panakPrefab), "panakPrefab (the pin)");
   Need(p, g->patternParent != nullptr, "patternParent (the rack)");
   if (g->pattern.empty()) p.push_back("pattern: the pin spots: missing");

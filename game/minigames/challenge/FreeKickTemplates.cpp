@@ -15,6 +15,7 @@
 #include "game/minigames/MiniGameCatalog.h"
 #include "game/minigames/career/CourseProps.h"
 #include "game/minigames/career/PracticeField.h"
+#include "game/minigames/challenge/KickMarkers.h"
 #include "game/minigames/challenge/ShootingRangeCareer.h"
 #include "game/minigames/challenge/TargetShootGames.h"
 #include "game/practice/PracticePrefabs.h"
@@ -30,9 +31,7 @@ namespace {
 constexpr float KickX = 28.0f, CameraBehind = 14.0f;
 constexpr float GoalX = PracticeField::HalfLength;
 
-void Need(Problems& out, bool ok, const std::string& what) {
-  if (!ok) out.push_back(what + ": missing");
-}
+using KickMarkers::Need;
 
 std::shared_ptr<pw::Material> Paint(pw::Color c) { return pw::Material::Create(pw::ShaderKind::Lit, c); }
 
@@ -47,21 +46,8 @@ pw::GameObject* Solid(const std::string& name, pw::GameObject* parent, Vector3 l
 
 // Ball marker, kicker and camera markers, both teams, the sparks round the target area.
 void Basics(FreeKickChallenge* g, Vector3 sparksAt) {
-  pw::GameObject* go = g->gameObject();
-  SetPieceKick& k = g->kick;
-  k.attackingTeam = CourseProps::TeamObject("AttackingTeam", go, true);
-  k.defendingTeam = CourseProps::TeamObject("DefendingTeam", go, false);
-  pw::GameObject* b = CourseProps::Anchor("BallPosition", go, {KickX, 0.0f, 0.0f}, 90.0f);
-  k.ballPosition = b;
-  pw::GameObject* p = CourseProps::Anchor("PlayerPosition", b, {KickX, 0.0f, 0.0f}, 90.0f);
-  p->transform().SetLocalPosition(SetPieceKick::KickerOffset);
-  p->transform().SetLocalEulerAngles({0.0f, SetPieceKick::KickerYaw, 0.0f});
-  k.playerPosition = p;
-  pw::GameObject* c = CourseProps::Anchor("CameraPosition", b, {KickX, 0.0f, 0.0f}, 90.0f);
-  c->transform().SetLocalPosition({0.0f, 0.0f, -CameraBehind});
-  c->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-  k.cameraPosition = c;
-  g->sparks = CourseProps::Sparks(go, sparksAt);
+  KickMarkers::Build(g->kick, g->gameObject(), {KickX, 0.0f, 0.0f}, 90.0f, CameraBehind);
+  g->sparks = CourseProps::Sparks(g->gameObject(), sparksAt);
 }
 
 // A zone stood up on `parent` facing the kicker: `size` is (height, width).
@@ -75,12 +61,7 @@ PratciseCheckpoint* Standing(FreeKickChallenge* g, pw::GameObject* parent, const
 
 Problems CheckBasics(const FreeKickChallenge* g) {
   Problems p;
-  const SetPieceKick& k = g->kick;
-  Need(p, k.attackingTeam && k.defendingTeam, "attackingTeam, defendingTeam");
-  Need(p, k.ballPosition != nullptr, "ballPosition");
-  Need(p, k.playerPosition && k.ballPosition && k.playerPosition->transform().parent() == &k.ballPosition->transform(),
-       "playerPosition (a child of ballPosition)");
-  Need(p, k.cameraPosition != nullptr, "cameraPosition");
+  KickMarkers::Check(g->kick, p);
   return p;
 }
 

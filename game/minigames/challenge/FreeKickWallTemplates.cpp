@@ -12,6 +12,7 @@
 #include "game/minigames/career/CourseProps.h"
 #include "game/minigames/career/PracticeField.h"
 #include "game/minigames/challenge/FreeKickWallGames.h"
+#include "game/minigames/challenge/KickMarkers.h"
 #include "game/practice/PracticePrefabs.h"
 #include "game/practice/PratciseCheckpoint.h"
 
@@ -21,25 +22,11 @@ constexpr float BallX = PracticeField::HalfLength - 30.0f;
 constexpr float WallAhead = 7.0f, CameraBehind = 14.0f;
 constexpr float PostZ = 3.66f;
 
-void Need(Problems& out, bool ok, const std::string& what) {
-  if (!ok) out.push_back(what + ": missing");
-}
-
+using KickMarkers::Need;
 
 void Common(SlidingWallFreeKick* g, pw::GameObject* go) {
-  SetPieceKick& k = g->kick;
-  k.attackingTeam = CourseProps::TeamObject("AttackingTeam", go, true);
-  k.defendingTeam = CourseProps::TeamObject("DefendingTeam", go, false);
-  pw::GameObject* b = CourseProps::Anchor("BallPosition", go, {BallX, 0.0f, 0.0f}, 90.0f);
-  k.ballPosition = b;
-  pw::GameObject* p = CourseProps::Anchor("PlayerPosition", b, {BallX, 0.0f, 0.0f}, 90.0f);
-  p->transform().SetLocalPosition(SetPieceKick::KickerOffset);
-  p->transform().SetLocalEulerAngles({0.0f, SetPieceKick::KickerYaw, 0.0f});
-  k.playerPosition = p;
-  pw::GameObject* c = CourseProps::Anchor("CameraPosition", b, {BallX, 0.0f, 0.0f}, 90.0f);
-  c->transform().SetLocalPosition({0.0f, 0.0f, -CameraBehind});
-  c->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-  k.cameraPosition = c;
+  KickMarkers::Build(g->kick, go, {BallX, 0.0f, 0.0f}, 90.0f, CameraBehind);
+  pw::GameObject* b = g->kick.ballPosition.Get();
   // Five dummies side by side across the line of the kick, ahead of the ball.
   pw::GameObject* w = CourseProps::Anchor("Wall", b, {BallX + WallAhead, 0.0f, 0.0f}, 90.0f);
   w->transform().SetLocalPosition({0.0f, 0.0f, WallAhead});
@@ -54,12 +41,7 @@ void Common(SlidingWallFreeKick* g, pw::GameObject* go) {
 
 Problems CheckCommon(const SlidingWallFreeKick* g) {
   Problems p;
-  const SetPieceKick& k = g->kick;
-  Need(p, k.attackingTeam && k.defendingTeam, "attackingTeam, defendingTeam");
-  Need(p, k.ballPosition != nullptr, "ballPosition");
-  Need(p, k.playerPosition && k.ballPosition && k.playerPosition->transform().parent() == &k.ballPosition->transform(),
-       "playerPosition (a child of ballPosition)");
-  Need(p, k.cameraPosition != nullptr, "cameraPosition");
+  KickMarkers::Check(g->kick, p);
   Need(p, g->panaciPosition != nullptr, "panaciPosition (the wall)");
   Need(p, g->panaciLine != nullptr, "panaciLine");
   return p;
