@@ -360,9 +360,13 @@ void SoccerPlayer::FinishShooting() {
     b->UpdateOwnership(nullptr, true);
     switch (p->Mode()) {
       case PratciseGameMode::Corner:
-        if (p->IsCornerPratcise())
-          b->CornerShoot(p->ShootingAngle(), _shotPower, p->CornerSide() == FieldSide::Left,
+        if (p->IsCornerPratcise()) {
+          // The practice aim carries the arrow's yaw, which CornerShoot adds again from the corner.
+          Vector3 aim = p->ShootingAngle();
+          if (const PenaltyArrow* a = p->ShootingArrow()) aim.x -= a->transform().eulerAngles().y;
+          b->CornerShoot(aim, _shotPower, p->CornerSide() == FieldSide::Left,
                          p->CornerSubSide() == StadiumCornerSide::Top);
+        }
         break;
       case PratciseGameMode::PenaltyAttacking:
         b->PenaltyShoot(p->ShootingAngle(), _shotPower, false);

@@ -5,6 +5,7 @@
 // Success or Fail adds `using PratciseData::Fail;` to keep calling the other form itself.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/match/MatchEnums.h"
 
 namespace pw {
 class GameObject;
@@ -34,4 +35,9 @@ class PratciseData : public pw::Component {
   // A target was hit at that world position; then the hit target's object.
   virtual void UpdateCounter(const pw::Vector3& /*position*/) {}
   virtual void UpdateObject(pw::GameObject* /*obj*/) {}
+  // A corner-kick game names the corner it plays; the kick and the controls read it through the
+  // controller. Outside an attempt the last corner stands.
+  virtual bool PlaysCorner() const { return false; }
+  virtual FieldSide CornerSide() const { return FieldSide::Right; }
+  virtual StadiumCornerSide CornerSubSide() const { return StadiumCornerSide::Bottom; }
 };

@@ -192,6 +192,9 @@ class PratciseGame : public GameBase, public IPracticeController {
   PenaltyArrow* ShootingArrow() const override { return shootingArrow.Get(); }
   ::TackleLine* TackleLine() const override { return tackleLine.Get(); }
   ::PowerBooster* PowerBooster() const override { return powerBooster.Get(); }
+  bool IsCornerPratcise() const override;
+  FieldSide CornerSide() const override;
+  StadiumCornerSide CornerSubSide() const override;
 
   void Awake() override;
   void Start() override;

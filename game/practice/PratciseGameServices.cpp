@@ -88,6 +88,14 @@ void PratciseGame::UpdateShootingArrow(float x, float y) {
   SetShootingArrow(_shootingArrowX + step * x, _shootingArrowY + step * y);
 }
 
+bool PratciseGame::IsCornerPratcise() const { return data && data->PlaysCorner(); }
+
+FieldSide PratciseGame::CornerSide() const { return data ? data->CornerSide() : FieldSide::Right; }
+
+StadiumCornerSide PratciseGame::CornerSubSide() const {
+  return data ? data->CornerSubSide() : StadiumCornerSide::Bottom;
+}
+
 pw::Vector3 PratciseGame::ShootingAngle() const {
   const PenaltyArrow* arrow = shootingArrow.Get();
   const float yaw = arrow ? arrow->transform().eulerAngles().y : 0.0f;

@@ -48,10 +48,12 @@ std::vector<std::string> CheckMovementPratcise(PratciseData* d) {
 void RegisterMovementCareerGames();
 void RegisterDribblingGames();
 void RegisterDefenceGames();
+void RegisterCornerMiniGames();
 
 void RegisterCareerMiniGames() {
   RegisterMovementCareerGames();
   RegisterDribblingGames();
   RegisterDefenceGames();
+  RegisterCornerMiniGames();
   MiniGameCatalog::Add({MovementPratcise::Name, BuildMovementPratcise, {}, {}, CheckMovementPratcise});
 }
