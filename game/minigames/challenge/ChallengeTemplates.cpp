@@ -194,6 +194,7 @@ Problems CheckObstacleRunCareer2(PratciseData* d) {
 
 void RegisterZoneRunGames();
 void RegisterDuelAndTrickGames();
+void RegisterDeathOfWall();
 
 void RegisterChallengeMiniGames() {
   RegisterDuelAndTrickGames();
@@ -203,4 +204,5 @@ void RegisterChallengeMiniGames() {
                         {{T::Attempts, LevelChallengeTypeFlag::Goals}}, CheckObstacleRunCareer});
   MiniGameCatalog::Add({ObstacleRunCareer2::Name, BuildObstacleRunCareer2, {T::Time, T::Score}, {}, CheckObstacleRunCareer2});
   RegisterZoneRunGames();
+  RegisterDeathOfWall();
 }
