@@ -1,8 +1,9 @@
 // The death-of-the-wall template, registered with the mini-game catalog. The course runs along
-// +x: the start at x -8, three opponents patrolling across it at x 6, 18 and 30, the goal zone
-// at 42, red borders along both sides and two red islands between the patrols. The wall lies
-// across the pitch under its own parent at x 240, so its start at local -290 is our goal line
-// (x -50); at 10 m/s it reaches the goal zone 8.8 s after play starts, the time a run has.
+// +x: the start at x -4, three opponents patrolling across it at x 6, 18 and 30, the goal zone
+// at 42 and red borders along both sides. The wall lies across the pitch under its own parent
+// at x 240, so its start at local -290 is our goal line (x -50); at 10 m/s it reaches the goal
+// zone's near edge 8.8 s after play starts, the time a run has. A sprint straight there takes
+// about 6 s; running without the sprint the wall catches up short of the zone.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -24,7 +25,7 @@ using Problems = std::vector<std::string>;
 namespace {
 
 constexpr float WallParentX = 240.0f, WallThickness = 2.0f, WallHeight = 2.5f, WallWidth = 70.0f;
-constexpr float StartX = -8.0f, GoalX = 42.0f, PatrolZ = 18.0f, BorderZ = 23.0f;
+constexpr float StartX = -4.0f, GoalX = 42.0f, PatrolZ = 18.0f, BorderZ = 23.0f;
 constexpr float PatrolX[] = {6.0f, 18.0f, 30.0f};
 
 PratciseCheckpoint* Zone(DeathOfWall* g, const std::string& name, GameObject* parent, Vector3 pos, int tag, Vector2 size) {
@@ -44,8 +45,6 @@ PratciseData* BuildDeathOfWall(GameObject* go) {
 
   g->checkpoints.emplace_back(Zone(g, "Goal", go, {GoalX, 0, 0}, DeathOfWall::GoalTag, {8, 20}));
   for (float z : {BorderZ, -BorderZ}) g->checkpoints.emplace_back(Zone(g, "Border", go, {0, 0, z}, -1, {100, 2}));
-  g->checkpoints.emplace_back(Zone(g, "Island0", go, {12, 0, 9}, -1, {4, 6}));
-  g->checkpoints.emplace_back(Zone(g, "Island1", go, {24, 0, -9}, -1, {4, 6}));
 
   // Each patrol starts at alternate ends, so the three lines are never shut at once.
   for (size_t i = 0; i < std::size(PatrolX); ++i) {

@@ -89,7 +89,7 @@ TEST(DeathOfWall, WhoEntersWhatAndTheBallFlags) {
       {"the footballer into the wall", [](Wall& w) { MiniGameRig::Enter(w.wall(), w.body()); }, 1, false},
       {"the footballer into an opponent's zone", [](Wall& w) { MiniGameRig::Enter(w.game()->movingCheckpoints[1].Get(), w.body()); }, 1, false},
       {"the footballer onto a red border", [](Wall& w) { MiniGameRig::Enter(w.game()->checkpoints[1].Get(), w.body()); }, 1, false},
-      {"the footballer onto a red island", [](Wall& w) { MiniGameRig::Enter(w.game()->checkpoints.back().Get(), w.body()); }, 1, false},
+      {"the footballer onto the other border", [](Wall& w) { MiniGameRig::Enter(w.game()->checkpoints.back().Get(), w.body()); }, 1, false},
       {"the ball in the goal zone", [](Wall& w) { MiniGameRig::Enter(w.goal(), w.ball()); }, 0, false},
       {"the ball into the wall", [](Wall& w) { MiniGameRig::Enter(w.wall(), w.ball()); }, 0, false},
       {"an opponent in his own zone and the goal",
