@@ -32,6 +32,8 @@ PRACTICES = {
     94: ("FreeKickMovingGK", 3, 0, 3, 10), 95: ("FreeKickRealGK", 3, 0, 3, 10),
     # Passing games added later.
     55: ("PassCareer3", 1, 0, 3, 10), 56: ("PassCareer4", 2, 0, 3, 10), 57: ("BagoCareer", 2, 0, 3, 10),
+    # Two-on-two defending drills added later.
+    91: ("DefenceCareer2", 3, 0, 3, 10), 92: ("DefenceCareer4", 3, 0, 3, 10), 93: ("DefenceCareer5", 3, 0, 3, 10),
     50: ("", 2, 2, 1, 1), 51: ("", 2, 3, 1, 1), 52: ("", 2, 4, 1, 1), 53: ("", 2, 5, 1, 1), 54: ("", 2, 6, 1, 1),
 }
 ZERI_MATCH_ID, VUD_MATCH_ID = 7, 8

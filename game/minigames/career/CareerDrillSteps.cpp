@@ -184,4 +184,16 @@ bool Report(PratciseGame* game, DrillGuard& guard, DrillStop stop, const Players
   return true;
 }
 
+bool ReportThenStop(PratciseGame* game, DrillGuard& guard, bool success, const std::function<void()>& stop) {
+  if (guard.IsSet()) return false;
+  InputOff(game, false);
+  if (game) {
+    if (success) game->PratciseSuccess(0.0f, false, false);
+    else game->PratciseFailed(0.0f, false, false);
+  }
+  if (stop) stop();
+  guard.Set();
+  return true;
+}
+
 }  // namespace CareerDrillSteps

@@ -2,6 +2,7 @@
 // The steps the career drills share, as functions each drill calls in its own order (a drill
 // may reorder, skip or add steps; its class says where). Set-up steps, the restart, play and the
 // outcome with its stop steps, and the guard that lets one outcome leave each attempt.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -102,4 +103,8 @@ void Play(PratciseGame* game, DrillGuard& guard, bool joystickToo);
 bool Report(PratciseGame* game, DrillGuard& guard, DrillStop stop, const Players& players, bool joystickToo,
             bool success);
 void Stop(DrillStop stop, const Players& players);
+// Outcome with the footballers stopped after the report (a stop of the drill's own): nothing
+// while the guard is set; input off, the report (0, false, false), `stop`, the guard set.
+// False when the guard held it back.
+bool ReportThenStop(PratciseGame* game, DrillGuard& guard, bool success, const std::function<void()>& stop);
 }  // namespace CareerDrillSteps

@@ -49,11 +49,13 @@ void RegisterMovementCareerGames();
 void RegisterDribblingGames();
 void RegisterDefenceGames();
 void RegisterCornerMiniGames();
+void RegisterTwoOnTwoGames();
 
 void RegisterCareerMiniGames() {
   RegisterMovementCareerGames();
   RegisterDribblingGames();
   RegisterDefenceGames();
   RegisterCornerMiniGames();
+  RegisterTwoOnTwoGames();
   MiniGameCatalog::Add({MovementPratcise::Name, BuildMovementPratcise, {}, {}, CheckMovementPratcise});
 }
