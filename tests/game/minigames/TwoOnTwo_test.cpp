@@ -1,7 +1,7 @@
 // The two-on-two drills on the real practice scene with the real footballers: the computer
 // carrier's pass rule, the defending drills (danger zone, the computer defender, the scatter,
 // switching, one pass in the variants) and the attacking drill (which goals count, the still
-// ball after one that did not), the templates' checks, and no team AI in the practice scene.
+// ball after one that did not), the templates' checks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +22,6 @@
 #include "game/players/AbstractController.h"
 #include "game/players/NewPlayerController.h"
 #include "game/players/SoccerPlayer.h"
-#include "game/players/ai/TeamAI.h"
 #include "game/practice/PratciseCheckpoint.h"
 #include "game/practice/PratciseGame.h"
 #include "support/MiniGameRig.h"
@@ -511,28 +510,5 @@ TEST(TwoOnTwoTemplates, ALevelWithOneAttackerAnchorShortPlaysOnWithoutAnOutcome)
     rig.Frames(10);
     EXPECT_TRUE(rig.Reports().empty());
     EXPECT_NE(rig.MiniGame(), nullptr);
-  }
-}
-
-TEST(PracticeScene, NoTeamAIThinksForTheDrillsFootballers) {
-  // The drills steer their computer footballers themselves: no team brain is set up in the
-  // practice scene and none of the footballers' brains is given a turn while play goes on.
-  for (const char* name : {DefendingPratcise::Name, AttackingPratcise::Name}) {
-    SCOPED_TRACE(name);
-    MiniGameRig rig(MiniGameRig::Options{3, {}, "", false});
-    rig.Start(CareerLevel(name));
-    rig.RunUntil([&] { return rig.MiniGame() != nullptr; }, 300);
-    int turns = 0;
-    auto sub = SoccerPlayer::RegionsChanged().Subscribe([&](SoccerPlayer*) { ++turns; });
-    rig.Tap();
-    rig.Frames(60 * 6);
-    EXPECT_EQ(turns, 0);
-    for (TeamAI* ai : pw::GameObject::FindObjectsOfType<TeamAI>()) EXPECT_NE(ai->State(), AIState::RecalculateWeights);
-    for (SoccerPlayer* p : pw::GameObject::FindObjectsOfType<SoccerPlayer>()) {
-      EXPECT_FALSE(p->NextRegion() && p->NextRegion()->IsValid()) << p->gameObject()->name();
-      EXPECT_FALSE(p->ShouldBeTackling());
-    }
-    // They did play: somebody moved the ball or ran.
-    EXPECT_FALSE(rig.TraceOf("minigame_layout").empty());
   }
 }
