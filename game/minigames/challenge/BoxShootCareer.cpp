@@ -139,7 +139,9 @@ void BoxShootCareer::SetMaterials() {
 void BoxShootCareer::Restart(bool first) {
   PratciseGame* game = kick.Game();
   if (broken) {
+    // Every tap ends an attempt until the controller ends the level.
     if (first) ChallengeSteps::WaitForFirstTap(*this, false, {});
+    else Play();
     return;
   }
   if (first) {

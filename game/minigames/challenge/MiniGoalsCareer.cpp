@@ -57,7 +57,9 @@ void ShotAtTargets::Init(const PratciseDefinition* def) {
 void ShotAtTargets::Restart(bool first) {
   PratciseGame* game = kick.Game();
   if (broken) {
+    // Every tap ends an attempt until the controller ends the level.
     if (first) ChallengeSteps::WaitForFirstTap(*this, false, {});
+    else Play();
     return;
   }
   if (first) {
