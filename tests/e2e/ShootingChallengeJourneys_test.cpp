@@ -12,7 +12,8 @@ TEST(ShootingChallengeJourneys, EachRowPlaysItsKicksToTheEndAndRanks) {
     const char* script;
     const char* practice;
     int reports;
-  } cases[] = {{"free_kick_wall_vud4.json", "vud:4", 8}, {"bowling.json", "daily:12", 5}};
+  } cases[] = {{"free_kick_wall_vud4.json", "vud:4", 8}, {"bowling.json", "daily:12", 5}, {"minigoals.json", "daily:11", 5},
+               {"box_shoot.json", "vud:3", 10}, {"dummy_shooting.json", "vud:5", 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.practice);
     pwtest::TempDir dir;

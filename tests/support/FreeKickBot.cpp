@@ -69,7 +69,7 @@ Flight Fly(const pw::Vector3& from, float yaw, float elevation, float power, flo
 float FreeKickBot::PowerFor(int frames) { return std::min(1.0f, static_cast<float>(frames - 1) * FrameDt * 1.5f); }
 
 std::optional<FreeKickBot::Plan> FreeKickBot::Solve(MiniGameRig& rig, const pw::Vector3& from, const pw::Vector3& to,
-                                                    std::optional<float> elevation) {
+                                                    std::optional<float> elevation, std::optional<pw::Vector3> over) {
   PratciseGame* g = rig.Game();
   if (!g) return std::nullopt;
   const pw::Vector3 d(to.x - from.x, 0.0f, to.z - from.z);
@@ -77,7 +77,8 @@ std::optional<FreeKickBot::Plan> FreeKickBot::Solve(MiniGameRig& rig, const pw::
   if (dist < 1.0f) return std::nullopt;
   const float offset = g->ShootingAngle().x - g->ShootingArrowX();
   Plan plan;
-  plan.yaw = YawFor(d) - offset;
+  // Within a half turn of the arrow's zero, so kicks facing down the pitch turn the short way.
+  plan.yaw = std::remainder(YawFor(d) - offset, 360.0f);
   const float worldYaw = plan.yaw + offset;
   if (elevation) {
     // Along the ground: the arrow's lowest elevation and a firm but not wild strike.
@@ -110,6 +111,11 @@ std::optional<FreeKickBot::Plan> FreeKickBot::Solve(MiniGameRig& rig, const pw::
     plan.elevation = 0.5f * (lo + hi);
     plan.hold = hold;
     plan.flight = Fly(from, worldYaw, plan.elevation, power, dist).time;
+    if (over) {
+      // A weaker, higher strike until it clears the point in the way.
+      const float d = pw::Vec3::Magnitude(pw::Vector3(over->x - from.x, 0.0f, over->z - from.z));
+      if (Fly(from, worldYaw, plan.elevation, power, d).height < over->y) continue;
+    }
     return plan;
   }
   return std::nullopt;
@@ -123,8 +129,9 @@ bool FreeKickBot::Play(MiniGameRig& rig, int maxFrames) {
 void FreeKickBot::Step(MiniGameRig& rig) {
   PratciseGame* g = rig.Game();
   auto* fk = dynamic_cast<FreeKickChallenge*>(rig.MiniGame());
+  const SetPieceKick* kick = fk ? &fk->kick : kickOf ? kickOf(rig.MiniGame()) : nullptr;
   Ball* b = Ball::Instance();
-  if (!g || !fk || !b || rig.End()) {
+  if (!g || !kick || !b || rig.End()) {
     rig.Frame();
     return;
   }
@@ -142,7 +149,7 @@ void FreeKickBot::Step(MiniGameRig& rig) {
     return;
   }
   _sinceTap = 0;
-  const bool ready = !fk->Blocked() && g->Mode() == PratciseGameMode::FreeKick && g->CanShoot() && fk->CanSwitch() &&
+  const bool ready = !kick->Blocked() && g->Mode() == PratciseGameMode::FreeKick && g->CanShoot() && kick->CanSwitch() &&
                      !b->IsMoving();
   switch (_phase) {
     case Phase::Wait:
@@ -163,7 +170,8 @@ void FreeKickBot::Step(MiniGameRig& rig) {
       const float turn = std::max(std::fabs(_plan.yaw - g->ShootingArrowX()), std::fabs(_plan.elevation - g->ShootingArrowY()));
       const float lead = (turn / ArrowSpeed) + static_cast<float>(_plan.hold + _strikeDelay + 2) * FrameDt + _plan.flight;
       std::optional<pw::Vector3> to = _picker(rig, lead);
-      std::optional<Plan> plan = to ? Solve(rig, from, *to, elevation) : std::nullopt;
+      const std::optional<pw::Vector3> over = to && obstacle ? obstacle(rig, *to) : std::nullopt;
+      std::optional<Plan> plan = to ? Solve(rig, from, *to, elevation, over) : std::nullopt;
       if (!plan) {
         rig.Stick(0.0f, 0.0f);
         break;

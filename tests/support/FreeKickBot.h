@@ -9,10 +9,15 @@
 #include "engine/core/Math.h"
 #include "support/MiniGameRig.h"
 
+class PratciseData;
+class SetPieceKick;
+
 namespace pwtest {
 
 class FreeKickBot {
  public:
+  // The kick of a game on the kick cycle that is not a free-kick challenge (none: not one).
+  using KickOf = std::function<const SetPieceKick*(PratciseData*)>;
   // The point the next shot should pass through, `lead` seconds from now; none: do not shoot yet.
   using Picker = std::function<std::optional<pw::Vector3>(MiniGameRig& rig, float lead)>;
   struct Plan {
@@ -29,14 +34,19 @@ class FreeKickBot {
   void Step(MiniGameRig& rig);
   // The launch from `from` that passes through `to`: the arrow angles and the hold, for a fixed
   // elevation when given (ground shots), else the flattest that reaches.
+  // With `over` the flight must pass above that point too (a box in the way).
   static std::optional<Plan> Solve(MiniGameRig& rig, const pw::Vector3& from, const pw::Vector3& to,
-                                   std::optional<float> elevation = std::nullopt);
+                                   std::optional<float> elevation = std::nullopt,
+                                   std::optional<pw::Vector3> over = std::nullopt);
   // The ball's power for Shoot held `frames` frames.
   static float PowerFor(int frames);
 
   int shots = 0;
   int waitBeforeAim = 20;  // frames a player looks before he aims
   std::optional<float> elevation;  // a fixed elevation for every shot (ground shots: 0)
+  KickOf kickOf;
+  // A point the next shot must clear, asked with the aim point (none: nothing in the way).
+  std::function<std::optional<pw::Vector3>(MiniGameRig& rig, const pw::Vector3& to)> obstacle;
 
  private:
   enum class Phase { Wait, Aim, Hold, Flight };

@@ -141,8 +141,8 @@ zeri.append({"name": "trophy", "id": 17, "copaLevelType": "Trophy", "previousNod
 write("Databases/copaLevels", {"levels": zeri})
 
 # VuD: team pick 1, practice levels 2-7, qualification 8, legs 9-14, final 15, trophy 16.
-VUD_PRACTICES = [(2, 36, "Score", ["Score"], 0, 0, (800, 900, 950)), (3, 37, "Score", ["Score", "Attempts"], 0, 10, (2000, 4000, 6000)),
-                 (4, 94, "Attempts", ["Attempts", "Goals"], 0, 8, (2, 4, 6)), (5, 39, "Score", ["Score", "Attempts"], 0, 8, (750, 1500, 2250)),
+VUD_PRACTICES = [(2, 36, "Score", ["Score"], 0, 0, (800, 900, 950)), (3, 37, "Score", ["Score", "Attempts"], 0, 10, (2500, 4500, 6500)),
+                 (4, 94, "Attempts", ["Attempts", "Goals"], 0, 8, (2, 4, 6)), (5, 39, "Score", ["Score", "Attempts"], 0, 8, (1000, 1750, 2500)),
                  (6, 40, "Time", ["Time"], 0, 0, (65, 50, 40)), (7, 41, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7))]
 vud = [{"name": "team pick", "id": 1, "vudLevelType": "Interactive", "previousNode": 0, "title": "", "isLocalized": False}]
 for (lvl, p, t, f, o, a, th) in VUD_PRACTICES:

@@ -223,10 +223,8 @@ MiniGoalsCareer::MiniGoalsCareer() { kick.options.arrowYaw = 180.0f; }
 void MiniGoalsCareer::InitTargets() {
   // The kick goes away from the big goal behind the kicker; it stays hidden.
   if (Stadium* s = Stadium::Instance()) {
-    if (Branka* g = s->Branka(FieldSide::Right)) {
-      pw::Transform* parent = g->transform().parent();
-      branka = parent ? parent->gameObject() : g->gameObject();
-    }
+    // The goal and its frame and net; their parent is the stadium itself.
+    if (Branka* g = s->Branka(FieldSide::Right)) branka = g->gameObject();
     goalFrame = s->Side(FieldSide::Right).goalFrame;
   }
   HideStadiumGoal();
