@@ -118,6 +118,10 @@ void PlayerInputManager::SetupControls(bool pass, bool shoot, bool special, bool
   _canPressSpecialButton = special;
   _canJumpLeft = jumpLeft;
   _canJumpRight = jumpRight;
+  if (_buttonsHeld) {  // the new permissions apply once the hold ends
+    _buttonsHeld = false;
+    HoldButtons(true);
+  }
   ShowObject(passButton.Get(), pass);
   ShowObject(shootButton.Get(), shoot);
   ShowObject(specialButton.Get(), special);
@@ -136,6 +140,20 @@ void PlayerInputManager::SwitchByState(GameState s, bool hasBall) {
 
 void PlayerInputManager::CanPressButtons(bool active) {
   _canPressShootButton = _canPressPassButton = _canPressSpecialButton = _canJumpLeft = _canJumpRight = active;
+}
+
+void PlayerInputManager::HoldButtons(bool hold) {
+  bool* flags[5] = {&_canPressShootButton, &_canPressPassButton, &_canPressSpecialButton, &_canJumpLeft, &_canJumpRight};
+  if (hold == _buttonsHeld) return;
+  _buttonsHeld = hold;
+  for (int i = 0; i < 5; ++i) {
+    if (hold) {
+      _heldButtons[i] = *flags[i];
+      *flags[i] = false;
+    } else {
+      *flags[i] = _heldButtons[i];
+    }
+  }
 }
 
 void PlayerInputManager::LockJoystick(bool a) {

@@ -53,6 +53,9 @@ class PlayerInputManager : public GameWindow, public IPlayerInputManager {
                      bool move = true);
   void SwitchByState(GameState s, bool hasBall = false);
   void CanPressButtons(bool active);
+  // The five action inputs held off (the tap that closes a hint must not act) and given back
+  // as they were when the hold ends.
+  void HoldButtons(bool hold);
   void LockJoystick(bool a);
   void SetShootMaxPower(float p) { shootMaxPower = pw::Mathf::Clamp01(p); }
   void ResetShootMaxPower() { SetShootMaxPower(ShootDefaultMaxPower); }
@@ -134,6 +137,8 @@ class PlayerInputManager : public GameWindow, public IPlayerInputManager {
   bool _canPressPassButton = true;
   bool _canPressShootButton = true;
   bool _passQueued = false;
+  bool _buttonsHeld = false;
+  bool _heldButtons[5] = {};
   pw::Subscription _ownerSubscription, _switchSubscription;
   pw::VirtualButton _pass, _shoot, _special;
 };

@@ -549,11 +549,13 @@ void PratciseGame::HintClicked() {
   PratciseBubble* h = hintBubble.Get();
   if (!h) return;
   if (h->IsHidden()) PlaySound(static_cast<int>(SoundType::ButtonClick));
-  else if (PlayerInputManager* c = gameControls.Get()) c->CanPressButtons(false);
+  else if (PlayerInputManager* c = gameControls.Get()) c->HoldButtons(true);
   h->Clicked();
 }
 
 std::string PratciseGame::HintBubbleDefaultText() const {
+  // The hint's hide animation asks for its text: the buttons its closing tap held come back.
+  if (PlayerInputManager* c = gameControls.Get()) c->HoldButtons(false);
   std::string text = IsChallenge() ? (_careerDef ? _careerDef->LocalizedLongDescription() : std::string())
                                : (_def ? _def->DescriptionLong() : std::string());
   std::string out;

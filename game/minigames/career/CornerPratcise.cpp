@@ -297,8 +297,14 @@ void CornerPratcise::UpdateWithAi() {
     Fail();
     return;
   }
-  if (_hasDefenders && !_focusingDefender && defendingTeam)
-    _focusingDefender = defendingTeam->GetRandomPlayer(nullptr, false);
+  if (_hasDefenders && !_focusingDefender && defendingTeam) {
+    // A defender who won the ball plays it himself: left to the first defender, who never
+    // tackles a team-mate, the ball would stay at his feet and the attempt would never end.
+    auto* holder = dynamic_cast<SoccerPlayer*>(b->Owner());
+    _focusingDefender = holder && holder->ParentTeam() == defendingTeam.Get()
+                            ? holder
+                            : defendingTeam->GetRandomPlayer(nullptr, false);
+  }
   const Vector3 landing = b->Target();
   if (!b->HasOwner() && !_focusingAttacker && attackingTeam) {
     SoccerPlayer* taker = _attackingPlayers.empty() ? nullptr : _attackingPlayers[0].Get();

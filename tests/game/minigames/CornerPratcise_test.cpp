@@ -17,6 +17,7 @@
 #include "game/players/AbstractController.h"
 #include "game/players/PenaltyArrow.h"
 #include "game/players/SoccerPlayer.h"
+#include "game/practice/PratciseBubble.h"
 #include "game/practice/PratciseGame.h"
 #include "support/MiniGameRig.h"
 
@@ -348,4 +349,23 @@ TEST(CornerPratcise, TooFewPositionsStopTheLevelWithOneMessage) {
   g->defendingPositions.pop_back();
   ASSERT_EQ(e->check(g).size(), 1u);
   EXPECT_NE(e->check(g)[0].find("defendingPositions"), std::string::npos);
+}
+
+TEST(CornerPratcise, TheHintThatOpensAfterTwoMissesLeavesTheCornerKickableOnceClosed) {
+  CornerLevel level;
+  ASSERT_NE(level.g, nullptr);
+  level.Tap();
+  level.g->Fail();
+  level.Tap();
+  level.g->Fail();
+  level.Tap();  // the third attempt opens the hint by itself
+  PratciseBubble* hint = level.game()->hintBubble.Get();
+  ASSERT_NE(hint, nullptr);
+  ASSERT_FALSE(hint->IsHidden());
+  level.rig.Frames(30);
+  level.Tap();  // closes it
+  ASSERT_TRUE(level.rig.RunUntil([&] { return hint->IsHidden(); }, 240));
+  level.rig.Frames(5);
+  EXPECT_EQ(level.game()->Mode(), PratciseGameMode::Corner);
+  EXPECT_TRUE(level.Kick(2, 5.0f)) << "Shoot stayed held off after the hint closed";
 }
