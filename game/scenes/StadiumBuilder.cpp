@@ -1,4 +1,7 @@
 #include "game/scenes/StadiumBuilder.h"
+
+#include <cmath>
+
 #include "game/scenes/StadiumVisuals.h"
 #include "game/scenes/WeatherVisuals.h"
 
@@ -134,7 +137,10 @@ void BuildHalf(Stadium* stadium, FieldSide side, pw::Transform* root, const std:
     StadiumCorner& c = cs == StadiumCornerSide::Top ? half.topCorner : half.bottomCorner;
     c.ballPosition = PlaceMarker("CornerBall" + name, root, {s * (HalfLength - 0.5f), 0.0f, z * (HalfWidth - 0.5f)});
     c.playerPosition = PlaceMarker("CornerPlayer" + name, root, {s * (HalfLength + 1.0f), 0.0f, z * (HalfWidth + 1.0f)});
-    c.cameraPosition = PlaceMarker("CornerCamera" + name, root, {s * (HalfLength + 8.0f), 9.0f, z * (HalfWidth + 9.0f)});
+    // The corner camera stands off the flag and looks over it into the penalty box.
+    const Vector3 cam{s * (HalfLength + 8.0f), 9.0f, z * (HalfWidth + 9.0f)};
+    const float camYaw = std::atan2(s * (HalfLength - 12.0f) - cam.x, -cam.z) * 180.0f / 3.14159265f;
+    c.cameraPosition = PlaceMarker("CornerCamera" + name, root, cam, camYaw);
   }
 }
 

@@ -369,3 +369,19 @@ TEST(CornerPratcise, TheHintThatOpensAfterTwoMissesLeavesTheCornerKickableOnceCl
   EXPECT_EQ(level.game()->Mode(), PratciseGameMode::Corner);
   EXPECT_TRUE(level.Kick(2, 5.0f)) << "Shoot stayed held off after the hint closed";
 }
+
+TEST(CornerPratcise, AnyDefenderWhoWinsTheBallPlaysItSoTheAttemptEnds) {
+  CornerLevel level;
+  ASSERT_NE(level.g, nullptr);
+  level.Tap();
+  level.g->Next();
+  SoccerPlayer* d = level.g->Defenders()[2].Get();  // not the first defender, who chases
+  d->SetAngle(-90.0f);                              // facing the pitch centre
+  level.BallAtRest(d->Position());
+  d->GiveBall(Ball::Instance());
+  level.rig.Frames(2);
+  EXPECT_EQ(level.g->FocusingDefender(), d);
+  // His clearance comes to rest far from the goal: the attempt fails instead of hanging.
+  ASSERT_TRUE(level.rig.RunUntil([&] { return !level.rig.Reports().empty(); }, 60 * 20));
+  EXPECT_FALSE(level.rig.Reports()[0].success);
+}
