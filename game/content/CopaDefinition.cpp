@@ -19,13 +19,15 @@ const BaseCareerDefinition* CopaDefinition::SourceLevel() const {
 std::string CopaDefinition::LocalizedTitle() const {
   if (!isLocalized) return title;
   const BaseCareerDefinition* src = SourceLevel();
-  return src ? src->LocalizedTitle() : title;
+  if (src) return src->LocalizedTitle();
+  return sourceType == LevelSourceType::None ? LongText(CopaTitleVudFormat, id) : title;
 }
 
 std::string CopaDefinition::LocalizedLongDescription() const {
   if (!isLocalized) return {};
   const BaseCareerDefinition* src = SourceLevel();
-  return src ? src->LocalizedLongDescription() : std::string();
+  if (src) return src->LocalizedLongDescription();
+  return sourceType == LevelSourceType::None ? LongText(CopaLongDescVudFormat, id) : std::string();
 }
 
 void CopaDefinition::Read(ContentReader& r, const nlohmann::json& o) {

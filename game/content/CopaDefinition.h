@@ -1,9 +1,13 @@
 #pragma once
-// A level of the Zeri map; a practice level takes its texts from the level it is based on.
+// A level of the Zeri map; a practice level takes its texts from the level it is based on, or,
+// based on none, its own ("copa_{0}_title", "copa_{0}_long").
 #include "game/content/BaseChallengeDefinition.h"
 
 class CopaDefinition : public BaseChallengeDefinition {
  public:
+  static constexpr const char* CopaTitleVudFormat = "copa_{0}_title";
+  static constexpr const char* CopaLongDescVudFormat = "copa_{0}_long";
+
   CopaNodeType CopaLevelType() const { return copaLevelType; }
   int MatchId() const { return matchId; }
   int PreviousNode() const { return previousNode; }

@@ -34,6 +34,8 @@ PRACTICES = {
     55: ("PassCareer3", 1, 0, 3, 10), 56: ("PassCareer4", 2, 0, 3, 10), 57: ("BagoCareer", 2, 0, 3, 10),
     # Two-on-two defending drills added later.
     91: ("DefenceCareer2", 3, 0, 3, 10), 92: ("DefenceCareer4", 3, 0, 3, 10), 93: ("DefenceCareer5", 3, 0, 3, 10),
+    # The cross race against a computer runner (Zeri 20 plays it).
+    47: ("CrossRaceRunner", 2, 0, 3, 10),
     50: ("", 2, 2, 1, 1), 51: ("", 2, 3, 1, 1), 52: ("", 2, 4, 1, 1), 53: ("", 2, 5, 1, 1), 54: ("", 2, 6, 1, 1),
 }
 ZERI_MATCH_ID, VUD_MATCH_ID = 7, 8
@@ -120,15 +122,23 @@ write("Databases/dailyChallenges", {
 # Zeri: team pick 1, practice levels 7 19 20 9 23 22 18 21 (based on daily challenges), the
 # qualification 10, group matches 11-13, knock-out 14-16 and the trophy 17.
 ZERI_PATH = [7, 19, 20, 9, 23, 22, 18, 21]
-ZERI_SOURCES = [1, 3, 2, 9, 5, 11, 7, 12]
+ZERI_SOURCES = [1, 3, None, 9, 5, 11, 7, 12]
+# Levels with a practice of their own instead of a daily source (texts "copa_N_title", "copa_N_long"):
+# level -> (practice, type, flags, objectives, attempts, thresholds).
+ZERI_OWN = {20: (47, "Time", ["Time"], 0, 0, (75, 60, 50))}
 zeri = [{"name": "team pick", "id": 1, "copaLevelType": "Interactive", "previousNode": 0, "title": "", "isLocalized": False}]
 prev = 1
 for lvl, src in zip(ZERI_PATH, ZERI_SOURCES):
-    ch = next(c for c in CHALLENGES if c[0] == src)
-    th = tuple(int(x * 1.15) if ch[2] == "Time" else max(1, int(round(x * 0.9))) for x in ch[6])
+    if src is None:
+        ch = (0,) + ZERI_OWN[lvl]
+        th = ch[6]
+    else:
+        ch = next(c for c in CHALLENGES if c[0] == src)
+        th = tuple(int(x * 1.15) if ch[2] == "Time" else max(1, int(round(x * 0.9))) for x in ch[6])
     zeri.append({"name": "zeri %d" % lvl, "id": lvl, "pratciseId": ch[1], "title": "", "isLocalized": True,
                  "type": ch[2], "typeFlag": ch[3], "numObjectives": ch[4], "numAttempts": ch[5], "ranks": ranks(ch[2], *th),
-                 "copaLevelType": "NormalMode", "previousNode": prev, "sourceType": "DailyChallenge", "sourceId": src})
+                 "copaLevelType": "NormalMode", "previousNode": prev, "sourceType": "DailyChallenge" if src else "None",
+                 "sourceId": src or 0})
     prev = lvl
 zeri.append({"name": "qualification", "id": 10, "copaLevelType": "QualifyFinal", "previousNode": 21, "title": "", "isLocalized": False})
 for k, lvl in enumerate((11, 12, 13)):

@@ -195,6 +195,8 @@ Problems CheckObstacleRunCareer2(PratciseData* d) {
 void RegisterZoneRunGames();
 void RegisterDuelAndTrickGames();
 void RegisterDeathOfWall();
+void RegisterCrossRaceGames();
+void RegisterWreckfestGames();
 
 void RegisterChallengeMiniGames() {
   RegisterDuelAndTrickGames();
@@ -205,4 +207,6 @@ void RegisterChallengeMiniGames() {
   MiniGameCatalog::Add({ObstacleRunCareer2::Name, BuildObstacleRunCareer2, {T::Time, T::Score}, {}, CheckObstacleRunCareer2});
   RegisterZoneRunGames();
   RegisterDeathOfWall();
+  RegisterCrossRaceGames();
+  RegisterWreckfestGames();
 }

@@ -126,20 +126,8 @@ void EnemyRaceCareer::Update() {
 
 void EnemyRaceCareer::GetNextEnemyWaypoint() {
   if (enemyObstacles.empty()) return;
-  pw::GameObject* end = enemyEndCheckpoint ? enemyEndCheckpoint->gameObject() : nullptr;
-  pw::GameObject* current = currentEnemyWaypoint.Get();
-  if (current && current == end) return;
-  std::vector<pw::GameObject*> path;
-  for (auto& o : enemyObstacles)
-    if (o)
-      for (auto& w : o->Waypoints())
-        if (w) path.push_back(w.Get());
-  if (!current) {
-    currentEnemyWaypoint = path.empty() ? end : path.front();
-    return;
-  }
-  auto it = std::find(path.begin(), path.end(), current);
-  currentEnemyWaypoint = it != path.end() && it + 1 != path.end() ? *(it + 1) : end;
+  currentEnemyWaypoint = NextOnPath(enemyObstacles, currentEnemyWaypoint.Get(),
+                                    enemyEndCheckpoint ? enemyEndCheckpoint->gameObject() : nullptr);
 }
 
 bool EnemyRaceCareer::HazardAhead() const {

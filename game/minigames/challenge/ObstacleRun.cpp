@@ -1,5 +1,7 @@
 #include "game/minigames/challenge/ObstacleRun.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "game/match/Ball.h"
 #include "game/match/CameraFollowTarget.h"
@@ -8,6 +10,7 @@
 #include "game/players/PlayerInputManager.h"
 #include "game/players/PlayerSelector.h"
 #include "game/players/SoccerPlayer.h"
+#include "game/practice/Obstacle.h"
 #include "game/practice/PratciseGame.h"
 
 namespace Steps = CareerDrillSteps;
@@ -53,4 +56,17 @@ void ObstacleRun::RestartPlayerPosition() {
 void ObstacleRun::StopRunner() {
   if (SoccerPlayer* p = Player())
     if (AbstractController* c = p->Controller()) c->StopCharacterAfter(0.15f, false);
+}
+
+pw::GameObject* ObstacleRun::NextOnPath(const std::vector<pw::Ref<Obstacle>>& lane, pw::GameObject* current,
+                                        pw::GameObject* end) {
+  if (current && current == end) return end;
+  std::vector<pw::GameObject*> path;
+  for (auto& o : lane)
+    if (o)
+      for (auto& w : o->Waypoints())
+        if (w) path.push_back(w.Get());
+  if (!current) return path.empty() ? end : path.front();
+  auto it = std::find(path.begin(), path.end(), current);
+  return it != path.end() && it + 1 != path.end() ? *(it + 1) : end;
 }

@@ -13,6 +13,7 @@
 
 class Ball;
 class CameraFollowTarget;
+class Obstacle;
 class Effects;
 class PlayerSelector;
 class SoccerPlayer;
@@ -47,6 +48,10 @@ class ObstacleRun : public DailyChallengePratcise {
   std::vector<pw::Ref<Effects>> Arrows() const { return {arrow, arrow2}; }
   // The user's footballer stopped after 0.15 s.
   void StopRunner();
+  // A computer runner's next target on his lane: the first waypoint of its stations (none
+  // current), the one after `current`, and after the last `end`, which then stays.
+  static pw::GameObject* NextOnPath(const std::vector<pw::Ref<Obstacle>>& lane, pw::GameObject* current,
+                                    pw::GameObject* end);
 
   pw::Ref<PlayerSelector> playerSelector;
   pw::Ref<CameraFollowTarget> _camera;
