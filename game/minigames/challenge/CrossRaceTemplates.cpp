@@ -32,7 +32,7 @@ using Problems = std::vector<std::string>;
 
 namespace {
 
-constexpr float StartX = -44.0f, FinishX = 46.0f;
+constexpr float StartX = -47.0f;
 
 PratciseCheckpoint* Zone(CrossRaceCareer* g, const std::string& name, GameObject* parent, Vector3 pos, int tag,
                          Vector2 size, CheckpointType kind = CheckpointType::None) {
@@ -54,13 +54,13 @@ std::shared_ptr<pw::Material> Lit(Color c) { return pw::Material::Create(pw::Sha
 // Two rows of cones across the lane, each with one gap, the gaps on opposite sides: the lane
 // weaves through them. Every cone is a hazard that is knocked away when run into.
 Obstacle* ConeRows(CrossRaceCareer* g, GameObject* go, const std::string& lane, float z, float halfWidth) {
-  auto* o = Station("Cones" + lane, go, {-30, 0, z})->AddComponent<Obstacle>();
+  auto* o = Station("Cones" + lane, go, {-34, 0, z})->AddComponent<Obstacle>();
   o->type = ObstacleType::Cones;
   auto cone = pw::Mesh::Cone(0.4f, 0.9f);
   auto orange = Lit(Color(1.0f, 0.45f, 0.05f));
   int i = 0;
   const float gap = halfWidth * 0.55f;
-  for (auto [x, gapZ] : {std::pair{-34.0f, gap}, std::pair{-26.0f, -gap}}) {
+  for (auto [x, gapZ] : {std::pair{-38.0f, gap}, std::pair{-30.0f, -gap}}) {
     for (float dz = -halfWidth + 1.0f; dz <= halfWidth - 1.0f; dz += 1.8f) {
       if (std::abs(dz - gapZ) < 2.4f) continue;
       PratciseCheckpoint* c = Zone(g, "Cone" + std::to_string(i++), o->gameObject(), {x, 0, z + dz}, -1, {1.2f, 1.2f},
@@ -109,15 +109,15 @@ ObstacleCoins* Coins(CrossRaceCareer* g, GameObject* go, float x, float z, float
   return o;
 }
 
-// Two dummies sweeping across the lane, one after the other.
-// Turned a quarter (yaw 90) they sweep along the lane instead, staying in it.
-ObstacleDummies* Dummies(CrossRaceCareer* g, GameObject* go, const std::string& lane, float x, float z, float yaw) {
-  auto* o = Station("Dummies" + lane, go, {x, 0, z}, yaw)->AddComponent<ObstacleDummies>();
+// Two dummies sweeping up and down the lane either side of its middle (the station turned a
+// quarter), so the middle stays clear for whoever keeps to it.
+ObstacleDummies* Dummies(CrossRaceCareer* g, GameObject* go, const std::string& lane, float x, float z) {
+  auto* o = Station("Dummies" + lane, go, {x, 0, z}, 90.0f)->AddComponent<ObstacleDummies>();
   o->type = ObstacleType::Dummies;
   o->yellowPanakMesh = PracticePrefabs::DummyMesh(false);
   o->redPanakMesh = PracticePrefabs::DummyMesh(true);
   int i = 0;
-  for (float along : {-2.0f, 2.0f}) {
+  for (float along : {-2.5f, 2.5f}) {
     Target* t = PracticePrefabs::PatrolDummy("Dummy" + lane + std::to_string(i++), o->gameObject(),
                                              {along, ObstacleDummies::Height, 0});
     o->targets.emplace_back(t);
@@ -134,12 +134,12 @@ ObstacleDummies* Dummies(CrossRaceCareer* g, GameObject* go, const std::string& 
 Obstacle* Lava(CrossRaceCareer* g, GameObject* go, const std::string& lane, float x, float z, float halfWidth) {
   auto* o = Station("Lava" + lane, go, {x, 0, z})->AddComponent<Obstacle>();
   o->type = ObstacleType::Lava;
-  const float pathZ = halfWidth * 0.5f;
+  const float pathZ = halfWidth - 2.0f;  // the middle of the 4 m left dry
   int i = 0;
   // Two strips, the dry gap on one side of the first and the other side of the second.
-  for (auto [dx, dry] : {std::pair{-2.0f, pathZ}, std::pair{2.0f, -pathZ}}) {
+  for (auto [dx, dry] : {std::pair{-2.25f, pathZ}, std::pair{2.25f, -pathZ}}) {
     const float w = 2 * halfWidth - 4.0f;
-    const float centre = dry > 0 ? -2.0f : 2.0f;  // the strip leaves 4 m dry at its dry side
+    const float centre = dry > 0 ? -2.0f : 2.0f;
     PratciseCheckpoint* lava = Zone(g, "Lava" + std::to_string(i++), o->gameObject(), {x + dx, 0, z + centre}, -1,
                                     {2.5f, w});
     lava->SetAlpha(1.0f, 0.7f, 1.0f);
@@ -163,18 +163,18 @@ ObstacleRotator* Rotator(GameObject* go, const std::string& lane, float x, float
   hub->AddComponent<pw::MeshRenderer>(pw::Mesh::Cylinder(0.4f, 1.2f), Lit(Color(0.9f, 0.9f, 0.9f)));
   o->collidersParent = bars;
   o->rotateSpeed = 45.0f;
-  Waypoint(o, {x - 4.0f, 0, z - length * 0.5f - 1.5f});
-  Waypoint(o, {x + 4.0f, 0, z - length * 0.5f - 1.5f});
+  Waypoint(o, {x - 3.5f, 0, z - length * 0.5f - 1.5f});
+  Waypoint(o, {x + 3.5f, 0, z - length * 0.5f - 1.5f});
   return o;
 }
 
-// The mini-goal: the ball waits 8 m in front of a small goal facing back down the lane; a zone
+// The mini-goal: the ball waits 6 m in front of a small goal facing back down the lane; a zone
 // inside the goal counts the shot, a zone in its mouth catches a ball carried in; a gate bar
 // behind the goal sinks once the shot is settled.
 ObstacleMinigoal* MiniGoal(CrossRaceCareer* g, GameObject* go, float x, float halfWidth) {
   auto* o = Station("Minigoal", go, {x, 0, 0})->AddComponent<ObstacleMinigoal>();
   o->type = ObstacleType::Minigoal;
-  o->ballPosition = CourseProps::Anchor("BallPosition", o->gameObject(), {x - 8.0f, 0, 0});
+  o->ballPosition = CourseProps::Anchor("BallPosition", o->gameObject(), {x - 6.0f, 0, 0});
   auto white = Lit(Color(0.95f, 0.95f, 0.95f));
   auto net = Lit(Color(0.75f, 0.8f, 0.85f));
   auto part = [&](const char* name, Vector3 local, Vector3 size, const std::shared_ptr<pw::Material>& m) {
@@ -193,7 +193,7 @@ ObstacleMinigoal* MiniGoal(CrossRaceCareer* g, GameObject* go, float x, float ha
   PratciseCheckpoint* goal = Zone(g, "MinigoalIn", o->gameObject(), {x + depth * 0.5f, 0, 0}, 1, {depth - 0.3f, mouth - 0.3f},
                                   CheckpointType::Minigoal);
   o->goodCheckpoints.emplace_back(goal);
-  const float gateX = x + depth + 3.0f;
+  const float gateX = x + depth + 1.6f;
   PratciseCheckpoint* gateZone = Zone(g, "GateZone", o->gameObject(), {gateX - 0.8f, 0, 0}, -1, {1.2f, 2 * halfWidth},
                                       CheckpointType::Gate);
   gateZone->SpritesActive(false, false);
@@ -205,48 +205,48 @@ ObstacleMinigoal* MiniGoal(CrossRaceCareer* g, GameObject* go, float x, float ha
   return o;
 }
 
-void Basics(CrossRaceCareer* g, float userZ) {
+void Basics(CrossRaceCareer* g, float userZ, float finishX) {
   GameObject* go = g->gameObject();
   g->teamA = CourseProps::TeamObject("TeamA", go, true);
   g->teamB = CourseProps::TeamObject("TeamB", go, false);
   g->startPosition = CourseProps::Anchor("StartPosition", go, {StartX, 0, userZ}, 90.0f);
   g->cameraTarget = CourseProps::Anchor("CameraTarget", go, {StartX, 0, CrossRaceCareer::CameraZ});
-  g->arrow = CourseProps::GuideArrow("Arrow", go, {StartX + 7, 0, userZ}, 90.0f);
-  g->sparks = CourseProps::Sparks(go, {FinishX, 0, userZ});
+  g->arrow = CourseProps::GuideArrow("Arrow", go, {StartX + 5, 0, userZ}, 90.0f);
+  g->sparks = CourseProps::Sparks(go, {finishX, 0, userZ});
 }
 
-// One lane 18 m wide: cones, coins behind a gate, dummies, lava, a turning bar and the mini-goal.
+// One lane 18 m wide: cones, dummies, coins behind a gate, lava, a turning bar and the mini-goal.
 PratciseData* BuildCrossRaceCareer(GameObject* go) {
   auto* g = go->AddComponent<CrossRaceCareer>();
-  constexpr float Half = 9.0f;
-  Basics(g, 0.0f);
-  g->arrow2 = CourseProps::GuideArrow("Arrow2", go, {-6, 0, 0}, 90.0f);
-  g->obstacles = {ConeRows(g, go, "", 0.0f, Half), Coins(g, go, -12.0f, 0.0f, Half), Dummies(g, go, "", 6.0f, 0.0f, 0.0f),
-                  Lava(g, go, "", 15.0f, 0.0f, Half), Rotator(go, "", 24.0f, 0.0f, 8.0f), MiniGoal(g, go, 38.0f, Half)};
+  constexpr float Half = 9.0f, FinishX = 48.0f;
+  Basics(g, 0.0f, FinishX);
+  g->arrow2 = CourseProps::GuideArrow("Arrow2", go, {-24, 0, 0}, 90.0f);
+  g->obstacles = {ConeRows(g, go, "", 0.0f, Half), Dummies(g, go, "", -15.0f, 0.0f), Coins(g, go, 6.0f, 0.0f, Half),
+                  Lava(g, go, "", 21.0f, 0.0f, Half), Rotator(go, "", 28.5f, 0.0f, 6.0f), MiniGoal(g, go, 42.0f, Half)};
   g->endCheckpoint = Zone(g, "Finish", go, {FinishX, 0, 0}, 2, {3, 2 * Half});
-  for (float z : {-Half - 0.5f, Half + 0.5f}) Zone(g, "Border", go, {1, 0, z}, -2, {94, 1})->RedColors();
+  for (float z : {-Half - 0.5f, Half + 0.5f}) Zone(g, "Border", go, {1, 0, z}, -2, {100, 1})->RedColors();
   // Full marks: three coins and the mini-goal.
   g->maxScore = 400;
   return g;
 }
 
-// Two lanes 12 m wide: the user's at z 0..12 with cones, coins behind a gate, dummies, lava and
-// a turning bar; the runner's at z -13..-1 with the same stations but the coins, so he runs
-// slower but straight.
+// Two lanes 12 m wide: the user's at z 0..12 and the runner's at z -13..-1, each with cones,
+// dummies, lava and a turning bar; the user's also has the coins behind a gate, so the runner,
+// slower, runs straight.
 PratciseData* BuildCrossRaceRunner(GameObject* go) {
   auto* g = go->AddComponent<CrossRaceCareer>();
-  constexpr float Half = 6.0f, UserZ = 6.0f, RunnerZ = -7.0f;
-  Basics(g, UserZ);
+  constexpr float Half = 6.0f, UserZ = 6.0f, RunnerZ = -7.0f, FinishX = 46.0f;
+  Basics(g, UserZ, FinishX);
   g->enemyPlayerActive = true;
   g->enemyStartPosition = CourseProps::Anchor("EnemyStartPosition", go, {StartX, 0, RunnerZ}, 90.0f);
-  g->arrow2 = CourseProps::GuideArrow("Arrow2", go, {StartX + 7, 0, RunnerZ}, 90.0f);
-  g->obstacles = {ConeRows(g, go, "", UserZ, Half), Coins(g, go, -12.0f, UserZ, Half), Dummies(g, go, "", 6.0f, UserZ, 90.0f),
-                  Lava(g, go, "", 15.0f, UserZ, Half), Rotator(go, "", 26.0f, UserZ, 6.0f)};
-  g->enemyObstacles = {ConeRows(g, go, "Enemy", RunnerZ, Half), Dummies(g, go, "Enemy", 6.0f, RunnerZ, 90.0f),
-                       Lava(g, go, "Enemy", 15.0f, RunnerZ, Half), Rotator(go, "Enemy", 26.0f, RunnerZ, 6.0f)};
+  g->arrow2 = CourseProps::GuideArrow("Arrow2", go, {StartX + 5, 0, RunnerZ}, 90.0f);
+  g->obstacles = {ConeRows(g, go, "", UserZ, Half), Dummies(g, go, "", -15.0f, UserZ), Coins(g, go, 6.0f, UserZ, Half),
+                  Lava(g, go, "", 21.0f, UserZ, Half), Rotator(go, "", 28.5f, UserZ, 6.0f)};
+  g->enemyObstacles = {ConeRows(g, go, "Enemy", RunnerZ, Half), Dummies(g, go, "Enemy", -15.0f, RunnerZ),
+                       Lava(g, go, "Enemy", 21.0f, RunnerZ, Half), Rotator(go, "Enemy", 28.5f, RunnerZ, 6.0f)};
   g->endCheckpoint = Zone(g, "Finish", go, {FinishX, 0, UserZ}, 2, {3, 2 * Half});
   g->enemyEndCheckpoint = Zone(g, "EnemyFinish", go, {FinishX, 0, RunnerZ}, 2, {3, 2 * Half});
-  for (float z : {UserZ + Half + 0.5f, UserZ - Half - 0.5f}) Zone(g, "Border", go, {1, 0, z}, -2, {94, 1})->RedColors();
+  for (float z : {UserZ + Half + 0.5f, UserZ - Half - 0.5f}) Zone(g, "Border", go, {0, 0, z}, -2, {96, 1})->RedColors();
   g->maxScore = 300;
   return g;
 }

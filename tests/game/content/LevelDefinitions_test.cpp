@@ -111,8 +111,11 @@ TEST(LevelTexts, ZeriTakesTextsFromItsSourceLevel) {
   zeri.sourceId = 6;  // missing source: the stored title as it is
   EXPECT_EQ(zeri.LocalizedTitle(), "Stored title");
   EXPECT_EQ(zeri.LocalizedLongDescription(), "");
+  // Based on no level: its own texts.
   zeri.sourceType = LevelSourceType::None;
-  EXPECT_EQ(zeri.LocalizedTitle(), "Stored title");
+  zeri.id = 20;
+  EXPECT_EQ(KeysOf([&] { zeri.LocalizedTitle(); }), std::vector<std::string>{"copa_20_title"});
+  EXPECT_EQ(KeysOf([&] { zeri.LocalizedLongDescription(); }), std::vector<std::string>{"copa_20_long"});
   zeri.isLocalized = false;
   EXPECT_EQ(zeri.LocalizedTitle(), "Stored title");
   Database::Use(nullptr);
