@@ -96,7 +96,7 @@ CHALLENGES = [
     (1, 24, "Time", ["Time"], 0, 0, (60, 45, 35)), (2, 25, "Time", ["Time"], 0, 0, (50, 40, 32)),
     # 3: the four lit targets against the clock (a Score row would never end a shot).
     (3, 26, "Time", ["Time"], 0, 0, (60, 40, 25)), (4, 27, "Score", ["Score", "Attempts"], 0, 10, (1000, 2000, 2750)),
-    (5, 28, "Score", ["Score", "Time"], 0, 0, (4, 8, 12)), (6, 29, "Score", ["Score", "Time"], 0, 0, (10, 20, 30)),
+    (5, 28, "Time", ["Time"], 0, 0, (30, 22, 16)), (6, 29, "Score", ["Score", "Time"], 0, 0, (10, 20, 30)),
     (7, 30, "Time", ["Time"], 0, 0, (40, 32, 26)), (8, 31, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
     (9, 32, "Attempts", ["Attempts", "Goals"], 0, 10, (3, 5, 7)), (10, 33, "Score", ["Score", "Time"], 0, 0, (5, 10, 15)),
     (11, 34, "Score", ["Score", "Attempts"], 0, 5, (1000, 2000, 3000)), (12, 35, "Score", ["Score", "Attempts"], 0, 5, (200, 350, 450)),
@@ -125,7 +125,7 @@ ZERI_PATH = [7, 19, 20, 9, 23, 22, 18, 21]
 ZERI_SOURCES = [1, 3, None, 9, 5, 11, 7, 12]
 # Levels with a practice of their own instead of a daily source (texts "copa_N_title", "copa_N_long"):
 # level -> (practice, type, flags, objectives, attempts, thresholds).
-ZERI_OWN = {20: (47, "Time", ["Time"], 0, 0, (75, 60, 50))}
+ZERI_OWN = {20: (47, "Time", ["Time"], 0, 0, (25, 23, 21))}
 zeri = [{"name": "team pick", "id": 1, "copaLevelType": "Interactive", "previousNode": 0, "title": "", "isLocalized": False}]
 prev = 1
 for lvl, src in zip(ZERI_PATH, ZERI_SOURCES):

@@ -137,7 +137,7 @@ Obstacle* Lava(CrossRaceCareer* g, GameObject* go, const std::string& lane, floa
   const float pathZ = halfWidth - 2.0f;  // the middle of the 4 m left dry
   int i = 0;
   // Two strips, the dry gap on one side of the first and the other side of the second.
-  for (auto [dx, dry] : {std::pair{-2.25f, pathZ}, std::pair{2.25f, -pathZ}}) {
+  for (auto [dx, dry] : {std::pair{-2.75f, pathZ}, std::pair{2.75f, -pathZ}}) {
     const float w = 2 * halfWidth - 4.0f;
     const float centre = dry > 0 ? -2.0f : 2.0f;
     PratciseCheckpoint* lava = Zone(g, "Lava" + std::to_string(i++), o->gameObject(), {x + dx, 0, z + centre}, -1,
@@ -221,8 +221,8 @@ PratciseData* BuildCrossRaceCareer(GameObject* go) {
   constexpr float Half = 9.0f, FinishX = 48.0f;
   Basics(g, 0.0f, FinishX);
   g->arrow2 = CourseProps::GuideArrow("Arrow2", go, {-24, 0, 0}, 90.0f);
-  g->obstacles = {ConeRows(g, go, "", 0.0f, Half), Dummies(g, go, "", -15.0f, 0.0f), Coins(g, go, 6.0f, 0.0f, Half),
-                  Lava(g, go, "", 21.0f, 0.0f, Half), Rotator(go, "", 28.5f, 0.0f, 6.0f), MiniGoal(g, go, 42.0f, Half)};
+  g->obstacles = {ConeRows(g, go, "", 0.0f, Half), Dummies(g, go, "", -16.0f, 0.0f), Coins(g, go, 5.0f, 0.0f, Half),
+                  Lava(g, go, "", 21.0f, 0.0f, Half), Rotator(go, "", 30.0f, 0.0f, 5.0f), MiniGoal(g, go, 42.0f, Half)};
   g->endCheckpoint = Zone(g, "Finish", go, {FinishX, 0, 0}, 2, {3, 2 * Half});
   for (float z : {-Half - 0.5f, Half + 0.5f}) Zone(g, "Border", go, {1, 0, z}, -2, {100, 1})->RedColors();
   // Full marks: three coins and the mini-goal.
@@ -240,10 +240,10 @@ PratciseData* BuildCrossRaceRunner(GameObject* go) {
   g->enemyPlayerActive = true;
   g->enemyStartPosition = CourseProps::Anchor("EnemyStartPosition", go, {StartX, 0, RunnerZ}, 90.0f);
   g->arrow2 = CourseProps::GuideArrow("Arrow2", go, {StartX + 5, 0, RunnerZ}, 90.0f);
-  g->obstacles = {ConeRows(g, go, "", UserZ, Half), Dummies(g, go, "", -15.0f, UserZ), Coins(g, go, 6.0f, UserZ, Half),
-                  Lava(g, go, "", 21.0f, UserZ, Half), Rotator(go, "", 28.5f, UserZ, 6.0f)};
-  g->enemyObstacles = {ConeRows(g, go, "Enemy", RunnerZ, Half), Dummies(g, go, "Enemy", -15.0f, RunnerZ),
-                       Lava(g, go, "Enemy", 21.0f, RunnerZ, Half), Rotator(go, "Enemy", 28.5f, RunnerZ, 6.0f)};
+  g->obstacles = {ConeRows(g, go, "", UserZ, Half), Dummies(g, go, "", -16.0f, UserZ), Coins(g, go, 5.0f, UserZ, Half),
+                  Lava(g, go, "", 21.0f, UserZ, Half), Rotator(go, "", 30.0f, UserZ, 5.0f)};
+  g->enemyObstacles = {ConeRows(g, go, "Enemy", RunnerZ, Half), Dummies(g, go, "Enemy", -16.0f, RunnerZ),
+                       Lava(g, go, "Enemy", 21.0f, RunnerZ, Half), Rotator(go, "Enemy", 30.0f, RunnerZ, 5.0f)};
   g->endCheckpoint = Zone(g, "Finish", go, {FinishX, 0, UserZ}, 2, {3, 2 * Half});
   g->enemyEndCheckpoint = Zone(g, "EnemyFinish", go, {FinishX, 0, RunnerZ}, 2, {3, 2 * Half});
   for (float z : {UserZ + Half + 0.5f, UserZ - Half - 0.5f}) Zone(g, "Border", go, {0, 0, z}, -2, {96, 1})->RedColors();

@@ -72,8 +72,12 @@ void WreckfestCareer::SetMesh(pw::GameObject* dummy, const std::shared_ptr<pw::M
 }
 
 void WreckfestCareer::Restart(bool first) {
-  if (first) ChallengeSteps::WaitForFirstTap(*this, true, {});
-  else Play();
+  if (first) {
+    ChallengeSteps::WaitForFirstTap(*this, true, {});
+    blockAll = true;
+  } else {
+    Play();
+  }
   ChallengeSteps::ResetCounters(*this);
   if (PratciseGame* g = _pratcise.Get()) g->UpdateObjectives(0);
   RestartPlayerPosition();
