@@ -10,6 +10,7 @@
 #include "game/minigames/career/CourseProps.h"
 #include "game/minigames/career/MiniGameTrace.h"
 #include "game/minigames/challenge/ChallengeSteps.h"
+#include "game/minigames/challenge/ShotSettle.h"
 #include "game/players/AbstractController.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/players/TackleIndicators.h"
@@ -152,11 +153,7 @@ void BowlingCareer::Step(float dt) {
     return;
   }
   endTimer += dt;
-  if (endTimer <= SettleAfter) return;
-  if (endTimer <= SettleAtLatest)
-    for (const auto& t : targets)
-      if (t && t->gameObject()->activeInHierarchy() && t->IsMoving()) return;
-  Settled();
+  if (ShotSettle::Over(endTimer, SettleAfter, SettleAtLatest, targets)) Settled();
 }
 
 void BowlingCareer::Settled() {

@@ -71,7 +71,8 @@ Target* Box(pw::GameObject* parent, const char* name, Vector3 size, float mass) 
 PratciseData* BuildMiniGoals(pw::GameObject* go) {
   auto* g = go->AddComponent<MiniGoalsCareer>();
   constexpr float BallX = PracticeField::HalfLength - 6.0f;
-  KickMarkers::Build(g->kick, go, {BallX, 0.0f, 0.0f}, -90.0f, 5.0f);
+  // The camera stands over the goal line (the big goal is hidden) so the kicker stays in view.
+  KickMarkers::Build(g->kick, go, {BallX, 0.0f, 0.0f}, -90.0f, 9.0f);
   g->firstGoalX = PracticeField::X(50.0f);
   g->goalStep = PracticeField::X(10.0f);
   for (int i = 0; i < 3; ++i)

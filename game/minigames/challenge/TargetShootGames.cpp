@@ -1,5 +1,7 @@
 #include "game/minigames/challenge/TargetShootGames.h"
 
+#include "game/minigames/challenge/ShotSettle.h"
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -330,9 +332,7 @@ void TargetShootCareer3::Update() {
   }
   if (!ballShot) return;
   endTimer += dt;
-  bool rolling = false;
-  for (const auto& t : kuzeles) rolling = rolling || (t && t->gameObject()->activeSelf() && t->IsMoving());
-  if (endTimer <= SettleMin || (rolling && endTimer <= SettleMax)) return;
+  if (!ShotSettle::Over(endTimer, SettleMin, SettleMax, kuzeles)) return;
   ++_objectives;
   Event("settle", {{"knocked", Knocked()}, {"shot", numberOfResets}});
   switch (_challengeType) {
