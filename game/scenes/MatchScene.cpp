@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -110,6 +111,47 @@ pw::Transform* HeldTrophy(const TrophyDefinition& row) {
   go->transform().SetLocalScale(pw::Vector3(HeldTrophyScale));
   go->transform().SetLocalPosition(HeldTrophyRaise);
   return &go->transform();
+}
+
+// The shower over a won competition's trophy carrier: four colours of paper pieces raining
+// through the camera's view from just above its top edge, where the trophy preset frames the
+// carrier. The pieces are flat quads seen from either side, so the material is double-sided.
+struct ConfettiColour {
+  Color from, to;
+};
+const ConfettiColour kConfettiColours[] = {
+    {Color::FromBytes(255, 196, 20), Color::FromBytes(255, 228, 70)},   // gold
+    {Color::FromBytes(230, 25, 55), Color::FromBytes(255, 70, 120)},    // red
+    {Color::FromBytes(25, 100, 245), Color::FromBytes(60, 170, 255)},   // blue
+    {Color::FromBytes(30, 190, 70), Color::FromBytes(110, 225, 60)},    // green
+};
+pw::GameObject* TrophyConfetti(pw::Transform* camera) {
+  auto* root = pw::GameObject::Create("FinalKonfetti", camera);
+  auto paper = pw::Material::Create(pw::ShaderKind::Unlit);
+  paper->name = "Confetti";
+  paper->doubleSided = true;
+  for (const ConfettiColour& c : kConfettiColours) {
+    auto* go = pw::GameObject::Create("Konfetti", &root->transform());
+    go->transform().SetLocalPosition({0.0f, 5.6f, 9.5f});
+    auto* ps = go->AddComponent<pw::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->duration = 2.0f;
+    ps->rateOverTime = 45;
+    ps->bursts = {{0.0f, 40}};
+    ps->maxParticles = 300;
+    ps->startLifetime = {2.5f, 3.5f};
+    ps->startSpeed = {0.2f, 1.0f};
+    ps->startSize = {0.1f, 0.18f};
+    ps->startRotation = {0.0f, 360.0f};
+    ps->startColor = c.from;
+    ps->startColorMax = c.to;
+    ps->shape = pw::ParticleShape::Box;
+    ps->shapeBox = {19.0f, 3.0f, 7.0f};
+    ps->simulationSpace = pw::SimulationSpace::Local;
+    ps->SetMaterial(paper);
+  }
+  root->SetActive(false);
+  return root;
 }
 
 // A tap prompt shown and hidden by its object.
@@ -216,11 +258,7 @@ void BuildMatchScene() {
   game->pauseMenu = pw::Ref<PauseWindow>(MatchUi::BuildPauseWindow());
   game->fieldOverlay = pw::Ref<FieldCanvas>(MatchUi::BuildFieldCanvas());
   MatchUi::AddPenaltyRows(bar.score);
-  // Confetti of a won competition, raining in front of the camera.
-  auto* confetti = pw::GameObject::Create("FinalKonfetti", &follow->transform());
-  for (float x : {-3.5f, 3.5f}) PracticePrefabs::Konfetti("Konfetti", confetti, {x, 4.0f, 9.0f});
-  confetti->SetActive(false);
-  game->finalKonfettiCanvas = pw::Ref<pw::GameObject>(confetti);
+  game->finalKonfettiCanvas = pw::Ref<pw::GameObject>(TrophyConfetti(&follow->transform()));
   game->TrophyFactory = HeldTrophy;
   if (!AchievementPopup::Instance()) OverlayPrefabs::BuildAchievementPopup();
   auto* popup = gameGo->AddComponent<MatchAchievementPopup>();

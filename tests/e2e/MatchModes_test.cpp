@@ -2,15 +2,21 @@
 // on a seeded data folder: what the mode's progress, the stored codes and the analytics hold after.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <stb_image.h>
 
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
+#include "game/devtools/DevProfiles.h"
+#include "game/progress/SeasonSchedule.h"
+#include "game/progress/SeasonScheduleGame.h"
 #include "game/progress/TournamentProgress.h"
 #include "game/progress/TournamentProgressMatch.h"
 #include "game/progress/VuDProgressNode.h"
@@ -141,4 +147,71 @@ TEST(MatchModesRun, ZeriKnockoutWonToTheFinalStoresFinishedAndLiftsTheCup) {
   pwtest::TestEngine te(1, r.data);
   EXPECT_EQ(pw::Prefs::Current().GetInt(Core::FinishedKey, 0), Core::TypeCopaPlayoff);
   EXPECT_EQ(pw::Prefs::Current().GetInt(Core::CopaMatchLostKey, 0), 0);
+}
+
+namespace {
+// Pixels of each confetti colour (gold, red, blue, green) in the band of sky above the stands,
+// below the clock and the achievement banner: grey sky and white rain there, so any of these
+// saturated colours is paper.
+std::array<int, 4> ConfettiInTheSky(const std::string& png) {
+  std::array<int, 4> count{-1, -1, -1, -1};
+  int w = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load(png.c_str(), &w, &h, &n, 3);
+  if (!px) return count;
+  count = {0, 0, 0, 0};
+  for (int y = 110; y < std::min(h, 330); ++y)
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = px + (y * w + x) * 3;
+      const int r = p[0], g = p[1], b = p[2];
+      if (r > 215 && g > 160 && g < 245 && b < 110) ++count[0];
+      else if (r > 200 && g < 110 && b > 30 && b < 150) ++count[1];
+      else if (b > 215 && r < 110 && g > 70 && g < 200) ++count[2];
+      else if (g > 160 && r < 150 && b < 110) ++count[3];
+    }
+  stbi_image_free(px);
+  return count;
+}
+}  // namespace
+
+// The last round won with the club on top: the cup is lifted under a shower of paper, held
+// on screen until a tap.
+TEST(MatchModesRun, TheSeasonTrophyIsLiftedUnderAShowerOfConfetti) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+  pwtest::TempDir dir;
+  const auto script = dir.path() / "celebrate.json";
+  // The kick-off tap at minute 90 ends the match at once; nothing taps the celebration away.
+  std::ofstream(script) << R"([{"after": 0, "waitFor": "match_state", "with": {"to": "Match"}, "timeout": 120},
+    {"after": 0.6, "tap": [640, 324]},
+    {"after": 0, "waitFor": "match_trophy", "timeout": 60},
+    {"after": 2.0, "quit": true}])";
+  GameOptions opt;
+  opt.dataDir = (dir.path() / "data").string();
+  std::filesystem::create_directories(opt.dataDir);
+  bool clubAtHome = false;
+  {
+    pwtest::TestEngine te(1, opt.dataDir);
+    DevProfiles::Find("season-last-round")->seed();
+    pw::Prefs::Current().Flush();
+    SeasonSchedule s;
+    ASSERT_TRUE(s.LoadGames());
+    SeasonScheduleGame* last = s.GetGameByRound(9);
+    ASSERT_NE(last, nullptr);
+    clubAtHome = last->HomeTeamId() == 101;
+  }
+  opt.headless = false;
+  opt.seed = 3;
+  opt.quickMatch = true;
+  opt.gameType = "season";
+  opt.startMinute = 90;
+  opt.startScore = clubAtHome ? "3:0" : "0:3";
+  opt.script = script.string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  opt.screenshot = (std::filesystem::current_path() / "season_trophy_confetti.png").string();
+  ASSERT_EQ(RunGame(opt), 0);
+  const auto trophies = Lines(opt.trace, "event", "match_trophy");
+  ASSERT_EQ(trophies.size(), 1u);
+  EXPECT_EQ(trophies[0]["carried"], true);
+  const std::array<int, 4> paper = ConfettiInTheSky(opt.screenshot);
+  const char* names[] = {"gold", "red", "blue", "green"};
+  for (int i = 0; i < 4; ++i) EXPECT_GT(paper[i], 150) << names[i] << " confetti in the sky";
 }
