@@ -146,6 +146,14 @@ void GiveBallBack(PratciseGame* game, SoccerPlayer* p) {
   if (p && !p->HasBall()) GiveBall(game, p);
 }
 
+void PlaceBall(Ball* b, const pw::Vector3& at) {
+  if (!b) return;
+  if (b->IsMoving()) b->Stop();
+  if (BallOwner* o = b->Owner()) o->GiveBall(nullptr);
+  else b->SetParent(nullptr);
+  b->SetPosition(at, true);
+}
+
 void Play(PratciseGame* game, DrillGuard& guard, bool joystickToo) {
   if (game)
     if (PratciseBubble* b = game->bubble.Get(); b && !b->IsHidden()) b->Hide();

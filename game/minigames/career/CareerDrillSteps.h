@@ -11,6 +11,7 @@
 namespace pw {
 class GameObject;
 }
+class Ball;
 class CameraFollowTarget;
 class PlayerSelector;
 class PratciseCheckpoint;
@@ -94,6 +95,8 @@ void WaitForFirstTap(PratciseGame* game, bool joystickToo, bool showControlsWind
 void PutBack(SoccerPlayer* p, const pw::GameObject* anchor);
 // The ball back to the footballer when he does not hold it.
 void GiveBallBack(PratciseGame* game, SoccerPlayer* p);
+// The ball stopped, taken from its holder (or loosed from its parent) and laid at `at`.
+void PlaceBall(Ball* b, const pw::Vector3& at);
 
 // Play: the instruction bubble hidden when shown, input on, the guard's play rule.
 void Play(PratciseGame* game, DrillGuard& guard, bool joystickToo);

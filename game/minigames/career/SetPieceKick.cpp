@@ -88,14 +88,7 @@ void SetPieceKick::UpdateCamera() {
                                     cameraPosition->transform().eulerAngles().y);
 }
 
-void SetPieceKick::ResetBall(const pw::Vector3& at) {
-  Ball* b = _b.Get();
-  if (!b) return;
-  if (b->IsMoving()) b->Stop();
-  if (BallOwner* o = b->Owner()) o->GiveBall(nullptr);
-  else b->SetParent(nullptr);
-  b->SetPosition(at, true);
-}
+void SetPieceKick::ResetBall(const pw::Vector3& at) { Steps::PlaceBall(_b.Get(), at); }
 
 void SetPieceKick::ResetBall() {
   if (ballPosition) ResetBall(ballPosition->transform().position());

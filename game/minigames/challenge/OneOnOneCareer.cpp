@@ -79,14 +79,7 @@ void OneOnOneCareer::Restart(bool first) {
                                        {"z", BallSpot.z}});
 }
 
-void OneOnOneCareer::ResetBall() {
-  Ball* b = _b.Get();
-  if (!b) return;
-  if (b->IsMoving()) b->Stop();
-  if (BallOwner* o = b->Owner()) o->GiveBall(nullptr);
-  else b->SetParent(nullptr);
-  b->SetPosition(BallSpot, true);
-}
+void OneOnOneCareer::ResetBall() { CareerDrillSteps::PlaceBall(_b.Get(), BallSpot); }
 
 void OneOnOneCareer::RestartPlayerPosition() {
   auto put = [](SoccerPlayer* p, const pw::GameObject* at) {
