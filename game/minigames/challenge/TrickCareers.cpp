@@ -198,6 +198,21 @@ pw::Routine TrickCareerGame::RestartAfter(bool first) {
 
 void TrickCareerGame::Play() { Steps::Play(_pratcise.Get(), blockAll, false); }
 
+// Entering a zone out of order fails, as does anything entering a hazard (tag -1).
+void TrickCareerGame::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
+  if (blockAll.IsSet() || !checkpoint) return;
+  if (IsBodyOf(Player(), body)) {
+    actualCheckpoint = checkpoint;
+    MaybeHint(checkpoint);
+    if (counter + 1 < checkpoint->IntData()) {
+      MiniGameTrace::Zone(Kind().name, checkpoint, body, "skipped");
+      Fail();
+    }
+    inCheckpoint = true;
+  }
+  if (checkpoint->IntData() == -1) Fail();
+}
+
 void TrickCareerGame::UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
   if (blockAll.IsSet() || !actualCheckpoint || !checkpoint || !IsBodyOf(Player(), body)) return;
   inCheckpoint = false;
@@ -293,20 +308,6 @@ void TrickCareer1::Update() {
   }
 }
 
-void TrickCareer1::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (blockAll.IsSet() || !checkpoint) return;
-  if (IsBodyOf(Player(), body)) {
-    actualCheckpoint = checkpoint;
-    MaybeHint(checkpoint);
-    if (counter + 1 < checkpoint->IntData()) {
-      MiniGameTrace::Zone(Name, checkpoint, body, "skipped");
-      Fail();
-    }
-    inCheckpoint = true;
-  }
-  if (checkpoint->IntData() == -1) Fail();
-}
-
 void TrickCareer1::Success() {
   if (Report(true, true)) Smile(true);
 }
@@ -338,20 +339,6 @@ void TrickCareer2::Update() {
   } else if (!trick && !sprint && doingTrick) {
     doingTrick = false;
   }
-}
-
-void TrickCareer2::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (blockAll.IsSet() || !checkpoint) return;
-  if (IsBodyOf(Player(), body)) {
-    actualCheckpoint = checkpoint;
-    MaybeHint(checkpoint);
-    if (counter + 1 < checkpoint->IntData()) {
-      MiniGameTrace::Zone(Name, checkpoint, body, "skipped");
-      Fail();
-    }
-    inCheckpoint = true;
-  }
-  if (checkpoint->IntData() == -1) Fail();
 }
 
 void TrickCareer2::Success() { Report(true, false); }
@@ -557,6 +544,8 @@ void TrickCareer4::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject
   if (checkpoint->IntData() == -1) Fail();
 }
 
+// Game 1's exit, not game 3's: here the trick zone is also the last one, and game 3's exit would
+// paint it white again when he leaves it with the ball after the trick.
 void TrickCareer4::UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
   TrickCareerGame::UpdateProgressExit(checkpoint, body);
 }

@@ -36,6 +36,7 @@ class TrickCareerGame : public PratciseWithEmotions {
   void Play() override;
   using PratciseData::Fail;
   using PratciseData::Success;
+  void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) override;
   void UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) override;
 
   SoccerPlayer* Player() const { return _player.empty() ? nullptr : _player[0].Get(); }
@@ -123,7 +124,6 @@ class TrickCareer1 : public TrickCareerGame {
   static constexpr const char* Name = "TrickCareer1";
   void Success() override;
   void Fail() override;
-  void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) override;
   void Update() override;
 
  protected:
@@ -135,7 +135,6 @@ class TrickCareer2 : public TrickCareerGame {
   static constexpr const char* Name = "TrickCareer2";
   void Success() override;
   void Fail() override;
-  void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) override;
   void Update() override;
 
  protected:
