@@ -12,12 +12,7 @@
 #include "game/practice/Target.h"
 
 void ObstacleFieldRun::Init(const PratciseDefinition*) {
-  ChallengeSteps::ReadChallenge(*this);
-  RunnerSetup s;
-  s.cameraPreset = Core::CameraModeDefaultNoTiltWithOffset;
-  s.speedCap = 0.85f;
-  s.controls.special = true;
-  SetUpRunner(s);
+  SetUpChallengeRunner(Core::CameraModeDefaultNoTiltWithOffset);
 }
 
 PratciseCheckpoint* ObstacleFieldRun::PanakZone(const Target* t) {

@@ -20,6 +20,15 @@ bool ObstacleRun::IsPlayer(const pw::GameObject* go) const {
   return p && go && go == p->gameObject();
 }
 
+void ObstacleRun::SetUpChallengeRunner(int cameraPreset) {
+  ChallengeSteps::ReadChallenge(*this);
+  RunnerSetup s;
+  s.cameraPreset = cameraPreset;
+  s.speedCap = 0.85f;
+  s.controls.special = true;
+  SetUpRunner(s);
+}
+
 void ObstacleRun::SetUpRunner(const RunnerSetup& s) {
   PratciseGame* game = _pratcise.Get();
   std::vector<pw::Transform*> anchors;

@@ -43,6 +43,9 @@ class ObstacleRun : public DailyChallengePratcise {
   };
   // Set-up steps 5-13 of the frame for the user's runner under teamA with the ball.
   void SetUpRunner(const RunnerSetup& s);
+  // The challenge row read, then the runner with Special alone at 0.85 of his top speed (the
+  // field run and the tile rows).
+  void SetUpChallengeRunner(int cameraPreset);
   // Stopped at once, at the start with its yaw, and given the ball when he lacks it.
   void RestartPlayerPosition();
   std::vector<pw::Ref<Effects>> Arrows() const { return {arrow, arrow2}; }

@@ -27,13 +27,8 @@ void MarkerAlpha(pw::GameObject* marker, float a) {
 int PianoTilesCareer::DrawLane() { return pw::Random::IntInclusive(0, Lanes - 1); }
 
 void PianoTilesCareer::Init(const PratciseDefinition*) {
-  ChallengeSteps::ReadChallenge(*this);
   tiles.clear();
-  RunnerSetup s;
-  s.cameraPreset = Core::CameraModeHigherNoTiltWithOffset;
-  s.speedCap = 0.85f;
-  s.controls.special = true;
-  SetUpRunner(s);
+  SetUpChallengeRunner(Core::CameraModeHigherNoTiltWithOffset);
   MarkerAlpha(tileSpawnA.Get(), 0.5f);
   MarkerAlpha(tileSpawnB.Get(), 0.5f);
 }
