@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
 #include "game/devtools/DevProfiles.h"
+#include "game/progress/PlayerStats.h"
+#include "game/progress/SeasonProgress.h"
 #include "game/progress/SeasonSchedule.h"
 #include "game/progress/SeasonScheduleGame.h"
+#include "game/progress/TeamStats.h"
 #include "game/progress/TournamentProgress.h"
 #include "game/progress/TournamentProgressMatch.h"
 #include "game/progress/VuDProgressNode.h"
@@ -150,6 +154,73 @@ TEST(MatchModesRun, ZeriKnockoutWonToTheFinalStoresFinishedAndLiftsTheCup) {
 }
 
 namespace {
+// The club's footballer records as they stand in the season's statistics file.
+std::map<int, PlayerStats> ClubStats(const std::string& data, int club) {
+  pwtest::TestEngine te(1, data);
+  SeasonProgress season;
+  std::map<int, PlayerStats> out;
+  if (!season.LoadStats()) return out;
+  if (std::shared_ptr<TeamStats> t = season.GetStatsForTeam(club))
+    for (const auto& [id, p] : t->Players())
+      if (p) out[id] = *p;
+  return out;
+}
+}  // namespace
+
+TEST(MatchModesRun, ASeasonGameAddsTheMatchToTheClubsElevenAndOnlyTheirGoalsAndAssists) {
+  constexpr int Club = 101;
+  pwtest::TempDir dir;
+  const std::string data = (dir.path() / "data").string();
+  std::filesystem::create_directories(data);
+  {
+    pwtest::TestEngine te(1, data);
+    DevProfiles::Find("season-start")->seed();
+    pw::Prefs::Current().Flush();
+  }
+  const std::map<int, PlayerStats> before = ClubStats(data, Club);
+  ASSERT_FALSE(before.empty()) << "the season keeps the club's footballers";
+
+  // A whole first-round game, both halves played by the computer on both sides.
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 40000;
+  opt.quickMatch = true;
+  opt.autoplay = true;
+  opt.length = 1;
+  opt.seed = 12;
+  opt.gameType = "season";
+  opt.dataDir = data;
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(Lines(opt.trace, "event", "match_full_time").size(), 1u);
+
+  // What the goals of the trace credit to the club's footballers (often none in an autoplayed
+  // game; the full-time test feeds goals and assists of its own).
+  std::map<int, int> goals, assists;
+  for (const auto& g : Lines(opt.trace, "event", "match_goal")) {
+    const int scorer = g["scorerId"].get<int>(), assister = g["assisterId"].get<int>();
+    if (!before.contains(scorer)) continue;
+    ++goals[scorer];
+    if (g["ownGoal"] == false && assister != scorer && before.contains(assister)) ++assists[assister];
+  }
+
+  const std::map<int, PlayerStats> after = ClubStats(data, Club);
+  ASSERT_EQ(after.size(), before.size()) << "no footballer gained or lost a record";
+  int played = 0;
+  for (const auto& [id, was] : before) {
+    SCOPED_TRACE("footballer " + std::to_string(id));
+    const PlayerStats& now = after.at(id);
+    const int extra = now.MatchesPlayed() - was.MatchesPlayed();
+    EXPECT_TRUE(extra == 0 || extra == 1);
+    played += extra;
+    EXPECT_EQ(now.Goals() - was.Goals(), goals[id]);
+    EXPECT_EQ(now.Assists() - was.Assists(), assists[id]);
+    if (goals[id] || assists[id]) EXPECT_EQ(extra, 1) << "a scorer or assister was on the pitch";
+  }
+  EXPECT_EQ(played, 11) << "the keeper and ten of the 4-4-2 played";
+}
+
+namespace {
 // Pixels of each confetti colour (gold, red, blue, green) in the band of sky above the stands,
 // below the clock and the achievement banner: grey sky and white rain there, so any of these
 // saturated colours is paper.
@@ -179,10 +250,14 @@ TEST(MatchModesRun, TheSeasonTrophyIsLiftedUnderAShowerOfConfetti) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
   pwtest::TempDir dir;
   const auto script = dir.path() / "celebrate.json";
-  // The kick-off tap at minute 90 ends the match at once; nothing taps the celebration away.
-  std::ofstream(script) << R"([{"after": 0, "waitFor": "match_state", "with": {"to": "Match"}, "timeout": 120},
+  // Taps end the line-up; the kick-off tap at minute 90 ends the match at once; nothing taps
+  // the celebration away. The waits are long for a busy machine drawing in software.
+  std::ofstream(script) << R"([{"after": 0, "waitFor": "scene_loaded", "with": {"index": 4}, "timeout": 400},
+    {"after": 0.3, "tap": [640, 324]}, {"after": 0.1, "tap": [640, 324]}, {"after": 0.1, "tap": [640, 324]},
+    {"after": 0.1, "tap": [640, 324]}, {"after": 0.1, "tap": [640, 324]}, {"after": 0.1, "tap": [640, 324]},
+    {"after": 0, "waitFor": "match_state", "with": {"to": "Match"}, "timeout": 400},
     {"after": 0.6, "tap": [640, 324]},
-    {"after": 0, "waitFor": "match_trophy", "timeout": 60},
+    {"after": 0, "waitFor": "match_trophy", "timeout": 400},
     {"after": 2.0, "quit": true}])";
   GameOptions opt;
   opt.dataDir = (dir.path() / "data").string();

@@ -21,13 +21,17 @@
 #include "game/devtools/DevProfiles.h"
 #include "game/match/Game.h"
 #include "game/match/GameInfo.h"
+#include "game/match/MatchStats.h"
 #include "game/progress/AchievementProgress.h"
 #include "game/progress/AchievementProgressItem.h"
 #include "game/progress/CareerProgress.h"
 #include "game/progress/CareerProgressNode.h"
 #include "game/progress/CopaProgress.h"
 #include "game/progress/Leveling.h"
+#include "game/progress/PlayerStats.h"
+#include "game/progress/SeasonProgress.h"
 #include "game/progress/SeasonSchedule.h"
+#include "game/progress/TeamStats.h"
 #include "game/progress/TournamentProgress.h"
 #include "game/progress/VuDProgress.h"
 #include "support/TestEngine.h"
@@ -45,6 +49,12 @@ class GameTestAccess {
   }
   static void ShootoutScore(Game& g, int home, int away) { g.originalMatchResult = {true, home, away}; }
   static void LoadAchievements(Game& g) { g.LoadAchievements(); }
+  // What the start-up and the goals record: who took part, who scored and who assisted.
+  static void Played(Game& g, int teamId, std::vector<int> ids) { g._hraciVZapase[teamId] = std::move(ids); }
+  static MatchStats& Stats(Game& g) {
+    if (!g._matchStats) g._matchStats = std::make_shared<MatchStats>();
+    return *g._matchStats;
+  }
 };
 
 namespace {
@@ -231,6 +241,56 @@ TEST_F(FullTime, SeasonWinBeforeTheLastRoundDoesNotCelebrate) {
   const Game::FullTimeOutcome o = GameTestAccess::Writes(*game, home ? 3 : 0, home ? 0 : 3);
   EXPECT_TRUE(o.won);
   EXPECT_FALSE(o.trophy);
+}
+
+TEST_F(FullTime, ASeasonGameSavesTheClubsMatchGoalsAndAssistsForWhoPlayed) {
+  Seed("season-start");
+  Make();
+  std::vector<int> squad;
+  {
+    SeasonProgress p;
+    ASSERT_TRUE(p.LoadStats());
+    std::shared_ptr<TeamStats> club = p.GetStatsForTeam(101);
+    ASSERT_NE(club, nullptr);
+    for (const auto& [id, stats] : club->Players()) squad.push_back(id);
+  }
+  ASSERT_GE(squad.size(), 3u);
+  const int scorer = squad[0], assister = squad[1], bench = squad[2];
+  SeasonSchedule s;
+  ASSERT_TRUE(s.LoadGames());
+  SeasonScheduleGame* first = s.GetGameByRound(1);
+  ASSERT_NE(first, nullptr);
+  const bool home = first->HomeTeamId() == 101;
+  const int rival = home ? first->AwayTeamId() : first->HomeTeamId();
+  Info()->SetSeasonGame(1);
+  Info()->SetHomeTeamId(first->HomeTeamId(), home, KitType::Home);
+  Info()->SetAwayTeamId(first->AwayTeamId(), !home, KitType::Away);
+  GameTestAccess::Played(*game, 101, {scorer, assister});
+  GameTestAccess::Played(*game, rival, {424242});
+  MatchStats& m = GameTestAccess::Stats(*game);
+  m.AddGoal(scorer);
+  m.AddGoal(scorer);
+  m.AddAssist(assister);
+  m.AddGoal(424242);  // the rival's scorer: no record of the club's
+  GameTestAccess::Writes(*game, home ? 2 : 1, home ? 1 : 2);
+
+  SeasonProgress back;
+  ASSERT_TRUE(back.LoadStats());
+  std::shared_ptr<TeamStats> club = back.GetStatsForTeam(101);
+  ASSERT_NE(club, nullptr);
+  struct Row {
+    int id, played, goals, assists;
+  };
+  for (Row r : {Row{scorer, 1, 2, 0}, Row{assister, 1, 0, 1}, Row{bench, 0, 0, 0}}) {
+    SCOPED_TRACE(r.id);
+    const PlayerStats* p = club->GetPlayer(r.id);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->MatchesPlayed(), r.played);
+    EXPECT_EQ(p->Goals(), r.goals);
+    EXPECT_EQ(p->Assists(), r.assists);
+  }
+  EXPECT_EQ(club->GetPlayer(424242), nullptr);
+  EXPECT_EQ(club->Players().size(), squad.size());
 }
 
 TEST_F(FullTime, TournamentFirstLegDrawIsASuccess) {
