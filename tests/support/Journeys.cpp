@@ -14,6 +14,17 @@ namespace {
 const std::string E2E = PW_SOURCE_DIR "/tests/e2e/";
 }
 
+std::string JourneyStory(const MiniGameRig& rig) {
+  std::string out;
+  for (const auto& j : rig.Trace()) {
+    const std::string e = j.value("event", "");
+    if (e == "minigame_zone" || e == "minigame_event" || e == "minigame_layout" || e == "practice_report" ||
+        e == "practice_complete")
+      out += j.dump() + "\n";
+  }
+  return out;
+}
+
 bool Rerecording() { return std::getenv("PW_RERECORD") != nullptr; }
 
 void RecordJourney(MiniGameRig& rig, const std::string& name) {

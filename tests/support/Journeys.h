@@ -9,6 +9,9 @@
 namespace pwtest {
 class MiniGameRig;
 
+// The trace lines that tell what happened in a journey (zones, the games' events and layouts,
+// reports, the end), one a line, for a failed expectation's message.
+std::string JourneyStory(const MiniGameRig& rig);
 // True when the journeys should write their scripts again.
 bool Rerecording();
 // Writes the rig's input to tests/e2e/<name> when re-recording; the run ends a little after.

@@ -98,7 +98,7 @@ CHALLENGES = [
     (3, 26, "Time", ["Time"], 0, 0, (60, 40, 25)), (4, 27, "Score", ["Score", "Attempts"], 0, 10, (1000, 2000, 2750)),
     (5, 28, "Time", ["Time"], 0, 0, (30, 22, 16)), (6, 29, "Score", ["Score", "Time"], 0, 0, (10, 20, 30)),
     (7, 30, "Time", ["Time"], 0, 0, (40, 32, 26)), (8, 31, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
-    (9, 32, "Attempts", ["Attempts", "Goals"], 0, 10, (3, 5, 7)), (10, 33, "Score", ["Score", "Time"], 0, 0, (5, 10, 15)),
+    (9, 32, "Attempts", ["Attempts", "Goals"], 0, 10, (3, 5, 7)), (10, 33, "Attempts", ["Attempts", "Goals"], 0, 10, (3, 5, 7)),
     (11, 34, "Score", ["Score", "Attempts"], 0, 5, (1000, 2000, 3000)), (12, 35, "Score", ["Score", "Attempts"], 0, 5, (200, 350, 450)),
     # 13: five shots at a fresh cone rack each; 14: the whole grid lit against the clock; 15: ten
     # shots at the drifting target, ranked by hits (the game itself reports 0).

@@ -6,6 +6,7 @@
 #include "game/match/Effects.h"
 #include "game/minigames/career/CareerDrillSteps.h"
 #include "game/players/PlayerInputManager.h"
+#include "game/players/SoccerPlayer.h"
 #include "game/practice/PratciseBubble.h"
 #include "game/practice/PratciseBubbleDirection.h"
 #include "game/practice/PratciseCheckpoint.h"
@@ -48,6 +49,16 @@ void ResetCounters(DailyChallengePratcise& g, int startScore) {
 void WaitForFirstTap(DailyChallengePratcise& g, bool joystickToo, const std::vector<pw::Ref<Effects>>& arrows) {
   CareerDrillSteps::WaitForFirstTap(g._pratcise.Get(), joystickToo, true, true);
   ArrowsAtHalf(arrows);
+}
+
+PlayerInputManager* SceneControls(SoccerPlayer* p, const DrillControls& c, Team* user, Team* opponents) {
+  PlayerInputManager* im = PlayerInputManager::instance();
+  if (!im) return nullptr;
+  im->LockJoystick(false);
+  if (p) im->SetCurrentController(p->Controller(), true);
+  im->SetupControls(c.pass, c.shoot, c.special, c.jumpLeft, c.jumpRight, c.move);
+  im->SetTeams(user, opponents);
+  return im;
 }
 
 void ShowBubbles(DailyChallengePratcise& g, const pw::Vector2* focus) {

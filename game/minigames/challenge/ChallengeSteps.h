@@ -17,6 +17,10 @@ class DailyChallengePratcise;
 class Effects;
 class PratciseCheckpoint;
 class PratciseGame;
+class PlayerInputManager;
+class SoccerPlayer;
+class Team;
+struct DrillControls;
 
 // Which counted steps a checkpoint-style game makes (the rest of its reports are final).
 enum class CountedSteps {
@@ -43,6 +47,9 @@ void ArrowsFadeOut(const std::vector<pw::Ref<Effects>>& arrows);
 void ResetCounters(DailyChallengePratcise& g, int startScore = 0);
 // The first restart: (controls window), input off, instruction bubble shown, hint hidden, arrows.
 void WaitForFirstTap(DailyChallengePratcise& g, bool joystickToo, const std::vector<pw::Ref<Effects>>& arrows);
+// The scene's controls (PlayerInputManager::instance) for the user's footballer `p`: the stick
+// where it is, his controller, the permissions and both teams. Returns the controls.
+PlayerInputManager* SceneControls(SoccerPlayer* p, const DrillControls& c, Team* user, Team* opponents);
 // Set-up 11: the instruction bubble at the fixed point (0, -200) or at `focus`, the hint bubble.
 void ShowBubbles(DailyChallengePratcise& g, const pw::Vector2* focus);
 // Play: bubble hidden (and arrows faded) when shown, input on.

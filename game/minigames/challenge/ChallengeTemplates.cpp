@@ -197,6 +197,7 @@ void RegisterDuelAndTrickGames();
 void RegisterDeathOfWall();
 void RegisterCrossRaceGames();
 void RegisterWreckfestGames();
+void RegisterProtectTheMid();
 
 void RegisterChallengeMiniGames() {
   RegisterDuelAndTrickGames();
@@ -209,4 +210,5 @@ void RegisterChallengeMiniGames() {
   RegisterDeathOfWall();
   RegisterCrossRaceGames();
   RegisterWreckfestGames();
+  RegisterProtectTheMid();
 }

@@ -47,13 +47,9 @@ void OneOnOneCareer::Init(const PratciseDefinition*) {
   _camera = Steps::SetupCamera(Core::CameraModeDefaultNoTiltWithOffset, nullptr);
   DrillControls moveOnly;
   Steps::SetupControls(game, moveOnly, nullptr);
-  inputManager = PlayerInputManager::instance();
-  if (PlayerInputManager* im = inputManager.Get()) {
-    im->LockJoystick(false);
-    if (p) im->SetCurrentController(p->Controller(), true);
-    im->SetupControls(false, true, true, false, false, true);
-    im->SetTeams(teamA.Get(), teamB.Get());
-  }
+  DrillControls shootAndSpecial;
+  shootAndSpecial.shoot = shootAndSpecial.special = true;
+  inputManager = ChallengeSteps::SceneControls(p, shootAndSpecial, teamA.Get(), teamB.Get());
   Steps::SetControlled(game, p);
   ChallengeSteps::ShowBubbles(*this, &bubbleFocusPoint);
   if (game) game->PratciseFluff(0);

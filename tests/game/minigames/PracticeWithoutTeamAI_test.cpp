@@ -43,7 +43,8 @@ Brains Look(pw::Engine& e) {
 }  // namespace
 
 // Drills with computer footballers: the tackle drill, the one-on-one challenge (the computer
-// dribbles at goal and shoots), the one-on-one defence, the two-on-two defending and attacking drills.
+// dribbles at goal and shoots), the one-on-one defence, the two-on-two defending and attacking drills,
+// protect the middle (four posts, one runner at a time).
 class PracticeWithoutTeamAI : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PracticeWithoutTeamAI, NoBrainThinksWhileTheDrillPlaysItsAttempts) {
@@ -62,5 +63,6 @@ TEST_P(PracticeWithoutTeamAI, NoBrainThinksWhileTheDrillPlaysItsAttempts) {
   EXPECT_FALSE(rig.Reports().empty()) << GetParam() << ": the drill never got to play";
 }
 
-INSTANTIATE_TEST_SUITE_P(Drills, PracticeWithoutTeamAI, ::testing::Values("def:12", "def:32", "def:42", "def:13", "def:14", "def:91"),
+INSTANTIATE_TEST_SUITE_P(Drills, PracticeWithoutTeamAI,
+                         ::testing::Values("def:12", "def:32", "def:42", "def:13", "def:14", "def:91", "def:33"),
                          [](const auto& info) { return "row" + std::string(info.param).substr(4); });
