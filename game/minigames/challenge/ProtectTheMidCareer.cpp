@@ -11,6 +11,7 @@
 #include "game/minigames/career/CareerDrillSteps.h"
 #include "game/minigames/career/MiniGameTrace.h"
 #include "game/minigames/challenge/ChallengeSteps.h"
+#include "game/minigames/challenge/TemplateGuard.h"
 #include "game/players/AbstractController.h"
 #include "game/players/PlayerInputManager.h"
 #include "game/players/PlayerSelector.h"
@@ -43,6 +44,11 @@ SoccerPlayer* ProtectTheMidCareer::Enemy(int i) const {
 void ProtectTheMidCareer::Init(const PratciseDefinition*) {
   ChallengeSteps::ReadChallenge(*this);  // Time levels take rank 0's threshold as the limit
   PratciseGame* game = _pratcise.Get();
+  broken = !TemplateGuard::Usable(*this, Name);
+  if (broken) {
+    ChallengeSteps::ShowBubbles(*this, nullptr);
+    return;
+  }
   Steps::InitSparks(this, sparks);
   _player = Steps::MakeFootballers(game, teamA.Get(), 1, true, 1);
   if (Team* a = teamA.Get()) {
@@ -78,6 +84,11 @@ void ProtectTheMidCareer::Init(const PratciseDefinition*) {
 }
 
 void ProtectTheMidCareer::Restart(bool first) {
+  if (broken) {
+    if (first) ChallengeSteps::WaitForFirstTap(*this, false, {});
+    else Play();
+    return;
+  }
   if (first) {
     ChallengeSteps::WaitForFirstTap(*this, false, {});
     blockAll = true;
@@ -148,6 +159,10 @@ void ProtectTheMidCareer::RestartPlayerPosition() {
 
 void ProtectTheMidCareer::Play() {
   PratciseGame* game = _pratcise.Get();
+  if (broken) {
+    if (game) game->PratciseFailed(0.0f, false, true);
+    return;
+  }
   if (PratciseBubble* bubble = game ? game->bubble.Get() : nullptr; bubble && !bubble->IsHidden()) bubble->Hide();
   StartBallPlacing();
 }
@@ -200,6 +215,7 @@ void ProtectTheMidCareer::EndHopping() {
 }
 
 void ProtectTheMidCareer::Update() {
+  if (broken) return;
   PlaceBallRandom(pw::Time::deltaTime());
   Ball* ball = b.Get();
   if (!ball || blockAll) return;

@@ -57,6 +57,7 @@ class ProtectTheMidCareer : public DailyChallengePratcise {
   SoccerPlayer* Enemy(int i) const;
   SoccerPlayer* Runner() const { return Enemy(ballPlaceIndex); }
   bool Blocked() const { return blockAll; }
+  bool Broken() const { return broken; }
   bool Hopping() const { return ballRandom; }
   bool Speeding() const { return speeding; }
   int BallPlaceIndex() const { return ballPlaceIndex; }
@@ -91,6 +92,7 @@ class ProtectTheMidCareer : public DailyChallengePratcise {
   pw::Ref<PlayerInputManager> inputManager;
   pw::Ref<::Ball> b;
   bool blockAll = true;
+  bool broken = false;  // the template fails its check: the level does not play
   int randomMaxSpeedCount = FloorHopsMin;
   bool ballHadOwner = false;
   int ballPlaceIndex = 0;

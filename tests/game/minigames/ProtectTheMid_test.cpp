@@ -18,6 +18,7 @@
 #include "game/players/SoccerPlayer.h"
 #include "game/practice/PratciseCheckpoint.h"
 #include "game/practice/PratciseGame.h"
+#include "support/Bots.h"
 #include "support/MiniGameRig.h"
 #include "support/TestEngine.h"
 
@@ -288,7 +289,7 @@ TEST(ProtectTheMid, TheTemplateCheckNamesAMissingZoneOrPostAndTheGameNeverReache
   }
 }
 
-TEST(ProtectTheMid, ALevelWhoseTemplateLostAPostStillHopsAndEnds) {
+TEST(ProtectTheMid, ALevelWhoseTemplateLostAPostDoesNotPlayAndEachTapFailsAnAttempt) {
   MiniGameRig rig(MiniGameRig::Options{5, {}, "", false});
   rig.UseTemplate([](pw::GameObject* go) -> PratciseData* {
     MiniGameCatalog::RegisterAll();
@@ -296,14 +297,16 @@ TEST(ProtectTheMid, ALevelWhoseTemplateLostAPostStillHopsAndEnds) {
     g->enemyPositions[1] = nullptr;
     return g;
   });
-  rig.Start(AttemptsRow());
+  RigLevel l = AttemptsRow();
+  l.attempts = 2;
+  rig.Start(l);
   ASSERT_TRUE(rig.RunUntil([&] { return rig.As<ProtectTheMidCareer>() != nullptr; }, 300));
   ProtectTheMidCareer* g = rig.As<ProtectTheMidCareer>();
-  for (int i = 0; i < 10 && !g->Hopping(); ++i) {
-    rig.Tap();
-    rig.Frames(2);
-  }
-  ASSERT_TRUE(rig.RunUntil([&] { return !g->Hopping(); }, 60 * 20));
-  EXPECT_FALSE(g->Blocked());
-  rig.Frames(60 * 8);  // whoever runs, the attempt ends or waits without a crash
+  EXPECT_TRUE(g->Broken());
+  EXPECT_TRUE(g->_enemyPlayer.empty());
+  ASSERT_TRUE(pwtest::PlayToEnd(rig, 60 * 30));
+  EXPECT_EQ(rig.Successes(), 0);
+  EXPECT_EQ(rig.Failures(), 2);
+  EXPECT_FALSE(rig.End()->won);
+  EXPECT_FALSE(g->Hopping());
 }
