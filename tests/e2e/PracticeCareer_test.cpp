@@ -116,7 +116,7 @@ TEST(PracticeCommandLine, BadPracticeValuesEndTheRunWithCodeTwo) {
   }
 }
 
-// A challenge won at rank 3 (30 s used of a 60/45/35 or 69/51/40 clock) through the harness:
+// A challenge won at rank 3 (its eight steps in 30 s of a 60/48/40 or 69/55/46 clock) through the harness:
 // the daily entry keeps the rank's points as its best, the Zeri node its stars.
 TEST(PracticeChallengeRun, HarnessWinsStoreTheRankInTheModesFile) {
   for (const char* mode : {"daily", "zeri"}) {

@@ -93,10 +93,12 @@ def ranks(kind, a, b, c, rewards=(0, 0, 0)):
 
 # Daily challenges: (id, practice, type, flags, objectives, attempts, thresholds).
 CHALLENGES = [
-    (1, 24, "Time", ["Time"], 0, 0, (60, 45, 35)), (2, 25, "Time", ["Time"], 0, 0, (50, 40, 32)),
+    # 1: eight gates of the cones run against the clock (it starts at the first gate).
+    (1, 24, "Time", ["Time"], 8, 0, (60, 48, 40)), (2, 25, "Time", ["Time"], 0, 0, (50, 40, 32)),
     # 3: the four lit targets against the clock (a Score row would never end a shot).
     (3, 26, "Time", ["Time"], 0, 0, (60, 40, 25)), (4, 27, "Score", ["Score", "Attempts"], 0, 10, (1000, 2000, 2750)),
-    (5, 28, "Time", ["Time"], 0, 0, (30, 22, 16)), (6, 29, "Score", ["Score", "Time"], 0, 0, (10, 20, 30)),
+    # 5: all eight dummies down against the clock; 6: ten coins against the clock before the rival takes ten.
+    (5, 28, "Time", ["Time"], 0, 0, (30, 22, 16)), (6, 29, "Time", ["Time"], 10, 0, (60, 45, 38)),
     (7, 30, "Time", ["Time"], 0, 0, (40, 32, 26)), (8, 31, "Attempts", ["Goals", "Attempts"], 0, 10, (3, 5, 7)),
     (9, 32, "Attempts", ["Attempts", "Goals"], 0, 10, (3, 5, 7)), (10, 33, "Attempts", ["Attempts", "Goals"], 0, 10, (3, 5, 7)),
     (11, 34, "Score", ["Score", "Attempts"], 0, 5, (1000, 2000, 3000)), (12, 35, "Score", ["Score", "Attempts"], 0, 5, (200, 350, 450)),

@@ -193,6 +193,8 @@ Problems CheckObstacleRunCareer2(PratciseData* d) {
 }  // namespace
 
 void RegisterZoneRunGames();
+void RegisterConesRunCareer();
+void RegisterCollectCoinsCareer();
 void RegisterDuelAndTrickGames();
 void RegisterDeathOfWall();
 void RegisterCrossRaceGames();
@@ -211,4 +213,6 @@ void RegisterChallengeMiniGames() {
   RegisterCrossRaceGames();
   RegisterWreckfestGames();
   RegisterProtectTheMid();
+  RegisterConesRunCareer();
+  RegisterCollectCoinsCareer();
 }
