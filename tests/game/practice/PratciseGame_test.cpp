@@ -568,8 +568,8 @@ TEST_F(PratciseGameTest, BackKeyPausesPlayButNotAResult) {
 
 namespace {
 
-// Daily challenge 1 (time, 60/45/35) in a double-reward cycle: the best and the ladder follow
-// each better rank; a worse one changes nothing.
+// Daily challenge 1 (eight steps against a 60/48/40 clock) in a double-reward cycle: the best and
+// the ladder follow each better rank; a worse one changes nothing.
 TEST_F(ChallengeTest, DailyDoubleRewardsRaiseTheBestOnlyForABetterRank) {
   {
     DailyChallengeProgress daily;
@@ -589,11 +589,11 @@ TEST_F(ChallengeTest, DailyDoubleRewardsRaiseTheBestOnlyForABetterRank) {
     return std::pair{e->MaxScore(), pc ? pc->Points() : -1};
   };
   const int ladderBefore = best().second;
-  for (auto [used, wantBest, wantLadderGain] : {std::tuple{40.0f, 320, 320}, std::tuple{30.0f, 480, 480},
+  for (auto [used, wantBest, wantLadderGain] : {std::tuple{45.0f, 320, 320}, std::tuple{30.0f, 480, 480},
                                                  std::tuple{50.0f, 480, 480}}) {
     SCOPED_TRACE(used);
     Tap();
-    game->PratciseSuccess(used);
+    for (int step = 0; step < 8; ++step) game->PratciseSuccess(used, true);
     ASSERT_TRUE(game->PratciseIsOver());
     EXPECT_EQ(best().first, wantBest);
     EXPECT_EQ(best().second - ladderBefore, wantLadderGain);
