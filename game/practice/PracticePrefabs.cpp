@@ -130,7 +130,10 @@ pw::ParticleSystem* Konfetti(const std::string& name, GameObject* parent, Vector
   ps->shape = pw::ParticleShape::Box;
   ps->shapeBox = {9.0f, 0.5f, 2.0f};
   ps->simulationSpace = pw::SimulationSpace::Local;
-  ps->SetMaterial(pw::Material::Create(pw::ShaderKind::Unlit));
+  // Flat paper pieces are seen from either side.
+  auto paper = pw::Material::Create(pw::ShaderKind::Unlit);
+  paper->doubleSided = true;
+  ps->SetMaterial(paper);
   return ps;
 }
 
