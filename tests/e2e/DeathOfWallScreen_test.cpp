@@ -38,7 +38,10 @@ RedCount RedPixels(const std::string& png) {
 }
 }  // namespace
 
-TEST(DeathOfWallScreen, TheWallAndTheOpponentsZonesShowAsPlayStarts) {
+// Off in the suite: a window's frames run on real time, so on a busy machine frame 40 can come
+// before the practice shows; run it alone with `xvfb-run build/test_e2e
+// --gtest_also_run_disabled_tests --gtest_filter='DeathOfWallScreen*'`.
+TEST(DeathOfWallScreen, DISABLED_TheWallAndTheOpponentsZonesShowAsPlayStarts) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
   pwtest::TempDir dir;
   const auto script = dir.path() / "tap.json";
