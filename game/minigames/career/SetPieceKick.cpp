@@ -127,13 +127,17 @@ void SetPieceKick::Play() {
   block = false;
 }
 
-bool SetPieceKick::Report(bool success) {
+bool SetPieceKick::Report(bool success, float reward, bool checkpoint) {
   if (block) return false;
   PratciseGame* game = _pratcise.Get();
+  if (success && checkpoint) {
+    if (game) game->PratciseSuccess(reward, true, false);
+    return true;
+  }
   Steps::InputOff(game, false);
   if (game) {
-    if (success) game->PratciseSuccess(0.0f, false, false);
-    else game->PratciseFailed(0.0f, false, false);
+    if (success) game->PratciseSuccess(reward, checkpoint, false);
+    else game->PratciseFailed(reward, checkpoint, false);
   }
   Block();
   return true;

@@ -65,7 +65,10 @@ class SetPieceKick {
   // Bubble hidden, input on, guard clear.
   void Play();
   // The report in the kick frame's order: input off, report, then Block. False when blocked.
-  bool Report(bool success);
+  bool Report(bool success) { return Report(success, 0.0f, false); }
+  // The same with a reward and the checkpoint flag; a checkpoint success is reported alone and
+  // leaves the shot open.
+  bool Report(bool success, float reward, bool checkpoint);
   void Block();
   // The after-kick step by the options; true when this call made the switch.
   bool Next();

@@ -204,22 +204,6 @@ void BowlingCareer::UpdateCounter(const pw::Vector3& position) {
 
 void BowlingCareer::UpdateObject(pw::GameObject* obj) { SetMesh(obj, redPanakMesh); }
 
-void BowlingCareer::Success(bool checkpoint) {
-  if (kick.Blocked()) return;
-  PratciseGame* game = kick.Game();
-  if (checkpoint) {
-    if (game) game->PratciseSuccess(GetReward(), true, false);
-    return;
-  }
-  Steps::InputOff(game, false);
-  if (game) game->PratciseSuccess(GetReward(), false, false);
-  Block();
-}
+void BowlingCareer::Success(bool checkpoint) { kick.Report(true, GetReward(), checkpoint); }
 
-void BowlingCareer::Fail(bool checkpoint) {
-  if (kick.Blocked()) return;
-  PratciseGame* game = kick.Game();
-  Steps::InputOff(game, false);
-  if (game) game->PratciseFailed(GetReward(), checkpoint, false);
-  Block();
-}
+void BowlingCareer::Fail(bool checkpoint) { kick.Report(false, GetReward(), checkpoint); }

@@ -390,22 +390,12 @@ void BoxShootCareer::UpdateCounter(const Vector3& position) {
 
 void BoxShootCareer::Success(bool checkpoint) {
   if (kick.Blocked()) return;
-  PratciseGame* game = kick.Game();
   ++_objectives;
-  if (checkpoint) {
-    if (game) game->PratciseSuccess(GetReward(), true, false);
-    return;
-  }
-  Steps::InputOff(game, false);
-  if (game) game->PratciseSuccess(GetReward(), false, false);
-  Block();
+  kick.Report(true, GetReward(), checkpoint);
 }
 
 void BoxShootCareer::Fail(bool checkpoint) {
   if (kick.Blocked()) return;
-  PratciseGame* game = kick.Game();
   ++_objectives;
-  Steps::InputOff(game, false);
-  if (game) game->PratciseFailed(GetReward(), checkpoint, false);
-  Block();
+  kick.Report(false, GetReward(), checkpoint);
 }
