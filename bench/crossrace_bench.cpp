@@ -40,18 +40,35 @@ void BM_CrossRaceRunnerFrame(benchmark::State& state) {
     state.SkipWithError("the runner's race did not start");
     return;
   }
-  race->Play();  // as the first tap does
-  engine.input().FeedAxis("Horizontal", 1.0f);
-  engine.RunFrames(30);
+  auto& input = engine.input();
+  // A tap whenever the game waits for one, as the player gives it.
+  auto tapIfWaiting = [&] {
+    if (!game->WaitForTap()) return;
+    input.FeedTouchDown(0, {640.0f, 360.0f});
+    engine.Frame();
+    input.FeedTouchUp(0, {640.0f, 360.0f});
+  };
+  for (int i = 0; i < 600 && !(game->IsPlaying() && !race->Blocked()); ++i) {
+    tapIfWaiting();
+    engine.Frame();
+  }
+  input.FeedAxis("Horizontal", 1.0f);  // down the lane
+  int64_t playing = 0, frames = 0;
   for (auto _ : state) {
     engine.Frame();
-    // Each attempt lasts a few seconds; a new one starts at once so the frames stay in play.
-    if (race->Blocked()) {
-      state.PauseTiming();
-      race->Restart(false);
-      state.ResumeTiming();
+    ++frames;
+    if (game->IsPlaying() && !race->Blocked()) {
+      ++playing;
+      continue;
     }
+    // Each attempt lasts a few seconds; the next one starts at once so the frames stay in play.
+    state.PauseTiming();
+    if (game->PratciseIsOver()) race->Restart(false);
+    tapIfWaiting();
+    state.ResumeTiming();
   }
+  // The share of timed frames that were in play (near 1: the figure is the race's).
+  state.counters["in_play"] = frames ? double(playing) / double(frames) : 0.0;
 }
 BENCHMARK(BM_CrossRaceRunnerFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -29,6 +29,7 @@
 #include "game/practice/PratciseCheckpoint.h"
 #include "game/practice/PratciseGame.h"
 #include "game/practice/Target.h"
+#include "game/progress/DailyChallengeCycleItem.h"
 #include "game/progress/DailyChallengeProgress.h"
 #include "support/Bots.h"
 #include "support/Journeys.h"
@@ -139,7 +140,7 @@ struct CourseBot {
   pwtest::WaypointBot path;
   Velocities v;
 
-  void Plan(CrossRaceCareer* g, std::vector<Vector3> points) {
+  void Plan(std::vector<Vector3> points) {
     path = pwtest::WaypointBot(std::move(points), 1.2f);
   }
   float Lane(CrossRaceCareer* g) const { return g->startPosition->transform().position().z; }
@@ -165,18 +166,6 @@ struct CourseBot {
   }
 
   std::optional<Vector3> operator()(MiniGameRig& r) {
-    auto out = Pick(r);
-    if (std::getenv("K8B_DEBUG") && r.engine().time().frameCount % 20 == 0) {
-      auto* g = r.As<CrossRaceCareer>();
-      if (g && g->Player()) {
-        const Vector3 at = g->Player()->transform().position();
-        fprintf(stderr, "f%lld phase %d at (%.1f %.1f) -> %s (%.1f %.1f)\n", (long long)r.engine().time().frameCount, phase,
-                at.x, at.z, out ? "go" : "stand", out ? out->x : 0.f, out ? out->z : 0.f);
-      }
-    }
-    return out;
-  }
-  std::optional<Vector3> Pick(MiniGameRig& r) {
     auto* g = Running<CrossRaceCareer>(r);
     if (!g) {
       if (sprinting) r.Special(sprinting = false);
@@ -198,7 +187,7 @@ struct CourseBot {
       std::vector<Vector3> pts = StationPoints(Station<Obstacle>(g, ObstacleType::Cones), 3.0f, 3.0f);
       pts.push_back({-22.0f, 0.0f, lane});
       pts.push_back({coins->transform().position().x - 9.0f, 0.0f, lane});
-      Plan(g, pts);
+      Plan(pts);
       phase = 1;
     }
     if (phase == 1) {
@@ -225,7 +214,7 @@ struct CourseBot {
         for (Vector3 p : StationPoints(Station<Obstacle>(g, t), t == ObstacleType::Lava ? 2.25f : 0.0f,
                                        t == ObstacleType::Lava ? 2.25f : 0.0f))
           pts.push_back(p);
-      Plan(g, pts);
+      Plan(pts);
       phase = 4;
     }
     if (phase == 4) {
@@ -312,9 +301,9 @@ struct Row {
 
 const Row Rows[] = {
     {"daily:2", "cross_race.json", false, 1150},
-    {"zeri:20", "cross_race_runner.json", false, 0},
-    {"daily:5", "wreck_dummies.json", true, 0},
-    {"zeri:23", "wreck_dummies_zeri.json", true, 0},
+    {"zeri:20", "cross_race_runner.json", false, 240},
+    {"daily:5", "wreck_dummies.json", true, 660},
+    {"zeri:23", "wreck_dummies_zeri.json", true, 840},
 };
 
 struct Outcome {
@@ -323,13 +312,21 @@ struct Outcome {
   int successes = 0;
   std::string story;
   int storedBest = -1;  // daily rows: the cycle's best after the run
+  bool entryOpen = false;  // and whether the cycle had opened that challenge
+  std::map<std::string, int> traced;  // "minigame_event" lines by what they tell
+  int Traced(const std::string& what) const {
+    auto it = traced.find(what);
+    return it == traced.end() ? 0 : it->second;
+  }
 };
 
-int StoredBest(int challengeId) {
+void ReadStoredBest(int challengeId, Outcome& o) {
   DailyChallengeProgress p;
-  if (!p.LoadProgress(true)) return -1;
   std::shared_ptr<DailyChallengeCycleItem> item;
-  return p.GetProgressById(challengeId, item) && item ? item->MaxScore() : -1;
+  if (p.LoadProgress(true) && p.GetProgressById(challengeId, item) && item) {
+    o.storedBest = item->MaxScore();
+    o.entryOpen = item->Open();
+  }
 }
 
 int DailyId(const Row& row) {
@@ -341,13 +338,23 @@ std::optional<Outcome> PlayRow(const Row& row, Skill s, int wait, bool record) {
   MiniGameRig rig(MiniGameRig::Options{Seed, {}, Profile, false});
   if (!rig.Start(row.practice)) return std::nullopt;
   if (row.wreck) rig.Steer(WreckBot{s, wait});
-  else rig.Steer(CourseBot{s, wait});
+  else {
+    CourseBot bot;
+    bot.skill = s;
+    bot.wait = wait;
+    rig.Steer(std::move(bot));
+  }
   const bool ended = pwtest::PlayToEnd(rig, 30000);
   EXPECT_TRUE(ended) << Story(rig);
   if (!ended) return std::nullopt;
   if (record) pwtest::RecordJourney(rig, row.script);
-  Outcome o{rig.End()->won, rig.End()->rank, rig.Successes(), Story(rig)};
-  if (const int id = DailyId(row)) o.storedBest = StoredBest(id);
+  Outcome o;
+  o.won = rig.End()->won;
+  o.rank = rig.End()->rank;
+  o.successes = rig.Successes();
+  o.story = Story(rig);
+  for (const auto& e : rig.TraceOf("minigame_event")) ++o.traced[e.value("what", "")];
+  if (const int id = DailyId(row)) ReadStoredBest(id, o);
   return o;
 }
 
@@ -364,11 +371,20 @@ TEST_P(CrossRaceJourney, WonAtTheTopRankAndAtRankOneAndLostWithTheStoredBest) {
   const Row& row = Rows[GetParam()];
   SCOPED_TRACE(row.practice);
   pwtest::TestEngine probe;  // the tables, to read the ranks' scores
-  const int before = DailyId(row) ? RankScore(row, 1) : -1;  // the profile's middle-rank win (daily 1 and 2)
+  // The profile won daily 1 and 2 at their middle rank and left the rest of its cycle unplayed.
+  const int id = DailyId(row);
+  const int before = id == 1 || id == 2 ? RankScore(row, 1) : 0;
   const auto top = PlayRow(row, Skill::Top, 0, true);
   ASSERT_TRUE(top.has_value());
   EXPECT_TRUE(top->won) << top->story;
   EXPECT_EQ(top->rank, 3) << top->story;
+  if (row.wreck) {
+    EXPECT_EQ(top->Traced("dummy_down"), 8) << top->story;  // all of them, each once
+  } else {
+    EXPECT_EQ(top->Traced("item"), 3) << top->story;  // every coin of the course
+    EXPECT_EQ(top->Traced("penalty"), 0) << top->story;
+    EXPECT_EQ(top->Traced("minigoal_goal"), std::string(row.practice) == "daily:2" ? 1 : 0) << top->story;
+  }
   const auto lowest = PlayRow(row, Skill::Lowest, row.slowWait, false);
   ASSERT_TRUE(lowest.has_value());
   EXPECT_TRUE(lowest->won) << lowest->story;
@@ -376,10 +392,13 @@ TEST_P(CrossRaceJourney, WonAtTheTopRankAndAtRankOneAndLostWithTheStoredBest) {
   const auto lost = PlayRow(row, Skill::Lose, 0, false);
   ASSERT_TRUE(lost.has_value());
   EXPECT_FALSE(lost->won) << lost->story;
-  if (std::string(row.practice) == "daily:2") {
+  if (id && top->entryOpen) {
     EXPECT_EQ(top->storedBest, RankScore(row, 2));  // raised to the top rank's points
-    EXPECT_EQ(lowest->storedBest, before);        // rank 1 keeps the better stored run
-    EXPECT_EQ(lost->storedBest, before);
+    EXPECT_EQ(lowest->storedBest, std::max(before, RankScore(row, 0)));
+    EXPECT_EQ(lost->storedBest, before);  // a lost run stores nothing
+  } else if (id) {
+    // A challenge the cycle has not opened yet plays, but keeps no score.
+    for (const auto* o : {&*top, &*lowest, &*lost}) EXPECT_EQ(o->storedBest, 0);
   }
 }
 
@@ -388,6 +407,7 @@ TEST_P(CrossRaceJourney, TheCommittedScriptWinsThroughTheGame) {
   pwtest::TempDir dir;
   const pwtest::JourneyReplay r = pwtest::ReplayJourney(row.script, row.practice, Profile, dir.path(), Seed);
   EXPECT_EQ(r.won, std::optional<bool>(true)) << row.script << ": re-record with PW_RERECORD=1";
+  EXPECT_EQ(r.rank, 3) << row.script;
 }
 
 std::string CrossRaceRowName(const testing::TestParamInfo<int>& i) {
