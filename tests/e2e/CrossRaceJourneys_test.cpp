@@ -181,7 +181,8 @@ struct CourseBot {
     if (!sprinting) r.Special(sprinting = true);
     const Vector3 at = g->Player()->transform().position();
     const float lane = Lane(g);
-    if (skill == Skill::Lose) return Vector3(at.x + 2.0f, 0.0f, lane + 30.0f);  // off the lane: a fail zone
+    // Lost: against the runner, standing until he is home; else off the lane into a fail zone.
+    if (skill == Skill::Lose) return g->Runner() ? std::nullopt : std::optional<Vector3>(Vector3(at.x + 2.0f, 0.0f, lane + 30.0f));
     auto* coins = Station<ObstacleCoins>(g, ObstacleType::Coins);
     if (phase == 0) {  // the cone rows, then the dummies' corridor up to the coins
       std::vector<Vector3> pts = StationPoints(Station<Obstacle>(g, ObstacleType::Cones), 3.0f, 3.0f);
@@ -301,7 +302,7 @@ struct Row {
 
 const Row Rows[] = {
     {"daily:2", "cross_race.json", false, 1150},
-    {"zeri:20", "cross_race_runner.json", false, 240},
+    {"zeri:20", "cross_race_runner.json", false, 1020},
     {"daily:5", "wreck_dummies.json", true, 660},
     {"zeri:23", "wreck_dummies_zeri.json", true, 840},
 };
@@ -392,6 +393,10 @@ TEST_P(CrossRaceJourney, WonAtTheTopRankAndAtRankOneAndLostWithTheStoredBest) {
   const auto lost = PlayRow(row, Skill::Lose, 0, false);
   ASSERT_TRUE(lost.has_value());
   EXPECT_FALSE(lost->won) << lost->story;
+  if (std::string(row.practice) == "zeri:20") {
+    EXPECT_EQ(lost->Traced("runner_finished"), 1) << lost->story;  // he was home first
+    EXPECT_EQ(top->Traced("runner_finished"), 0) << top->story;
+  }
   if (id && top->entryOpen) {
     EXPECT_EQ(top->storedBest, RankScore(row, 2));  // raised to the top rank's points
     EXPECT_EQ(lowest->storedBest, std::max(before, RankScore(row, 0)));

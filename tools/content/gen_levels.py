@@ -127,7 +127,9 @@ ZERI_PATH = [7, 19, 20, 9, 23, 22, 18, 21]
 ZERI_SOURCES = [1, 3, None, 9, 5, 11, 7, 12]
 # Levels with a practice of their own instead of a daily source (texts "copa_N_title", "copa_N_long"):
 # level -> (practice, type, flags, objectives, attempts, thresholds).
-ZERI_OWN = {20: (47, "Time", ["Time"], 0, 0, (25, 23, 21))}
+# Level 20: the runner needs about 41 s for his lane, so rank 0's limit lies beyond him and the
+# race is lost when he finishes first; a sprinted clean run takes about 20 s.
+ZERI_OWN = {20: (47, "Time", ["Time"], 0, 0, (50, 34, 26))}
 zeri = [{"name": "team pick", "id": 1, "copaLevelType": "Interactive", "previousNode": 0, "title": "", "isLocalized": False}]
 prev = 1
 for lvl, src in zip(ZERI_PATH, ZERI_SOURCES):
