@@ -4,6 +4,7 @@
 #include "game/content/BaseChallengeDefinition.h"
 #include "game/content/LevelChallengeRank.h"
 #include "game/match/Effects.h"
+#include "game/match/Team.h"
 #include "game/minigames/career/CareerDrillSteps.h"
 #include "game/players/PlayerInputManager.h"
 #include "game/players/SoccerPlayer.h"
@@ -51,14 +52,31 @@ void WaitForFirstTap(DailyChallengePratcise& g, bool joystickToo, const std::vec
   ArrowsAtHalf(arrows);
 }
 
-PlayerInputManager* SceneControls(SoccerPlayer* p, const DrillControls& c, Team* user, Team* opponents) {
+PlayerInputManager* SceneControls(SoccerPlayer* p, const DrillControls& c, Team* user, Team* opponents,
+                                  PlayerInputManager* fallback) {
   PlayerInputManager* im = PlayerInputManager::instance();
+  if (!im) im = fallback;
   if (!im) return nullptr;
   im->LockJoystick(false);
   if (p) im->SetCurrentController(p->Controller(), true);
   im->SetupControls(c.pass, c.shoot, c.special, c.jumpLeft, c.jumpRight, c.move);
   im->SetTeams(user, opponents);
   return im;
+}
+
+int ScoreSpawns(const DailyChallengePratcise& g, int own) {
+  if (g._challengeType != LevelChallengeType::Score) return own;
+  const BaseChallengeDefinition* row = g._pratcise ? g._pratcise->ChallengeDef() : nullptr;
+  return row && row->NumObjectives() >= 1 ? row->NumObjectives() : own;
+}
+
+std::vector<pw::Ref<SoccerPlayer>> UserFootballer(PratciseGame* game, Team* teamA) {
+  std::vector<pw::Ref<SoccerPlayer>> players = CareerDrillSteps::MakeFootballers(game, teamA, 1, true);
+  if (teamA) {
+    teamA->players = players;
+    teamA->Setup(0, TeamSide::Home, FieldSide::Left);
+  }
+  return players;
 }
 
 void ShowBubbles(DailyChallengePratcise& g, const pw::Vector2* focus) {

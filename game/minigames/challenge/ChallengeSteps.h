@@ -47,9 +47,15 @@ void ArrowsFadeOut(const std::vector<pw::Ref<Effects>>& arrows);
 void ResetCounters(DailyChallengePratcise& g, int startScore = 0);
 // The first restart: (controls window), input off, instruction bubble shown, hint hidden, arrows.
 void WaitForFirstTap(DailyChallengePratcise& g, bool joystickToo, const std::vector<pw::Ref<Effects>>& arrows);
-// The scene's controls (PlayerInputManager::instance) for the user's footballer `p`: the stick
-// where it is, his controller, the permissions and both teams. Returns the controls.
-PlayerInputManager* SceneControls(SoccerPlayer* p, const DrillControls& c, Team* user, Team* opponents);
+// The scene's controls (PlayerInputManager::instance, else `fallback`) for the user's footballer
+// `p`: the stick where it is, his controller, the permissions and both teams. Returns the controls.
+PlayerInputManager* SceneControls(SoccerPlayer* p, const DrillControls& c, Team* user, Team* opponents,
+                                  PlayerInputManager* fallback = nullptr);
+// How many items a run spawns: in Score levels the row's objectives when it gives any, else the
+// game's own count.
+int ScoreSpawns(const DailyChallengePratcise& g, int own);
+// The one footballer the user runs with, made for team A, which is set up with him on the left.
+std::vector<pw::Ref<SoccerPlayer>> UserFootballer(PratciseGame* game, Team* teamA);
 // Set-up 11: the instruction bubble at the fixed point (0, -200) or at `focus`, the hint bubble.
 void ShowBubbles(DailyChallengePratcise& g, const pw::Vector2* focus);
 // Play: bubble hidden (and arrows faded) when shown, input on.

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/content/BaseChallengeDefinition.h"
 #include "game/core/Core.h"
 #include "game/match/Ball.h"
 #include "game/match/CameraFollowTarget.h"
@@ -35,15 +34,9 @@ Coin* CollectCoinsCareer::CoinOf(const pw::GameObject* coin) {
 void CollectCoinsCareer::Init(const PratciseDefinition*) {
   ChallengeSteps::ReadChallenge(*this);
   PratciseGame* game = _pratcise.Get();
-  if (_challengeType == LT::Score)
-    if (const BaseChallengeDefinition* row = game ? game->ChallengeDef() : nullptr; row && row->NumObjectives() >= 1)
-      MaxNumSpawns = row->NumObjectives();
+  MaxNumSpawns = ChallengeSteps::ScoreSpawns(*this, MaxNumSpawns);
   Steps::InitSparks(this, sparks);
-  _player = Steps::MakeFootballers(game, teamA.Get(), 1, true);
-  if (Team* a = teamA.Get()) {
-    a->players = _player;
-    a->Setup(0, TeamSide::Home, FieldSide::Left);
-  }
+  _player = ChallengeSteps::UserFootballer(game, teamA.Get());
   _enemyPlayer = Steps::MakeFootballers(game, teamB.Get(), 1, false);
   if (Team* o = teamB.Get()) {
     o->players = _enemyPlayer;
@@ -60,14 +53,8 @@ void CollectCoinsCareer::Init(const PratciseDefinition*) {
     cam->ForceUpdate();  // placed once for the whole area, then it follows nobody
     cam->Freeze();
   }
-  inputManager = PlayerInputManager::instance();
-  if (!inputManager && game) inputManager = game->gameControls.Get();
-  if (PlayerInputManager* im = inputManager.Get()) {
-    im->LockJoystick(false);
-    if (p) im->SetCurrentController(p->Controller(), true);
-    im->SetupControls(false, false, false, false, false, true);
-    im->SetTeams(teamA.Get(), teamB.Get());
-  }
+  inputManager = ChallengeSteps::SceneControls(p, DrillControls{}, teamA.Get(), teamB.Get(),
+                                               game ? game->gameControls.Get() : nullptr);
   Steps::SetControlled(game, p);
   ChallengeSteps::ShowBubbles(*this, nullptr);
   if (game) game->PratciseFluff(0);

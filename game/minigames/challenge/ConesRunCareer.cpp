@@ -9,7 +9,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/content/BaseChallengeDefinition.h"
 #include "game/core/Core.h"
 #include "game/match/Ball.h"
 #include "game/match/CameraFollowTarget.h"
@@ -58,15 +57,9 @@ float ConesRunCareer::GhostAlpha() const { return gateGhostLine ? gateGhostLine-
 void ConesRunCareer::Init(const PratciseDefinition*) {
   ChallengeSteps::ReadChallenge(*this);
   PratciseGame* game = _pratcise.Get();
-  if (_challengeType == LT::Score)
-    if (const BaseChallengeDefinition* row = game ? game->ChallengeDef() : nullptr; row && row->NumObjectives() >= 1)
-      MaxNumSpawns = row->NumObjectives();
+  MaxNumSpawns = ChallengeSteps::ScoreSpawns(*this, MaxNumSpawns);
   Steps::InitSparks(this, sparks);
-  _player = Steps::MakeFootballers(game, teamA.Get(), 1, true);
-  if (Team* a = teamA.Get()) {
-    a->players = _player;
-    a->Setup(0, TeamSide::Home, FieldSide::Left);
-  }
+  _player = ChallengeSteps::UserFootballer(game, teamA.Get());
   if (Team* o = teamB.Get()) o->Setup(1, TeamSide::Away, FieldSide::Right);
   b = game ? game->ball.Get() : nullptr;
   SoccerPlayer* p = Player();
@@ -76,14 +69,8 @@ void ConesRunCareer::Init(const PratciseDefinition*) {
   if (PlayerSelector* s = playerSelector.Get()) s->Show(false);
   _camera = cameraTarget ? Steps::SetupCamera(Core::CameraModeDefaultNoTiltNoFocus, cameraTarget.Get())
                          : Steps::SetupCamera(Core::CameraModeDefault, nullptr);
-  inputManager = PlayerInputManager::instance();
-  if (!inputManager && game) inputManager = game->gameControls.Get();
-  if (PlayerInputManager* im = inputManager.Get()) {
-    im->LockJoystick(false);
-    if (p) im->SetCurrentController(p->Controller(), true);
-    im->SetupControls(false, false, false, false, false, true);
-    im->SetTeams(teamA.Get(), teamB.Get());
-  }
+  inputManager = ChallengeSteps::SceneControls(p, DrillControls{}, teamA.Get(), teamB.Get(),
+                                               game ? game->gameControls.Get() : nullptr);
   Steps::SetControlled(game, p);
   // Standing on the start from the first frame, so the first gate is drawn clear of it.
   if (p && zoneCheckpoint) {

@@ -32,11 +32,7 @@ void WreckfestCareer::Init(const PratciseDefinition*) {
   ChallengeSteps::ReadChallenge(*this);
   PratciseGame* game = _pratcise.Get();
   InitParticles(CourseProps::Transforms(sparks), game ? game->celebrationParticlesTemplate : ParticleTemplate());
-  _player = Steps::MakeFootballers(game, teamA.Get(), 1, true);
-  if (Team* a = teamA.Get()) {
-    a->players = _player;
-    a->Setup(0, TeamSide::Home, FieldSide::Left);
-  }
+  _player = ChallengeSteps::UserFootballer(game, teamA.Get());
   if (Team* t = teamB.Get()) t->Setup(1, TeamSide::Away, FieldSide::Right);
   b = game ? game->ball.Get() : nullptr;
   if (b) b->gameObject()->SetActive(false);  // on foot
