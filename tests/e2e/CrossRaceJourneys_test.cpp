@@ -37,28 +37,14 @@
 #include "support/TestEngine.h"
 
 using pw::Vector3;
+using pwtest::Hazard;
 using pwtest::MiniGameRig;
+using pwtest::Running;
+using pwtest::Velocities;
 
 namespace {
 constexpr uint64_t Seed = 7;
 const char* const Profile = "daily-midcycle";
-
-std::string Story(const MiniGameRig& rig) {
-  std::string out;
-  for (const auto& j : rig.Trace()) {
-    const std::string e = j.value("event", "");
-    if (e == "minigame_zone" || e == "minigame_event" || e == "practice_report" || e == "practice_complete")
-      out += j.dump() + "\n";
-  }
-  return out;
-}
-
-template <class G>
-G* Running(MiniGameRig& r) {
-  auto* g = r.As<G>();
-  if (!g || g->Blocked() || !r.Game()->IsPlaying() || !g->Player()) return nullptr;
-  return g;
-}
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 float FlatDistance(const Vector3& a, const Vector3& b) { return pw::Vec3::Distance(Flat(a), Flat(b)); }
@@ -66,59 +52,12 @@ float FlatDistance(const Vector3& a, const Vector3& b) { return pw::Vec3::Distan
 // How a journey plays: at its best, slowly enough for rank 1 only, or into a fail zone.
 enum class Skill { Top, Lowest, Lose };
 
-// Something to keep clear of: a box on the ground (half sizes) moving at a velocity.
-struct Hazard {
-  Vector3 at, half, velocity;
-};
-
-// Picks, among headings and standing still, the one that gains most towards `goal` over the
-// next second without coming within `clearance` of a hazard's box on the way.
-std::optional<Vector3> Avoid(const Vector3& at, const Vector3& goal, const std::vector<Hazard>& hazards, float speed,
+// Straight at the goal when nothing is in the way, else round what is.
+std::optional<Vector3> Steer(const Vector3& at, const Vector3& goal, const std::vector<Hazard>& hazards, float speed,
                              float clearance) {
-  auto gap = [&](const Vector3& p, float t) {
-    float best = 1e9f;
-    for (const Hazard& h : hazards) {
-      const Vector3 c = h.at + h.velocity * t;
-      const float dx = std::max(std::fabs(p.x - c.x) - h.half.x, 0.0f), dz = std::max(std::fabs(p.z - c.z) - h.half.z, 0.0f);
-      best = std::min(best, std::sqrt(dx * dx + dz * dz));
-    }
-    return best;
-  };
   if (hazards.empty()) return goal;
-  const Vector3 toGoal = goal - at;
-  std::optional<Vector3> choice;
-  float bestScore = -1e9f;
-  for (int k = -1; k < 16; ++k) {
-    Vector3 dir(0.0f);
-    if (k >= 0) {
-      const float a = std::atan2(toGoal.z, toGoal.x) + k * (2.0f * pw::Mathf::PI / 16.0f);
-      dir = Vector3(std::cos(a), 0.0f, std::sin(a));
-    }
-    float worst = 1e9f, closest = 1e9f;
-    for (float t = 0.0f; t <= 1.2f; t += 0.1f) {
-      const Vector3 p = at + dir * (speed * t);
-      worst = std::min(worst, gap(p, t));
-      closest = std::min(closest, FlatDistance(p, goal));
-    }
-    float score = -closest;
-    if (worst < clearance) score -= 1000.0f + (clearance - worst) * 100.0f;
-    if (score > bestScore) {
-      bestScore = score;
-      choice = k >= 0 ? std::optional<Vector3>(at + dir * 4.0f) : std::optional<Vector3>();
-    }
-  }
-  return choice;
+  return pwtest::Avoid(at, goal, hazards, speed, clearance);
 }
-
-struct Velocities {
-  std::map<const void*, Vector3> last;
-  Vector3 Of(const void* key, const Vector3& now) {
-    auto it = last.find(key);
-    const Vector3 v = it == last.end() ? Vector3(0.0f) : (now - it->second) * 60.0f;
-    last[key] = now;
-    return v;
-  }
-};
 
 template <class T>
 T* Station(CrossRaceCareer* g, ObstacleType type) {
@@ -162,7 +101,7 @@ struct CourseBot {
         for (auto& z : o->BadCheckpoints())
           if (z && z->IntData() == -1)
             hazards.push_back({z->transform().position(), {0.8f, 0, 0.8f}, v.Of(z.Get(), z->transform().position())});
-    return Avoid(at, goal, hazards, 5.0f, 1.0f);
+    return ::Steer(at, goal, hazards, 5.0f, 1.0f);
   }
 
   std::optional<Vector3> operator()(MiniGameRig& r) {
@@ -289,7 +228,7 @@ struct WreckBot {
     if (!best) return std::nullopt;
     const Vector3 d = Flat(best->transform().position() - at);
     const Vector3 through = at + pw::Vec3::Normalized(d) * (pw::Vec3::Magnitude(d) + 1.5f);
-    return Avoid(at, through, hazards, 6.0f, 0.8f);
+    return ::Steer(at, through, hazards, 6.0f, 0.8f);
   }
 };
 
@@ -346,14 +285,14 @@ std::optional<Outcome> PlayRow(const Row& row, Skill s, int wait, bool record) {
     rig.Steer(std::move(bot));
   }
   const bool ended = pwtest::PlayToEnd(rig, 30000);
-  EXPECT_TRUE(ended) << Story(rig);
+  EXPECT_TRUE(ended) << pwtest::JourneyStory(rig);
   if (!ended) return std::nullopt;
   if (record) pwtest::RecordJourney(rig, row.script);
   Outcome o;
   o.won = rig.End()->won;
   o.rank = rig.End()->rank;
   o.successes = rig.Successes();
-  o.story = Story(rig);
+  o.story = pwtest::JourneyStory(rig);
   for (const auto& e : rig.TraceOf("minigame_event")) ++o.traced[e.value("what", "")];
   if (const int id = DailyId(row)) ReadStoredBest(id, o);
   return o;

@@ -32,16 +32,6 @@ constexpr const char* Practice = "career:24";
 constexpr const char* Script = "death_of_wall.json";
 constexpr uint64_t Seed = 7;
 
-std::string Story(const MiniGameRig& rig) {
-  std::string out;
-  for (const auto& j : rig.Trace()) {
-    const std::string e = j.value("event", "");
-    if (e == "minigame_zone" || e == "minigame_event" || e == "practice_report" || e == "practice_complete")
-      out += j.dump() + "\n";
-  }
-  return out;
-}
-
 DeathOfWall* Running(MiniGameRig& r) {
   auto* g = r.As<DeathOfWall>();
   if (!g || g->Blocked() || !r.Game()->IsPlaying() || !g->Player()) return nullptr;
@@ -139,12 +129,15 @@ TEST(DeathOfWallJourney, TheBotOutrunsTheWallThreeTimesAndItsScriptReplays) {
     ASSERT_TRUE(rig.Start(Practice));
     rig.Steer(MiniGameRig::Steering(WallBot{}));
     Sprint sprint;
-    ASSERT_TRUE(pwtest::PlayToEnd(rig, 30000, [&](MiniGameRig& r) { sprint(r); })) << Story(rig);
-    EXPECT_TRUE(rig.End()->won) << Story(rig);
-    EXPECT_EQ(rig.Successes(), 3) << Story(rig);
+    ASSERT_TRUE(pwtest::PlayToEnd(rig, 30000, [&](MiniGameRig& r) { sprint(r); })) << pwtest::JourneyStory(rig);
+    EXPECT_TRUE(rig.End()->won) << pwtest::JourneyStory(rig);
+    EXPECT_EQ(rig.Successes(), 3) << pwtest::JourneyStory(rig);
     // Each won run beat the wall to the goal zone: it was still short of the zone's near edge.
-    for (const auto& j : rig.TraceOf("minigame_event"))
-      if (j.value("what", "") == "report" && j.value("success", false)) EXPECT_LT(j.value("wallWorldX", 99.0f), 38.0f) << j.dump();
+    for (const auto& j : rig.TraceOf("minigame_event")) {
+      if (j.value("what", "") == "report" && j.value("success", false)) {
+        EXPECT_LT(j.value("wallWorldX", 99.0f), 38.0f) << j.dump();
+      }
+    }
     pwtest::RecordJourney(rig, Script);
   }
   pwtest::TempDir dir;
@@ -157,10 +150,10 @@ TEST(DeathOfWallJourney, WalkingWithoutTheSprintTheWallCatchesEveryRunAndTheLeve
   MiniGameRig rig(MiniGameRig::Options{Seed, {}, Profile, false});
   ASSERT_TRUE(rig.Start(Practice));
   rig.Steer(MiniGameRig::Steering(WallBot{}));
-  ASSERT_TRUE(pwtest::PlayToEnd(rig, 30000)) << Story(rig);
-  EXPECT_FALSE(rig.End()->won) << Story(rig);
-  EXPECT_EQ(rig.Successes(), 0) << Story(rig);
+  ASSERT_TRUE(pwtest::PlayToEnd(rig, 30000)) << pwtest::JourneyStory(rig);
+  EXPECT_FALSE(rig.End()->won) << pwtest::JourneyStory(rig);
+  EXPECT_EQ(rig.Successes(), 0) << pwtest::JourneyStory(rig);
   int byWall = 0;
   for (const auto& j : rig.TraceOf("minigame_zone")) byWall += j.value("effect", "") == "wall";
-  EXPECT_EQ(byWall, rig.Failures()) << Story(rig);
+  EXPECT_EQ(byWall, rig.Failures()) << pwtest::JourneyStory(rig);
 }

@@ -26,16 +26,6 @@ using pw::Vector3;
 using pwtest::MiniGameRig;
 
 namespace {
-std::string Story(const MiniGameRig& rig) {
-  std::string out;
-  for (const auto& j : rig.Trace()) {
-    const std::string e = j.value("event", "");
-    if (e == "minigame_zone" || e == "minigame_event" || e == "practice_report" || e == "practice_complete")
-      out += j.dump() + "\n";
-  }
-  return out;
-}
-
 bool HintUp(MiniGameRig& r) {
   PratciseGame* g = r.Game();
   return g && g->hintBubble && !g->hintBubble->IsHidden();
@@ -117,9 +107,9 @@ TEST(TrickJourney, ThreeTricksAndRunsWinTheFirstTrickGameAndTheScriptReplays) {
     MiniGameRig rig(MiniGameRig::Options{4, {}, "", false});
     ASSERT_TRUE(rig.Start("def:20"));
     rig.Steer(TrickBot{});
-    ASSERT_TRUE(pwtest::PlayToEnd(rig, 20000)) << Story(rig);
-    EXPECT_TRUE(rig.End()->won) << Story(rig);
-    EXPECT_EQ(rig.Successes(), 3) << Story(rig);
+    ASSERT_TRUE(pwtest::PlayToEnd(rig, 20000)) << pwtest::JourneyStory(rig);
+    EXPECT_TRUE(rig.End()->won) << pwtest::JourneyStory(rig);
+    EXPECT_EQ(rig.Successes(), 3) << pwtest::JourneyStory(rig);
     pwtest::RecordJourney(rig, "trick1_win.json");
   }
   pwtest::TempDir dir;
@@ -132,9 +122,9 @@ TEST(DuelJourney, TheDailyOneOnOneIsPlayedToARankAndTheScriptReplays) {
     MiniGameRig rig(MiniGameRig::Options{4, {}, "daily-midcycle", false});
     ASSERT_TRUE(rig.Start("daily:9"));
     rig.Steer(DuelBot{});
-    ASSERT_TRUE(pwtest::PlayToEnd(rig, 40000)) << Story(rig);
-    EXPECT_GE(rig.End()->rank, 1) << Story(rig);
-    EXPECT_EQ(rig.Successes() + rig.Failures(), 10) << Story(rig);
+    ASSERT_TRUE(pwtest::PlayToEnd(rig, 40000)) << pwtest::JourneyStory(rig);
+    EXPECT_GE(rig.End()->rank, 1) << pwtest::JourneyStory(rig);
+    EXPECT_EQ(rig.Successes() + rig.Failures(), 10) << pwtest::JourneyStory(rig);
     pwtest::RecordJourney(rig, "oneonone.json");
   }
   pwtest::TempDir dir;

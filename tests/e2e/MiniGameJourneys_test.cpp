@@ -38,16 +38,6 @@ using pwtest::ReplayJourney;
 
 namespace {
 // What the run did, for a failed expectation.
-std::string Story(const MiniGameRig& rig) {
-  std::string out;
-  for (const auto& j : rig.Trace()) {
-    const std::string e = j.value("event", "");
-    if (e == "minigame_zone" || e == "minigame_event" || e == "practice_report" || e == "practice_complete")
-      out += j.dump() + "\n";
-  }
-  return out;
-}
-
 // The movement bot: the next expected zone while play runs.
 std::optional<Vector3> ToNextZone(MiniGameRig& r) {
   auto* g = r.As<MovementPratcise>();
@@ -97,7 +87,7 @@ TEST(MovementJourney, EightWrongZonesLoseTheLevel) {
     }
     return bot.Next(g->Player()->transform().position());
   });
-  ASSERT_TRUE(pwtest::PlayToEnd(rig, 8000)) << Story(rig);
+  ASSERT_TRUE(pwtest::PlayToEnd(rig, 8000)) << pwtest::JourneyStory(rig);
   EXPECT_FALSE(rig.End()->won);
   EXPECT_EQ(rig.Failures(), 8);
   EXPECT_EQ(rig.Successes(), 0);
@@ -145,7 +135,7 @@ TEST(ObstacleRunJourney, ACleanBotRunOfTheDummyFieldRanks) {
   rig.Steer(DummyFieldBot{});
   ASSERT_TRUE(pwtest::PlayToEnd(rig, 8000));
   EXPECT_TRUE(rig.End()->won);
-  EXPECT_GE(rig.End()->rank, 2) << Story(rig);
+  EXPECT_GE(rig.End()->rank, 2) << pwtest::JourneyStory(rig);
   EXPECT_TRUE(rig.TraceOf("minigame_zone").size() >= 1u);
   RecordJourney(rig, "obstacle_field_run.json");
 }
@@ -232,7 +222,7 @@ TEST(ObstacleRunJourney, BotRunsPastTheDefendersRank) {
   rig.Start("daily:8");
   rig.Steer(DefendersBot{});
   ASSERT_TRUE(pwtest::PlayToEnd(rig, 20000));
-  EXPECT_TRUE(rig.End()->won) << rig.Successes() << " runs of 10\n" << Story(rig);
+  EXPECT_TRUE(rig.End()->won) << rig.Successes() << " runs of 10\n" << pwtest::JourneyStory(rig);
   EXPECT_GE(rig.End()->rank, 1);
   RecordJourney(rig, "obstacle_run_defenders.json");
 }
@@ -243,7 +233,7 @@ TEST(ObstacleRunJourney, ACleanBotRunOfTheLongCourseRanks) {
   rig.Steer(LongCourseBot{});
   ASSERT_TRUE(pwtest::PlayToEnd(rig, 8000));
   EXPECT_TRUE(rig.End()->won);
-  EXPECT_GE(rig.End()->rank, 2) << Story(rig);
+  EXPECT_GE(rig.End()->rank, 2) << pwtest::JourneyStory(rig);
   RecordJourney(rig, "obstacle_run_long.json");
 }
 

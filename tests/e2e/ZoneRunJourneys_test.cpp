@@ -23,26 +23,10 @@
 
 using pw::Vector3;
 using pwtest::MiniGameRig;
+using pwtest::Running;
 
 namespace {
 constexpr const char* Profile = "career-complete";
-
-std::string Story(const MiniGameRig& rig) {
-  std::string out;
-  for (const auto& j : rig.Trace()) {
-    const std::string e = j.value("event", "");
-    if (e == "minigame_zone" || e == "minigame_event" || e == "practice_report" || e == "practice_complete")
-      out += j.dump() + "\n";
-  }
-  return out;
-}
-
-template <class T>
-T* Running(MiniGameRig& r) {
-  auto* g = r.As<T>();
-  if (!g || g->Blocked() || !r.Game()->IsPlaying() || !g->Player()) return nullptr;
-  return g;
-}
 
 // Hidden zones: always the zone to reach next.
 std::optional<Vector3> ToExpectedZone(MiniGameRig& r) {
@@ -118,8 +102,8 @@ TEST(ZoneRunJourney, EachCareerGameIsWonByItsBotAndItsScriptReplays) {
       MiniGameRig rig(MiniGameRig::Options{3, {}, Profile, false});
       ASSERT_TRUE(rig.Start(j.practice));
       rig.Steer(j.bot());
-      ASSERT_TRUE(pwtest::PlayToEnd(rig, 20000)) << Story(rig);
-      EXPECT_TRUE(rig.End()->won) << Story(rig);
+      ASSERT_TRUE(pwtest::PlayToEnd(rig, 20000)) << pwtest::JourneyStory(rig);
+      EXPECT_TRUE(rig.End()->won) << pwtest::JourneyStory(rig);
       EXPECT_EQ(rig.Successes(), 3);
       pwtest::RecordJourney(rig, j.script);
     }

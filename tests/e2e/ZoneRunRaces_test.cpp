@@ -29,7 +29,11 @@
 #include "support/TestEngine.h"
 
 using pw::Vector3;
+using pwtest::Avoid;
+using pwtest::Hazard;
 using pwtest::MiniGameRig;
+using pwtest::Running;
+using pwtest::Velocities;
 
 namespace {
 constexpr const char* Profile = "career-complete";
@@ -42,67 +46,6 @@ std::string Story(const MiniGameRig& rig) {
   }
   return out;
 }
-
-template <class G>
-G* Running(MiniGameRig& r) {
-  auto* g = r.As<G>();
-  if (!g || g->Blocked() || !r.Game()->IsPlaying() || !g->Player()) return nullptr;
-  return g;
-}
-
-// Something to keep clear of: a box on the ground (half sizes) moving at a velocity.
-struct Hazard {
-  Vector3 at, half, velocity;
-};
-
-// Picks, among headings and standing still, the one that gains most towards `goal` over the
-// next second without coming within `clearance` of a hazard's box on the way.
-std::optional<Vector3> Avoid(const Vector3& at, const Vector3& goal, const std::vector<Hazard>& hazards, float speed,
-                             float clearance) {
-  auto gap = [&](const Vector3& p, float t) {
-    float best = 1e9f;
-    for (const Hazard& h : hazards) {
-      const Vector3 c = h.at + h.velocity * t;
-      const float dx = std::max(std::fabs(p.x - c.x) - h.half.x, 0.0f), dz = std::max(std::fabs(p.z - c.z) - h.half.z, 0.0f);
-      best = std::min(best, std::sqrt(dx * dx + dz * dz));
-    }
-    return best;
-  };
-  const Vector3 toGoal = goal - at;
-  std::optional<Vector3> choice;
-  float bestScore = -1e9f;
-  for (int k = -1; k < 16; ++k) {
-    Vector3 dir(0.0f);
-    if (k >= 0) {
-      const float a = std::atan2(toGoal.z, toGoal.x) + k * (2.0f * pw::Mathf::PI / 16.0f);
-      dir = Vector3(std::cos(a), 0.0f, std::sin(a));
-    }
-    float worst = 1e9f, closest = 1e9f;
-    for (float t = 0.0f; t <= 1.2f; t += 0.1f) {
-      const Vector3 p = at + dir * (speed * t);
-      worst = std::min(worst, gap(p, t));
-      closest = std::min(closest, pw::Vec3::Distance(Vector3(p.x, 0, p.z), Vector3(goal.x, 0, goal.z)));
-    }
-    float score = -closest;
-    if (worst < clearance) score -= 1000.0f + (clearance - worst) * 100.0f;
-    if (score > bestScore) {
-      bestScore = score;
-      choice = k >= 0 ? std::optional<Vector3>(at + dir * 4.0f) : std::optional<Vector3>();
-    }
-  }
-  return choice;
-}
-
-// Tracks positions between frames so moving things get a velocity.
-struct Velocities {
-  std::map<const void*, Vector3> last;
-  Vector3 Of(const void* key, const Vector3& now) {
-    auto it = last.find(key);
-    const Vector3 v = it == last.end() ? Vector3(0.0f) : (now - it->second) * 60.0f;
-    last[key] = now;
-    return v;
-  }
-};
 
 // Floor is lava: along the path, through each tile's middle so no corner is cut.
 struct FollowPath {
