@@ -23,6 +23,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& o, std::st
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+  p->fixedStep_ = o.fixedStep;
   p->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
   if (!p->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -105,6 +106,7 @@ double SdlPlatform::WaitForNextFrame() {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
   double period = 1.0 / fps;
+  if (fixedStep_) return period;
   uint64_t now = SDL_GetPerformanceCounter();
   if (lastCounter_ == 0) {
     lastCounter_ = now;

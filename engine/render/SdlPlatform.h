@@ -16,6 +16,9 @@ struct WindowOptions {
   int width = 1280, height = 720;
   bool fullscreen = false;
   bool hidden = false;
+  // Every frame advances one frame period with no pacing, whatever wall time passed: a scripted
+  // window run then plays frame for frame as the headless one (tests, pictures).
+  bool fixedStep = false;
 };
 
 class SdlPlatform : public Platform {
@@ -42,6 +45,7 @@ class SdlPlatform : public Platform {
   void* gl_ = nullptr;
   SdlInput input_;
   uint64_t lastCounter_ = 0;
+  bool fixedStep_ = false;
   Vector2 windowToPixels_{1, 1};
 };
 

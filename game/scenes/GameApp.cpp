@@ -46,7 +46,9 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
   // Windowed runs draw through OpenGL in an SDL window; headless ones keep the null renderer.
   std::unique_ptr<pw::RenderBackend> backend;
   if (!options.headless) {
-    auto platform = pw::SdlPlatform::Create(pw::WindowOptions{}, error);
+    pw::WindowOptions window;
+    window.fixedStep = options.fixedStep;
+    auto platform = pw::SdlPlatform::Create(window, error);
     if (!platform) {
       error += " (use --headless to run without a window)";
       return false;

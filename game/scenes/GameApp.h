@@ -8,6 +8,7 @@
 
 struct GameOptions {
   bool headless = false;
+  bool fixedStep = false;  // a window whose frames each advance 1/60 s, unpaced (as headless)
   int64_t frames = -1;
   std::string script;
   std::string dataDir;

@@ -80,6 +80,8 @@ namespace {
 void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
   using namespace GameCommandLine;
   app.add_flag("--headless", opt.headless, "Run with no window, null renderer and null audio at a fixed 1/60 s frame");
+  app.add_flag("--fixed-step", opt.fixedStep,
+               "In a window, advance each frame by 1/60 s without pacing, so a script plays as it does headless");
   AddInt(app, "--frames", opt.frames, 0, INT64_MAX, "Stop after N frames");
   AddText(app, "--script", opt.script, "Replay timed input from a JSON file", true);
   AddText(app, "--data-dir", opt.dataDir, "Folder for saves, preferences and analytics");

@@ -8,46 +8,18 @@
 #include <fstream>
 #include <string>
 
-#include <stb_image.h>
-
 #include "game/scenes/GameApp.h"
+#include "support/Pictures.h"
 #include "support/TestEngine.h"
 
-namespace {
-struct RedCount {
-  int all = 0, leftTop = 0;  // leftTop: the quarter of the frame the wall comes in through
-};
-
-// Pixels of the saved frame that read as the game's red (the slab over the grass, the zones' rims).
-RedCount RedPixels(const std::string& png) {
-  RedCount out{-1, -1};
-  int w = 0, h = 0, n = 0;
-  unsigned char* px = stbi_load(png.c_str(), &w, &h, &n, 3);
-  if (!px) return out;
-  out = {};
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const unsigned char* p = px + (y * w + x) * 3;
-      if (p[0] > 150 && p[1] < 110 && p[2] < 90) {
-        ++out.all;
-        if (x < w / 4 && y < h / 2) ++out.leftTop;
-      }
-    }
-  stbi_image_free(px);
-  return out;
-}
-}  // namespace
-
-// Off in the suite: a window's frames run on real time, so on a busy machine frame 40 can come
-// before the practice shows; run it alone with `xvfb-run build/test_e2e
-// --gtest_also_run_disabled_tests --gtest_filter='DeathOfWallScreen*'`.
-TEST(DeathOfWallScreen, DISABLED_TheWallAndTheOpponentsZonesShowAsPlayStarts) {
+TEST(DeathOfWallScreen, TheWallAndTheOpponentsZonesShowAsPlayStarts) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
   pwtest::TempDir dir;
   const auto script = dir.path() / "tap.json";
   std::ofstream(script) << R"([{"frame": 20, "tap": [640, 360]}])";
   GameOptions opt;
   opt.headless = false;
+  opt.fixedStep = true;  // frame 40 is the headless run's frame 40, however busy the machine
   opt.seed = 3;
   opt.frames = 40;
   opt.script = script.string();
@@ -58,7 +30,7 @@ TEST(DeathOfWallScreen, DISABLED_TheWallAndTheOpponentsZonesShowAsPlayStarts) {
   opt.screenshot = (std::filesystem::current_path() / "death_of_wall.png").string();
   ASSERT_EQ(RunGame(opt), 0);
   ASSERT_GT(std::filesystem::file_size(opt.screenshot), 10000u);
-  const RedCount red = RedPixels(opt.screenshot);
-  EXPECT_GT(red.all, 5000);
-  EXPECT_GT(red.leftTop, 3000);  // the slab, not only the rims of the zones
+  EXPECT_GT(pwtest::CountPixels(opt.screenshot, pwtest::IsRed), 5000);
+  // The slab, not only the rims of the zones: the quarter of the frame the wall comes in through.
+  EXPECT_GT(pwtest::CountPixels(opt.screenshot, pwtest::IsRed, pwtest::FrameArea{0.0f, 0.0f, 0.25f, 0.5f}), 3000);
 }

@@ -245,10 +245,8 @@ std::array<int, 4> ConfettiInTheSky(const std::string& png) {
 }  // namespace
 
 // The last round won with the club on top: the cup is lifted under a shower of paper, held
-// on screen until a tap. Off in the suite: a whole windowed match drawn in software misses its
-// waits when every other test runs beside it; run it alone with
-// `xvfb-run build/test_e2e --gtest_also_run_disabled_tests --gtest_filter='*ShowerOfConfetti'`.
-TEST(MatchModesRun, DISABLED_TheSeasonTrophyIsLiftedUnderAShowerOfConfetti) {
+// on screen until a tap. The window steps fixed frames, so its waits hold on a busy machine.
+TEST(MatchModesRun, TheSeasonTrophyIsLiftedUnderAShowerOfConfetti) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
   pwtest::TempDir dir;
   const auto script = dir.path() / "celebrate.json";
@@ -276,6 +274,7 @@ TEST(MatchModesRun, DISABLED_TheSeasonTrophyIsLiftedUnderAShowerOfConfetti) {
     clubAtHome = last->HomeTeamId() == 101;
   }
   opt.headless = false;
+  opt.fixedStep = true;
   opt.seed = 3;
   opt.quickMatch = true;
   opt.gameType = "season";

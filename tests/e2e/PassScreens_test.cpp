@@ -9,26 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include <stb_image.h>
-
 #include "game/scenes/GameApp.h"
+#include "support/Pictures.h"
 #include "support/TestEngine.h"
 
-namespace {
-// Pixels of the saved frame close to a bright yellow (dummies 1/0.82/0.1, aim line 1/0.9/0.2).
-int YellowPixels(const std::string& png) {
-  int w = 0, h = 0, n = 0;
-  unsigned char* px = stbi_load(png.c_str(), &w, &h, &n, 3);
-  if (!px) return -1;
-  int count = 0;
-  for (int i = 0; i < w * h; ++i) {
-    const int r = px[i * 3], g = px[i * 3 + 1], b = px[i * 3 + 2];
-    if (r > 200 && g > 150 && g < 240 && b < 90) ++count;
-  }
-  stbi_image_free(px);
-  return count;
-}
-}  // namespace
 
 TEST(PassScreens, DummyWallsAndGatePassingMidAttempt) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
@@ -39,6 +23,7 @@ TEST(PassScreens, DummyWallsAndGatePassingMidAttempt) {
     std::ofstream(script) << R"([{"frame": 20, "tap": [640, 360]}])";
     GameOptions opt;
     opt.headless = false;
+    opt.fixedStep = true;
     opt.seed = 3;
     opt.frames = 40;
     opt.script = script.string();
@@ -48,6 +33,6 @@ TEST(PassScreens, DummyWallsAndGatePassingMidAttempt) {
     opt.screenshot = (std::filesystem::current_path() / (std::string("pass_") + name + ".png")).string();
     ASSERT_EQ(RunGame(opt), 0);
     ASSERT_GT(std::filesystem::file_size(opt.screenshot), 10000u);
-    EXPECT_GT(YellowPixels(opt.screenshot), 150);
+    EXPECT_GT(pwtest::CountPixels(opt.screenshot, pwtest::IsYellow), 150);  // dummies 1/0.82/0.1, aim line 1/0.9/0.2
   }
 }
