@@ -48,7 +48,8 @@ std::string PictureName(const testing::TestParamInfo<int>& i) { return Pictures[
 class ChallengePicture : public testing::TestWithParam<int> {};
 
 TEST_P(ChallengePicture, ShowsTheCourseInPlayWithTheControls) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+  pwtest::PrivateDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "needs Xvfb or a display";
   const Picture& p = Pictures[GetParam()];
   pwtest::TempDir dir;
   GameOptions opt;

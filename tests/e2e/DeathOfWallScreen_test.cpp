@@ -13,7 +13,8 @@
 #include "support/TestEngine.h"
 
 TEST(DeathOfWallScreen, TheWallAndTheOpponentsZonesShowAsPlayStarts) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+  pwtest::PrivateDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "needs Xvfb or a display";
   pwtest::TempDir dir;
   const auto script = dir.path() / "tap.json";
   std::ofstream(script) << R"([{"frame": 20, "tap": [640, 360]}])";

@@ -26,6 +26,7 @@
 #include "game/progress/VuDProgressNode.h"
 #include "game/progress/VuDProgress.h"
 #include "game/scenes/GameApp.h"
+#include "support/Pictures.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -215,7 +216,9 @@ TEST(MatchModesRun, ASeasonGameAddsTheMatchToTheClubsElevenAndOnlyTheirGoalsAndA
     played += extra;
     EXPECT_EQ(now.Goals() - was.Goals(), goals[id]);
     EXPECT_EQ(now.Assists() - was.Assists(), assists[id]);
-    if (goals[id] || assists[id]) EXPECT_EQ(extra, 1) << "a scorer or assister was on the pitch";
+    if (goals[id] || assists[id]) {
+      EXPECT_EQ(extra, 1) << "a scorer or assister was on the pitch";
+    }
   }
   EXPECT_EQ(played, 11) << "the keeper and ten of the 4-4-2 played";
 }
@@ -247,7 +250,8 @@ std::array<int, 4> ConfettiInTheSky(const std::string& png) {
 // The last round won with the club on top: the cup is lifted under a shower of paper, held
 // on screen until a tap. The window steps fixed frames, so its waits hold on a busy machine.
 TEST(MatchModesRun, TheSeasonTrophyIsLiftedUnderAShowerOfConfetti) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+  pwtest::PrivateDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "needs Xvfb or a display";
   pwtest::TempDir dir;
   const auto script = dir.path() / "celebrate.json";
   // Taps end the line-up; the kick-off tap at minute 90 ends the match at once; nothing taps

@@ -11,6 +11,7 @@
 
 #include "game/scenes/GameApp.h"
 #include "game/scenes/GameCommandLine.h"
+#include "support/Pictures.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -100,7 +101,8 @@ TEST(MenuTour, OnAFreshFolderTheQuickMatchTileIsLockedAndATapOnlyShakesIt) {
 // The same tour in a window (under Xvfb in the suite), stopped at the settings in German, at the
 // German home and at the quit question, each last frame saved beside the tests.
 TEST(MenuTour, ScreenshotsOfTheGermanSettingsHomeAndQuitQuestion) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+  pwtest::PrivateDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "needs Xvfb or a display";
   for (auto [frames, name] : {std::pair{330, "settings_de"}, std::pair{370, "home_de"}, std::pair{400, "quit_de"}}) {
     pwtest::TempDir dir;
     GameOptions opt = Options(dir, PW_SOURCE_DIR "/tests/e2e/menu_tour.json");

@@ -15,7 +15,8 @@
 
 
 TEST(PassScreens, DummyWallsAndGatePassingMidAttempt) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+  pwtest::PrivateDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "needs Xvfb or a display";
   for (auto [practice, name] : {std::pair{"def:55", "dummy_walls"}, std::pair{"daily:16", "gate_passing"}}) {
     SCOPED_TRACE(name);
     pwtest::TempDir dir;

@@ -1,10 +1,30 @@
 #pragma once
-// Reading saved frames in the window tests: how many pixels of a colour class a PNG holds,
-// in the whole frame or in one part of it.
+// The window tests' tools: an X display of their own, and reading the saved frames (how many
+// pixels of a colour class a PNG holds, in the whole frame or in one part of it).
 #include <functional>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 
 namespace pwtest {
+
+// A virtual X server for one test, DISPLAY pointing at it while the object lives. The game
+// pauses when its window loses the input focus, as a phone app does, so windows of tests running
+// side by side on one display would pause each other. Falls back to the DISPLAY already set when
+// Xvfb cannot be started; `ok()` is false when there is no display at all.
+class PrivateDisplay {
+ public:
+  PrivateDisplay();
+  ~PrivateDisplay();
+  PrivateDisplay(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+  bool ok() const { return _ok; }
+
+ private:
+  pid_t _server = -1;
+  std::optional<std::string> _previous;
+  bool _ok = false;
+};
 
 struct Rgb {
   int r, g, b;
