@@ -101,8 +101,8 @@ class MatchAchievementPopup : public pw::Component, public IMatchAchievementPopu
 
 // The cup a carrier lifts: the trophy room's procedural cup at hand size, raised from his chest
 // locator up between his lifted hands (its place under the locator is kept when it is handed over).
-constexpr float HeldTrophyScale = 0.24f;
-const pw::Vector3 HeldTrophyRaise{0.0f, 0.95f, -0.3f};
+constexpr float HeldTrophyScale = 0.44f;
+const pw::Vector3 HeldTrophyRaise{0.0f, 1.15f, -0.3f};
 pw::Transform* HeldTrophy(const TrophyDefinition& row) {
   std::shared_ptr<pw::Mesh> mesh = OverlayArt::TrophyMesh(row.Mesh());
   if (!mesh) return nullptr;
