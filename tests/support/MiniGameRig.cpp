@@ -25,6 +25,18 @@
 
 namespace pwtest {
 
+RigLevel ChallengeLevel(std::string data, LevelChallengeType type, int objectives, std::vector<int> ranks, int attempts) {
+  using LF = LevelChallengeTypeFlag;
+  RigLevel l;
+  l.data = std::move(data);
+  l.challenge = type;
+  l.flags = type == LevelChallengeType::Time ? LF::Time : type == LevelChallengeType::Score ? LF::Score : LF::Attempts;
+  l.objectives = objectives;
+  l.attempts = attempts;
+  l.ranks = std::move(ranks);
+  return l;
+}
+
 struct RigTemp {
   TempDir dir;
 };
@@ -213,6 +225,15 @@ pw::Collider* BodyCollider(pw::GameObject* body) {
 
 void MiniGameRig::Enter(PratciseCheckpoint* zone, pw::GameObject* body) {
   if (pw::Collider* c = BodyCollider(body); zone && c) zone->OnChildTriggerEnter(*c);
+}
+
+void MiniGameRig::RollBallOff(const pw::Vector3& offset) {
+  ::Ball* b = ::Ball::Instance();
+  if (!b) return;
+  b->GiveTo(nullptr);
+  b->SetParent(nullptr);
+  const pw::Vector3 at = b->transform().position();
+  b->PassTo({at.x + offset.x, 0.0f, at.z + offset.z}, 1.0f);
 }
 
 void MiniGameRig::Exit(PratciseCheckpoint* zone, pw::GameObject* body) {

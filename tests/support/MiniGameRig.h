@@ -46,6 +46,9 @@ struct RigLevel {
   int rowId = 900;
 };
 
+// A challenge row of one type for the game `data`, flagged with that type alone.
+RigLevel ChallengeLevel(std::string data, LevelChallengeType type, int objectives, std::vector<int> ranks, int attempts);
+
 struct RigReport {
   bool success = false;
   float value = 0.0f;
@@ -108,6 +111,9 @@ class MiniGameRig {
   static void Exit(PratciseCheckpoint* zone, pw::GameObject* body);
   void BallFlags(bool goal, bool behindGoal, bool aut);
   void GiveBall(BallOwner* owner);  // none: the ball is free
+  // The ball taken from its holder and rolled off by `offset` on the ground (a kick that hits
+  // nothing by itself).
+  static void RollBallOff(const pw::Vector3& offset);
 
   // The bot: each frame the point footballer 0 should run to (none: stick released), and
   // whether to press Special this frame.

@@ -29,11 +29,7 @@ struct BowlingLevel {
   // The kick, rolled wide of the rack so it knocks nothing by itself; `down` pins knocked.
   void Shot(int down) {
     g->Next();
-    Ball* b = Ball::Instance();
-    b->GiveTo(nullptr);
-    b->SetParent(nullptr);
-    const pw::Vector3 at = b->transform().position();
-    b->PassTo({at.x - 10.0f, 0.0f, at.z + 25.0f}, 1.0f);
+    MiniGameRig::RollBallOff({-10.0f, 0.0f, 25.0f});
     for (const auto& t : g->Targets())
       if (down > 0 && t && !t->IsMarked() && t->gameObject()->activeInHierarchy()) {
         t->ForceUpdateCounter();

@@ -45,11 +45,7 @@ struct BoxLevel {
   // The kick, rolled off towards the touch line, clear of the stack.
   void Shot() {
     g->Next();
-    Ball* b = Ball::Instance();
-    b->GiveTo(nullptr);
-    b->SetParent(nullptr);
-    const Vector3 at = b->transform().position();
-    b->PassTo({at.x - 6.0f, 0.0f, at.z + 28.0f}, 1.0f);
+    MiniGameRig::RollBallOff({-6.0f, 0.0f, 28.0f});
     rig.Frame();
   }
   static PratciseCheckpoint* Zone(const Target* box) {

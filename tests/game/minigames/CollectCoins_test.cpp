@@ -15,21 +15,13 @@
 #include "support/MiniGameRig.h"
 
 using LT = LevelChallengeType;
-using LF = LevelChallengeTypeFlag;
 using pw::Vector3;
 using pwtest::MiniGameRig;
 using pwtest::RigLevel;
 
 namespace {
 RigLevel Level(LT type, int objectives = 0, std::vector<int> ranks = {60, 45, 30}, int attempts = 0) {
-  RigLevel l;
-  l.data = CollectCoinsCareer::Name;
-  l.challenge = type;
-  l.flags = type == LT::Time ? LF::Time : type == LT::Score ? LF::Score : LF::Attempts;
-  l.objectives = objectives;
-  l.attempts = attempts;
-  l.ranks = std::move(ranks);
-  return l;
+  return pwtest::ChallengeLevel(CollectCoinsCareer::Name, type, objectives, std::move(ranks), attempts);
 }
 
 struct Hunt {

@@ -47,11 +47,7 @@ struct ShotLevel {
   // The kick: the ball rolled off towards the touch line, clear of every target.
   void Shot() {
     g->Next();
-    Ball* b = Ball::Instance();
-    b->GiveTo(nullptr);
-    b->SetParent(nullptr);
-    const Vector3 at = b->transform().position();
-    b->PassTo({at.x - 8.0f, 0.0f, at.z + 28.0f}, 1.0f);
+    MiniGameRig::RollBallOff({-8.0f, 0.0f, 28.0f});
     rig.Frames(2);
   }
   pw::GameObject* BallBody() const { return Ball::Instance()->gameObject(); }
