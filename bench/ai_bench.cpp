@@ -42,26 +42,47 @@ pw::EngineConfig Config() {
   return cfg;
 }
 
-void BM_TeamAIFrame(benchmark::State& state) {
-  Sandbox s(Config());
+// Times `turn` once per frame of the sandbox; the 99th percentile and the median as counters.
+template <class Turn>
+void TimeTurns(benchmark::State& state, Sandbox& s, Turn turn) {
   std::vector<double> us;
   us.reserve(1 << 16);
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    for (TeamAI* t : s.teams) {
-      t->DoRecalculateWeightsSingle();
-      if (!t->SkipPlayer()) t->DoUsingWeights();
-    }
+    for (TeamAI* t : s.teams) turn(t);
     us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     state.PauseTiming();
     s.te.RunFrames(1);
     state.ResumeTiming();
   }
   std::sort(us.begin(), us.end());
-  if (!us.empty()) state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+  if (!us.empty()) {
+    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    state.counters["median_us"] = us[us.size() / 2];
+  }
   state.counters["teams"] = static_cast<double>(s.teams.size());
 }
+
+void BM_TeamAIFrame(benchmark::State& state) {
+  Sandbox s(Config());
+  TimeTurns(state, s, [](TeamAI* t) {
+    t->DoRecalculateWeightsSingle();
+    if (!t->SkipPlayer()) t->DoUsingWeights();
+  });
+}
 BENCHMARK(BM_TeamAIFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame as the turns run it, with the frame-time overlay's timing off (0) and on (1):
+// on must stay within 10 % of off.
+void BM_TeamAIFrameTiming(benchmark::State& state) {
+  Sandbox s(Config());
+  for (TeamAI* t : s.teams) t->EnableFpsDebug(state.range(0) != 0);
+  TimeTurns(state, s, [](TeamAI* t) {
+    t->RecalculateWeightsTimed();
+    if (!t->SkipPlayer()) t->DoUsingWeights();
+  });
+}
+BENCHMARK(BM_TeamAIFrameTiming)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One brain's turn on the 43 x 25 grid.
 void BM_DoWeights(benchmark::State& state) {

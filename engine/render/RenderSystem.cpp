@@ -162,7 +162,17 @@ void RenderSystem::Render() {
   } else {
     backend_->DrawSprites(all, nullptr, Screen::width(), Screen::height());
   }
+  for (auto& [id, draw] : overlays_) draw();
   backend_->EndFrame();
+}
+
+int RenderSystem::AddOverlay(std::function<void()> draw) {
+  overlays_.emplace_back(nextOverlay_, std::move(draw));
+  return nextOverlay_++;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+  std::erase_if(overlays_, [id](const auto& o) { return o.first == id; });
 }
 
 bool RenderSystem::Capture(int& w, int& h, std::vector<uint8_t>& rgba) {

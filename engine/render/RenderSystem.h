@@ -1,7 +1,9 @@
 #pragma once
 // Draws every enabled camera's view, then the sprite batch, through a backend.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ class RenderSystem : public EngineSystem {
   void BuildView(Camera& camera, CameraView& view, std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent);
   static LightData GatherLights();
   int lastDrawItems() const { return lastItems_; }
+  // Drawn over each finished frame, screenshots included (developer overlays). Returns its id.
+  int AddOverlay(std::function<void()> draw);
+  void RemoveOverlay(int id);
 
  private:
   std::unique_ptr<RenderBackend> backend_;
@@ -39,6 +44,8 @@ class RenderSystem : public EngineSystem {
   std::vector<RenderTexture*> drawnTargets_;
   std::vector<SpriteQuad> targetQuads_;
   int lastItems_ = 0;
+  std::vector<std::pair<int, std::function<void()>>> overlays_;
+  int nextOverlay_ = 1;
 };
 
 }  // namespace pw

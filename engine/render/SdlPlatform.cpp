@@ -76,6 +76,7 @@ bool SdlPlatform::PumpEvents(InputState& input) {
   bool keepRunning = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    for (auto& [id, hook] : eventHooks_) hook(e);
     switch (e.type) {
       case SDL_QUIT:
         keepRunning = false;
@@ -124,6 +125,15 @@ double SdlPlatform::WaitForNextFrame() {
   }
   lastCounter_ = now;
   return elapsed;
+}
+
+int SdlPlatform::AddEventHook(std::function<void(const SDL_Event&)> hook) {
+  eventHooks_.emplace_back(nextHook_, std::move(hook));
+  return nextHook_++;
+}
+
+void SdlPlatform::RemoveEventHook(int id) {
+  std::erase_if(eventHooks_, [id](const auto& h) { return h.first == id; });
 }
 
 void SdlPlatform::Present() { SDL_GL_SwapWindow(window_); }

@@ -1,13 +1,17 @@
 #pragma once
 // The windowed platform: an SDL window with an OpenGL 3.3 core context, the event pump feeding
 // the input state, and frame pacing to Time::targetFrameRate() with vsync off.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/input/SdlInput.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace pw {
 
@@ -35,6 +39,10 @@ class SdlPlatform : public Platform {
   void SetFullscreen(bool on);
   void ToggleFullscreen();
   SDL_Window* window() const { return window_; }
+  void* glContext() const { return gl_; }
+  // Sees every window event before the game's input does (developer overlays). Returns its id.
+  int AddEventHook(std::function<void(const SDL_Event&)> hook);
+  void RemoveEventHook(int id);
   SdlInput& sdlInput() { return input_; }
   // Re-reads the drawable size into Screen (after a resize or a DPI change).
   void RefreshScreenSize();
@@ -47,6 +55,8 @@ class SdlPlatform : public Platform {
   uint64_t lastCounter_ = 0;
   bool fixedStep_ = false;
   Vector2 windowToPixels_{1, 1};
+  std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> eventHooks_;
+  int nextHook_ = 1;
 };
 
 }  // namespace pw

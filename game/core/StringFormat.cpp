@@ -66,6 +66,16 @@ std::string FormatArg::Render(std::string_view f) const {
     int64_t v = integral ? i_ : static_cast<int64_t>(std::llround(real));
     return IntText(v, u_, kind_ == Kind::UInt, static_cast<int>(f.size()));
   }
+  // Custom fixed patterns: "0.0", "0.", "0.000", "00.00": the whole part zero-padded to the zeros
+  // before the point, one decimal per zero after it ("0." has none), halves to even, '.' decimals.
+  if (size_t dot = f.find('.'); dot != std::string_view::npos && dot > 0 &&
+                                f.find_first_not_of('0') == dot && f.find_first_not_of('0', dot + 1) == std::string_view::npos) {
+    std::string text = Fixed(real, static_cast<int>(f.size() - dot - 1));
+    size_t start = text[0] == '-' ? 1 : 0;
+    size_t whole = text.find('.') == std::string::npos ? text.size() - start : text.find('.') - start;
+    if (whole < dot) text.insert(start, dot - whole, '0');
+    return text;
+  }
   char c = f[0];
   switch (c) {
     case 'D':

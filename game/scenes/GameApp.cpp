@@ -21,6 +21,7 @@
 #include "game/core/GameClock.h"
 #include "game/core/Core.h"
 #include "game/devtools/DevProfiles.h"
+#include "game/devtools/DevTools.h"
 #include "game/devtools/MatchAutoplay.h"
 #include "game/practice/MiniGameRegistry.h"
 #include "game/core/GameControls.h"
@@ -95,6 +96,7 @@ int RunGame(const GameOptions& options) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
+  DevTools::Install(options.devtools);
   if (!options.screenshot.empty() && options.headless)
     pw::Log::Warn("--screenshot needs a window and the renderer (it is not available with --headless); no screenshot will be written");
   // One clock for the game's rules and the notification stand-in.

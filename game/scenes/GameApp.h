@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -39,6 +40,7 @@ struct GameOptions {
   // Footballer generation of field players and goalkeepers: "first" or "second" (the default).
   std::string playerGeneration = "second";
   std::string keeperGeneration = "second";
+  std::vector<std::string> devtools;  // developer overlays of --devtools, checked names
 };
 
 // Checks --teams, --stadium and --weather against the content tables and writes them into

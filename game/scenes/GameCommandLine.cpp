@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/devtools/DevTools.h"
 #include "game/players/FootballerTemplates.h"
 #include "game/scenes/TeamSandboxHost.h"
 
@@ -134,6 +135,14 @@ void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
          },
          "Team sandbox: open the region overlay on this footballer (home:N or away:N, N the team slot 0-10)")
       ->type_name("SIDE:N");
+  app.add_option_function<std::string>(
+         "--devtools",
+         [&opt](const std::string& text) {
+           std::string why;
+           if (!DevTools::Parse(text, opt.devtools, why)) throw CLI::ValidationError("--devtools", why);
+         },
+         "Developer overlays, a comma list of levels, fps, labels, stats, memory, animator, stagger, result, regions")
+      ->type_name("LIST");
   app.add_flag("--check-content", checkContent,
                "Load every content table, print the row counts and exit non-zero on the first broken table");
 }

@@ -95,9 +95,7 @@ pw::Routine TeamAI::AIEndRoutine() {
 
 pw::Routine TeamAI::RecalculateWeightsRoutine() {
   for (;;) {
-    if (_fpsDebugIsOn) Timer::Start("AI_Single");
-    DoRecalculateWeightsSingle();
-    if (_fpsDebugIsOn) FPS::AddAITimer(Timer::StopAndReturnMS("AI_Single"));
+    RecalculateWeightsTimed();
     IMatchController* g = IMatchController::Current();
     AIController* c = Current();
     SoccerPlayer* p = c ? c->ParentPlayer() : nullptr;
@@ -123,6 +121,12 @@ pw::Routine TeamAI::RecalculateWeightsRoutine() {
 }
 
 // ---- one turn ----
+
+void TeamAI::RecalculateWeightsTimed() {
+  if (_fpsDebugIsOn) Timer::Start("AI_Single");
+  DoRecalculateWeightsSingle();
+  if (_fpsDebugIsOn) FPS::AddAITimer(Timer::StopAndReturnMS("AI_Single"));
+}
 
 void TeamAI::DoRecalculateWeightsSingle() {
   AI* s = _settings.Get();

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/IFpsDebugClient.h"
 #include "game/match/ITeamAI.h"
 #include "game/players/ai/RegionMarks.h"
 
@@ -20,7 +21,7 @@ class Team;
 
 enum class AIState { Init = 0, AIStart = 1, RecalculateWeights = 2, AIEnd = 3 };
 
-class TeamAI : public pw::Component, public ITeamAI {
+class TeamAI : public pw::Component, public ITeamAI, public IFpsDebugClient {
  public:
   static constexpr int WeightsFrameTimeoutDefault = 30;
   static constexpr int SkipDistanceDefault = 5;
@@ -34,7 +35,9 @@ class TeamAI : public pw::Component, public ITeamAI {
   void InitAI() override;
   // Play starts or resumes: turns (re)start one frame later.
   void StartPlaying() { _state = AIState::AIStart; }
-  void EnableFpsDebug(bool d) { _fpsDebugIsOn = d; }
+  // Timing mode of the frame-time overlay: each weight pass is measured and reported.
+  void EnableFpsDebug(bool d) override { _fpsDebugIsOn = d; }
+  bool FpsDebug() const { return _fpsDebugIsOn; }
 
   Team* ParentTeam() const { return _parentTeam.Get(); }
   AI* Settings() const { return _settings.Get(); }
@@ -50,6 +53,8 @@ class TeamAI : public pw::Component, public ITeamAI {
   // The steps the routines use.
   void InitAISingle();
   void DoRecalculateWeightsSingle();
+  // The weight pass as a turn runs it: timed in timing mode.
+  void RecalculateWeightsTimed();
   void DoUsingWeights();
   void AIStartSingle() { _state = AIState::RecalculateWeights; }
 

@@ -27,3 +27,13 @@ TEST(StringFormat, BracesAndBadItemsPassThrough) {
   EXPECT_EQ(StringFormat("{0:Q}", 1), "Q");
   EXPECT_EQ(StringFormat("no items"), "no items");
 }
+
+// The developer overlays' patterns: zero-padded whole part, n decimals, halves to even.
+TEST(StringFormat, FixedPatterns) {
+  struct Case { const char* format; double value; const char* text; };
+  for (const Case& c : {Case{"{0:0.0}", 16.666, "16.7"}, Case{"{0:0.}", 59.9, "60"}, Case{"{0:0.}", 0.5, "0"},
+                        Case{"{0:0.}", 2.5, "2"}, Case{"{0:0.000}", 0.42, "0.420"}, Case{"{0:0.00}", 23.456, "23.46"},
+                        Case{"{0:00.0}", 3.25, "03.2"}, Case{"{0:0.00}", -0.001, "0.00"}, Case{"{0:0.0}", -1.25, "-1.2"}})
+    EXPECT_EQ(StringFormat(c.format, c.value), c.text) << c.format << " " << c.value;
+  EXPECT_EQ(StringFormat("{0:0.0x}", 1.0), "0.0x");  // not a pattern: shown as written
+}

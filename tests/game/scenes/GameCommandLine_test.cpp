@@ -48,6 +48,9 @@ TEST(GameCommandLine, BadValuesExitTwoWithOneLineNamingTheOption) {
       {{"--no-such-flag"}, "--no-such-flag"},
       {{"--player-generation", "third"}, "--player-generation"},
       {{"--keeper-generation", "First"}, "--keeper-generation"},
+      {{"--devtools", "fps,bogus"}, "--devtools"},
+      {{"--devtools", ""}, "--devtools"},
+      {{"--devtools", "fps,"}, "--devtools"},
   };
   for (const Case& c : cases) {
     Parsed p = Parse(c.args);
