@@ -1,4 +1,5 @@
 // Every scene of the game, by build index. Developer scenes use build indices from 100 up.
+#include "game/scenes/DevToolScenes.h"
 #include "game/scenes/GameApp.h"
 
 #include "game/minigames/MiniGameCatalog.h"
@@ -36,4 +37,5 @@ void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterMatchScene(scenes);
   RegisterAnimatorTestScene(scenes);
   RegisterMatchDayScene(scenes);
+  DevToolScenes::Register(scenes);
 }
