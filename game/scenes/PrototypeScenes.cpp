@@ -27,6 +27,7 @@
 #include "game/devtools/AnimPreviewScript.h"
 #include "game/devtools/ControllerProceduralClient.h"
 #include "game/devtools/EditorSaveScript.h"
+#include "game/devtools/LocomotionTestView.h"
 #include "game/devtools/Lopta.h"
 #include "game/devtools/NavAgent.h"
 #include "game/devtools/NewInputManager.h"
@@ -106,17 +107,22 @@ void BuildLocomotionTest() {
   tc->stick = pw::Ref<pw::ui::OnScreenStick>(stick);
   a->GetComponent<pw::Animator>()->applyRootMotion = true;
   pw::GameObject* b = Figure("NewInputManager", "Animations/Footballer2", {1.5f, 0.0f, 0.0f});
+  b->GetComponent<pw::Animator>()->applyRootMotion = true;  // runs beside the left one
   auto* im = b->AddComponent<NewInputManager>();
   im->movementCamera = pw::Ref<pw::Camera>(cam);
   im->playerAnimator = pw::Ref<pw::Animator>(b->GetComponent<pw::Animator>());
   im->playerTransform = pw::Ref<pw::GameObject>(b);
   im->stick = pw::Ref<pw::ui::OnScreenStick>(stick);
+  auto* view = cam->gameObject()->AddComponent<LocomotionTestView>();
+  view->controller = pw::Ref<TestController>(tc);
+  view->light = pw::Ref<NewInputManager>(im);
 }
 
 void BuildAnimPreview() {
   Stage(30.0f, 30.0f);
-  pw::Camera* third = MainCamera({0.0f, 1.6f, -4.5f}, {0.0f, 1.0f, 0.0f});
+  pw::Camera* third = MainCamera({1.0f, 1.7f, 5.0f}, {1.0f, 1.0f, 0.0f});  // in front, both figures in view
   pw::GameObject* figure = Figure("Preview", "Animations/Prototypes/AnimPreview", {0.0f, 0.0f, 0.0f});
+  figure->transform().SetRotation(pw::Quat::LookRotation(pw::Vec3::Back));  // facing the camera
   auto* firstGo = pw::GameObject::Create("FirstPersonCamera", &figure->transform());
   firstGo->transform().SetLocalPosition({0.0f, 1.7f, 0.25f});
   auto* first = firstGo->AddComponent<pw::Camera>();
@@ -131,7 +137,8 @@ void BuildAnimPreview() {
   // A first-generation figure held half way through its 90-degree turn.
   auto* posed = pw::GameObject::Create("ProceduralTest");
   posed->SetActive(false);
-  posed->transform().SetPosition({2.2f, 0.0f, 1.0f});
+  posed->transform().SetPosition({2.4f, 0.0f, 0.0f});
+  posed->transform().SetRotation(pw::Quat::LookRotation(pw::Vec3::Back));
   pw::GameObject* body = HumanoidFigure::Create("ProceduralFigure", {}, &posed->transform());
   auto* animator = posed->AddComponent<pw::Animator>();
   animator->LoadController("Animations/Footballer1");
@@ -165,7 +172,7 @@ class NavAgentTestDriver : public pw::Component {
 
 void BuildNavAgentTest() {
   Stage(60.0f, 40.0f);
-  MainCamera({0.0f, 24.0f, -24.0f}, {0.0f, 0.0f, 0.0f});
+  MainCamera({0.0f, 13.0f, -15.0f}, {0.0f, 0.0f, 1.0f});
   auto* driverGo = pw::GameObject::Create("NavAgentTest");
   driverGo->SetActive(false);
   auto* driver = driverGo->AddComponent<NavAgentTestDriver>();
