@@ -42,12 +42,21 @@ void UiParticles::OnPopulateMesh(UiMeshBuilder& mb, const Rect&, float) {
   Vector2 uv[4] = {s->UvAt({0, 0}), s->UvAt({0, 1}), s->UvAt({1, 1}), s->UvAt({1, 0})};
   const Color& own = color();
   for (const Particle& p : ps->particles()) {
+    // The system's colour and size over lifetime apply here as in its 3D drawing.
+    const float t = p.lifetime > 0.0f ? p.age / p.lifetime : 0.0f;
+    Color pc = p.color;
+    if (ps->colorOverLifetimeEnabled) {
+      const Color k = ps->colorOverLifetime.Evaluate(t);
+      pc = {pc.r * k.r, pc.g * k.g, pc.b * k.b, pc.a * k.a};
+    }
+    if (pc.a <= 0.0f) continue;
+    const float sizeMul = ps->sizeOverLifetimeEnabled ? Mathf::LerpUnclamped(ps->sizeAtStart, ps->sizeAtEnd, t) : 1.0f;
     Vector2 c(p.position.x * unitsPerMeter, p.position.y * unitsPerMeter);
-    float h = p.size * unitsPerMeter * 0.5f;
+    float h = p.size * sizeMul * unitsPerMeter * 0.5f;
     float a = -p.rotation * Mathf::Deg2Rad;
     Vector2 ex(std::cos(a) * h, std::sin(a) * h), ey(-ex.y, ex.x);
     Vector2 q[4] = {c - ex - ey, c - ex + ey, c + ex + ey, c + ex - ey};
-    mb.AddQuad(q, uv, Color(p.color.r * own.r, p.color.g * own.g, p.color.b * own.b, p.color.a * own.a));
+    mb.AddQuad(q, uv, Color(pc.r * own.r, pc.g * own.g, pc.b * own.b, pc.a * own.a));
   }
 }
 

@@ -31,6 +31,7 @@
 #include "game/match/BaseCrowd.h"
 #include "game/match/CameraFollowTarget.h"
 #include "game/match/Game.h"
+#include "game/match/MatchStartOnce.h"
 #include "game/match/GameInfo.h"
 #include "game/match/GameScore.h"
 #include "game/match/GameStats.h"
@@ -237,8 +238,10 @@ pw::Routine Game::StartUp() {
     SetupFailedReturn(missing);
     co_return;
   }
-  if (_startOverride.minute >= 0 || _startOverride.hasScore)
+  if (_startOverride.minute >= 0 || _startOverride.hasScore) {
     ApplyStartScore(_startOverride.minute, _startOverride.hasScore, _startOverride.home, _startOverride.away, secondHalf);
+    if (MatchStartOnce::Get()) _startOverride = {};
+  }
   co_await SetupZaciatok(info->StadiumID());
   if (GameTime* t = uiGameTime.Get()) t->Setup(clockFactor);
   UpdateOverlayScore();

@@ -8,6 +8,7 @@
 #include "game/content/TeamDatabase.h"
 #include "game/match/Game.h"
 #include "game/match/GameInfo.h"
+#include "game/match/MatchStartOnce.h"
 #include "game/content/SpecialMode.h"
 #include "game/scenes/GameApp.h"
 #include "game/players/FootballerTemplates.h"
@@ -56,11 +57,13 @@ bool ApplyQuickMatchOptions(const GameOptions& options, std::string& error) {
     error = "--matches needs --autoplay (a user plays one match at a time)";
     return false;
   }
-  const bool matchFlags = options.length || !options.special.empty() || options.startMinute || !options.startScore.empty();
+  const bool matchFlags = options.length || !options.special.empty();
   if (matchFlags && !options.quickMatch) {
-    error = "--length, --special, --start-minute and --start-score need --quick-match";
+    error = "--length and --special need --quick-match";
     return false;
   }
+  // Without --quick-match the clock and score are those of the first match the menu starts.
+  MatchStartOnce::Set(!options.quickMatch);
   Game::SetStartOverride(start);
   if (!options.quickMatch) return true;
   GameInfo* info = GameInfo::Instance();

@@ -48,12 +48,12 @@ bool ApplyPracticeOptions(const GameOptions& options, std::string& error) {
       error = "--practice-minigame: only \"harness\" stands in for a mini-game, not \"" + options.practiceMinigame + "\"";
       return false;
     }
-    if (options.practice.empty()) {
-      error = "--practice-minigame needs --practice TYPE:ID";
-      return false;
-    }
   }
-  if (options.practice.empty()) return true;
+  if (options.practice.empty()) {
+    // Without a level of its own the harness stands in for every practice the menu starts.
+    if (options.practiceMinigame == PracticeHarness::Name) PracticeHarness::Install();
+    return true;
+  }
   const size_t colon = options.practice.find(':');
   const std::string type = options.practice.substr(0, colon == std::string::npos ? 0 : colon);
   int id = 0;

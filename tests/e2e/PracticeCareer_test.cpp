@@ -96,7 +96,6 @@ TEST(PracticeCommandLine, BadPracticeValuesEndTheRunWithCodeTwo) {
            {"--practice", "match:1"},
            {"--practice", "career:9999"},
            {"--practice", "career:1", "--practice-minigame", "robot"},
-           {"--practice-minigame", "harness"},
            {"--practice", "career:1", "--scene", "1"},
        }) {
     std::string joined;
