@@ -1,5 +1,6 @@
 #include "game/match/Ball.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -30,6 +31,10 @@ bool IsPenaltyMode(PratciseGameMode m) {
   return m == PratciseGameMode::PenaltyAttacking || m == PratciseGameMode::PenaltyDefending;
 }
 const char* SideName(FieldSide s) { return s == FieldSide::Right ? "Right" : "Left"; }
+const char* TeamName(const BallOwner* o) {
+  const TeamBase* t = o ? o->ParentTeam() : nullptr;
+  return !t ? "none" : t->Side() == TeamSide::Away ? "away" : "home";
+}
 }  // namespace
 
 void Ball::Awake() {
@@ -104,8 +109,18 @@ void Ball::GiveTo(BallOwner* newOwner) {
   if (BallOwner::Same(newOwner, owner.Get())) return;
   UpdateOwnership(newOwner, false);
   owner = newOwner;
-  if (IMatchStats* stats = IMatchStats::Current())
-    if (IMatchController* g = IMatchController::Current(); g && g->IsPlaying()) stats->UpdatePosession(newOwner);
+  if (IMatchController* g = IMatchController::Current()) {
+    if (IMatchStats* stats = IMatchStats::Current(); stats && g->IsPlaying()) stats->UpdatePosession(newOwner);
+    if (newOwner) {
+      const Vector3 p = transform().position();
+      pw::Trace::Write("ball_owner", {{"side", TeamName(newOwner)},
+                                      {"shirt", newOwner->PlayerNumber()},
+                                      {"keeper", newOwner->Type() == FieldObjectType::Goalkeeper},
+                                      {"inHands", newOwner->BallInHands()},
+                                      {"x", p.x},
+                                      {"z", p.z}});
+    }
+  }
   OwnerChanged.Invoke(newOwner);
 }
 
@@ -303,6 +318,8 @@ void Ball::HandleTriggerEnter(pw::GameObject* other) {
     if (PlayIsLive()) {
       _behindGoalSpot = other->GetComponent<::BehindGoal>();
       _isBehindGoal = true;
+      _outPoint = transform().position();
+      _outHow = "line";
     }
     return;
   }
@@ -310,7 +327,11 @@ void Ball::HandleTriggerEnter(pw::GameObject* other) {
   // Touch line.
   if (!_isInAut && _canBeAut && InMask(autMask, other) && !MatchMustFinish()) {
     HideTargetMarker();
-    if (PlayIsLive()) _isInAut = true;
+    if (PlayIsLive()) {
+      _isInAut = true;
+      _outPoint = transform().position();
+      _outHow = "line";
+    }
   }
 }
 
@@ -328,6 +349,11 @@ void Ball::HandleCollision(pw::GameObject* other) {
   if (!_hriskoHit && other->CompareTag(Core::HriskoTag)) {
     _hriskoHit = true;
     HideTargetMarker();
+    // Where a kick first comes down: how far set pieces carry.
+    if (IMatchController::Current()) {
+      const Vector3 p = transform().position();
+      pw::Trace::Write("ball_land", {{"x", p.x}, {"z", p.z}});
+    }
   }
 }
 
@@ -385,6 +411,7 @@ void Ball::LateUpdate() {
     GameState s = g->State();
     if (g->IsPlaying() || IsPenaltyState(s) || s == GameState::Corner || s == GameState::FreeKick) {
       if (_brankaHit) {
+        _watch.Called();
         ReportGoal();
         _canChangeState = false;
         _brankaHit = false;
@@ -398,6 +425,7 @@ void Ball::LateUpdate() {
           if (keeper && keeper->ParentTeam()) stats->ShotOffTarget(keeper->ParentTeam()->Side());
         }
         pw::Trace::Write("ball_behind_goal", {});
+        _watch.Called();
         g->BehindGoal(spot, HasOwner() ? Owner() : PreviousOwner());
         _canChangeState = false;
         _isBehindGoal = false;
@@ -406,6 +434,7 @@ void Ball::LateUpdate() {
     }
     if (g->IsPlaying() && _isInAut) {
       pw::Trace::Write("ball_aut", {});
+      _watch.Called();
       g->Aut();
       _canBeAut = false;
       _isInAut = false;
@@ -419,8 +448,39 @@ void Ball::LateUpdate() {
   }
 }
 
+void Ball::WatchLines() {
+  IMatchController* g = IMatchController::Current();
+  if (!g || !g->IsPlaying() || MatchMustFinish()) {
+    _watch.Reset();
+    return;
+  }
+  if (_isInAut || _isBehindGoal || _brankaHit) return;  // a zone has called it already
+  if (Stadium* s = _stadium.Get(); s && s->Field() && s->Field()->Width() > 0.0f) {
+    PitchBounds b = _watch.Bounds();
+    b.halfLength = s->Field()->Width();
+    b.halfWidth = s->Field()->Height();
+    b.ballRadius = Radius() > 0.0f ? Radius() : b.ballRadius;
+    _watch.SetBounds(b);
+  }
+  const Vector3 p = transform().position();
+  const bool belowFloor = p.y < -1.0f;
+  const auto c = _watch.Step(p, pw::Time::fixedDeltaTime(), !HasOwner(), belowFloor);
+  if (!c) return;
+  const PitchBounds& b = _watch.Bounds();
+  const float out = std::max(std::fabs(p.x) - b.halfLength, std::fabs(p.z) - b.halfWidth);
+  _outPoint = c->at;
+  _outHow = belowFloor ? "floor" : out >= OutOfPlayWatch::FarOut ? "stadium" : "over";
+  if (c->line == OutLine::Touch) {
+    _isInAut = true;
+  } else {
+    _isBehindGoal = true;
+    _behindGoalSpot = nullptr;  // the controller finds the goal from the point
+  }
+}
+
 void Ball::FixedUpdate() {
   if (Instance() != this) return;
+  WatchLines();
   if (!IsMoving()) {
     _inactiveTimer += pw::Time::fixedDeltaTime();
     return;

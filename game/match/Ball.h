@@ -9,6 +9,7 @@
 #include "engine/core/Singleton.h"
 #include "game/match/BallOwner.h"
 #include "game/match/FieldObject.h"
+#include "game/match/OutOfPlayWatch.h"
 #include "game/players/BaseMovement.h"
 
 class BallBody;
@@ -105,6 +106,12 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   std::shared_ptr<TrajectorySampleData> trajectoryData;
   pw::InterfaceRef<BallBody> body;  // set by the ball template before Awake
 
+  // Where the ball last went out of play and how it was seen: "line" (a line zone), "over"
+  // (above the zones), "stadium" (far out of the stadium) or "floor" (through the floor).
+  pw::Vector3 OutPoint() const { return _outPoint; }
+  const char* OutHow() const { return _outHow; }
+  OutOfPlayWatch& LineWatch() { return _watch; }
+
   // Read by tests and developer tools.
   bool IsInGoalLatched() const { return _isInGoal; }
   float CannotCatchTimer() const { return cannotCatchTimer; }
@@ -116,6 +123,7 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   void AfterKick() { cannotCatchTimer = 0.0f; }
   void ShowTargetMarker();
   void ReportGoal();
+  void WatchLines();
 
   pw::Ref<BallOwner> owner;
   pw::Ref<BallOwner> previousOwner;
@@ -140,4 +148,7 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   float _moveRot = 0.0f;
   bool _canChangeState = false;
   float _inactiveTimer = 0.0f;
+  OutOfPlayWatch _watch;
+  pw::Vector3 _outPoint{0.0f};
+  const char* _outHow = "line";
 };

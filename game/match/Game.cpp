@@ -210,6 +210,10 @@ void Game::OpenPlayStep() {
     return;
   }
   EndOfHalfCheck();
+  if (_isPlaying) {
+    LooseBallStep();
+    HeldBallStep();
+  }
 }
 
 void Game::HandleTap() {
@@ -378,6 +382,9 @@ void Game::StartPlaying(bool startTime) {
 void Game::SetIsPlaying(bool p) {
   if (p == _isPlaying) return;
   _isPlaying = p;
+  pw::Trace::Write("match_play", {{"live", p}});
+  _heldBy = nullptr;
+  _heldTime = _looseBallTime = 0.0f;
   GameStats* s = _stats.Get();
   if (!s) return;
   if (!p) {

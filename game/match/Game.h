@@ -115,6 +115,21 @@ class Game : public GameBase, public IMatchController {
   static constexpr int NumPlayersPerTeam = 11;
   static constexpr float GoalKeeperTimeoutAI = 1.0f;
   static constexpr float GoalKeeperTimeout = 4.0f;
+  // A keeper whose stance never settles still lets the ball go this long after his hold time.
+  static constexpr float GoalKeeperNotReadyGrace = 2.0f;
+  // The loose-ball rule: how long a slow ball may lie unwanted before the nearest footballers go
+  // for it, how often they are sent again, and how near and slow it must be to be taken.
+  static constexpr float LooseBallWantTime = 1.0f;
+  static constexpr float LooseBallOrderInterval = 0.3f;
+  static constexpr float LooseBallSlowSpeed = 4.0f;
+  static constexpr float LooseBallTakeReach = 1.5f;
+  static constexpr float LooseBallTakeSpeed = 2.0f;
+  // A computer footballer holding the ball this long plays it on: a shot from within the range
+  // of the attacked goal line (x = +-HeldBallGoalX) and width, else a pass.
+  static constexpr float HeldBallLimit = 4.0f;
+  static constexpr float HeldBallGoalX = 50.0f;
+  static constexpr float HeldBallShotRange = 25.0f;
+  static constexpr float HeldBallShotWidth = 20.0f;
   static constexpr float MatchFinishingTimeout = 2.0f;
   static constexpr float KickoffDelay = 0.3f;
   static constexpr float OwnerChangeGrace = 0.5f;
@@ -319,6 +334,8 @@ class Game : public GameBase, public IMatchController {
  private:
   friend class GameTestAccess;
   static Ball* TheBall();
+  // One "ball_out" line: where the ball left play, how it was seen and the restart given.
+  void TraceBallOut(const char* line, const char* restart) const;
   // Frame step parts.
   void OpenPlayStep();
   bool TapThisFrame() const;
@@ -328,6 +345,8 @@ class Game : public GameBase, public IMatchController {
   void RunPeakWork();
   void EndOfHalfCheck();
   void KeeperHoldStep();
+  void LooseBallStep();
+  void HeldBallStep();
   void ThrowInDelayStep();
   void CornerStep();
   void PenaltyStep();
@@ -486,6 +505,11 @@ class Game : public GameBase, public IMatchController {
   OriginalMatchResult originalMatchResult;
   bool _waitForGoalkeeper = false;
   float _goalkeeperTime = 0.0f;
+  float _goalkeeperHeldTime = 0.0f;  // all of the hold, ready or not
+  float _looseBallTime = 0.0f;
+  float _looseBallOrderTime = 0.0f;
+  pw::Ref<SoccerPlayer> _heldBy;
+  float _heldTime = 0.0f;
   bool _goalkeeperHasBall = false;
   pw::Ref<SoccerPlayer> _tenCoVhadzuje;
   pw::Ref<SoccerPlayer> _tenCoSposobilAut;

@@ -221,6 +221,21 @@ void Game::FinalWhistle() {
   _matchFinishingTimer = 0.0f;
   _isMatchFinishing = true;
   Phase("half_whistle");
+  GameTime* clock = uiGameTime.Get();
+  if (GameStats* st = _stats.Get(); st && clock && clock->IsSecondHalf()) {
+    // The game's own counters at the final whistle, for the statistics bench.
+    nlohmann::json f = nlohmann::json::object();
+    for (TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+      const GameTeamStats* s = st->Stats(side);
+      if (!s) continue;
+      f[side == TeamSide::Home ? "home" : "away"] = {{"shots", s->GetShotsTotal()},
+                                                    {"onTarget", s->GetShotsOnTargetTotal()},
+                                                    {"passes", s->GetPassesTotal()},
+                                                    {"completed", s->GetPassesCompleted()},
+                                                    {"possession", s->GetPossessionTotal()}};
+    }
+    pw::Trace::Write("match_stats", f);
+  }
 }
 
 bool Game::ShootoutFollows() const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "game/core/Core.h"
 #include "game/match/Ball.h"
 #include "game/match/BehindGoal.h"
@@ -153,7 +154,8 @@ void Game::Aut() {
   StopBothTeams(false, true);
   Ball* b = TheBall();
   if (!b) return;
-  _autPosition = b->Position();
+  // Where it crossed: a ball over the stands may lie far off by now.
+  _autPosition = b->OutPoint();
   _tenCoSposobilAut = nullptr;
   if (auto* o = dynamic_cast<SoccerPlayer*>(b->Owner())) {
     _tenCoSposobilAut = pw::Ref<SoccerPlayer>(o);
@@ -187,6 +189,22 @@ void Game::Aut() {
   Whistle(_audio.Get(), SoundType::WhistleShort);
   StartTransition();
   _isBeforeThrowIn = true;
+  TraceBallOut("touch", thrower ? "throw_in" : "none");
+}
+
+void Game::TraceBallOut(const char* line, const char* restart) const {
+  const Ball* b = TheBall();
+  const Vector3 at = b ? b->OutPoint() : Vector3(0.0f);
+  const Vector3 now = b ? b->Position() : Vector3(0.0f);
+  pw::Trace::Write("ball_out", {{"line", line},
+                                {"x", at.x},
+                                {"y", at.y},
+                                {"z", at.z},
+                                {"ballX", now.x},
+                                {"ballY", now.y},
+                                {"ballZ", now.z},
+                                {"how", b ? b->OutHow() : "line"},
+                                {"restart", restart}});
 }
 
 void Game::ThrowInPeak() {
@@ -252,19 +270,25 @@ void Game::BehindGoal(::BehindGoal* spot, BallOwner* previousOwner) {
   ResetGrace();
   Whistle(_audio.Get(), SoundType::WhistleShort);
   ::Branka* goal = spot ? spot->GetBranka() : nullptr;
+  Ball* b = TheBall();
+  const Vector3 at = b ? b->OutPoint() : Vector3(0.0f);
   Team* goalTeam = nullptr;
   for (Team* t : {teamA.Get(), teamB.Get()})
     if (t && goal && t->Branka() == goal) goalTeam = t;
   if (!goalTeam && goal) goalTeam = dynamic_cast<Team*>(TeamDefending(goal->Side()));
+  // A ball seen past the line above or beyond the zones brings no zone: the end it left by.
+  if (!goalTeam && !goal) goalTeam = dynamic_cast<Team*>(TeamDefending(at.x < 0.0f ? FieldSide::Left : FieldSide::Right));
   Team* lastTeam = TeamOf(previousOwner);
   // With nobody known the ball came off an attacker as far as anyone can tell: a goal kick.
   if (!lastTeam || !goalTeam || !TeamBase::Same(lastTeam, goalTeam)) {
-    GoalkeeperKickin(goalTeam ? goalTeam->Brankar() : nullptr);
+    SoccerPlayer* keeper = goalTeam ? goalTeam->Brankar() : nullptr;
+    TraceBallOut("goal", keeper && _isPlaying && !_isBeforeKickIn ? "goal_kick" : "none");
+    GoalkeeperKickin(keeper);
     return;
   }
   _standardSide = lastTeam->FieldSide();
-  Ball* b = TheBall();
-  _cornerSide = !b || b->Position().z >= 0.0f ? StadiumCornerSide::Top : StadiumCornerSide::Bottom;
+  _cornerSide = at.z >= 0.0f ? StadiumCornerSide::Top : StadiumCornerSide::Bottom;
+  TraceBallOut("goal", "corner");
   SwitchState(GameState::Corner);
 }
 
@@ -322,7 +346,7 @@ void Game::SetGoalKeeperHasBall() {
   if (_goalkeeperHasBall || _matchOver) return;
   _isWaitingForTap = true;
   _goalkeeperHasBall = true;
-  _goalkeeperTime = 0.0f;
+  _goalkeeperTime = _goalkeeperHeldTime = 0.0f;
   if (!IsPenaltyState(_gameState)) return;
   Ball* b = TheBall();
   auto* keeper = b ? dynamic_cast<SoccerPlayer*>(b->Owner()) : nullptr;
@@ -348,13 +372,18 @@ void Game::KeeperHoldStep() {
     return;
   }
   AbstractController* c = keeper->Controller();
-  // The stand-in keeper of the goal-less variant never takes a keeper's stance; he counts as ready.
-  if (!keeper->IsDummy() && (!c || !c->IsReady())) return;
-  _goalkeeperTime += pw::Time::deltaTime();
   Team* t = TeamOf(keeper);
   const bool user = t && t->IsPlayerControlled();
-  const bool release = user ? (_goalkeeperTime >= GoalKeeperTimeout || (TapThisFrame() && !IsPaused()))
-                            : _goalkeeperTime >= GoalKeeperTimeoutAI;
+  const float timeout = user ? GoalKeeperTimeout : GoalKeeperTimeoutAI;
+  _goalkeeperHeldTime += pw::Time::deltaTime();
+  // The stand-in keeper of the goal-less variant never takes a keeper's stance; he counts as ready.
+  // A keeper stuck out of his stance (a landing that never settles) would hold the ball for good:
+  // past his hold time and a grace he lets it go all the same.
+  const bool stuck = _goalkeeperHeldTime >= timeout + GoalKeeperNotReadyGrace;
+  if (!keeper->IsDummy() && (!c || !c->IsReady()) && !stuck) return;
+  _goalkeeperTime += pw::Time::deltaTime();
+  const bool release = stuck || (user ? (_goalkeeperTime >= GoalKeeperTimeout || (TapThisFrame() && !IsPaused()))
+                                      : _goalkeeperTime >= GoalKeeperTimeoutAI);
   if (release) ReleaseKeeper();
 }
 
@@ -393,6 +422,7 @@ void Game::CornerSetup() {
   StopBothTeams(true, false);
   if (GameTime* t = uiGameTime.Get()) t->PausePlaying();
   if (PlayerInputManager* pad = ovladanie.Get()) pad->LockJoystick(true);
+  if (_isPlaying) pw::Trace::Write("match_play", {{"live", false}});
   _isPlaying = false;
   if (GameStats* s = _stats.Get()) s->ResetPassFlag();
   StartTransition();

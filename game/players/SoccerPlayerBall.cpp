@@ -56,8 +56,13 @@ ComputerKick DrawComputerKick(bool corner) {
 }
 // One line per launch: what kind of kick, by whom, how hard, where to and for whom.
 void TraceKick(const char* kind, const SoccerPlayer* p, float power, const Vector3& at, const SoccerPlayer* receiver) {
+  const TeamBase* t = p->ParentTeam();
+  const Vector3 from = p->Position();
   pw::Trace::Write("player_kick", {{"kind", kind},
+                                   {"side", !t ? "none" : t->Side() == TeamSide::Away ? "away" : "home"},
                                    {"shirt", p->PlayerNumber()},
+                                   {"px", from.x},
+                                   {"pz", from.z},
                                    {"power", power},
                                    {"x", at.x},
                                    {"z", at.z},
@@ -273,10 +278,21 @@ void SoccerPlayer::FinishThrowing() {
 
 void SoccerPlayer::FinishTackling(bool slide) {
   _isLocked = false;
+  ::Ball* b = Ball::Instance();
+  const BallOwner* before = b ? b->Owner() : nullptr;
   if (slide)
     FinishSlideTackle();
   else
     FinishNormalTackle();
+  if (Match()) {
+    // Won: the ball left its holder and came off this footballer.
+    const bool won = before && b && !b->HasOwner() && BallOwner::Same(b->PreviousOwner(), this);
+    const TeamBase* t = ParentTeam();
+    pw::Trace::Write("tackle", {{"side", !t ? "none" : t->Side() == TeamSide::Away ? "away" : "home"},
+                                {"shirt", PlayerNumber()},
+                                {"slide", slide},
+                                {"won", won}});
+  }
   ChangeState(PlayerState::Idle);
 }
 

@@ -1,0 +1,90 @@
+// The match controller's loose-ball rule: a ball nobody holds is always wanted. The brains go for
+// a ball on their grid; where they leave it lying (off the grid, a pass gone astray, a ball that
+// stopped beside a footballer outside his pickup zone), the nearest field player of each side
+// goes for it and takes it once it lies at his feet. A computer footballer stuck on the ball
+// (nowhere his brain may carry it, nobody he may pass to) plays it on after a while.
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Time.h"
+#include "game/match/Ball.h"
+#include "game/match/BallBody.h"
+#include "game/match/Game.h"
+#include "game/match/GameSettings.h"
+#include "game/match/Team.h"
+#include "game/players/AbstractController.h"
+#include "game/players/SoccerPlayer.h"
+
+using pw::Vector3;
+
+namespace {
+float Ground(const Vector3& a, const Vector3& b) { return pw::Vec3::Distance(Vector3(a.x, 0.0f, a.z), Vector3(b.x, 0.0f, b.z)); }
+float Speed(Ball* b) { return b && b->body ? pw::Vec3::Magnitude(b->body->Velocity()) : 0.0f; }
+}  // namespace
+
+void Game::LooseBallStep() {
+  Ball* b = TheBall();
+  if (!b || b->HasOwner() || b->Parent() || BallIsLocked()) {
+    _looseBallTime = _looseBallOrderTime = 0.0f;
+    return;
+  }
+  const float dt = pw::Time::deltaTime();
+  _looseBallTime += dt;
+  const Vector3 at = b->Position();
+  const bool slow = !b->IsMoving() || Speed(b) < LooseBallSlowSpeed;
+  if (!slow || _looseBallTime < LooseBallWantTime) return;
+  _looseBallOrderTime -= dt;
+  const bool order = _looseBallOrderTime <= 0.0f;
+  if (order) _looseBallOrderTime = LooseBallOrderInterval;
+  ::GameSettings* rules = GameSettings();
+  const bool sprint = rules && rules->AllowSprint();
+  SoccerPlayer* taker = nullptr;
+  float takerDistance = std::numeric_limits<float>::max();
+  for (Team* t : {teamA.Get(), teamB.Get()}) {
+    if (!t) continue;
+    SoccerPlayer* p = t->GetClosestPlayer(at, nullptr, false);
+    if (!p || p->IsPlayerControlled() || p->IsLocked() || p->IsDummy()) continue;
+    const float d = Ground(p->Position(), at);
+    if (d < takerDistance) {
+      takerDistance = d;
+      taker = p;
+    }
+    if (order && d > LooseBallTakeReach)
+      if (AbstractController* c = p->Controller()) c->MovePlayerTo(at, sprint, false, nullptr);
+  }
+  // His pickup zone may never meet a ball that stopped just out of it while he stood still.
+  if (taker && takerDistance <= LooseBallTakeReach && b->CanCatch(taker) && Speed(b) < LooseBallTakeSpeed) {
+    b->Stop();
+    taker->GiveBall(b);
+    _looseBallTime = 0.0f;
+  }
+}
+
+void Game::HeldBallStep() {
+  Ball* b = TheBall();
+  auto* holder = b ? dynamic_cast<SoccerPlayer*>(b->Owner()) : nullptr;
+  if (!holder || holder != _heldBy.Get()) {
+    _heldBy = pw::Ref<SoccerPlayer>(holder);
+    _heldTime = 0.0f;
+    return;
+  }
+  _heldTime += pw::Time::deltaTime();
+  // The user plays his own ball; a keeper's hold in his hands has its own timer.
+  if (_heldTime < HeldBallLimit || holder->IsPlayerControlled() || holder->IsLocked() || holder->IsDummy()) return;
+  if (holder->Type() == FieldObjectType::Goalkeeper && _goalkeeperHasBall) return;
+  _heldTime = 0.0f;  // tried; again after another while if his kick did not come
+  Team* t = TeamOf(holder);
+  if (!t) return;
+  const Vector3 p = holder->Position();
+  if (holder->Type() == FieldObjectType::Goalkeeper) {
+    holder->ShootBall(Vector3(t->FieldSide() == FieldSide::Right ? 25.0f : -25.0f, 0.0f, 0.0f), false);
+    return;
+  }
+  // Within shooting range of the goal he attacks he shoots; elsewhere he passes to the nearest mate.
+  const float goalX = t->FieldSide() == FieldSide::Left ? HeldBallGoalX : -HeldBallGoalX;
+  if (std::fabs(p.z) < HeldBallShotWidth && (goalX > 0.0f ? p.x > goalX - HeldBallShotRange : p.x < goalX + HeldBallShotRange)) {
+    holder->ShootBall();
+    return;
+  }
+  if (SoccerPlayer* mate = t->GetClosestPlayer(p, holder, false)) holder->PassBall(mate->Position());
+}
