@@ -10,6 +10,9 @@ constexpr TeamTypeFlag operator|(TeamTypeFlag a, TeamTypeFlag b) {
   return static_cast<TeamTypeFlag>(static_cast<int>(a) | static_cast<int>(b));
 }
 
+// Why the team picker's grid is open; its accept and back answer the hub by it.
+enum class SelectTeamContext { None = 0, Season = 1, Tournament = 2, CareerBasics = 3, CareerCopa = 4, CareerVuD = 5 };
+
 enum class TeamJerseyType { Dark = 0, Light = 1 };
 
 enum class FootballAssociation {
@@ -35,6 +38,8 @@ enum class FootballAssociation {
 inline constexpr EnumName kTeamTypeNames[] = {{"Nation", 0}, {"Club", 1}};
 inline constexpr EnumName kTeamTypeFlagNames[] = {{"None", 0},    {"Zeri", 1},  {"Europe", 2},
                                                   {"America", 4}, {"Other", 8}, {"VuD", 16}};
+inline constexpr EnumName kSelectTeamContextNames[] = {{"None", 0},         {"Season", 1},     {"Tournament", 2},
+                                                       {"CareerBasics", 3}, {"CareerCopa", 4}, {"CareerVuD", 5}};
 inline constexpr EnumName kTeamJerseyTypeNames[] = {{"Dark", 0}, {"Light", 1}};
 inline constexpr EnumName kFootballAssociationNames[] = {
     {"Unknown", 0},      {"Spain", 1},    {"England", 2},   {"Germany", 3},  {"Russia", 4},

@@ -127,7 +127,9 @@ void MainMenu::CompetitionClicked(GameModeType mode, bool level, bool audio) {
   GameMode* screen = GetBaseModeByType(mode);
   auto* picker = As<ITeamSelection>(selectTeamWindow);
   if ((season ? _selectedSeasonTeamID : _selectedTournamentTeamID) < 1) {
-    if (picker) picker->SetupTeamSelect(season ? GameType::Season : GameType::Tournament, !season);
+    if (picker)
+      picker->SetupTeamSelect(season ? SelectTeamContext::Season : SelectTeamContext::Tournament, TeamTypeFlag::Europe,
+                              season ? TeamType::Club : TeamType::Nation);
     if (selectTeamWindow) selectTeamWindow->Show();
     if (screen) screen->Hide();
     HeaderKey("label_pickteam");

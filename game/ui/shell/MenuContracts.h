@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/content/GameType.h"
+#include "game/content/TeamEnums.h"
 
 class CareerProgress;
 class DailyChallengeProgress;
@@ -23,6 +24,8 @@ class ICareerScreen {
   virtual bool BlockAnimation() const = 0;
   virtual void SetBlockAnimation(bool block) = 0;
   virtual bool DelayReward() const = 0;
+  // The career club changed (or the picker was left): the map refreshes its team.
+  virtual void UpdateSelectedTeam() = 0;
 };
 
 class IDailyChallengesScreen {
@@ -36,12 +39,16 @@ class ICopaScreen {
  public:
   virtual ~ICopaScreen() = default;
   virtual void Setup(std::shared_ptr<CopaProgress> progress) = 0;
+  // A new Zeri nation: the map builds its group or knock-out stage for it and saves.
+  virtual void UpdateSelectedTeam() = 0;
 };
 
 class IVuDScreen {
  public:
   virtual ~IVuDScreen() = default;
   virtual void Setup(std::shared_ptr<VuDProgress> progress) = 0;
+  // A new VuD club: the map builds its knock-out stage for it and saves.
+  virtual void UpdateSelectedTeam() = 0;
 };
 
 class ISeasonScreen {
@@ -78,9 +85,10 @@ class IQuickMatchScreen {
 class ITeamSelection {
  public:
   virtual ~ITeamSelection() = default;
-  // kind: GameType Season or Tournament; clubs (Europe) or nations.
-  virtual void SetupTeamSelect(GameType kind, bool nations) = 0;
-  virtual void SetupModeInfo(int finishCode) = 0;
+  // The grid page: why it opens, the region or cup filter, clubs or nations.
+  virtual void SetupTeamSelect(SelectTeamContext context, TeamTypeFlag filter, TeamType type) = 0;
+  // The running competition's overview page: Core::TypeSeason or Core::TypeTournament.
+  virtual void SetupModeInfo(int type) = 0;
 };
 
 // The trophy room (its own scene), the achievements list and the team editor.

@@ -39,6 +39,7 @@ class CareerDouble : public GameMode, public ICareerScreen, public ICareerOverla
   bool BlockAnimation() const override { return block; }
   void SetBlockAnimation(bool b) override { block = b; }
   bool DelayReward() const override { return false; }
+  void UpdateSelectedTeam() override {}
   void OpenSpecialNode() override { ++specialNodes; }
   void SetDelayReward(bool) override {}
   bool block = false;

@@ -112,10 +112,10 @@ TEST(MenuSections, SeasonAndTournamentByChosenTeamAndLevel) {
     const char* header;
   };
   const Row rows[] = {
-      {false, false, true, {"pick 2 clubs"}, true, false, "label_pickteam"},  // level ignored without a club
+      {false, false, true, {"pick 1 2 clubs"}, true, false, "label_pickteam"},  // level ignored without a club
       {false, true, false, {"overview 3"}, true, false, "menu_season"},
       {false, true, true, {}, false, true, "menu_season"},
-      {true, false, false, {"pick 3 nations"}, true, false, "label_pickteam"},
+      {true, false, false, {"pick 2 2 nations"}, true, false, "label_pickteam"},
       {true, true, false, {"overview 1"}, true, false, "menu_tournament"},
       {true, true, true, {}, false, true, "menu_tournament"},
   };

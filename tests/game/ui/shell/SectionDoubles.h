@@ -17,7 +17,14 @@ inline std::vector<std::string>& Calls() {
   return calls;
 }
 
-class ModeDouble : public GameMode, public IQuickMatchScreen, public IMapScreen, public ISeasonScreen {
+class ModeDouble : public GameMode,
+                   public IQuickMatchScreen,
+                   public IMapScreen,
+                   public ISeasonScreen,
+                   public ITournamentScreen,
+                   public ICareerScreen,
+                   public ICopaScreen,
+                   public IVuDScreen {
  public:
   explicit ModeDouble(GameModeType t) : GameMode(t) {}
   bool preview = false, detail = false;
@@ -37,8 +44,21 @@ class ModeDouble : public GameMode, public IQuickMatchScreen, public IMapScreen,
     Show();
   }
   void SetBlockAnimation(bool) override {}
-  void Setup(int, std::shared_ptr<SeasonProgress>, std::shared_ptr<SeasonSchedule>) override {}
-  void Clear() override {}
+  void Setup(int club, std::shared_ptr<SeasonProgress> p, std::shared_ptr<SeasonSchedule> s) override {
+    Calls().push_back("setup season " + std::to_string(club) + (p && s ? "" : " empty"));
+  }
+  void Setup(std::shared_ptr<TournamentProgress> p, int nation) override {
+    Calls().push_back("setup tournament " + std::to_string(nation) + (p ? "" : " empty"));
+  }
+  void Setup(std::shared_ptr<CareerProgress>, bool) override {}
+  void Setup(std::shared_ptr<CopaProgress>) override {}
+  void Setup(std::shared_ptr<VuDProgress>) override {}
+  bool BlockAnimation() const override { return false; }
+  bool DelayReward() const override { return false; }
+  void UpdateSelectedTeam() override {
+    Calls().push_back(std::string("update_team ") + GameModeTypeName(type) + (IsHidden() ? " hidden" : " shown"));
+  }
+  void Clear() override { Calls().push_back(std::string("clear ") + GameModeTypeName(type)); }
   bool IsDetailView() const override { return detail; }
   void ExpandTableCloseClicked() override { Calls().push_back("detail_close"); }
 
@@ -53,8 +73,9 @@ class ModeDouble : public GameMode, public IQuickMatchScreen, public IMapScreen,
 
 class PickerDouble : public MenuWindow, public ITeamSelection {
  public:
-  void SetupTeamSelect(GameType kind, bool nations) override {
-    Calls().push_back("pick " + std::to_string(static_cast<int>(kind)) + (nations ? " nations" : " clubs"));
+  void SetupTeamSelect(SelectTeamContext context, TeamTypeFlag filter, TeamType type) override {
+    Calls().push_back("pick " + std::to_string(static_cast<int>(context)) + " " + std::to_string(static_cast<int>(filter)) +
+                      (type == TeamType::Nation ? " nations" : " clubs"));
   }
   void SetupModeInfo(int code) override { Calls().push_back("overview " + std::to_string(code)); }
 };
@@ -96,6 +117,8 @@ struct SectionsMenu {
     if (seed) seed();
     for (auto [index, type] : {std::pair{Core::SubSceneQuickMatch, GameModeType::QuickMatch},
                                std::pair{Core::SubSceneCareerCopa, GameModeType::Zeri},
+                               std::pair{Core::SubSceneCareerBasics, GameModeType::Career_Basics},
+                               std::pair{Core::SubSceneCareerVuD, GameModeType::VUD},
                                std::pair{Core::SubSceneCareerDailyChallenge, GameModeType::DailyChallenges},
                                std::pair{Core::SubSceneSeason, GameModeType::Season},
                                std::pair{Core::SubSceneTournament, GameModeType::Tournament}})
