@@ -9,6 +9,8 @@
 class TournamentProgress : public GenericPlayoffProgress {
  public:
   static constexpr int NumNations = 16;
+  // Plain int: the stages whose reach achievement this tournament has credited (bits), 0 at creation.
+  static constexpr const char* ReachCreditedKey = "tournamentReachCredited";
 
   // The first stage's ties from the nations in pairs, and the statistics of `myTeam`.
   void Create(int numNations, const std::vector<int>& nationIds, int myTeam);

@@ -15,6 +15,7 @@
 //   MainMenuBack.cpp      the on-screen back button and the device back key
 //   MainMenuMarks.cpp     attention marks and the match preview
 //   MainMenuOverlays.cpp  the overlays and the trophy room (their screens are elsewhere)
+//   MainMenuTeams.cpp     the team picks of the maps, season and tournament creation and abandoning
 #include <functional>
 #include <memory>
 #include <string>
@@ -206,6 +207,21 @@ class MainMenu : public MenuWindow,
   bool AchievementsMarkActive() const { return _achievementsMarkActive; }
   bool TrophyMarkActive() const { return _trophyMarkActive; }
 
+  // --- team picks and competitions (MainMenuTeams.cpp)
+  void SelectCareerTeam();
+  void SelectCopaTeam();
+  void SelectVuDTeam();
+  // The picker's answers: accept passes the picked id; its back the current one (backClicked).
+  void SelectCareerTeamByID(int id, bool onlyOverride);
+  void SelectCopaTeamByID(int id, bool onlyOverride, bool backClicked);
+  void SelectVuDTeamByID(int id, bool onlyOverride, bool backClicked);
+  void SelectTeamByID(int id, TeamType teamType);
+  void SelectSeasonTeamByID(int id);
+  void SelectTournamentTeamByID(int id);
+  void CancelSeason();
+  void CancelTournament();
+  void CancelUserProfileDetail();
+
   // --- overlays and the trophy room (MainMenuOverlays.cpp)
   bool LevelUp(int claimed, int current);
   bool RewardScreen(int trophyId);
@@ -278,6 +294,7 @@ class MainMenu : public MenuWindow,
   void ClearCode(const char* key);
   bool LastTrophyClaimed() const;
   void FlushPrefs();
+  void OpenTeamPicker(GameModeType map, SelectTeamContext context, TeamTypeFlag filter, TeamType type);
   void CompetitionClicked(GameModeType mode, bool level, bool audio);
   void Section(MenuContext context, GameModeType mode = GameModeType::Unknown);
   void Bar(bool home, bool settings, bool back);
