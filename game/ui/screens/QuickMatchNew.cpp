@@ -1,4 +1,5 @@
 #include "game/ui/screens/QuickMatchNew.h"
+#include "game/ui/screens/TeamRoster.h"
 
 #include <algorithm>
 
@@ -47,21 +48,6 @@ QuickMatchNew::QuickMatchNew() : GameMode(GameModeType::QuickMatch) {
 }
 
 // --- pure rules -------------------------------------------------------------------------------
-
-std::string QuickMatchNew::PositionLabel(int slot) {
-  if (slot <= 0) return "GK";
-  const char side = slot == 1 || slot == 5 ? 'L' : slot == 4 || slot == 8 ? 'R' : 'C';
-  const char line = slot <= 4 ? 'D' : slot <= 8 ? 'M' : 'F';
-  return std::string{side, line};
-}
-
-std::string QuickMatchNew::RosterName(const std::string& firstName, const std::string& lastName) {
-  const std::string last = lastName.empty() ? "Surname" : lastName;
-  if (firstName.empty()) return last;
-  // The first letter, whole even when it takes several bytes.
-  const std::u32string first = pw::ui::Utf8::Decode(firstName);
-  return pw::ui::Utf8::Encode(first.substr(0, 1)) + ". " + last;
-}
 
 float QuickMatchNew::MatchForAspect(float aspect) {
   if (aspect < 2.0f) return 0.5f;
@@ -293,51 +279,17 @@ void QuickMatchNew::ShowCustomization() {
 void QuickMatchNew::SetRoster(int teamID, pw::Transform* rosterParent,
                               std::array<pw::Ref<QuickMatchRosterPlayer>, RosterSize>& array, TeamSelectType side) {
   if (!_teamCustomizationProgress) _teamCustomizationProgress = &TeamCustomizationProgress::Instance();
-  PlayerDatabase* players = Database::Players();
-  if (!players || !rosterParent) return;
-  const float L = rosterLineHeight;
-  int i = 0;
-  auto line = [&](int slot) -> QuickMatchRosterPlayer* {
-    if (!array[slot] && rosterPlayerPrefab) {
-      QuickMatchRosterPlayer* made = rosterPlayerPrefab(rosterParent, side);
-      if (!made) return nullptr;
-      made->gameObject()->SetName("player" + std::to_string(slot + 1));
-      if (auto* rt = made->GetComponent<pw::ui::RectTransform>()) rt->SetAnchoredPosition({0, -L * slot});
-      made->gameObject()->SetActive(true);
-      array[slot] = pw::Ref<QuickMatchRosterPlayer>(made);
-      rebindAnimator = true;
-    }
-    return array[slot].Get();
-  };
-  for (const TeamPlayerDefinition& tp : players->GetPlayersByTeamId(teamID)) {
-    // A squad longer than the roster shows its first eleven.
-    if (i >= RosterSize) break;
-    int number = tp.JerseyNumber();
-    std::string first = tp.FirstName(), last = tp.LastName();
-    std::shared_ptr<TeamCustomizationPlayer> edit;
-    if (_teamCustomizationProgress->GetPlayerById(tp.PlayerId(), edit) && edit) {
-      number = edit->JerseyNumber();
-      first = edit->FirstName();
-      last = edit->LastName();
-    }
-    if (QuickMatchRosterPlayer* l = line(i)) l->Setup(PositionLabel(i), RosterName(first, last), std::to_string(number));
-    ++i;
-  }
-  // A shorter squad leaves blank lines, never an earlier team's names.
-  for (; i < RosterSize; ++i)
-    if (QuickMatchRosterPlayer* l = line(i)) l->Setup(PositionLabel(i), "", "");
+  if (!Database::Players() || !rosterParent) return;
+  TeamRoster::Fill(array, teamID, _teamCustomizationProgress, rosterLineHeight, [&]() -> QuickMatchRosterPlayer* {
+    if (!rosterPlayerPrefab) return nullptr;
+    rebindAnimator = true;
+    return rosterPlayerPrefab(rosterParent, side);
+  });
 }
 
 // --- names on the shirts ----------------------------------------------------------------------
 
-const TeamPlayerDefinition* QuickMatchNew::ShirtPlayer(int teamId) const {
-  PlayerDatabase* players = Database::Players();
-  if (!players) return nullptr;
-  if (const TeamPlayerDefinition* p = players->GetRandomPlayerByTeamId(teamId, RosterSize)) return p;
-  const TeamPlayerDefinition* last = nullptr;
-  for (const TeamPlayerDefinition& tp : players->GetPlayersByTeamId(teamId)) last = &tp;
-  return last;
-}
+const TeamPlayerDefinition* QuickMatchNew::ShirtPlayer(int teamId) const { return TeamRoster::ShirtPlayer(teamId); }
 
 void QuickMatchNew::UpdatePlayerModel(const TeamPlayerDefinition* playerDef, bool home) {
   MainMenu* menu = mainMenu ? mainMenu.Get() : MainMenu::Instance();
@@ -350,15 +302,10 @@ void QuickMatchNew::UpdatePlayerModel(const TeamPlayerDefinition* playerDef, boo
     return;
   }
   if (!_teamCustomizationProgress) _teamCustomizationProgress = &TeamCustomizationProgress::Instance();
-  std::string last = playerDef->LastName();
-  int number = playerDef->JerseyNumber();
-  std::shared_ptr<TeamCustomizationPlayer> edit;
-  if (_teamCustomizationProgress->GetPlayerById(playerDef->PlayerId(), edit) && edit) {
-    last = edit->LastName();
-    number = edit->JerseyNumber();
-  }
-  shown = pw::ui::Utf8::ToUpper(last) + " " + std::to_string(number);
-  printer->UpdatePlayerName(pw::ui::Utf8::ToUpper(last), std::to_string(number), home);
+  std::string name, number;
+  TeamRoster::ShirtPrint(*playerDef, _teamCustomizationProgress, name, number);
+  shown = name + " " + number;
+  printer->UpdatePlayerName(name, number, home);
 }
 
 // --- play and back ----------------------------------------------------------------------------

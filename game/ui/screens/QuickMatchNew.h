@@ -96,13 +96,6 @@ class QuickMatchNew : public GameMode, public IQuickMatchScreen {
   static std::string GetFilterTypeVud(TeamTypeFlag flag);
   // The region after (or before) `flag` among the offered ones, wrapping.
   TeamTypeFlag NextFilter(TeamTypeFlag flag, bool increase) const;
-  // Where cell i of a grid sits for a template of w by h, and the content height for n cells.
-  static pw::Vector3 CellPosition(int i, float w, float h);
-  static float ContentHeight(int n, float h);
-  // Row i of a position label: GK, LD, CD, CD, RD, LM, CM, CM, RM, CF, CF.
-  static std::string PositionLabel(int slot);
-  // "A. Surname" of a roster line; "Surname" where a name is missing.
-  static std::string RosterName(const std::string& firstName, const std::string& lastName);
   // Canvas-scaler match for a screen aspect ratio.
   static float MatchForAspect(float aspect);
   // The team type a preview of that game type shows.

@@ -22,6 +22,7 @@
 #include "game/ui/screens/QuickMatchPlayerModel.h"
 #include "game/ui/screens/QuickMatchScrollRect.h"
 #include "game/ui/screens/QuickMatchSelectedTeam.h"
+#include "game/ui/screens/TeamRoster.h"
 #include "game/ui/shell/MainMenu.h"
 #include "game/ui/shell/ScrollToCenter.h"
 
@@ -46,17 +47,6 @@ QuickMatchNew::Side QuickMatchNew::SideOf(TeamSelectType t) {
             homeTeam.Get(), homePlayerModel.Get(), filterFlagHome, _setupHome, true};
   return {_awayTeamId, teamsAway, teamsAwayLength, awayScrollRect.Get(), awaySelector.Get(), awayType.Get(),
           awayTeam.Get(), awayPlayerModel.Get(), filterFlagAway, _setupAway, false};
-}
-
-pw::Vector3 QuickMatchNew::CellPosition(int i, float w, float h) {
-  const float W = w + 10.0f, H = h + 10.0f;
-  const int column = i % 3, row = i / 3;
-  return {(column - 1) * W, -H * row - H / 2.0f - 5.0f, 0.0f};
-}
-
-float QuickMatchNew::ContentHeight(int n, float h) {
-  const float H = h + 10.0f;
-  return H / 2.0f + H * std::ceil(n / 3.0f) + 5.0f;
 }
 
 std::string QuickMatchNew::GetFilterTypeVud(TeamTypeFlag flag) {
@@ -146,7 +136,7 @@ void QuickMatchNew::SetupTeamList(TeamTypeFlag filterFlag, TeamSelectType side, 
     }
     QuickMatchTeam* cell = s.teams[static_cast<size_t>(i)].Get();
     if (!cell) continue;
-    cell->transform().SetLocalPosition(CellPosition(i, teamCellSize.x, teamCellSize.y));
+    cell->transform().SetLocalPosition(TeamGrid::QuickMatch(teamCellSize.x, teamCellSize.y).Cell(i));
     cell->Setup(this, nullptr, nullptr, sortedTeams[static_cast<size_t>(i)], side, false);
     std::u32string lower = pw::ui::Utf8::Decode(sortedTeams[static_cast<size_t>(i)]->ShortName());
     for (char32_t& c : lower) c = pw::ui::Utf8::ToLower(c);
@@ -154,7 +144,7 @@ void QuickMatchNew::SetupTeamList(TeamTypeFlag filterFlag, TeamSelectType side, 
     cell->gameObject()->SetActive(true);
   }
   s.length = std::min(n, static_cast<int>(s.teams.size()));
-  content->SetSizeDelta({content->sizeDelta().x, ContentHeight(s.length, teamCellSize.y)});
+  content->SetSizeDelta({content->sizeDelta().x, TeamGrid::QuickMatch(teamCellSize.x, teamCellSize.y).ContentHeight(s.length)});
   for (size_t i = static_cast<size_t>(s.length); i < s.teams.size(); ++i)
     if (QuickMatchTeam* cell = s.teams[i].Get()) {
       cell->gameObject()->SetActive(false);

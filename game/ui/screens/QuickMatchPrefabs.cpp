@@ -33,20 +33,19 @@
 
 namespace QuickMatchPrefabs {
 
-namespace {
 using namespace pw::ui;
 using pw::Color;
 using pw::Vector2;
 
+namespace {
 const Color Accent = Color::FromBytes(0, 200, 220);
 const Color Panel = Color(0.02f, 0.06f, 0.2f, 0.75f);
 const Color Soft = Color(1, 1, 1, 0.75f);
-constexpr float LineHeight = 30.0f;
-constexpr Vector2 CellSize{160.0f, 150.0f};
 constexpr int ShirtLayer = 31;
+}  // namespace
 
 Text* Label(const std::string& name, pw::GameObject* parent, const std::string& text, int size, Vector2 pos, Vector2 box,
-            Color c = Color::White(), TextAnchor a = TextAnchor::MiddleCenter) {
+            Color c, TextAnchor a) {
   Text* t = CreateText(name, parent, text, size, c, box);
   Place(t->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, box);
   t->SetAlignment(a);
@@ -60,14 +59,13 @@ Image* Picture(const std::string& name, pw::GameObject* parent, SpritePtr sprite
 }
 
 Button* Action(const std::string& name, pw::GameObject* parent, const std::string& label, Vector2 pos, Vector2 size,
-               std::function<void()> click, Color c = Color::FromBytes(0, 113, 188)) {
+               std::function<void()> click, Color c) {
   Button* b = CreateButton(name, parent, label, size, c);
   Place(b->GetComponent<RectTransform>(), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
   b->gameObject()->AddComponent<ButtonBinding>(b->onClick.Subscribe(std::move(click)));
   return b;
 }
 
-// The text follows the language from now on.
 void Localize(Text* t, const char* key) {
   auto* l = t->gameObject()->AddComponent<LocalizedUIText>();
   l->uiText = pw::Ref<Text>(t);
@@ -76,6 +74,7 @@ void Localize(Text* t, const char* key) {
 
 Text* ButtonLabel(Button* b) { return b->gameObject()->GetComponentInChildren<Text>(); }
 
+namespace {
 // A full-screen page the page animator fades in and out.
 pw::GameObject* Page(const std::string& name, pw::GameObject* root, QuickMatchNew* screen) {
   RectTransform* rt = CreateUiObject(name, root);
@@ -136,6 +135,8 @@ Button* TypeButton(const std::string& name, pw::GameObject* parent, float x, con
   animator = pw::Ref<pw::Animator>(a);
   return b;
 }
+
+}  // namespace
 
 QuickMatchRosterPlayer* RosterLine(pw::Transform* parent, TeamSelectType side) {
   RectTransform* rt = CreateUiObject("player", parent->gameObject());
@@ -198,17 +199,17 @@ QuickMatchSelectedTeam* SelectedPanel(const std::string& name, pw::GameObject* p
 // The shirt of one side: the figure far below the menu, seen by its own camera into a rectangle
 // that takes the taps (kit) and drags (turn).
 QuickMatchPlayerModel* Shirt(const std::string& name, pw::GameObject* parent, Vector2 pos, bool home,
-                             pw::Ref<Text>& kitLabel) {
+                             pw::Ref<Text>& kitLabel, pw::Vector3 stand) {
   RectTransform* view = Place(CreateUiObject(name, parent), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {240, 330});
   auto* modelView = view->gameObject()->AddComponent<UiModelView>();
   modelView->layer = ShirtLayer;
-  pw::GameObject* stand = pw::GameObject::Create(name + "Stand");
-  stand->transform().SetPosition({home ? -200.0f : 200.0f, -1200.0f, 0.0f});
+  pw::GameObject* standGo = pw::GameObject::Create(name + "Stand");
+  standGo->transform().SetPosition(stand.y != 0.0f ? stand : pw::Vector3{home ? -200.0f : 200.0f, -1200.0f, 0.0f});
   QuickMatchPlayerModel* model =
-      QuickMatchPlayerModel::Create(name + "Model", &stand->transform(), ShirtLayer, home ? TeamSide::Home : TeamSide::Away);
+      QuickMatchPlayerModel::Create(name + "Model", &standGo->transform(), ShirtLayer, home ? TeamSide::Home : TeamSide::Away);
   // He shows his back, turned a little towards the middle of the screen.
   model->transform().SetLocalEulerAngles({0, home ? 20.0f : -20.0f, 0});
-  pw::GameObject* look = pw::GameObject::Create("LookAt", &stand->transform());
+  pw::GameObject* look = pw::GameObject::Create("LookAt", &standGo->transform());
   look->transform().SetLocalPosition({0, 1.0f, 0});
   modelView->target = pw::Ref<pw::GameObject>(look);
   modelView->cameraOffset = {0, 0.15f, -3.7f};
@@ -229,6 +230,7 @@ QuickMatchPlayerModel* Shirt(const std::string& name, pw::GameObject* parent, Ve
   return model;
 }
 
+namespace {
 void RosterSide(QuickMatchNew* screen, pw::GameObject* page, bool home) {
   const float s = home ? -1.0f : 1.0f;
   const std::string side = home ? "Home" : "Away";
@@ -245,7 +247,7 @@ void RosterSide(QuickMatchNew* screen, pw::GameObject* page, bool home) {
   (home ? screen->homeRosterParent : screen->awayRosterParent) = pw::Ref<RectTransform>(roster);
 }
 
-void TeamGrid(QuickMatchNew* screen, pw::GameObject* page, bool home) {
+void SideGrid(QuickMatchNew* screen, pw::GameObject* page, bool home) {
   const float s = home ? -1.0f : 1.0f;
   const std::string side = home ? "Home" : "Away";
   pw::Ref<QuickMatchNew> self(screen);
@@ -404,8 +406,8 @@ QuickMatchNew* BuildQuickMatch(int sortingOrder) {
                                call(&QuickMatchNew::ShowCustomization), Color(1, 1, 1, 0.15f))),
            "match_customization");
 
-  TeamGrid(screen, teams, true);
-  TeamGrid(screen, teams, false);
+  SideGrid(screen, teams, true);
+  SideGrid(screen, teams, false);
   Localize(ButtonLabel(Action("TeamsDoneButton", teams, Vud::Get("label_done"), {0, -305}, {220, 52}, [self] {
              if (self) self->ShowRoster(true);
            })),

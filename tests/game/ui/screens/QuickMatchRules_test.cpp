@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/screens/QuickMatchNew.h"
+#include "game/ui/screens/TeamRoster.h"
 
 TEST(QuickMatchRules, RosterNamesAndPositionLabels) {
   struct Case {
@@ -10,24 +11,25 @@ TEST(QuickMatchRules, RosterNamesAndPositionLabels) {
   };
   for (Case c : {Case{"Abc", "Xyz", "A. Xyz"}, Case{"", "Xyz", "Xyz"}, Case{"", "", "Surname"},
                  Case{"Abc", "", "A. Surname"}, Case{"Ødegård", "Lind", "Ø. Lind"}, Case{"Юрий", "Котов", "Ю. Котов"}})
-    EXPECT_EQ(QuickMatchNew::RosterName(c.first, c.last), c.shown) << c.first << "/" << c.last;
+    EXPECT_EQ(TeamRoster::RosterName(c.first, c.last), c.shown) << c.first << "/" << c.last;
   std::vector<std::string> labels;
-  for (int i = 0; i < 11; ++i) labels.push_back(QuickMatchNew::PositionLabel(i));
+  for (int i = 0; i < 11; ++i) labels.push_back(TeamRoster::PositionLabel(i));
   EXPECT_EQ(labels, (std::vector<std::string>{"GK", "LD", "CD", "CD", "RD", "LM", "CM", "CM", "RM", "CF", "CF"}));
 }
 
 TEST(QuickMatchRules, GridCellsSitInThreeColumnsAndTheContentFitsTheRows) {
   const float w = 160, h = 150, W = w + 10, H = h + 10;
+  const TeamGrid grid = TeamGrid::QuickMatch(w, h);
   // Ten teams: four rows, the tenth alone in the first column of the fourth.
-  EXPECT_FLOAT_EQ(QuickMatchNew::ContentHeight(10, h), H / 2 + 4 * H + 5);
-  const pw::Vector3 tenth = QuickMatchNew::CellPosition(9, w, h);
+  EXPECT_FLOAT_EQ(grid.ContentHeight(10), H / 2 + 4 * H + 5);
+  const pw::Vector3 tenth = grid.Cell(9);
   EXPECT_FLOAT_EQ(tenth.x, -W);
   EXPECT_FLOAT_EQ(tenth.y, -H * 3 - H / 2 - 5);
-  EXPECT_FLOAT_EQ(QuickMatchNew::CellPosition(1, w, h).x, 0.0f);
-  EXPECT_FLOAT_EQ(QuickMatchNew::CellPosition(5, w, h).x, W);
-  EXPECT_FLOAT_EQ(QuickMatchNew::CellPosition(5, w, h).y, -H - H / 2 - 5);
-  EXPECT_FLOAT_EQ(QuickMatchNew::ContentHeight(9, h), H / 2 + 3 * H + 5);
-  EXPECT_FLOAT_EQ(QuickMatchNew::ContentHeight(0, h), H / 2 + 5);
+  EXPECT_FLOAT_EQ(grid.Cell(1).x, 0.0f);
+  EXPECT_FLOAT_EQ(grid.Cell(5).x, W);
+  EXPECT_FLOAT_EQ(grid.Cell(5).y, -H - H / 2 - 5);
+  EXPECT_FLOAT_EQ(grid.ContentHeight(9), H / 2 + 3 * H + 5);
+  EXPECT_FLOAT_EQ(grid.ContentHeight(0), H / 2 + 5);
 }
 
 TEST(QuickMatchRules, CanvasFitFollowsTheScreenShape) {

@@ -26,6 +26,7 @@
 #include "game/services/Vud.h"
 #include "game/ui/screens/QuickMatchCustomization.h"
 #include "game/ui/screens/QuickMatchNew.h"
+#include "game/ui/screens/TeamRoster.h"
 #include "game/ui/screens/QuickMatchPlayerModel.h"
 #include "game/ui/screens/QuickMatchRosterPlayer.h"
 #include "game/ui/screens/QuickMatchScrollRect.h"
@@ -121,7 +122,7 @@ TEST_F(QuickMatchScreen, FirstOpeningShowsTheDefaultClubsOnTheRosterPage) {
   EXPECT_EQ(home.back().substr(0, 12), "player11:CF|");
   PlayerDatabase* players = Database::Players();
   const TeamPlayerDefinition* keeper = &*players->GetPlayersByTeamId(107).begin();
-  EXPECT_EQ(home.front(), "player1:GK|" + QuickMatchNew::RosterName(keeper->FirstName(), keeper->LastName()) + "|1");
+  EXPECT_EQ(home.front(), "player1:GK|" + TeamRoster::RosterName(keeper->FirstName(), keeper->LastName()) + "|1");
   // The shirt wears the eleventh footballer.
   const TeamPlayerDefinition* eleventh = players->GetRandomPlayerByTeamId(107, 11);
   EXPECT_EQ(q->ShirtText(true).substr(0, q->ShirtText(true).find(' ')), pw::ui::Utf8::ToUpper(eleventh->LastName()));
