@@ -31,6 +31,8 @@
 #include "game/ui/screens/AchievementUI.h"
 #include "game/ui/screens/CupFinished.h"
 #include "game/ui/screens/OverlayPrefabs.h"
+#include "game/ui/screens/TeamSelection.h"
+#include "game/ui/screens/TeamSelectionPrefabs.h"
 
 namespace {
 using namespace pw::ui;
@@ -115,7 +117,7 @@ void BuildMenuObjects() {
   menu->topLeftMenu = pw::Ref<MenuWindow>(topBar);
   menu->topLeftMenuCanvas = topBar->mainCanvas;
   menu->gamemodesWindow = pw::Ref<MenuWindow>(ModesPrefabs::BuildModesUI(menu, WindowsOrder));
-  menu->selectTeamWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("SelectTeam", "label_pickteam", WindowsOrder));
+  menu->selectTeamWindow = pw::Ref<MenuWindow>(TeamSelectionPrefabs::BuildTeamSelection(WindowsOrder));
   Settings* settings = MenuLayouts::BuildSettings(menu, WindowsOrder + 5);
   menu->settingsWindow = pw::Ref<MenuWindow>(settings);
   menu->settingsMenu = settings->mainCanvas;
