@@ -40,10 +40,7 @@ ImGuiHost::ImGuiHost() {
   if (window && render && !render->headless()) {
     sdl_ = ImGui_ImplSDL2_InitForOpenGL(window->window(), window->glContext());
     gl_ = sdl_ && ImGui_ImplOpenGL3_Init("#version 330 core");
-    eventHookId_ = window->AddEventHook([this](const SDL_Event& ev) {
-      ContextScope scope(ctx_);
-      ImGui_ImplSDL2_ProcessEvent(&ev);
-    });
+    eventHookId_ = window->AddEventHook([this](const SDL_Event& ev) { return TakeEvent(&ev); });
     overlayId_ = render->AddOverlay([this] { DrawOverlay(); });
   } else {
     // Undrawn: the font atlas is still built, as a frame needs one.
@@ -117,6 +114,22 @@ void ImGuiHost::LateFrame() {
 }
 
 void ImGuiHost::EndFrame() {}
+
+bool ImGuiHost::TakeEvent(const void* event) {
+  const SDL_Event& ev = *static_cast<const SDL_Event*>(event);
+  ContextScope scope(ctx_);
+  ImGui_ImplSDL2_ProcessEvent(&ev);
+  const ImGuiIO& io = ImGui::GetIO();
+  // A press on an overlay window, or typing into one of its fields, is not the game's. A release
+  // always goes on, so the game never keeps a touch it saw begin.
+  switch (ev.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT: return io.WantCaptureKeyboard || io.WantTextInput;
+    default: return false;
+  }
+}
 
 void ImGuiHost::DrawOverlay() {
   if (!gl_ || !rendered_) return;

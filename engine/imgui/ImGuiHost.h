@@ -37,6 +37,8 @@ class ImGuiHost : public EngineSystem {
 
  private:
   void DrawOverlay();
+  // Feeds one SDL event to the overlay; true when the overlay keeps it from the game.
+  bool TakeEvent(const void* sdlEvent);
   ImGuiContext* ctx_ = nullptr;
   bool sdl_ = false;  // fed by the SDL window's events
   bool gl_ = false;   // drawn through OpenGL

@@ -76,7 +76,9 @@ bool SdlPlatform::PumpEvents(InputState& input) {
   bool keepRunning = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    for (auto& [id, hook] : eventHooks_) hook(e);
+    bool taken = false;
+    for (auto& [id, hook] : eventHooks_) taken = hook(e) || taken;
+    if (taken) continue;
     switch (e.type) {
       case SDL_QUIT:
         keepRunning = false;
@@ -127,7 +129,7 @@ double SdlPlatform::WaitForNextFrame() {
   return elapsed;
 }
 
-int SdlPlatform::AddEventHook(std::function<void(const SDL_Event&)> hook) {
+int SdlPlatform::AddEventHook(std::function<bool(const SDL_Event&)> hook) {
   eventHooks_.emplace_back(nextHook_, std::move(hook));
   return nextHook_++;
 }

@@ -40,8 +40,9 @@ class SdlPlatform : public Platform {
   void ToggleFullscreen();
   SDL_Window* window() const { return window_; }
   void* glContext() const { return gl_; }
-  // Sees every window event before the game's input does (developer overlays). Returns its id.
-  int AddEventHook(std::function<void(const SDL_Event&)> hook);
+  // Sees every window event before the game's input does (developer overlays); a hook that
+  // returns true keeps the event from the game. Returns its id.
+  int AddEventHook(std::function<bool(const SDL_Event&)> hook);
   void RemoveEventHook(int id);
   SdlInput& sdlInput() { return input_; }
   // Re-reads the drawable size into Screen (after a resize or a DPI change).
@@ -55,7 +56,7 @@ class SdlPlatform : public Platform {
   uint64_t lastCounter_ = 0;
   bool fixedStep_ = false;
   Vector2 windowToPixels_{1, 1};
-  std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> eventHooks_;
+  std::vector<std::pair<int, std::function<bool(const SDL_Event&)>>> eventHooks_;
   int nextHook_ = 1;
 };
 

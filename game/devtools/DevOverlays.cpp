@@ -95,8 +95,9 @@ void DevOverlaysHost::LateUpdate() {
     for (const PlayerDebugLocal* l : pw::GameObject::FindObjectsOfType<PlayerDebugLocal>()) l->Draw();
   if (!stats && !memory && !animator && !stagger && !result && !flags) return;
   const ImVec2 display = ImGui::GetIO().DisplaySize;
+  // Top right under the score bar, ending above the match's action buttons; longer lists scroll.
   ImGui::SetNextWindowPos(ImVec2(display.x - 10.0f, 70.0f), ImGuiCond_FirstUseEver, ImVec2(1.0f, 0.0f));
-  ImGui::SetNextWindowSizeConstraints(ImVec2(200, 0), ImVec2(340, display.y - 160.0f));
+  ImGui::SetNextWindowSizeConstraints(ImVec2(200, 0), ImVec2(340, display.y * 0.355f));
   ImGui::SetNextWindowBgAlpha(0.75f);
   if (ImGui::Begin("Developer", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
                                              ImGuiWindowFlags_NoFocusOnAppearing)) {

@@ -19,7 +19,13 @@
 #include "engine/anim/AnimHash.h"
 #include "engine/anim/Animator.h"
 #include "game/devtools/AnimPreviewScript.h"
+#include "game/core/Core.h"
+#include "game/devtools/DebugAnimator.h"
 #include "game/devtools/DebugMemory.h"
+#include "game/devtools/DebugPlayer.h"
+#include "game/match/Game.h"
+#include "game/players/NewPlayerController.h"
+#include "game/players/PlayerInputManager.h"
 #include "game/devtools/Lopta.h"
 #include "game/devtools/ProceduralTest.h"
 #include "game/devtools/RaycastingScript.h"
@@ -95,6 +101,52 @@ TEST(DevTools, OverlaysFollowTheTeamSandbox) {
   auto* memory = pw::GameObject::FindObjectOfType<DebugMemory>();
   ASSERT_NE(memory, nullptr);
   EXPECT_TRUE(std::regex_match(memory->totalAllocated, std::regex(R"(\d+\.\d\dMB)"))) << memory->totalAllocated;
+}
+
+// In a real match: the inspector follows the first footballer the user controls, and the stagger
+// button makes the one the user drives stagger.
+TEST(DevTools, InAMatchTheInspectorFollowsTheUsersFootballerAndStaggerStaggersHim) {
+  pwtest::TestEngine te{3};
+  RegisterGameScenes(te->scenes());
+  GameControls::Register(te->input().bindings());
+  DevTools::Install({"animator", "stagger"});
+  GameInfo* info = GameInfo::Instance();
+  info->ResetGame();
+  info->SetHomeTeamId(2, true, KitType::Home);
+  info->SetAwayTeamId(32, false, KitType::Away);
+  info->SetGameParams(0, 1, 1, SpecialMode::None);
+  pw::SceneManager::LoadScene(Core::SceneMain);
+  te.Frames(60);
+  Game* g = Game::Instance();
+  ASSERT_NE(g, nullptr);
+  auto tap = [&] {
+    te->input().FeedTouchDown(0, {640.0f, 300.0f});
+    te.Frames(1);
+    te->input().FeedTouchUp(0, {640.0f, 300.0f});
+  };
+  for (int i = 0; i < 12 && g->State() == GameState::MatchPreview; ++i) {
+    tap();
+    te.Frames(10);
+  }
+  te.Frames(240);
+  tap();  // kick-off
+  te.Frames(120);
+  auto* inspector = pw::GameObject::FindObjectOfType<DebugAnimator>();
+  auto* button = pw::GameObject::FindObjectOfType<DebugPlayer>();
+  auto* controls = pw::GameObject::FindObjectOfType<PlayerInputManager>();
+  ASSERT_TRUE(inspector && button && controls);
+  ASSERT_NE(inspector->Inspected(), nullptr);
+  EXPECT_EQ(inspector->header, inspector->Inspected()->gameObject()->name());
+  auto* driven = dynamic_cast<NewPlayerController*>(controls->CurrentController());
+  ASSERT_NE(driven, nullptr);
+  button->PlayerStagger();
+  bool staggered = false;
+  for (int f = 0; f < 20 && !staggered; ++f) {
+    te.Frames(1);
+    staggered = driven->animator->GetCurrentAnimatorStateInfo(0).IsName("stagger") ||
+                driven->animator->GetNextAnimatorStateInfo(0).IsName("stagger");
+  }
+  EXPECT_TRUE(staggered);
 }
 
 // Space starts the harness: the markers leave their places, and Space again stops them.
