@@ -107,7 +107,7 @@ void DevOverlaysHost::LateUpdate() {
     if (DebugPlayer* s = stagger.Get()) s->Draw();
     if (DebugMatchResult* r = result.Get()) r->Draw();
     if (RegionFlagsInfoDebug* f = flags.Get()) {
-      if (!f->Visible() && !weights->Visible()) ImGui::TextDisabled("Regions: point at a cell of the overlay (O)");
+      if (!f->Visible() && !weights->Visible()) ImGui::TextDisabled("Regions: point at a cell of the region overlay (O in TeamSandbox)");
       f->Draw();
       weights->Draw();
     }
