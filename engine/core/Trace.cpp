@@ -1,4 +1,5 @@
 #include "engine/core/Trace.h"
+#include "engine/core/DumpJson.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,7 +37,7 @@ void Trace::Record(const std::string& event, nlohmann::json fields) {
   if (fields.is_object())
     for (auto& [k, v] : fields.items()) line[k] = v;
   if (out_.is_open()) {
-    out_ << line.dump() << '\n';
+    out_ << DumpJson(line) << '\n';
     out_.flush();
   }
   if (keep_) lines_.push_back(std::move(line));

@@ -83,4 +83,14 @@ std::string SanitizeUtf8(std::string_view s) {
   return out;
 }
 
+std::string CutUtf8(std::string_view s, size_t maxBytes) {
+  std::string out = SanitizeUtf8(s);
+  if (out.size() <= maxBytes) return out;
+  size_t end = maxBytes;
+  // Back off continuation bytes to the lead of the code point that does not fit.
+  while (end > 0 && (static_cast<uint8_t>(out[end]) & 0xC0) == 0x80) --end;
+  out.resize(end);
+  return out;
+}
+
 }  // namespace pw

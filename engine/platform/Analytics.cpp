@@ -1,4 +1,5 @@
 #include "engine/platform/Analytics.h"
+#include "engine/core/DumpJson.h"
 
 #include <chrono>
 #include <fstream>
@@ -21,7 +22,7 @@ void Analytics::Append(const char* kind, const std::string& name, const nlohmann
                       {"time", clock_()}};
   if (index) line["index"] = *index;
   std::ofstream out(file_, std::ios::app);
-  if (out) out << line.dump() << '\n';
+  if (out) out << DumpJson(line) << '\n';
   if (!out) Log::Warn("analytics: cannot append to " + file_.string());
   Trace::Write("analytics", {{"kind", kind}, {"name", name}, {"params", line["params"]}});
 }

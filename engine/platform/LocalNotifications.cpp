@@ -1,4 +1,5 @@
 #include "engine/platform/LocalNotifications.h"
+#include "engine/core/DumpJson.h"
 
 #include <algorithm>
 #include <chrono>
@@ -125,7 +126,7 @@ void LocalNotifications::Save() {
   nlohmann::json list = nlohmann::json::array();
   for (auto& n : scheduled_) list.push_back(ToJson(n));
   std::string err;
-  if (!AtomicWriteFile(file_, nlohmann::json{{"scheduled", list}}.dump(2), &err))
+  if (!AtomicWriteFile(file_, DumpJson(nlohmann::json{{"scheduled", list}}, 2), &err))
     Log::Warn("notifications: cannot write " + file_.string() + ": " + err);
 }
 

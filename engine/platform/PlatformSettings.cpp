@@ -1,4 +1,5 @@
 #include "engine/platform/PlatformSettings.h"
+#include "engine/core/DumpJson.h"
 
 #include <cstdlib>
 
@@ -58,7 +59,7 @@ void Apply(PlatformSettings& s, const std::string& name, const std::string& valu
 std::string JsonText(const nlohmann::json& v) {
   if (v.is_string()) return v.get<std::string>();
   if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
-  return v.dump();
+  return DumpJson(v);
 }
 
 }  // namespace

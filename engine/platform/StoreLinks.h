@@ -1,16 +1,22 @@
 #pragma once
 // Store pages and URLs. Only the store-link form "market://details?id={0}" (and its web
 // address) with a well-formed app id is accepted; it is mapped to the store's web page and,
-// in windowed runs, handed to xdg-open by fork and exec with no shell in between.
+// in windowed runs, handed to xdg-open (posix_spawnp, no shell in between).
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace pw {
 
 class StoreLinks {
  public:
   explicit StoreLinks(bool launch) : launch_(launch) {}
+  ~StoreLinks();
+  StoreLinks(const StoreLinks&) = delete;
+  StoreLinks& operator=(const StoreLinks&) = delete;
 
   // An Android-style package name: dot-separated segments of letters, digits and '_',
   // each starting with a letter, at least two segments, at most 255 characters.
@@ -22,8 +28,9 @@ class StoreLinks {
   // True when the URL was accepted (and launched when launching is on).
   bool OpenURL(std::string_view url);
   bool OpenStorePage(std::string_view appId);
-  // A web page: only "https://" with a host and no spaces or control characters; anything else
-  // is refused and traced.
+  // A web page: an ASCII "https://" address with a host name (and at most a port), made only of
+  // RFC 3986 characters with well-formed %XX escapes; anything else is refused and traced
+  // "url_refused".
   static bool IsSafeWebPage(std::string_view url);
   bool OpenWebPage(std::string_view url);
 
@@ -31,8 +38,11 @@ class StoreLinks {
   const std::string& lastOpened() const { return last_; }
 
  private:
+  // True when the opener was started.
   bool Launch(const std::string& web);
+  void ReapOpeners();
   bool launch_;
+  std::vector<pid_t> openers_;
   std::string last_;
 };
 

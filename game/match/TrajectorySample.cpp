@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/DumpJson.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 
@@ -118,7 +119,7 @@ std::string TrajectorySampleData::ToJsonText() const {
                    {"curveY", s->curveY.ToJson()}});
   }
   root["data"] = std::move(arr);
-  std::string text = root.dump();
+  std::string text = pw::DumpJson(root);
   text += '\n';
   return text;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SaveCatalog.h"
+#include "engine/core/DumpJson.h"
 #include "engine/nrbf/Document.h"
 #include "engine/nrbf/DocumentJson.h"
 #include "engine/storage/AtomicFile.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (cmd == "dump") {
-    std::cout << pw::nrbf::ToJson(doc).dump(2) << "\n";
+    std::cout << pw::DumpJson(pw::nrbf::ToJson(doc), 2) << "\n";
     return 0;
   }
   bool ok = pw::nrbf::CheckAcyclic(doc, &error) && LibrariesAreTheGames(doc, error);

@@ -1,6 +1,7 @@
 #include "game/ui/shell/DataPrivacyButton.h"
 
 #include "engine/core/Trace.h"
+#include "engine/nrbf/Utf8.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/Button.h"
 
@@ -22,7 +23,7 @@ pw::Routine DataPrivacyButton::FetchAndOpen() {
   co_await pw::NextFrame();
   auto& services = pw::PlatformServices::Get();
   const std::string url = services.analytics().PrivacyUrl();
-  pw::Trace::Write("privacy_page", {{"url", url.substr(0, 200)}});
+  pw::Trace::Write("privacy_page", {{"url", pw::CutUtf8(url, 200)}});
   services.store().OpenWebPage(url);
   SetInteractable(true);
   _fetching = false;
