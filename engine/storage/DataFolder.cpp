@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "engine/storage/AtomicFile.h"
 
 namespace pw {
 
@@ -50,13 +53,52 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& requested) 
   return out;
 }
 
-bool PrepareDataFolder(const std::filesystem::path& dir, std::string& reason) {
+DataFolderLock& DataFolderLock::operator=(DataFolderLock&& o) noexcept {
+  if (this != &o) {
+    Release();
+    fd_ = o.fd_;
+    o.fd_ = -1;
+  }
+  return *this;
+}
+
+DataFolderLock::~DataFolderLock() { Release(); }
+
+void DataFolderLock::Release() {
+  // Closing the descriptor drops the flock; the file stays (removing it would race a newcomer).
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool PrepareDataFolder(const std::filesystem::path& dir, std::string& reason, DataFolderLock& lock, bool* inUse) {
+  if (inUse) *inUse = false;
+  lock.Release();
   if (int err = MakeFolders(dir)) {
     std::error_code ec;
     reason = err == EEXIST ? (std::filesystem::is_directory(dir, ec) ? "it cannot be created" : "it is a file, not a folder")
                            : Reason(err);
     return false;
   }
+  const std::filesystem::path lockPath = dir / DataFolderLock::FileName;
+  int lfd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (lfd < 0) {
+    reason = Reason(errno);
+    return false;
+  }
+  while (::flock(lfd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    const int err = errno;
+    ::close(lfd);
+    if (err == EWOULDBLOCK) {
+      if (inUse) *inUse = true;
+      reason = "it is in use by another running game";
+    } else {
+      reason = Reason(err);
+    }
+    return false;
+  }
+  DataFolderLock held;
+  held.fd_ = lfd;
   // Create, write, sync and remove: a folder can take a new name and still refuse the bytes
   // (a full disk only says so at write or sync).
   std::filesystem::path probe = dir / (".write-probe-" + std::to_string(::getpid()));
@@ -75,6 +117,9 @@ bool PrepareDataFolder(const std::filesystem::path& dir, std::string& reason) {
     reason = Reason(err);
     return false;
   }
+  // With the lock held no write of ours is under way: what is half done is a killed one's.
+  RecoverAtomicWrites(dir);
+  lock = std::move(held);
   return true;
 }
 

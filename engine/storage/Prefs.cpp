@@ -1,4 +1,5 @@
 #include "engine/storage/Prefs.h"
+#include "engine/core/DumpJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveFailures.h"
+#include "engine/storage/SetAside.h"
 
 namespace pw {
 
@@ -59,13 +62,7 @@ void Prefs::Load() {
   ints_.clear();
   strings_.clear();
   // Keep the damaged file for inspection without overwriting an older one.
-  std::filesystem::path bad = file_;
-  bad += ".bad";
-  for (int n = 1; std::filesystem::exists(bad, ec); ++n) {
-    bad = file_;
-    bad += ".bad." + std::to_string(n);
-  }
-  std::filesystem::rename(file_, bad, ec);
+  const std::filesystem::path bad = SetAsideDamaged(file_, ec);
   Log::Warn("preferences file " + file_.string() + " is damaged; set aside as " + bad.filename().string() +
             " and starting empty");
 }
@@ -111,8 +108,9 @@ bool Prefs::Flush() {
   for (auto& [k, v] : ints_) doc["ints"][k] = v;
   for (auto& [k, v] : strings_) doc["strings"][k] = v;
   std::string error;
-  if (!AtomicWriteFile(file_, doc.dump(1), &error)) {
+  if (!AtomicWriteFile(file_, DumpJson(doc, 1), &error)) {
     Log::Error("cannot save preferences: " + error);
+    SaveFailures::Report(file_.filename().string(), error);
     return false;
   }
   dirty_ = false;

@@ -36,10 +36,13 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
     auto script = std::make_unique<pw::InputScript>();
     if (!script->LoadFile(options.script, error)) return false;
     script->locateObject = pw::ui::LocateUiObject;
-    script->takeScreenshot = [&engine](const std::filesystem::path& path, std::string& why) {
-      auto* render = engine.GetSystem<pw::RenderSystem>();
-      return render && render->SaveScreenshot(path, why);
-    };
+    // Headless runs have no picture to take: their screenshot steps are skipped, not failed.
+    if (!options.headless)
+      script->takeScreenshot = [&engine](const std::filesystem::path& path, std::string& why) {
+        auto* render = engine.GetSystem<pw::RenderSystem>();
+        if (!render) why = "no renderer";
+        return render && render->SaveScreenshot(path, why);
+      };
     // A script's pictures go beside the run's trace.
     if (!options.trace.empty()) script->outputDir = std::filesystem::path(options.trace).parent_path();
     engine.SetScript(std::move(script));
@@ -81,8 +84,13 @@ int RunGame(const GameOptions& options) {
   if (!AssetsFolderFound()) return 2;
   // Saves and preferences need a folder the game can write; without one it stops here.
   const std::filesystem::path dataDir = pw::ResolveDataFolder(options.dataDir);
-  if (std::string why; !pw::PrepareDataFolder(dataDir, why)) {
-    std::fprintf(stderr, "pitchwise: cannot use the data folder %s: %s\n", dataDir.string().c_str(), why.c_str());
+  // Held until the run ends: a second game on the folder stops here instead of overwriting saves.
+  pw::DataFolderLock folderLock;
+  std::string why;
+  bool inUse = false;
+  if (!pw::PrepareDataFolder(dataDir, why, folderLock, &inUse)) {
+    if (inUse) std::fprintf(stderr, "pitchwise: the data folder %s is in use by another running game\n", dataDir.string().c_str());
+    else std::fprintf(stderr, "pitchwise: cannot use the data folder %s: %s\n", dataDir.string().c_str(), why.c_str());
     return 2;
   }
   pw::EngineConfig cfg;

@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "RunBinary.h"
 #include "support/TestEngine.h"
@@ -80,6 +90,24 @@ TEST(DataFolder, TheGameStartsOnlyWithAFolderItCanWrite) {
   }
 }
 
+// A disk with room for the start's probe but not for a profile: the profile is refused, never
+// reported as seeded.
+TEST(DataFolder, AProfileThatCannotBeSavedEndsTheRunWithCodeTwo) {
+  if (!CanMountPrivately()) GTEST_SKIP() << "no private mounts on this machine";
+  pwtest::TempDir scratch;
+  const fs::path mount = scratch.path() / "full";
+  fs::create_directory(mount);
+  const std::string prefix = "unshare -r -m sh -c 'mount -t tmpfs -o size=8k tmpfs " + mount.string() +
+                             " && head -c 4096 /dev/zero > " + mount.string() + "/fill && exec \"$0\" \"$@\"'";
+  const fs::path dir = mount / "data";
+  auto run = robustness::RunBuilt("pitchwise", "--headless --frames 30 --profile career-start --data-dir " + dir.string(),
+                                  scratch.path(), prefix);
+  EXPECT_EQ(run.exitCode, 2) << run.err;
+  EXPECT_NE(run.err.find("pitchwise: --profile: the profile career-start could not be saved in " + dir.string() + "\n"),
+            std::string::npos)
+      << run.err;
+}
+
 TEST(DataFolder, TheProgressToolRefusesAFolderItCannotWrite) {
   pwtest::TempDir scratch;
   std::ofstream(scratch.path() / "taken") << "not a folder";
@@ -88,4 +116,89 @@ TEST(DataFolder, TheProgressToolRefusesAFolderItCannotWrite) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "pitchwise-progress: cannot use the data folder " + dir.string() + ": it is a file, not a folder\n");
   EXPECT_TRUE(fs::is_regular_file(dir));
+}
+
+namespace {
+
+// The game started in the background, as a player starts it; stopped by SIGTERM like a closed
+// terminal, which it answers by ending the run normally.
+struct BackgroundGame {
+  pid_t pid = -1;
+  BackgroundGame(const fs::path& dataDir, const fs::path& trace) {
+    const std::string exe = robustness::Built("pitchwise").string();
+    const std::string data = dataDir.string(), tracePath = trace.string();
+    std::vector<std::string> args = {exe, "--headless", "--data-dir", data, "--trace", tracePath, "--frames", "100000000"};
+    pid = ::fork();
+    if (pid == 0) {
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      std::freopen("/dev/null", "w", stdout);
+      std::freopen("/dev/null", "w", stderr);
+      ::execv(exe.c_str(), argv.data());
+      ::_exit(127);
+    }
+  }
+  // Exit code after SIGTERM.
+  int Stop() {
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  ~BackgroundGame() {
+    if (pid > 0) Stop();
+  }
+};
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(DataFolder, ASecondGameOnTheSameFolderStopsAndTheFirstPlaysOn) {
+  pwtest::TempDir scratch;
+  const fs::path dir = scratch.path() / "data";
+  fs::create_directories(dir);
+  // What a save killed mid-write leaves goes at the next start; a file of the player's that only
+  // looks alike stays.
+  std::ofstream(dir / "careerProgress.save.tmp-0a1b2c3d") << "cut short";
+  std::ofstream(dir / "notes.tmp-backup") << "mine";
+  const fs::path trace = scratch.path() / "first.jsonl";
+  BackgroundGame first(dir, trace);
+  // The first game holds the folder once its trace has begun.
+  for (int i = 0; i < 600 && ReadText(trace).find("scene_loaded") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_NE(ReadText(trace).find("scene_loaded"), std::string::npos) << "the first game did not start";
+  EXPECT_FALSE(fs::exists(dir / "careerProgress.save.tmp-0a1b2c3d"));
+  EXPECT_TRUE(fs::exists(dir / "notes.tmp-backup"));
+
+  for (const char* second : {"--headless --frames 30", "--headless --profile career-start --frames 30"}) {
+    SCOPED_TRACE(second);
+    auto run = robustness::RunBuilt("pitchwise", std::string(second) + " --data-dir " + dir.string(), scratch.path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "pitchwise: the data folder " + dir.string() + " is in use by another running game\n");
+  }
+  auto tool = robustness::RunBuilt("pitchwise-progress", "--data-dir " + dir.string() + " season show", scratch.path());
+  EXPECT_EQ(tool.exitCode, 2);
+  EXPECT_EQ(tool.err, "pitchwise-progress: the data folder " + dir.string() + " is in use by another running game\n");
+
+  // The first game ran on meanwhile and ends as it would: preferences flushed, exit 0.
+  fs::remove(dir / "prefs.json");
+  EXPECT_EQ(first.Stop(), 0);
+  EXPECT_TRUE(fs::is_regular_file(dir / "prefs.json"));
+  std::istringstream lines(ReadText(trace));
+  int64_t startFrame = -1, flushFrame = -1;
+  for (std::string line; std::getline(lines, line);) {
+    auto j = nlohmann::json::parse(line);
+    if (j["event"] == "scene_loaded" && startFrame < 0) startFrame = j["frame"].get<int64_t>();
+    if (j["event"] == "prefs_flushed") flushFrame = j["frame"].get<int64_t>();
+  }
+  EXPECT_GT(flushFrame, startFrame + 60) << "the first game did not play on";
+  // Once it has gone the folder is free again.
+  auto again = robustness::RunBuilt("pitchwise", "--headless --frames 30 --data-dir " + dir.string(), scratch.path());
+  EXPECT_EQ(again.exitCode, 0) << again.err;
 }

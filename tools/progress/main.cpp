@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ProgressState.h"
+#include "engine/core/DumpJson.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
@@ -107,7 +108,7 @@ std::optional<std::string> ApplyShootout(bool due, int shootout, int& my, int& t
   return std::nullopt;
 }
 
-void Print(const nlohmann::json& j) { std::cout << j.dump(2) << "\n"; }
+void Print(const nlohmann::json& j) { std::cout << pw::DumpJson(j, 2) << "\n"; }
 
 int Season(const Command& c) {
   if (c.verb == "start" && !SeasonSchedule::StartSeason(c.args[0]))
@@ -217,8 +218,12 @@ int main(int argc, char** argv) {
   if (dataDir.empty()) return Misuse("--data-dir is required");
   Command c;
   if (auto why = Parse(words, c)) return Misuse(*why);
-  if (std::string why; !pw::PrepareDataFolder(dataDir, why)) {
-    std::cerr << "pitchwise-progress: cannot use the data folder " << dataDir << ": " << why << "\n";
+  pw::DataFolderLock folderLock;
+  std::string why;
+  bool inUse = false;
+  if (!pw::PrepareDataFolder(dataDir, why, folderLock, &inUse)) {
+    if (inUse) std::cerr << "pitchwise-progress: the data folder " << dataDir << " is in use by another running game\n";
+    else std::cerr << "pitchwise-progress: cannot use the data folder " << dataDir << ": " << why << "\n";
     return kMisuse;
   }
 

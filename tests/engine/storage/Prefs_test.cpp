@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
@@ -27,7 +29,15 @@ TEST(Prefs, ValuesSurviveARestartOnlyAfterFlush) {
   EXPECT_EQ(Prefs::Current().GetInt("sessionsStarted"), 3);
   EXPECT_EQ(Prefs::Current().GetString("name"), "Ñandú \"quoted\"");
   EXPECT_EQ(Prefs::Current().GetInt("missing", 7), 7);
-  EXPECT_FALSE(fs::exists(t.dataDir() / "prefs.json.tmp"));
+  for (const auto& e : fs::directory_iterator(t.dataDir())) EXPECT_FALSE(IsAtomicTempName(e.path().filename().string()));
+}
+
+TEST(Prefs, AStringThatIsNotUtf8IsFlushedAsAReplacement) {
+  pwtest::TestEngine t;
+  Prefs::Current().SetString("teamName", "Bar\xC3");
+  ASSERT_TRUE(Prefs::Current().Flush());
+  t.Restart();
+  EXPECT_EQ(Prefs::Current().GetString("teamName"), "Bar\xEF\xBF\xBD");
 }
 
 TEST(Prefs, DamagedFilesAreSetAsideKeepingOlderOnes) {
@@ -46,6 +56,21 @@ TEST(Prefs, DamagedFilesAreSetAsideKeepingOlderOnes) {
   std::string first;
   ASSERT_TRUE(ReadWholeFile(t.dataDir() / "prefs.json.bad", first));
   EXPECT_EQ(first, "{not json");
+  // A file that stays refused start after start keeps only the three newest copies.
+  for (int start = 0; start < 5; ++start) {
+    t.Restart();
+    WriteFile(file, "{still broken " + std::to_string(start));
+    t.Restart();
+    EXPECT_FALSE(Prefs::Current().HasKey("a"));  // the store reads its file on first use
+  }
+  std::vector<std::string> copies;
+  for (const auto& e : fs::directory_iterator(t.dataDir()))
+    if (e.path().filename().string().starts_with("prefs.json.bad")) copies.push_back(e.path().filename().string());
+  std::sort(copies.begin(), copies.end());
+  EXPECT_EQ(copies, (std::vector<std::string>{"prefs.json.bad.5", "prefs.json.bad.6", "prefs.json.bad.7"}));
+  std::string newest;
+  ASSERT_TRUE(ReadWholeFile(t.dataDir() / "prefs.json.bad.7", newest));
+  EXPECT_EQ(newest, "{still broken 4");
 }
 
 TEST(Prefs, ALeftoverTempFileIsIgnored) {
@@ -53,7 +78,7 @@ TEST(Prefs, ALeftoverTempFileIsIgnored) {
   Prefs::Current().SetInt("xpCurrent", 40);
   ASSERT_TRUE(Prefs::Current().Flush());
   // A crash between the temp write and the rename leaves this behind.
-  WriteFile(t.dataDir() / "prefs.json.tmp", "{\"ints\": {\"xpCurrent\": 999}}");
+  WriteFile(t.dataDir() / "prefs.json.tmp-0a1b2c3d", "{\"ints\": {\"xpCurrent\": 999}}");
   t.Restart();
   EXPECT_EQ(Prefs::Current().GetInt("xpCurrent"), 40);
   Prefs::Current().SetInt("xpCurrent", 41);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -84,18 +87,29 @@ TEST(CoreSave, InterruptedSaveLeavesThePreviousFileLoadable) {
   const std::string path = Core::AchievementProgressSaveFile();
   ASSERT_TRUE(Core::Save(path, Make(4)));
   // A crash after the temp write: the half-written temp file stays beside the real one.
-  const std::string tmp = path + ".tmp";
+  const std::string tmp = path + ".tmp-0a1b2c3d";
   std::string partial = Slurp(path).substr(0, 20);
   std::ofstream(tmp, std::ios::binary) << partial;
   Progress out;
   ASSERT_TRUE(Core::Load(path, out));
   EXPECT_EQ(out->size(), 4u);
-  // A save that cannot finish (its temp file cannot be created) fails and keeps the old file.
   std::filesystem::remove(tmp);
-  std::filesystem::create_directory(tmp);
-  EXPECT_FALSE(Core::Save(path, Make(9)));
+  // A save that cannot finish (the write is refused, as on a full disk) fails, keeps the old
+  // file and leaves no temporary file of its own.
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = Core::Save(path, Make(9));
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(saved);
   ASSERT_TRUE(Core::Load(path, out));
   EXPECT_EQ(out->size(), 4u);
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    EXPECT_FALSE(pw::IsAtomicTempName(e.path().filename().string())) << e.path();
 }
 
 TEST(CoreSave, DataFolderIsCreatedWhenMissing) {
