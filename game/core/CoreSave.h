@@ -4,6 +4,8 @@
 // constants without the save binding.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/nrbf/Binding.h"
 #include "game/core/Core.h"
@@ -14,11 +16,20 @@ struct CoreSaveBinding {
   // returns false and touches no file.
   template <class T>
   static bool Save(const std::string& path, const T& graph) {
-    std::string bytes, error;
+    std::string bytes;
+    return Encode(path, graph, bytes) && WriteSaveFile(path, bytes);
+  }
+
+  // The stream of one graph for `path`, to be written with others by WriteSaveFiles.
+  template <class T>
+  static bool Encode(const std::string& path, const T& graph, std::string& bytes) {
+    std::string error;
     if (!pw::nrbf::Encode(graph, Core::SaveLibraryName, bytes, &error))
       return error == "null graph" ? false : SaveFailed(path, error);
-    return WriteSaveFile(path, bytes);
+    return true;
   }
+  // Files of one result, written so that all of them are kept or none (see AtomicWriteFiles).
+  static bool WriteSaveFiles(const std::vector<std::pair<std::string, std::string>>& pathsAndBytes);
 
   // Reads one graph; false with `graph` reset to null when the file is missing, unreadable,
   // damaged or holds anything but the expected save classes.

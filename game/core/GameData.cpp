@@ -1,5 +1,9 @@
 #include "game/core/GameData.h"
 
+#include <charconv>
+#include <climits>
+#include <cstdint>
+
 #include "engine/core/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Utils.h"
@@ -65,6 +69,28 @@ void GameData::SetInt(std::string_view key, int value, std::string_view extraSal
   if (checkIntegrity) WriteCompanion(std::to_string(value), extraSalt, key);
 }
 
+bool GameData::GetInt64(std::string_view key, int64_t& value) {
+  value = 0;
+  if (Store().HasKey(key) && Store().GetString(key, "").empty()) {
+    int narrow = 0;
+    if (!GetInt(key, narrow)) return false;
+    value = narrow;
+    return true;
+  }
+  std::string text;
+  if (!GetString(key, text)) return false;
+  int64_t wide = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), wide);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  value = wide;
+  return true;
+}
+
+void GameData::SetInt64(std::string_view key, int64_t value) {
+  if (value >= INT32_MIN && value <= INT32_MAX) SetInt(key, static_cast<int>(value));
+  else SetString(key, std::to_string(value));
+}
+
 bool GameData::GetString(std::string_view key, std::string& value) { return GetString(key, HashSalt(), true, value); }
 
 bool GameData::GetString(std::string_view key, std::string_view extraSalt, bool checkIntegrity, std::string& value) {
@@ -82,4 +108,4 @@ void GameData::SetString(std::string_view key, std::string_view value, std::stri
   if (checkIntegrity) WriteCompanion(value, extraSalt, key);
 }
 
-void GameData::ApplyChanges() { Store().Flush(); }
+bool GameData::ApplyChanges() { return Store().Flush(); }

@@ -49,8 +49,7 @@ void Utils::HandleRateDialog() {
 }
 
 void Utils::HandleAdShowResult() {
-  // The key is a 32-bit stored int; the clock fits it until 2038.
-  GameData::SetInt(Core::LastAdTimeKey, static_cast<int>(static_cast<int64_t>(TimeInSeconds())));
+  GameData::SetInt64(Core::LastAdTimeKey, static_cast<int64_t>(TimeInSeconds()));
   GameData::SetInt(Core::PratciseCountSinceLastAdKey, 0);
 }
 

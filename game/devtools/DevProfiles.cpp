@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Trace.h"
+#include "engine/storage/SaveFailures.h"
 #include "game/core/GameData.h"
 
 namespace fs = std::filesystem;
@@ -64,8 +65,14 @@ bool DevProfiles::Seed(const std::string& name, const std::string& dataDir, std:
     error = "--profile: the folder " + dataDir + " already holds " + found + "; profiles fill an empty data folder";
     return false;
   }
+  // A profile that could not be kept whole must not start a game as if it had been.
+  const int failedBefore = pw::SaveFailures::Pending();
   profile->seed();
-  GameData::ApplyChanges();
+  const bool flushed = GameData::ApplyChanges();
+  if (!flushed || pw::SaveFailures::Pending() > failedBefore) {
+    error = "--profile: the profile " + name + " could not be saved in " + dataDir;
+    return false;
+  }
   pw::Trace::Write("profile_seeded", {{"profile", name}});
   return true;
 }

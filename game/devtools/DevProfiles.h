@@ -24,7 +24,7 @@ class DevProfiles {
   static std::vector<std::string> Names();
 
   // Checks the folder, seeds it with the named profile and flushes the preferences. False with a
-  // one-line reason when there is no folder, the folder already holds saves or preferences, or
-  // no profile has that name.
+  // one-line reason when there is no folder, the folder already holds saves or preferences, no
+  // profile has that name, or a save or the flush fails.
   static bool Seed(const std::string& name, const std::string& dataDir, std::string& error);
 };

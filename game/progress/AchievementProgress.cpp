@@ -90,7 +90,7 @@ void AchievementProgress::Clear() {
   if (progress) progress->clear();
 }
 
-void AchievementProgress::SaveProgress() { ProgressFile::Save(Core::AchievementProgressSaveFile(), progress); }
+bool AchievementProgress::SaveProgress() { return ProgressFile::Save(Core::AchievementProgressSaveFile(), progress); }
 
 bool AchievementProgress::LoadProgress(bool force) {
   if (_loaded && !force) return true;

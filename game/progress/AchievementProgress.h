@@ -30,7 +30,7 @@ class AchievementProgress {
   // Back to the end of the previous stage (not for a completed item); saves when it changed.
   bool ResetStageProgress(int achievementId);
   void Clear();
-  void SaveProgress();
+  bool SaveProgress();
   bool LoadProgress(bool force);
 
   // The achievements window's actions, each marking the item seen and saving:

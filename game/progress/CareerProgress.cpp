@@ -120,7 +120,7 @@ void CareerProgress::Clear() {
   if (progress) progress->clear();
 }
 
-void CareerProgress::SaveProgress() { ProgressFile::Save(Core::CareerProgressSaveFile(), progress); }
+bool CareerProgress::SaveProgress() { return ProgressFile::Save(Core::CareerProgressSaveFile(), progress); }
 
 bool CareerProgress::LoadProgress(bool force) {
   if (_loaded && !force) return true;

@@ -44,7 +44,7 @@ class CareerProgress : public IGameModeProgress {
   bool AnyTrophyUnseen() const;
   void Clear();
 
-  void SaveProgress() override;
+  bool SaveProgress() override;
   bool LoadProgress(bool force) override;
 
   // What every caller does with a node the user has won or claimed (a practice level, a match,

@@ -16,7 +16,7 @@ class ContentProgress {
 
   // The first record of that team; null when none or before the statistics exist.
   virtual std::shared_ptr<TeamStats> GetStatsForTeam(int teamId) const;
-  virtual void SaveStats() {}
+  virtual bool SaveStats() { return true; }
   virtual bool LoadStats() { return false; }
 
   // What a loaded statistics file must satisfy: no empty slot, every record valid.

@@ -42,7 +42,7 @@ class CupProgress : public IGameModeProgress {
     SaveProgress();
   }
 
-  void SaveProgress() override { ProgressFile::Save(Traits::SavePath(), save); }
+  bool SaveProgress() override { return ProgressFile::Save(Traits::SavePath(), save); }
   // `force` has no effect: the file is read on every call.
   bool LoadProgress(bool /*force*/ = false) override {
     SaveRoot loaded;

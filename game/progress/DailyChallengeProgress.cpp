@@ -84,8 +84,10 @@ bool DailyChallengeProgress::IsFullPointCycle() const {
   return true;
 }
 
-void DailyChallengeProgress::SaveProgress(bool saveTimeout) {
-  if (ProgressFile::Save(Core::DailyChallengeProgressSaveFile(), save) && saveTimeout && HasName()) SaveTimeout();
+bool DailyChallengeProgress::SaveProgress(bool saveTimeout) {
+  if (!ProgressFile::Save(Core::DailyChallengeProgressSaveFile(), save)) return false;
+  if (saveTimeout && HasName()) SaveTimeout();
+  return true;
 }
 
 void DailyChallengeProgress::SaveTimeout() {

@@ -31,8 +31,8 @@ class DailyChallengeProgress : public IGameModeProgress {
   void PlayRound(int roundNum);
   void PlayCycle();
 
-  void SaveProgress() override { SaveProgress(false); }
-  void SaveProgress(bool saveTimeout);
+  bool SaveProgress() override { return SaveProgress(false); }
+  bool SaveProgress(bool saveTimeout);
   void SaveTimeout();
   void SaveTimeout(int64_t fileTime);
   bool LoadProgress(bool force) override;

@@ -43,7 +43,7 @@ class GenericPlayoffProgress : public ContentProgress {
 
   virtual void TournamentFinished();
   virtual void AfterTournamentFinale(bool winner);
-  virtual void SaveProgress() {}
+  virtual bool SaveProgress() { return true; }
   virtual bool LoadProgress() { return false; }
 
   const std::optional<MatchList>& Matches() const { return matches; }

@@ -4,6 +4,7 @@
 class IGameModeProgress {
  public:
   virtual ~IGameModeProgress() = default;
-  virtual void SaveProgress() {}
+  // False when the save file could not be written.
+  virtual bool SaveProgress() { return true; }
   virtual bool LoadProgress(bool /*force*/) { return false; }
 };

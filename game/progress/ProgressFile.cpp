@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/storage/SetAside.h"
 
 namespace fs = std::filesystem;
 
@@ -16,9 +17,7 @@ std::string FileName(const std::string& path) { return fs::path(path).filename()
 
 std::string ProgressFile::SetAside(const std::string& path, const std::string& why) {
   std::error_code ec;
-  std::string target = path + ".bad";
-  for (int n = 1; fs::exists(target, ec); ++n) target = path + ".bad." + std::to_string(n);
-  fs::rename(path, target, ec);
+  const std::string target = pw::SetAsideDamaged(path, ec).string();
   if (ec) {
     pw::Log::Warn("progress file " + path + " cannot be used (" + why + ") and could not be moved aside: " +
                   ec.message());
@@ -29,6 +28,12 @@ std::string ProgressFile::SetAside(const std::string& path, const std::string& w
                 " and a fresh progress is started");
   pw::Trace::Write("progress_set_aside", {{"file", FileName(path)}, {"to", FileName(target)}, {"reason", why}});
   return target;
+}
+
+bool ProgressFile::Batch::Save() {
+  const bool ok = ok_ && CoreSaveBinding::WriteSaveFiles(files_);
+  for (const auto& [path, bytes] : files_) TraceSaved(path, ok);
+  return ok;
 }
 
 void ProgressFile::TraceSaved(const std::string& path, bool ok) {

@@ -1,10 +1,12 @@
 #pragma once
 // How every progress holder reads and writes its save file. A file that exists but does not give
 // a usable state (unreadable, damaged, another root, failed validation) is moved aside to
-// "<name>.bad" (".bad.1", ".bad.2", ... beside older ones) before anything can save over it, so
-// the fresh state the caller then creates loses nothing. Loads that set a file aside and every
+// "<name>.bad" (".bad.1", ".bad.2", ... after older ones; the three newest are kept) before
+// anything can save over it, so the fresh state the caller then creates loses nothing. Loads that set a file aside and every
 // save are traced.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/nrbf/Binding.h"
 #include "game/core/CoreSave.h"
@@ -43,8 +45,26 @@ class ProgressFile {
     return ok;
   }
 
-  // Moves the file to the first free "<path>.bad[.N]"; returns that path, empty when it could
-  // not be moved.
+  // Files written for one result (the season's fixtures and its table): on disk either all of
+  // them are the new ones or none, even when the game is killed in between.
+  class Batch {
+   public:
+    template <class Root>
+    void Add(const std::string& path, const Root& root) {
+      std::string bytes;
+      if (!CoreSaveBinding::Encode(path, root, bytes)) ok_ = false;
+      files_.emplace_back(path, std::move(bytes));
+    }
+    // Writes them all; every file is traced as a save with the one result.
+    bool Save();
+
+   private:
+    std::vector<std::pair<std::string, std::string>> files_;
+    bool ok_ = true;
+  };
+
+  // Moves the file to the next "<path>.bad[.N]" (see pw::SetAsideDamaged); returns that path,
+  // empty when it could not be moved.
   static std::string SetAside(const std::string& path, const std::string& why);
 
   // A dictionary of nodes must not hold null values: the holders dereference every one.

@@ -42,7 +42,10 @@ std::vector<SeasonProgressTeam*> SeasonProgress::Teams() const {
   return out;
 }
 
-void SeasonProgress::SaveProgress() { ProgressFile::Save(Core::SeasonProgressSaveFile(), teams); }
+bool SeasonProgress::SaveProgress() { return ProgressFile::Save(Core::SeasonProgressSaveFile(), teams); }
+
+void SeasonProgress::AddProgressTo(ProgressFile::Batch& batch) const { batch.Add(Core::SeasonProgressSaveFile(), teams); }
+void SeasonProgress::AddStatsTo(ProgressFile::Batch& batch) const { batch.Add(Core::SeasonTeamStatsSaveFile(), stats); }
 
 bool SeasonProgress::LoadProgress() {
   if (_loaded) return true;
@@ -53,7 +56,7 @@ bool SeasonProgress::LoadProgress() {
   return true;
 }
 
-void SeasonProgress::SaveStats() { ProgressFile::Save(Core::SeasonTeamStatsSaveFile(), stats); }
+bool SeasonProgress::SaveStats() { return ProgressFile::Save(Core::SeasonTeamStatsSaveFile(), stats); }
 
 bool SeasonProgress::LoadStats() {
   Stats loaded;

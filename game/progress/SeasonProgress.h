@@ -8,6 +8,7 @@
 
 #include "game/progress/ContentProgress.h"
 #include "game/progress/LeagueTable.h"
+#include "game/progress/ProgressFile.h"
 
 class SeasonScheduleGame;
 
@@ -32,10 +33,13 @@ class SeasonProgress : public ContentProgress {
   // The non-empty rows in table order.
   std::vector<SeasonProgressTeam*> Teams() const;
 
-  void SaveProgress();
+  bool SaveProgress();
+  // The table's and the statistics' files, for a save of several files of one result.
+  void AddProgressTo(ProgressFile::Batch& batch) const;
+  void AddStatsTo(ProgressFile::Batch& batch) const;
   // Reads the file once per holder: after a success, later calls answer true at once.
   bool LoadProgress();
-  void SaveStats() override;
+  bool SaveStats() override;
   bool LoadStats() override;
 
   // What a loaded table must satisfy.

@@ -52,13 +52,16 @@ bool SeasonSchedule::ContinueProgress(int round, int myTeam, int homeScore, int 
   } else {
     return false;
   }
-  SaveGames();
   if (!table.ApplyGameResult(*game, false)) return false;
 
   const SeasonScheduleGame* next = GetGameByRound(round + 1);
   for (const auto& g : scheduler->GetAllGamesUntil(game, next, myTeam)) table.AutoPlayGame(*g);
   table.Sort();
-  table.SaveProgress();
+  // The result and the table it changed are kept together or not at all.
+  ProgressFile::Batch batch;
+  AddGamesTo(batch);
+  table.AddProgressTo(batch);
+  if (!batch.Save()) return false;
   if (!next) {
     pw::Prefs::Current().SetInt(Core::FinishedKey, Core::TypeSeason);
     if (table.SeasonWon(myTeam)) pw::Prefs::Current().SetInt(Core::RewardKey, Core::TypeSeason);
@@ -72,11 +75,16 @@ bool SeasonSchedule::SeasonEnded() {
   return last && last->WasPlayed();
 }
 
-void SeasonSchedule::SaveGames() { ProgressFile::Save(Core::SeasonScheduleSaveFile(), games); }
-void SeasonSchedule::SaveScheduler() { ProgressFile::Save(Core::SeasonSchedulerSaveFile(), scheduler); }
-void SeasonSchedule::SaveAll() {
-  SaveGames();
-  SaveScheduler();
+bool SeasonSchedule::SaveGames() { return ProgressFile::Save(Core::SeasonScheduleSaveFile(), games); }
+bool SeasonSchedule::SaveScheduler() { return ProgressFile::Save(Core::SeasonSchedulerSaveFile(), scheduler); }
+void SeasonSchedule::AddGamesTo(ProgressFile::Batch& batch) const { batch.Add(Core::SeasonScheduleSaveFile(), games); }
+void SeasonSchedule::AddSchedulerTo(ProgressFile::Batch& batch) const {
+  batch.Add(Core::SeasonSchedulerSaveFile(), scheduler);
+}
+
+bool SeasonSchedule::SaveAll() {
+  const bool games = SaveGames();
+  return SaveScheduler() && games;
 }
 
 bool SeasonSchedule::LoadGames() {
@@ -131,23 +139,28 @@ bool SeasonSchedule::StartSeason(int clubId) {
   Utils::Reshuffle(clubs);
   mine = std::find(clubs.begin(), clubs.end(), clubId);
   if (mine - clubs.begin() >= SeasonProgress::NumClubs) std::iter_swap(mine, clubs.begin());
-  StartSeason(clubs, clubId);
-  return true;
+  return StartSeason(clubs, clubId);
 }
 
-void SeasonSchedule::StartSeason(const std::vector<int>& clubIds, int clubId) {
+bool SeasonSchedule::StartSeason(const std::vector<int>& clubIds, int clubId) {
   SeasonProgress table;
   table.Create(SeasonProgress::NumClubs, clubIds, clubId);
   SeasonSchedule schedule;
   schedule.CreateNew(SeasonProgress::NumClubs, clubIds, 1, clubId);
-  schedule.SaveAll();
   const auto before = schedule.scheduler->GetAllGamesUntil(nullptr, schedule.GetGameByRound(1), clubId);
   for (const auto& g : before) table.AutoPlayGame(*g);
   if (!before.empty()) table.Sort();
-  table.SaveProgress();
-  table.SaveStats();
+  // A new season replaces all four files of the last one at once: never the new fixtures over
+  // the old table.
+  ProgressFile::Batch batch;
+  schedule.AddGamesTo(batch);
+  schedule.AddSchedulerTo(batch);
+  table.AddProgressTo(batch);
+  table.AddStatsTo(batch);
+  if (!batch.Save()) return false;
   GameData::SetInt(Core::SelectedSeasonTeamIDKey, clubId);
   GameData::SetInt(Core::SeasonVersionKey, 2);
+  return true;
 }
 
 SeasonSchedule::MatchOutcome SeasonSchedule::RecordMatch(int round, int myScore, int theirScore) {

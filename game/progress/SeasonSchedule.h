@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/ProgressFile.h"
 #include "game/progress/SeasonScheduleGame.h"
 #include "game/progress/SeasonScheduler.h"
 
@@ -25,24 +26,28 @@ class SeasonSchedule {
   // Records the user's result of `round` and simulates the computer's fixtures up to the user's
   // next one; at the season's end writes the finished and reward codes. With keepSides false the
   // scores are the user's and the opponent's goals. False, writing nothing, when the fixtures,
-  // the scheduler or the table cannot be had, or the fixture is unknown, played or not the user's.
+  // the scheduler or the table cannot be had, or the fixture is unknown, played or not the user's;
+  // false too when the fixtures and the table, written as one, could not be saved.
   bool ContinueProgress(int round, int myTeam, int homeScore, int awayScore, bool keepSides);
   bool SeasonEnded();
 
-  void SaveGames();
-  void SaveScheduler();
-  void SaveAll();
+  bool SaveGames();
+  bool SaveScheduler();
+  bool SaveAll();
+  void AddGamesTo(ProgressFile::Batch& batch) const;
+  void AddSchedulerTo(ProgressFile::Batch& batch) const;
   // Each reads its file while no load of it has succeeded on this holder.
   bool LoadGames();
   bool LoadScheduler();
   bool LoadAll();
 
   // The menu hub's season start when the user picks a club: the clubs shuffled (the user's club
-  // kept among the first ten), table and schedule created and saved, the computer's round-1
-  // fixtures before the user's simulated, the pick stored. False for a club the table lacks.
+  // kept among the first ten), table and schedule created and saved as one, the computer's
+  // round-1 fixtures before the user's simulated, the pick stored. False for a club the table
+  // lacks or when the new season could not be saved (nothing is picked then).
   static bool StartSeason(int clubId);
   // The same over clubs in a given order (slots 0..9 are the first ten).
-  static void StartSeason(const std::vector<int>& clubIds, int clubId);
+  static bool StartSeason(const std::vector<int>& clubIds, int clubId);
   struct MatchOutcome {
     bool recorded = false;
     bool won = false;

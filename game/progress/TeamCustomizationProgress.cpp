@@ -75,8 +75,8 @@ void TeamCustomizationProgress::Clear() {
   editedTeams.clear();
 }
 
-void TeamCustomizationProgress::SaveProgress() {
-  ProgressFile::Save(Core::TeamCustomizationProgressSaveFile(), progress);
+bool TeamCustomizationProgress::SaveProgress() {
+  return ProgressFile::Save(Core::TeamCustomizationProgressSaveFile(), progress);
 }
 
 bool TeamCustomizationProgress::Validate(const SaveRoot& root, std::string& why) {

@@ -29,7 +29,7 @@ class TeamCustomizationProgress {
   bool IsTeamEdited(int teamId) const { return editedTeams.count(teamId) > 0; }
   void RemoveTeam(int teamId) { editedTeams.erase(teamId); }
   void Clear();
-  void SaveProgress();
+  bool SaveProgress();
 
   const SaveRoot& Progress() const { return progress; }
   static bool Validate(const SaveRoot& root, std::string& why);

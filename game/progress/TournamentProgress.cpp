@@ -37,7 +37,7 @@ bool TournamentProgress::PlayerLostMatch(int playerTeamId) const {
   return false;
 }
 
-void TournamentProgress::SaveProgress() { ProgressFile::Save(Core::TournamentProgressSaveFile(), matches); }
+bool TournamentProgress::SaveProgress() { return ProgressFile::Save(Core::TournamentProgressSaveFile(), matches); }
 
 bool TournamentProgress::LoadProgress() {
   std::optional<MatchList> loaded;
@@ -46,7 +46,7 @@ bool TournamentProgress::LoadProgress() {
   return true;
 }
 
-void TournamentProgress::SaveStats() { ProgressFile::Save(Core::TournamentTeamStatsSaveFile(), stats); }
+bool TournamentProgress::SaveStats() { return ProgressFile::Save(Core::TournamentTeamStatsSaveFile(), stats); }
 
 bool TournamentProgress::LoadStats() {
   Stats loaded;

@@ -17,10 +17,10 @@ class TournamentProgress : public GenericPlayoffProgress {
   // The nation failed to win a stored leg of stages 0 to 2 (a drawn leg counts).
   bool PlayerLostMatch(int playerTeamId) const;
 
-  void SaveProgress() override;
+  bool SaveProgress() override;
   // Reads the file on every call.
   bool LoadProgress() override;
-  void SaveStats() override;
+  bool SaveStats() override;
   bool LoadStats() override;
 
   // The menu hub's tournament start when the user picks a nation: the nations shuffled (the

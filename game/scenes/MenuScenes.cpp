@@ -14,6 +14,7 @@
 #include "game/scenes/MenuScenes.h"
 #include "game/services/AudioManager.h"
 #include "game/services/AudioMusic.h"
+#include "game/ui/shell/SaveFailedNotice.h"
 #include "game/ui/shell/LoadingAnim.h"
 #include "game/ui/shell/MainMenu.h"
 #include "game/ui/shell/ConfirmWindow.h"
@@ -39,7 +40,7 @@ using namespace pw::ui;
 
 // Canvas sorting orders, background up to the spinner.
 constexpr int BackgroundOrder = 0, HomeOrder = 10, TopBarOrder = 20, WindowsOrder = 40, PopupOrder = 300,
-              SmallSpinnerOrder = 480, SpinnerOrder = 500;
+              SmallSpinnerOrder = 480, SpinnerOrder = 500, NoticeOrder = 520;
 
 // Navy gradient with faint pitch lines.
 Image* BuildBackdrop(pw::GameObject* root) {
@@ -143,6 +144,8 @@ void BuildMenuObjects() {
   LoadingAnim* small = BuildLoadingAnim(smallCanvas->gameObject(), 22.0f, false);
   smallCanvas->gameObject()->SetActive(false);
   menu->gameModeLoadingAnim = pw::Ref<LoadingAnimBase>(small);
+  // Above every window: a failed save must be seen whatever screen is open.
+  SaveFailedNotice::Build(NoticeOrder);
 }
 
 void BuildMainBg(pw::Scene&) {

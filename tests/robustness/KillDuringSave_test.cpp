@@ -11,9 +11,13 @@
 #include <random>
 #include <thread>
 
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/CoreSave.h"
 #include "game/progress/CareerProgress.h"
+#include "game/progress/SeasonProgress.h"
+#include "game/progress/SeasonSchedule.h"
 #include "support/TestEngine.h"
 
 namespace fs = std::filesystem;
@@ -48,13 +52,16 @@ int64_t SaveUntilKilled(int64_t first, std::chrono::microseconds delay, const st
 }
 
 // Only the file itself, and the temporary file of a save cut short, may be in the folder.
-// True when a save was cut short (its temporary file is there).
+// True when a save was cut short (its temporary file is there); that file is removed, as the
+// game's start does, so the next round sees only its own.
 bool ExpectOnlyTheFileAndItsTemp(const fs::path& file) {
   bool temp = false;
   for (const auto& e : fs::directory_iterator(file.parent_path())) {
     const std::string name = e.path().filename().string();
-    EXPECT_TRUE(name == file.filename().string() || name == file.filename().string() + ".tmp") << name;
-    temp |= name == file.filename().string() + ".tmp";
+    const bool itsTemp = name.starts_with(file.filename().string()) && pw::IsAtomicTempName(name);
+    EXPECT_TRUE(name == file.filename().string() || itsTemp) << name;
+    temp |= itsTemp;
+    if (itsTemp) fs::remove(e.path());
   }
   return temp;
 }
@@ -115,7 +122,7 @@ TEST(KillDuringSave, ASaveFileIsAlwaysThePreviousGraphOrTheNewOne) {
   std::printf("%d kills: %d after a new save, %d in the middle of one\n", kKills, sawNew, cutShort);
   // A save after all that leaves no temporary file behind.
   ASSERT_TRUE(Core::Save(file.string(), CareerProgress::SaveRoot(CareerGeneration(onDisk + 1, kSize))));
-  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+  for (const auto& e : fs::directory_iterator(dir.path())) EXPECT_EQ(e.path(), file);
 }
 
 TEST(KillDuringSave, APreferenceFileIsAlwaysThePreviousFlushOrTheNewOne) {
@@ -149,4 +156,59 @@ TEST(KillDuringSave, APreferenceFileIsAlwaysThePreviousFlushOrTheNewOne) {
   EXPECT_GT(sawNew, 0);
   EXPECT_GT(cutShort, 0);
   std::printf("%d kills: %d after a new flush, %d in the middle of one\n", kKills, sawNew, cutShort);
+}
+
+namespace {
+
+// What a killed season start left, after the start-up recovery: the user's club of the whole
+// season (fixtures, table and statistics of one start), or -1 when the files mix two starts.
+int SeasonClubOnDisk() {
+  SeasonSchedule schedule;
+  SeasonProgress table;
+  if (!schedule.LoadGames() || !schedule.LoadScheduler() || !table.LoadProgress() || !table.LoadStats()) return -1;
+  int club = -1;
+  for (int c = 101; c <= 110; ++c)
+    if (table.GetStatsForTeam(c)) club = c;
+  for (int round = 1; round <= 9; ++round)
+    if (!schedule.GetGameByRound(round) || !schedule.GetGameByRound(round)->Holds(club)) return -1;
+  return club;
+}
+
+}  // namespace
+
+// A season start writes four files; killed at any moment, the folder recovered as the game's
+// start does holds all four of the last start or all four of the one under way.
+TEST(KillDuringSave, TheFilesOfOneSeasonStartAreKeptTogether) {
+  pwtest::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  pwtest::TestEngine te(1, data);
+  std::vector<int> clubs;
+  for (int i = 0; i < 10; ++i) clubs.push_back(101 + i);
+  auto clubOf = [](int64_t g) { return static_cast<int>(101 + g % 10); };
+  auto start = [&](int64_t g) { return SeasonSchedule::StartSeason(clubs, clubOf(g)); };
+  ASSERT_TRUE(start(0));
+  std::mt19937 rng(37);
+  int64_t onDisk = 0;
+  int recovered = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    const int64_t last = SaveUntilKilled(onDisk + 1, RandomDelay(rng, 30000), start);
+    bool halfDone = false;
+    for (const auto& e : fs::directory_iterator(data))
+      halfDone |= pw::IsAtomicTempName(e.path().filename().string()) || e.path().extension() == ".commit";
+    recovered += halfDone;
+    pw::DataFolderLock lock;
+    std::string why;
+    ASSERT_TRUE(pw::PrepareDataFolder(data, why, lock)) << why;
+    const int club = SeasonClubOnDisk();
+    ASSERT_TRUE(club == clubOf(last) || club == clubOf(last + 1))
+        << "on disk: club " << club << ", last start reported " << clubOf(last);
+    onDisk = club == clubOf(last) ? last : last + 1;
+    for (const auto& e : fs::directory_iterator(data)) {
+      EXPECT_FALSE(pw::IsAtomicTempName(e.path().filename().string())) << e.path();
+      EXPECT_NE(e.path().extension(), ".commit") << e.path();
+    }
+  }
+  EXPECT_GT(recovered, 0) << "no kill fell inside a start";
+  std::printf("%d kills: %d in the middle of a season start\n", kKills, recovered);
 }

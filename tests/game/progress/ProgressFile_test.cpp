@@ -71,8 +71,8 @@ TEST(ProgressFile, SavedFileLoadsAndSavesAreTraced) {
   EXPECT_EQ(saved[1]["result"], false);
 }
 
-// Whatever makes an existing file unusable, it is kept aside under the next free ".bad" name and
-// the fresh state saved next lands beside it.
+// Whatever makes an existing file unusable, it is kept aside under the next ".bad" name and the
+// fresh state saved next lands beside it; the three newest copies are kept.
 TEST(ProgressFile, UnusableFilesAreSetAsideBeforeAnythingSavesOverThem) {
   pwtest::TestEngine te;
   const fs::path dir = te.dataDir();
@@ -112,7 +112,8 @@ TEST(ProgressFile, UnusableFilesAreSetAsideBeforeAnythingSavesOverThem) {
   Root r;
   ASSERT_TRUE(ProgressFile::Load(path, r, &NonNegative));
   EXPECT_EQ(r->at(1)->value, 7);
-  EXPECT_EQ(Slurp(dir / "notes.save.bad"), "not a save file");
+  EXPECT_FALSE(fs::exists(dir / "notes.save.bad")) << "the oldest of four copies goes";
+  EXPECT_EQ(Slurp(dir / "notes.save.bad.1"), good.substr(0, good.size() / 2));
 }
 
 TEST(ProgressFile, CheckUsesTheSameDecodingAndValidation) {

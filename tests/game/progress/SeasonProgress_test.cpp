@@ -2,11 +2,15 @@
 #include "game/progress/SeasonProgress.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <set>
 
 #include "SaveTree.h"
+#include "engine/core/Trace.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
@@ -272,4 +276,41 @@ TEST(Season, TheMenuDropsTheClubWhenNoSeasonLoads) {
   int club = -1;
   EXPECT_TRUE(GameData::GetInt(Core::SelectedSeasonTeamIDKey, club));
   EXPECT_EQ(club, 0);
+}
+
+// The fixtures and the table of one result are kept together: when the table's file cannot be
+// written the result is not recorded at all, the failure is traced, and the season reloads as
+// it was before the match (never a played fixture over a table that does not count it).
+TEST(Season, AResultWhoseTableCannotBeWrittenIsKeptNowhere) {
+  pwtest::TestEngine e;
+  SeasonSchedule::StartSeason(Clubs(), 101);
+  const auto scheduleSize = std::filesystem::file_size(Core::SeasonScheduleSaveFile());
+  const auto tableSize = std::filesystem::file_size(Core::SeasonProgressSaveFile());
+  ASSERT_LT(scheduleSize, tableSize) << "the limit below lets the fixtures through and stops the table";
+  const int before = MatchesInTable();
+  // The kernel refuses any file past the fixtures' size, as a disk that fills up in between.
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = scheduleSize;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool recorded = SeasonSchedule::RecordMatch(1, 2, 0).recorded;
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(recorded);
+  std::vector<std::string> failed;
+  for (const auto& l : e->trace().lines())
+    if (l["event"] == "save_failed") failed.push_back(l["file"]);
+  EXPECT_EQ(failed, (std::vector<std::string>{"seasonSchedule.save", "seasonProgress.save"}));
+  SeasonSchedule s;
+  ASSERT_TRUE(s.LoadGames());
+  EXPECT_FALSE(s.GetGameByRound(1)->WasPlayed());
+  EXPECT_EQ(MatchesInTable(), before);
+  // With room again the same result is kept, both files at once.
+  EXPECT_TRUE(SeasonSchedule::RecordMatch(1, 2, 0).recorded);
+  SeasonSchedule after;
+  ASSERT_TRUE(after.LoadGames());
+  EXPECT_TRUE(after.GetGameByRound(1)->WasPlayed());
+  EXPECT_GT(MatchesInTable(), before);
 }
