@@ -285,6 +285,11 @@ void Engine::Frame() {
       Log::Error(script_->failure());
       RequestQuit(3);
     }
+    // A finished script waits for nothing more: it stops following the trace.
+    if (script_->finished() && scriptObserver_) {
+      trace_->RemoveObserver(scriptObserver_);
+      scriptObserver_ = 0;
+    }
   }
   using Clock = std::chrono::steady_clock;
   const bool prof = profileOn_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 
 namespace pw {
@@ -28,6 +29,7 @@ bool InputScript::Parse(const json& doc, std::string& error) {
   fedMark_.clear();
   dueSince_.clear();
   seen_.clear();
+  seenCount_ = 0;
   failure_.clear();
   if (!doc.is_array()) {
     error = "input script: the top level must be an array of events";
@@ -84,6 +86,12 @@ bool InputScript::Parse(const json& doc, std::string& error) {
       s.action.kind = kind;
       if (!e[key].is_string() || e[key].get<std::string>().empty()) return fail(key, "must be a non-empty name");
       s.action.name = e[key].get<std::string>();
+      if (kind == K::Screenshot) {
+        const std::filesystem::path file(s.action.name);
+        bool up = false;
+        for (const auto& part : file) up |= part == "..";
+        if (file.is_absolute() || up) return fail(key, "must be a file name relative to the output folder, without \"..\"");
+      }
     }
     if (e.contains("axis")) {
       ++actions;
@@ -140,7 +148,26 @@ bool InputScript::LoadFile(const std::string& path, std::string& error) {
 }
 
 void InputScript::OnTraceEvent(const std::string& event, const nlohmann::json& fields) {
-  seen_.emplace_back(event, fields);
+  const size_t index = seenCount_++;
+  for (size_t i = next_; i < steps_.size(); ++i) {
+    const Action& a = steps_[i].action;
+    if (a.kind == Action::Kind::WaitFor && (i >= fed_.size() || !fed_[i]) && a.name == event) {
+      seen_.push_back({index, event, fields});
+      return;
+    }
+  }
+}
+
+void InputScript::DropUnreadable() {
+  // A wait reads the events since the step before it was fed; one whose previous step is not fed
+  // yet reads only later ones. Everything older than the earliest such mark can go.
+  size_t keepFrom = seenCount_;
+  for (size_t i = next_; i < steps_.size(); ++i) {
+    if (fed_[i] || steps_[i].action.kind != Action::Kind::WaitFor) continue;
+    if (i == 0) keepFrom = 0;
+    else if (fed_[i - 1]) keepFrom = std::min(keepFrom, fedMark_[i - 1]);
+  }
+  while (!seen_.empty() && seen_.front().index < keepFrom) seen_.pop_front();
 }
 
 void InputScript::Apply(InputState& input, int64_t frame, double unscaledTime, float screenW, float screenH) {
@@ -178,12 +205,12 @@ void InputScript::Apply(InputState& input, int64_t frame, double unscaledTime, f
     if (a.kind == K::WaitFor) {
       const size_t from = i == 0 ? 0 : fedMark_[i - 1];
       bool hit = false;
-      for (size_t k = from; k < seen_.size() && !hit; ++k) {
-        if (seen_[k].first != a.name) continue;
+      for (const Seen& e : seen_) {
+        if (hit) break;
+        if (e.index < from || e.event != a.name) continue;
         hit = true;
         for (auto& [field, value] : a.with.items())
-          if (!seen_[k].second.is_object() || !seen_[k].second.contains(field) || seen_[k].second[field] != value)
-            hit = false;
+          if (!e.fields.is_object() || !e.fields.contains(field) || e.fields[field] != value) hit = false;
       }
       if (!hit) {
         if (unscaledTime - *dueSince_[i] > s.timeout)
@@ -201,7 +228,7 @@ void InputScript::Apply(InputState& input, int64_t frame, double unscaledTime, f
     }
     fed_[i] = true;
     fedAt_[i] = unscaledTime;
-    fedMark_[i] = seen_.size();
+    fedMark_[i] = seenCount_;
     switch (a.kind) {
       case K::Tap:
         input.FeedTouchDown(a.id, scaled(a.pos));
@@ -234,11 +261,14 @@ void InputScript::Apply(InputState& input, int64_t frame, double unscaledTime, f
       case K::Text: input.FeedText(a.name); break;
       case K::Quit: quit_ = true; break;
       case K::Screenshot: {
-        std::filesystem::path path(a.name);
-        if (path.is_relative() && !outputDir.empty()) path = outputDir / path;
-        std::string error = "no renderer to capture the frame";
-        if (!takeScreenshot || !takeScreenshot(path, error))
-          std::fprintf(stderr, "%s: screenshot %s not written: %s\n", where.c_str(), path.string().c_str(), error.c_str());
+        const std::filesystem::path path = outputDir.empty() ? std::filesystem::path(a.name) : outputDir / a.name;
+        if (!takeScreenshot) {
+          Trace::Write("script_screenshot_skipped", {{"step", i}, {"file", a.name}});
+          break;
+        }
+        // A picture the run was asked for and did not write fails it, as --screenshot does.
+        std::string error;
+        if (!takeScreenshot(path, error)) failure_ = where + ": screenshot " + path.string() + " not written: " + error;
         break;
       }
       case K::WaitFor:
@@ -246,6 +276,7 @@ void InputScript::Apply(InputState& input, int64_t frame, double unscaledTime, f
     }
   }
   while (next_ < steps_.size() && fed_[next_]) ++next_;
+  DropUnreadable();
 }
 
 }  // namespace pw

@@ -13,9 +13,13 @@
 //   {"after": 0, "waitFor": "scene_loaded", "with": {"index": 1}, "timeout": 60}
 //                                         holds every later step until that trace event (with those
 //                                         fields) has been recorded since the previous step
-//   {"after": 1, "screenshot": "roster.png"}  writes the frame; relative to the output folder
+//   {"after": 1, "screenshot": "roster.png"}  writes the frame, a file name relative to the
+//                                         output folder (the trace's; no absolute path, no "..")
 // "after" counts seconds of unscaled time from the previous step (from a wait: from its event).
-// A wait or a tap that times out fails the script: the run ends with an error.
+// A wait or a tap that times out fails the script, and so does a screenshot that writes no file:
+// the run ends with an error. Without a renderer (headless) a screenshot step is skipped and
+// traced "script_screenshot_skipped".
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -54,13 +58,17 @@ class InputScript {
 
   // Finds a UI object's centre in window pixels (origin top left); set by the app.
   std::function<bool(const std::string& name, Vector2& windowPixels)> locateObject;
-  // Writes the current frame as a PNG; false with a reason when it cannot.
+  // Writes the current frame as a PNG; false with a reason when it cannot. Unset: no picture can
+  // be taken in this run.
   std::function<bool(const std::filesystem::path& path, std::string& error)> takeScreenshot;
   // Where relative screenshot paths go.
   std::filesystem::path outputDir;
 
-  // Every traced event, in order (the engine forwards them).
+  // Every traced event, in order (the engine forwards them while the script runs). Only events a
+  // pending wait can still match are held.
   void OnTraceEvent(const std::string& event, const nlohmann::json& fields);
+  size_t heldEvents() const { return seen_.size(); }
+  size_t forwardedEvents() const { return seenCount_; }
   // A wait or a tap that timed out; the reason names the step.
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }
@@ -87,7 +95,14 @@ class InputScript {
   std::vector<double> fedAt_;
   std::vector<size_t> fedMark_;
   std::vector<std::optional<double>> dueSince_;
-  std::vector<std::pair<std::string, nlohmann::json>> seen_;
+  struct Seen {
+    size_t index;  // of all events forwarded
+    std::string event;
+    nlohmann::json fields;
+  };
+  void DropUnreadable();
+  std::deque<Seen> seen_;
+  size_t seenCount_ = 0;
   std::string failure_;
 };
 

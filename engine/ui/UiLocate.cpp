@@ -44,13 +44,14 @@ bool LocateUiObject(const std::string& name, Vector2& windowPixels) {
     const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     if (!Drawn(*go, centre)) continue;
     const Vector2 screen = RectUtil::WorldToScreenPoint(*rt, centre);
-    // Something drawn over it (a banner passing by) would take the tap: not tappable yet.
+    // Something drawn over it (a banner passing by) would take the tap: this one is not tappable
+    // yet, another of the name may be.
     if (UiSystem* ui = UiSystem::Find()) {
       const RaycastResult hit = ui->Raycast(screen);
       bool mine = !hit.valid();
       for (const Transform* t = hit.valid() ? &hit.gameObject->transform() : nullptr; t && !mine; t = t->parent())
         mine = t->gameObject() == go;
-      if (!mine) return false;
+      if (!mine) continue;
     }
     windowPixels = {screen.x, static_cast<float>(Screen::height()) - screen.y};
     return true;

@@ -119,6 +119,8 @@ void PratciseGame::Awake() {
 }
 
 void PratciseGame::OnEnable() {
+  // The second controller neither subscribes, nor loads a stadium, nor builds a mini-game.
+  if (!_registered) return;
   GameBase::OnEnable();
   _focus = pw::PlatformServices::Get().app().focusChanged.Subscribe([this](bool f) { OnApplicationFocus(f); });
   if (!ball) ball = pw::Ref<::Ball>(::Ball::Instance());
@@ -146,6 +148,7 @@ void PratciseGame::OnApplicationFocus(bool hasFocus) {
 }
 
 void PratciseGame::OnDisable() {
+  if (!_registered) return;
   _focus.Reset();
   _ownerChanged.Reset();
   _cameraChanged.Reset();
@@ -161,7 +164,9 @@ void PratciseGame::OnDestroy() {
   if (Stored().Get() == this) Stored() = nullptr;
 }
 
-void PratciseGame::Start() { StartRoutine(StartRoutineBody()); }
+void PratciseGame::Start() {
+  if (_registered) StartRoutine(StartRoutineBody());
+}
 
 void PratciseGame::AssignCrowd(BaseCrowd* crowd) {
   _c = pw::Ref<BaseCrowd>(crowd);
@@ -286,6 +291,7 @@ pw::Routine PratciseGame::StartRoutineBody() {
 // ---- the tap loop ----
 
 void PratciseGame::Update() {
+  if (!_registered) return;
   if (pw::Input::backPressed()) {
     DeviceBackClicked();
     return;
@@ -723,8 +729,9 @@ bool PratciseGame::InterstitialDue(int64_t now, int64_t lastAd, int& count) {
 }
 
 pw::Routine PratciseGame::BeforeLoadScene(bool /*finished*/) {
-  int last = 0, count = 0;
-  if (!GameData::GetInt(Core::LastAdTimeKey, last)) last = 0;
+  int64_t last = 0;
+  int count = 0;
+  if (!GameData::GetInt64(Core::LastAdTimeKey, last)) last = 0;
   if (!GameData::GetInt(Core::PratciseCountSinceLastAdKey, count)) count = 0;
   const int64_t now = static_cast<int64_t>(Utils::TimeInSeconds());
   const bool due = InterstitialDue(now, last, count);

@@ -92,7 +92,10 @@ TEST(InputScript, MalformedScriptsNameTheEventAndField) {
                  Case{R"([{"after": 0, "key": "W", "with": {"a": 1}}])", "field \"with\""},
                  Case{R"([{"after": 0, "waitFor": "x", "with": 3}])", "field \"with\""},
                  Case{R"([{"after": 0, "key": "W", "timeout": 2}])", "field \"timeout\""},
-                 Case{R"([{"after": 0, "tapObject": "Play", "timeout": 0}])", "field \"timeout\""}}) {
+                 Case{R"([{"after": 0, "tapObject": "Play", "timeout": 0}])", "field \"timeout\""},
+                 Case{R"([{"after": 0, "screenshot": "/tmp/a.png"}])", "event 0, field \"screenshot\""},
+                 Case{R"([{"after": 0, "key": "W"}, {"after": 0, "screenshot": "../a.png"}])", "event 1, field \"screenshot\""},
+                 Case{R"([{"after": 0, "screenshot": "pics/../../a.png"}])", "field \"screenshot\""}}) {
     InputScript s;
     std::string err;
     EXPECT_FALSE(s.Parse(json::parse(c.script), err)) << c.script;
@@ -167,20 +170,73 @@ TEST(InputScript, AWaitThatTimesOutEndsTheRunWithAnError) {
   EXPECT_TRUE(t->quitRequested());
 }
 
-TEST(InputScript, ScreenshotsGoToTheOutputFolderThroughTheAppsCapture) {
-  pwtest::TestEngine t;
-  auto script = std::make_unique<InputScript>();
-  std::vector<std::string> shots;
-  script->takeScreenshot = [&](const std::filesystem::path& p, std::string&) {
-    shots.push_back(p.string());
-    return true;
+// A picture step writes beside the trace through the app's capture; one the capture refuses
+// fails the run (exit 3) naming the step; with no capture at all (headless) it is skipped.
+TEST(InputScript, ScreenshotStepsWriteFailOrAreSkipped) {
+  const json steps = json::parse(R"([{"frame": 2, "screenshot": "a.png"}, {"after": 0, "screenshot": "pics/b.png"},
+                                     {"frame": 30, "key": "W"}])");
+  struct Case {
+    const char* label;
+    bool capture;       // the run can take pictures
+    bool captureWorks;
+    int exitCode;       // 0: the run goes on to its end
+    std::vector<std::string> written;
+    size_t skipped;
   };
-  script->outputDir = "/out";
+  for (const Case& c : {Case{"window", true, true, 0, {"/out/a.png", "/out/pics/b.png"}, 0},
+                        Case{"window, capture fails", true, false, 3, {}, 0},
+                        Case{"headless", false, false, 0, {}, 2}}) {
+    SCOPED_TRACE(c.label);
+    pwtest::TestEngine t;
+    auto script = std::make_unique<InputScript>();
+    std::vector<std::string> shots;
+    if (c.capture)
+      script->takeScreenshot = [&, works = c.captureWorks](const std::filesystem::path& p, std::string& why) {
+        if (!works) why = "the disk is full";
+        else shots.push_back(p.string());
+        return works;
+      };
+    script->outputDir = "/out";
+    std::string err;
+    ASSERT_TRUE(script->Parse(steps, err)) << err;
+    t->SetScript(std::move(script));
+    testing::internal::CaptureStderr();
+    t.Frames(40);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(t->quitRequested(), c.exitCode != 0);
+    EXPECT_EQ(t->exitCode(), c.exitCode);
+    if (c.exitCode) {
+      EXPECT_NE(stderrText.find("event 0: screenshot /out/a.png not written: the disk is full"), std::string::npos)
+          << stderrText;
+    }
+    EXPECT_EQ(shots, c.written);
+    size_t skipped = 0;
+    for (const auto& l : t->trace().lines()) skipped += l["event"] == "script_screenshot_skipped";
+    EXPECT_EQ(skipped, c.skipped);
+  }
+}
+
+// The script keeps only events a pending wait can still match, and stops following the trace
+// once it has finished, however long the run goes on.
+TEST(InputScript, ItHoldsOnlyWhatAPendingWaitCanReadAndLetsGoWhenDone) {
+  pwtest::TestEngine t;
+  auto owned = std::make_unique<InputScript>();
+  InputScript* script = owned.get();
   std::string err;
-  ASSERT_TRUE(script->Parse(json::parse(R"([{"frame": 2, "screenshot": "a.png"}, {"after": 0, "screenshot": "/abs/b.png"}])"),
+  ASSERT_TRUE(script->Parse(json::parse(R"([{"after": 0, "waitFor": "goal", "with": {"side": "away"}, "timeout": 100},
+                                            {"after": 0, "key": "W"}])"),
                             err))
       << err;
-  t->SetScript(std::move(script));
-  t.Frames(4);
-  EXPECT_EQ(shots, (std::vector<std::string>{"/out/a.png", "/abs/b.png"}));
+  t->SetScript(std::move(owned));
+  for (int i = 0; i < 1000; ++i) Trace::Write("ball_touch", {{"n", i}});
+  Trace::Write("goal", {{"side", "home"}});
+  t.Frames(2);
+  EXPECT_EQ(script->heldEvents(), 1u) << "only the goal a wait can match is held";
+  Trace::Write("goal", {{"side", "away"}});
+  t.Frames(3);
+  EXPECT_TRUE(script->finished());
+  const size_t forwarded = script->forwardedEvents();
+  for (int i = 0; i < 100; ++i) Trace::Write("goal", {{"side", "away"}});
+  EXPECT_EQ(script->forwardedEvents(), forwarded) << "a finished script no longer follows the trace";
+  EXPECT_EQ(script->heldEvents(), 0u);
 }

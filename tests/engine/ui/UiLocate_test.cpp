@@ -82,3 +82,27 @@ TEST_F(UiLocate, AScriptWaitsForTheObjectToShowAndFailsTheRunWhenItNeverDoes) {
   te.Frames(40);
   EXPECT_TRUE(te->quitRequested()) << "no \"Later\" within half a second";
 }
+
+// A covered object of the name does not hide an uncovered one: the tap goes to the one a tap
+// can reach, at once.
+TEST_F(UiLocate, ACoveredObjectGivesWayToAnotherOfTheSameName) {
+  Canvas* c = CreateCanvas("C");
+  int coveredClicks = 0, clicks = 0;
+  AddButton(c->gameObject(), {-300, 0}, &coveredClicks);
+  AddButton(c->gameObject(), {300, 0}, &clicks);
+  Canvas* banner = CreateCanvas("Banner", 50);
+  AddImage("Cover", banner->gameObject(), {-300, 0}, {300, 200});
+  te.Frames(2);
+  Vector2 at;
+  ASSERT_TRUE(LocateUiObject("Play", at));
+  EXPECT_NEAR(at.x, 640 + 300, 1.0f);
+  auto script = std::make_unique<InputScript>();
+  script->locateObject = LocateUiObject;
+  std::string err;
+  ASSERT_TRUE(script->Parse(nlohmann::json::parse(R"([{"after": 0, "tapObject": "Play", "timeout": 0.1}])"), err)) << err;
+  te->SetScript(std::move(script));
+  te.Frames(4);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(coveredClicks, 0);
+  EXPECT_FALSE(te->quitRequested());
+}

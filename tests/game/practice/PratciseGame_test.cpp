@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameData.h"
 #include "game/core/Core.h"
+#include "game/core/GameClock.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -505,6 +506,52 @@ TEST_F(PratciseGameTest, ContinueToAPracticeMatchNeedsTheUsersClub) {
       EXPECT_NE(info->AwayTeamId(), 2);
     }
   }
+}
+
+// A second controller in the scene (one loaded over a live one) stays out of the way: no
+// subscriptions, no stadium, no mini-game of its own.
+TEST_F(PratciseGameTest, ASecondControllerNeitherSubscribesNorLoadsNorBuilds) {
+  Start(1);
+  te.Frames(30);
+  const int64_t subscriptions = pw::Subscription::LiveCount();
+  auto loads = [&] {
+    size_t n = 0;
+    for (const auto& l : te->trace().lines()) n += l["event"] == "scene_loaded";
+    return n;
+  };
+  const size_t loadsBefore = loads();
+  calls.clear();
+  auto* second = pw::GameObject::Create("PratciseGame")->AddComponent<PratciseGame>();
+  te.Frames(30);
+  EXPECT_EQ(pw::Subscription::LiveCount(), subscriptions);
+  EXPECT_EQ(loads(), loadsBefore);
+  EXPECT_TRUE(calls.empty()) << calls.front();
+  EXPECT_EQ(PratciseGame::Instance(), game);
+  pw::Destroy(second->gameObject());
+  te.Frames(2);
+  EXPECT_EQ(PratciseGame::Instance(), game) << "the second going takes nothing of the first";
+}
+
+// The last ad's time is kept whole past 2038: an ad just shown still counts as recent, so the
+// next level left is not given another one (a 32-bit time read back negative and made every
+// leave due).
+TEST_F(PratciseGameTest, AnAdShownAfter2038KeepsTheNextLeaveFree) {
+  GameClock::StartAt(2200000000);
+  Utils::HandleAdShowResult();
+  int64_t stored = 0;
+  ASSERT_TRUE(GameData::GetInt64(Core::LastAdTimeKey, stored));
+  EXPECT_GE(stored, 2200000000 - 14 * 3600);  // the wall clock, local offset included
+  ASSERT_TRUE(GameData::ApplyChanges());
+  te.Restart();  // the stored time outlives the run
+  SetUp();
+  GameClock::StartAt(2200000030);
+  Start(1);
+  game->QuitClicked(false);
+  te.Frames(10);
+  std::vector<bool> ads;
+  for (const auto& l : te->trace().lines())
+    if (l["event"] == "practice_leave") ads.push_back(l["ad"]);
+  EXPECT_EQ(ads, std::vector<bool>{false});
 }
 
 // The skip is offered for an open career practice node not yet completed, never for a special
