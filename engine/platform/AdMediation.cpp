@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 
@@ -26,11 +25,13 @@ void AdMediation::Later(double delay, std::function<void()> fire) {
 
 void AdMediation::Init(const std::string& appKey) {
   settings_.adAppKey = appKey;
-  if (appKey.empty()) Log::Warn("ads: no application key set (PW_AD_APP_KEY or adAppKey in platform_settings.json); no ad will fill");
   bool first = !initialized_;
   initialized_ = true;
-  // The key itself is never written anywhere.
+  // The key itself is never written anywhere. A desktop build without a key is the normal case,
+  // so it is noted once in the trace, not on stderr.
   Trace::Write("ad_init", {{"hasKey", !appKey.empty()}, {"fill", AdFillName(settings_.adFill)}});
+  if (first && appKey.empty())
+    Trace::Write("ad_note", {{"note", "no application key set (PW_AD_APP_KEY or adAppKey); no ad will fill"}});
   if (first) ScheduleRewardedAvailability();
 }
 

@@ -24,8 +24,15 @@ pw::Routine Splash::StartRoutineBody() {
   GameData::SetInt(Core::SessionsStartedSinceRate, sessions + 1);
   pw::Trace::Write("splash_started", {{"sessionsStarted", sessions + 1}});
   if (loadingAnim) loadingAnim->Hide();
+  // The prompt waits until the start-up work is done, so it never shows on a frame that
+  // could not yet go on.
+  if (tapCanvas && !_isLoading) tapCanvas->SetActive(false);
   co_await pw::NextFrame();
   if (_ads) _ads->LoadInterstitial();
+  if (tapCanvas && !_isLoading) {
+    tapCanvas->SetActive(true);
+    pw::Trace::Write("splash_ready");
+  }
 }
 
 void Splash::Update() {

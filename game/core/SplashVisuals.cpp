@@ -52,14 +52,11 @@ void SplashBackdrop::LateUpdate() {
 }
 
 void SplashTapPrompt::LateUpdate() {
-  pw::SpriteBatch* batch = pw::SpriteBatch::Current();
-  if (!batch) return;
-  float w = static_cast<float>(pw::Screen::width()), h = static_cast<float>(pw::Screen::height());
-  float pulse = 0.55f + 0.45f * std::sin(static_cast<float>(pw::Time::realtimeAsDouble()) * 4.0f);
-  pw::Color c = kAccent;
-  c.a = pulse;
-  float bw = w * 0.3f, bh = h * 0.05f;
-  batch->DrawRect({(w - bw) * 0.5f, h * 0.12f, bw, bh}, c, nullptr, {0, 0, 1, 1}, kLayer + 5);
+  pw::ui::Text* t = label.Get();
+  if (!t) return;
+  pw::Color c = t->color();
+  c.a = 0.6f + 0.4f * std::sin(static_cast<float>(pw::Time::realtimeAsDouble()) * 4.0f);
+  t->SetColor(c);
 }
 
 float SplashLoadingBar::fill() const { return 1.0f - std::exp(-2.0f * elapsed_); }

@@ -1,6 +1,7 @@
 #pragma once
-// What the splash scene draws: its backdrop, the "tap to start" layer and the loading bar,
-// all as screen quads over the frame.
+// What the splash scene draws: its backdrop and the loading bar as screen quads over the frame,
+// and the pulse of the "tap to start" line.
+#include "engine/ui/Text.h"
 #include "game/core/LoadingAnimBase.h"
 
 // Pitch-green stripes with a centre line and circle marks.
@@ -9,10 +10,11 @@ class SplashBackdrop : public pw::Component {
   void LateUpdate() override;
 };
 
-// A pulsing bar near the bottom asking for the first tap; drawn while its object is active.
+// Pulses the "tap to start" line while its object is active.
 class SplashTapPrompt : public pw::Component {
  public:
   void LateUpdate() override;
+  pw::Ref<pw::ui::Text> label;
 };
 
 // The bar that fills while the menu loads. It has no real progress to show, so it fills

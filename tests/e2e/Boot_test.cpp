@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/services/Vud.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
@@ -66,9 +69,27 @@ TEST_F(BootJourney, SplashTapFlushMenuInThatOrder) {
   EXPECT_EQ(doc["ints"]["sessionsStarted"], 1);
 }
 
-TEST_F(BootJourney, WithoutATapTheSplashStays) {
+TEST_F(BootJourney, WithoutATapTheSplashStaysAndShowsItsPromptOnceReady) {
   Boot("[]", 120);
   EXPECT_EQ(Events({"scene_loaded", "splash_tap"}), (std::vector<std::string>{"scene_loaded:0"}));
+  // The prompt comes up after the start-up work, in the player's language.
+  EXPECT_EQ(Events({"ad_load", "splash_ready"}), (std::vector<std::string>{"ad_load", "splash_ready"}));
+  pw::GameObject* line = pw::GameObject::Find("TapToStart");
+  ASSERT_TRUE(line && line->activeInHierarchy());
+  EXPECT_EQ(line->GetComponent<pw::ui::Text>()->text(), Vud::Get("splash_tap_to_start"));
+  pw::GameObject* name = pw::GameObject::Find("LogoName");
+  ASSERT_TRUE(name && name->activeInHierarchy());
+  EXPECT_EQ(name->GetComponent<pw::ui::Text>()->text(), "PITCHWISE");
+}
+
+// A desktop run without an ad key is the normal case: nothing for a player to act on.
+TEST_F(BootJourney, AFreshStartToTheMenuPrintsNothingOnStderr) {
+  testing::internal::CaptureStderr();
+  Boot(R"([{"frame": 10, "key": "Return"}])", 90);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(pw::SceneManager::GetActiveScene()->buildIndex(), Core::SceneMainMenu);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(Events({"ad_note"}), (std::vector<std::string>{"ad_note"}));
 }
 
 TEST_F(BootJourney, SessionsCountOnePerStartAndRestartAfterTampering) {
