@@ -1,6 +1,7 @@
 #pragma once
-// The cross-promotion window: one of two pictures of another game of the same maker; tapping it
-// opens that game's store page.
+// The cross-promotion window: one of two pictures of another game of the same maker with its name
+// and a line about it; only its button opens that game's store page, the close mark or a tap
+// beside the window closes it.
 #include <string>
 
 #include "engine/core/Event.h"
@@ -8,7 +9,7 @@
 #include "game/ui/base/PromptWindow.h"
 
 namespace pw::ui {
-class Image;
+class Text;
 }
 
 class CrossPromo : public PromptWindow {
@@ -18,9 +19,8 @@ class CrossPromo : public PromptWindow {
   // The store id of the promoted game.
   static inline std::string promotedAppId = "com.corvane.keeperduel";
 
-  pw::Ref<pw::ui::Image> mainImage;
-  pw::ui::SpritePtr firstPromoImage;
-  pw::ui::SpritePtr secondPromoImage;
+  pw::Ref<pw::GameObject> firstPicture, secondPicture;
+  pw::Ref<pw::ui::Text> line;
   // Raised when the window has hidden and may be released (the menu hub forgets it).
   pw::Event<> released;
 

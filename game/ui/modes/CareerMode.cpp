@@ -29,6 +29,8 @@ void CareerMode::SetState(bool active) {
   grayscale = on ? 0.0f : 1.0f;
   if (pw::ui::Image* a = art.Get()) a->SetColor(on ? pw::Color(1, 1, 1, 1) : pw::Color(0.45f, 0.45f, 0.5f, 1));
   if (pw::ui::Image* l = lockImg.Get()) l->gameObject()->SetActive(!isPlaceholder && !active);
+  // "New" promises something to open: never on a locked card.
+  if (pw::ui::RectTransform* n = newTr.Get()) n->gameObject()->SetActive(on);
 }
 
 bool CareerMode::ParentHidden() const {
@@ -142,6 +144,12 @@ void CareerMode::UnlockAnimation() {
   _lastTrigger = "unlock";
   pw::Trace::Write("mode_unlock", {{"card", GameModeTypeName(type)}});
   Fire(this, "unlock");
+}
+
+void CareerMode::LockedAnimation() {
+  _lastTrigger = "locked";
+  pw::Trace::Write("menu_card_locked", {{"card", GameModeTypeName(type)}});
+  Fire(this, "locked");
 }
 
 void CareerMode::BottomTextAnimation() {

@@ -53,6 +53,8 @@ class CareerMode : public pw::Component,
   void ShineAnimation();
   void UnlockAnimation();
   void BottomTextAnimation();
+  // The shake of a tapped locked card; its state line already says what unlocks it.
+  void LockedAnimation();
 
   GameModeType Type() const { return type; }
   bool Block() const { return block; }

@@ -155,6 +155,7 @@ void ModeCard::Update() {
 
 void ModeCard::OnPointerClick(pw::ui::PointerEventData& e) {
   if (interactable) CareerMode::OnPointerClick(e);
+  else if (ModesUI* p = parent.Get(); p && !p->BlockInput()) LockedAnimation();
 }
 
 void ModeCard::UnlockEndEvent() {

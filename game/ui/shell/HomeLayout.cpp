@@ -213,6 +213,12 @@ MainMenuButtonsWindow* BuildHome(MainMenu* menu, int sortingOrder) {
   MenuDialogs::Bind(cover->gameObject()->AddComponent<Button>(), [self] {
     if (self) self->SetBubble();
   });
+  // The cover blocks the whole home screen, so it says what a tap on it does.
+  Text* hint = CreateText("OnboardingHint", cover->gameObject(), "", 26, Color::FromBytes(235, 245, 255), {900, 44});
+  Place(hint->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 18}, {900, 44});
+  hint->SetWrap(false);
+  hint->SetBestFit(true, 14, 26);
+  MenuDialogs::Localize(hint, "onboarding_tap_hint");
   cover->gameObject()->SetActive(false);
   w->onboardingRoot = pw::Ref<pw::GameObject>(cover->gameObject());
   w->allSiblings = {pw::Ref<pw::GameObject>(careerTile->gameObject()), pw::Ref<pw::GameObject>(cover->gameObject())};

@@ -51,6 +51,9 @@ void MainMenuButtonsWindow::Show() {
 
 void MainMenuButtonsWindow::Hide() {
   MenuWindow::Hide();
+  // Leaving home mid-way (the lifted career tile was tapped) ends the onboarding: coming back
+  // to a cover that swallows the next tap would hide the screen the player returned to.
+  if (OnboardingActive()) EndOnboarding();
   if (PratciseBubble* b = bubble.Get()) b->Hide();
   for (auto* list : {&modesButtons, &unlockableButtons})
     for (auto& b : *list)

@@ -9,8 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
+#include "game/services/Vud.h"
 #include "game/ui/base/CrossPromo.h"
 #include "support/TestEngine.h"
 
@@ -127,21 +129,36 @@ TEST_F(PromptTest, CancelFadesOutWithoutWaitingForTheOpeningToEnd) {
   }
 }
 
-TEST_F(PromptTest, CrossPromotionShowsOnePictureAndOpensThePromotedGame) {
+// Taps at window points (1280x720, origin top left: one unit a pixel), a few frames apart.
+void TapAt(pwtest::TestEngine& te, pw::Vector2 p) {
+  te->input().FeedTouchDown(0, p);
+  te.Frames(1);
+  te->input().FeedTouchUp(0, p);
+  te.Frames(3);
+}
+
+TEST_F(PromptTest, CrossPromotionOpensTheStoreOnlyFromItsButton) {
   CrossPromo* w = CrossPromo::Instantiate();
   int released = 0;
   auto sub = w->released.Subscribe([&] { ++released; });
   w->Setup();
   ASSERT_TRUE(w->promoType() == 1 || w->promoType() == 2);
-  EXPECT_EQ(w->mainImage->sprite(), w->promoType() == 1 ? w->firstPromoImage : w->secondPromoImage);
+  EXPECT_EQ(w->firstPicture->activeSelf(), w->promoType() == 1);
+  EXPECT_EQ(w->secondPicture->activeSelf(), w->promoType() == 2);
+  EXPECT_EQ(w->line->text(), Vud::Get(w->promoType() == 1 ? "crosspromo_line_1" : "crosspromo_line_2"));
   EXPECT_EQ(w->lastTrigger(), "");  // "show" waits for the end of the frame
-  te.Frames(1);
+  te.Frames(30);
   EXPECT_EQ(w->lastTrigger(), "show");
   auto shown = Lines("analytics");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]["name"], "cross_promo_show");
   EXPECT_EQ(shown[0]["params"]["type"], w->promoType());
-  w->mainImage->gameObject()->GetComponent<pw::ui::Button>()->Press();
+  // The picture and the title are no button.
+  TapAt(te, {640, 360 - 95});
+  TapAt(te, {640, 360 + 40});
+  EXPECT_TRUE(w->IsUp());
+  EXPECT_TRUE(Lines("url_opened").empty());
+  TapAt(te, {640, 360 + 184});  // the button
   EXPECT_FALSE(w->IsUp());
   EXPECT_EQ(Lines("url_opened").at(0)["url"],
             "https://play.google.com/store/apps/details?id=" + CrossPromo::promotedAppId);
@@ -153,6 +170,16 @@ TEST_F(PromptTest, CrossPromotionShowsOnePictureAndOpensThePromotedGame) {
   te.Frames(20);
   EXPECT_EQ(released, 1);
   EXPECT_TRUE(w->IsHidden());
+}
+
+TEST_F(PromptTest, ATapBesideTheCrossPromotionClosesItWithoutAStorePage) {
+  CrossPromo* w = CrossPromo::Instantiate();
+  w->Setup();
+  te.Frames(30);
+  TapAt(te, {1000, 540});  // where the home's Settings tile lies under the dim
+  EXPECT_FALSE(w->IsUp());
+  EXPECT_TRUE(Lines("url_opened").empty());
+  EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"cross_promo_show", "cross_promo_cancel"}));
 }
 
 TEST_F(PromptTest, BothPromotionPicturesAreDrawn) {

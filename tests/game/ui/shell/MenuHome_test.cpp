@@ -1,5 +1,6 @@
 // The home tiles, their unlock, marks and onboarding, and the top bar, on the real menu scene.
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 #include "game/practice/PratciseBubble.h"
@@ -133,11 +134,6 @@ TEST(HomeOnboarding, AFreshInstallWalksTheStepsAndTapsPastTheLastEndIt) {
   EXPECT_EQ(home->bubble->GetCurrentText(), pw::ui::Utf8::ToUpper(Vud::Get("menu_tutorial_0")));
   home->SetBubble();
   EXPECT_EQ(home->bubble->GetCurrentText(), pw::ui::Utf8::ToUpper(Vud::Get("onboarding_career")));
-  // A tap on the lifted career tile leaves home: the bubble goes with it and comes back after.
-  m->CareerClicked(true);
-  EXPECT_TRUE(home->bubble->IsHidden());
-  m->BackClicked(false);
-  EXPECT_FALSE(home->bubble->IsHidden());
   // The highlighted tile is drawn above the cover.
   EXPECT_GT(home->allSiblings[0]->transform().GetSiblingIndex(), home->allSiblings.back()->transform().GetSiblingIndex());
   for (int i = 2; i <= n; ++i) home->SetBubble();
@@ -150,6 +146,32 @@ TEST(HomeOnboarding, AFreshInstallWalksTheStepsAndTapsPastTheLastEndIt) {
   f.Restart();
   menu = f.Boot();
   EXPECT_FALSE(menu->HomeWindow()->OnboardingActive());
+}
+
+// The lifted career tile taken mid-way leaves home and ends the onboarding: back home, a tap
+// aimed at Settings opens Settings instead of bringing the cover and its bubble back.
+TEST(HomeOnboarding, LeavingHomeByTheLiftedTileEndsItSoTheNextTapGoesWhereAimed) {
+  MenuFixture f;
+  MainMenu* m = f.Boot();
+  MainMenuButtonsWindow* home = m->HomeWindow();
+  ASSERT_TRUE(home->OnboardingActive());
+  auto tap = [&](pw::Vector2 p) {
+    f.te->input().FeedTouchDown(0, p);
+    f.te.Frames(2);
+    f.te->input().FeedTouchUp(0, p);
+    f.te.Frames(40);
+  };
+  tap({640, 360});  // the cover: on to the career step
+  ASSERT_EQ(home->OnboardingStep(), 2);
+  tap({215, 420});  // the lifted career tile
+  EXPECT_EQ(m->CurrentContext(), MenuContext::Career);
+  EXPECT_FALSE(home->OnboardingActive());
+  EXPECT_EQ(pw::Prefs::Current().GetInt(MainMenuButtonsWindow::OnboardingSeenKey, 0), 1);
+  m->BackClicked(false);
+  f.te.Frames(40);
+  EXPECT_TRUE(home->bubble->IsHidden());
+  tap({930, 540});  // the Settings tile
+  EXPECT_EQ(m->CurrentContext(), MenuContext::Settings);
 }
 
 TEST(TopBar, ButtonsActiveNeverShowsSettingsAndNeverHidesHomeOrBack) {
