@@ -1,6 +1,8 @@
 #include "game/ui/screens/QuickMatchNew.h"
 #include "game/ui/screens/TeamRoster.h"
 
+#include <string_view>
+
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
@@ -351,6 +353,12 @@ void QuickMatchNew::BackClicked() {
     _rosterShown = true;
     _customizationShown = false;
     PageBools(true, false, false);
+    return;
+  }
+  // The team grid opens from the roster page (its Nations and Clubs buttons): back returns
+  // there, one page at a time, for the back key as for the on-screen button.
+  if (std::string_view(PageName()) == "teams") {
+    ShowRoster(true);
     return;
   }
   if (!isPreview) {

@@ -35,6 +35,7 @@ void MainMenu::OnScreenBack() {
       }
       return;
     case MenuContext::Settings: Back(src, "settings", settingsWindow.Get()); return;
+    case MenuContext::Help: Back(src, "help", helpWindow.Get()); return;
     case MenuContext::Career:
       if (auto* cards = dynamic_cast<IModesWindow*>(gamemodesWindow.Get()); cards && cards->BlockInput()) return;
       Back(src, "mode_cards", gamemodesWindow.Get());
@@ -55,7 +56,7 @@ void MainMenu::OnScreenBack() {
       }
       return;
     case MenuContext::GameMode: break;
-    default: return;  // None, Pratcise, Help
+    default: return;  // None, Pratcise
   }
   switch (_currentGameMode) {
     case GameModeType::Career_Basics:

@@ -210,7 +210,7 @@ void MainMenu::HelpClicked() {
   ResetContext();
   Section(MenuContext::Help);
   HomeButtonsOff();
-  if (TopLeftMenu* bar = TopBar()) bar->HomeButtonActive(true);
+  Bar(true, false, true);  // a back button as on every other page
   if (helpMenu) helpMenu->SetEnabled(true);
   _isClick = true;
   Sound(true);

@@ -121,37 +121,55 @@ Help* BuildHelp(MainMenu* /*menu*/, int sortingOrder) {
   pw::GameObject* root = canvas->gameObject();
   auto* w = root->AddComponent<Help>();
   w->mainCanvas = pw::Ref<Canvas>(canvas);
-  pw::GameObject* panel = MenuDialogs::DimmedPanel(root, {1000, 560}, false);
+  pw::GameObject* panel = MenuDialogs::DimmedPanel(root, {1160, 590}, false);
   panel->GetComponent<RectTransform>()->SetAnchoredPosition({0, -50});
-  pw::Ref<Text> title = MenuDialogs::Label(panel, "Title", 40, {0, 225}, {900, 60}, true);
+  pw::Ref<Text> title = MenuDialogs::Label(panel, "Title", 40, {0, 245}, {900, 56}, true);
   MenuDialogs::Localize(title.Get(), "help_title");
-  // How to play: the three buttons and the stick, each with its line.
+  // How to play: the stick and the three buttons, each with its line, and beside it the keys
+  // and pad buttons of the desktop game.
   const struct {
     const char* icon;
     const char* key;
-  } lines[] = {{"stick", "help_move"}, {"pass", "help_pass"}, {"shoot", "help_shoot"}, {"special", "help_special"}};
-  float y = 140;
+    const char* keys;
+  } lines[] = {{"stick", "help_move", "help_keys_move"},
+               {"pass", "help_pass", "help_keys_pass"},
+               {"shoot", "help_shoot", "help_keys_shoot"},
+               {"special", "help_special", "help_keys_special"}};
+  float y = 168;
   for (const auto& l : lines) {
-    Image* ic = CreateImage("Icon", panel, MenuArt::Icon(l.icon), Core::CareerColor, {48, 48});
-    Place(ic->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-430, y}, {48, 48});
+    Image* ic = CreateImage("Icon", panel, MenuArt::Icon(l.icon), Core::CareerColor, {44, 44});
+    Place(ic->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-535, y}, {44, 44});
     ic->raycastTarget = false;
-    pw::Ref<Text> t = MenuDialogs::Label(panel, l.key, 25, {20, y}, {840, 70}, false);
+    pw::Ref<Text> t = MenuDialogs::Label(panel, l.key, 22, {-215, y}, {590, 70}, false);
     t->SetAlignment(TextAnchor::MiddleLeft);
     t->SetWrap(true);
+    t->SetBestFit(true, 14, 22);
     MenuDialogs::Localize(t.Get(), l.key);
+    pw::Ref<Text> k = MenuDialogs::Label(panel, l.keys, 21, {340, y}, {440, 60}, true);
+    k->SetAlignment(TextAnchor::MiddleRight);
+    k->SetWrap(true);
+    k->SetBestFit(true, 13, 21);
+    k->SetColor(Color::FromBytes(131, 255, 244));
+    MenuDialogs::Localize(k.Get(), l.keys);
     y -= 76;
   }
-  pw::Ref<Text> instructions = MenuDialogs::Label(panel, "Instructions", 24, {0, -150}, {900, 60}, false);
+  pw::Ref<Text> back = MenuDialogs::Label(panel, "help_keys_back", 22, {0, -140}, {1080, 36}, true);
+  back->SetWrap(false);
+  back->SetBestFit(true, 13, 22);
+  back->SetColor(Color::FromBytes(131, 255, 244));
+  MenuDialogs::Localize(back.Get(), "help_keys_back");
+  pw::Ref<Text> instructions = MenuDialogs::Label(panel, "Instructions", 22, {0, -185}, {1080, 40}, false);
   instructions->SetWrap(true);
+  instructions->SetBestFit(true, 13, 22);
   instructions->SetColor(Color(0.8f, 0.88f, 1, 1));
   MenuDialogs::Localize(instructions.Get(), "help_instructions");
   w->instructions = instructions;
-  RectTransform* credits = Place(CreateUiObject("Credits", panel), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -205}, {900, 40});
-  pw::Ref<Text> creditsText = MenuDialogs::Label(credits->gameObject(), "Text", 22, {0, 0}, {900, 40}, false);
+  RectTransform* credits = Place(CreateUiObject("Credits", panel), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -225}, {900, 34});
+  pw::Ref<Text> creditsText = MenuDialogs::Label(credits->gameObject(), "Text", 20, {0, 0}, {900, 34}, false);
   MenuDialogs::Localize(creditsText.Get(), "help_credits");
   w->creditsRect = pw::Ref<RectTransform>(credits);
-  RectTransform* version = Place(CreateUiObject("Version", panel), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -245}, {400, 30});
-  w->versionText = MenuDialogs::Label(version->gameObject(), "Text", 20, {0, 0}, {400, 30}, false);
+  RectTransform* version = Place(CreateUiObject("Version", panel), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -260}, {400, 28});
+  w->versionText = MenuDialogs::Label(version->gameObject(), "Text", 18, {0, 0}, {400, 28}, false);
   w->versionText->SetColor(Color(0.75f, 0.82f, 1, 0.7f));
   w->versionRect = pw::Ref<RectTransform>(version);
   canvas->SetEnabled(false);

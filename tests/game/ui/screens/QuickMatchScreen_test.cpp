@@ -208,6 +208,34 @@ TEST_F(QuickMatchScreen, TeamTypesRegionsAndTapsPickEachSidesTeam) {
   }()));
 }
 
+// Escape and the on-screen back step back one page: from the team grid to the roster page it
+// was opened from, and only from there home.
+TEST_F(QuickMatchScreen, BackFromTheTeamGridReturnsToTheRosterBeforeHome) {
+  ASSERT_TRUE(Open());
+  auto escape = [&] {
+    m.te->input().FeedBack();  // what the window's Escape key feeds
+    m.te.Frames(20);
+  };
+  for (bool key : {true, false}) {
+    SCOPED_TRACE(key ? "Escape" : "back button");
+    if (hub->CurrentContext() != MenuContext::GameMode) {
+      hub->QuickMatchModeClicked(false);
+      m.te.Frames(40);
+    }
+    ASSERT_STREQ(q->PageName(), "roster");
+    q->nationsButton->Press();
+    m.te.Frames(20);
+    ASSERT_STREQ(q->PageName(), "teams");
+    key ? escape() : hub->BackClicked(true);
+    m.te.Frames(20);
+    EXPECT_STREQ(q->PageName(), "roster");
+    EXPECT_EQ(hub->CurrentContext(), MenuContext::GameMode);
+    key ? escape() : hub->BackClicked(true);
+    m.te.Frames(20);
+    EXPECT_EQ(hub->CurrentContext(), MenuContext::None);
+  }
+}
+
 TEST_F(QuickMatchScreen, ATeamOfSeveralRegionsLandsInTheLastAndOneOfNoneStillPlays) {
   ASSERT_TRUE(Open());
   TeamDatabase* teams = Database::Teams();

@@ -56,7 +56,7 @@ void HelpUp(SectionsMenu& s) {
 const BackRow kRows[] = {
     {"home", [](SectionsMenu&) {}, "", "quit_question"},
     {"settings", [](SectionsMenu& s) { s.menu->SettingsClicked(); }, "settings", "settings"},
-    {"help", [](SectionsMenu& s) { s.menu->HelpClicked(); }, "", "help"},
+    {"help", [](SectionsMenu& s) { s.menu->HelpClicked(); }, "help", "help"},
     {"cards", [](SectionsMenu& s) { s.menu->CareerClicked(false); }, "mode_cards", "mode_cards"},
     {"cards blocking input",
      [](SectionsMenu& s) {

@@ -47,7 +47,7 @@ TEST(MenuSections, EachOpenerSetsItsSectionBarAndHeaderAndLeavesOneSectionOpen) 
   const Row rows[] = {
       {"career", [](MainMenu* m) { m->CareerClicked(true); }, MenuContext::Career, true, true, "label_career", "cards"},
       {"settings", [](MainMenu* m) { m->SettingsClicked(); }, MenuContext::Settings, true, true, "menu_settings", "settings"},
-      {"help", [](MainMenu* m) { m->HelpClicked(); }, MenuContext::Help, true, false, nullptr, "help"},
+      {"help", [](MainMenu* m) { m->HelpClicked(); }, MenuContext::Help, true, true, nullptr, "help"},
       {"achievements", [](MainMenu* m) { m->AchievementsClicked(); }, MenuContext::Achievements, true, true,
        "menu_achievements", "achievements"},
       {"editor", [](MainMenu* m) { m->TeamCustomizationClicked(); }, MenuContext::Customization, true, true,
