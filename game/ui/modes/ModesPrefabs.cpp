@@ -14,6 +14,7 @@
 #include "game/ui/screens/OverlayArt.h"
 #include "game/ui/screens/OverlayClips.h"
 #include "game/ui/shell/MainMenu.h"
+#include "game/ui/shell/MenuDialogs.h"
 
 namespace {
 using namespace pw::ui;
@@ -55,17 +56,22 @@ C* BuildCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, 
   headerBack->rectTransform()->SetAnchors({0, 0}, {1, 1});
   headerBack->rectTransform()->SetSizeDelta({0, 0});
   card->headerTr = pw::Ref<RectTransform>(header);
-  Text* title = Label("Title", header->gameObject(), Vud::Get(look.titleKey), 30, {0.5f, 1}, {0, -32}, {CardW - 16, 44});
+  // Title and description follow language changes, like every other label of the menu.
+  Text* title = Label("Title", header->gameObject(), "", 30, {0.5f, 1}, {0, -32}, {CardW - 16, 44});
+  title->SetWrap(false);
   title->SetBestFit(true, 16, 30);
+  MenuDialogs::Localize(title, look.titleKey);
   card->title = pw::Ref<Text>(title);
-  Text* desc = Label("Desc", header->gameObject(), Vud::Get(look.descKey), 18, {0.5f, 1}, {0, -88}, {CardW - 20, 56},
-                     pw::Color(1, 1, 1, 0.85f));
+  Text* desc = Label("Desc", header->gameObject(), "", 18, {0.5f, 1}, {0, -88}, {CardW - 20, 56}, pw::Color(1, 1, 1, 0.85f));
   desc->SetWrap(true);
+  MenuDialogs::Localize(desc, look.descKey);
   card->desc = pw::Ref<Text>(desc);
-  Image* gradient = CreateImage("BottomGradient", go, Sprites::Get("GradientVertical"), pw::Color(0, 0, 0, 0.7f), {CardW, 70});
-  Place(gradient->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {CardW, 70});
+  Image* gradient = CreateImage("BottomGradient", go, Sprites::Get("GradientVertical"), pw::Color(0, 0, 0, 0.7f), {CardW, 80});
+  Place(gradient->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {CardW, 80});
   card->bottomGradient = pw::Ref<Image>(gradient);
-  Text* bottom = Label("BottomText", go, "", 22, {0.5f, 0}, {0, 30}, {CardW - 12, 44});
+  // Two lines: an unlock hint ("Complete Basics to unlock") runs long in most languages.
+  Text* bottom = Label("BottomText", go, "", 22, {0.5f, 0}, {0, 36}, {CardW - 16, 64});
+  bottom->SetBestFit(true, 12, 22);
   card->bottomText = pw::Ref<Text>(bottom);
   // The sash badge: pulses (scale ping-pong) to draw the eye.
   Image* serpa = CreateImage("Serpa", go, Sprites::Get("Star"), pw::Color::FromBytes(255, 214, 80), {54, 54});
@@ -91,14 +97,22 @@ C* BuildCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, 
   if (look.type != GameModeType::Career_Basics) {
     Image* fresh = CreateImage("New", go, OverlayArt::Sprite("label/new/en"), pw::Color::White(), {96, 36});
     Place(fresh->rectTransform(), {1, 0}, {0.5f, 0.5f}, {-83, 235}, {96, 36});
-    Label("NewText", fresh->gameObject(), Vud::Get("label_new"), 16, {0.5f, 0.5f}, {0, 0}, {96, 36});
+    Text* label = Label("NewText", fresh->gameObject(), "", 16, {0.5f, 0.5f}, {0, 0}, {92, 36});
+    label->SetWrap(false);
+    label->SetBestFit(true, 10, 16);
+    MenuDialogs::Localize(label, "label_new");
     card->newTr = pw::Ref<RectTransform>(fresh->rectTransform());
+    fresh->gameObject()->SetActive(false);  // only an open card is new
   }
   using OverlayClips::AtEnd;
   OverlayClips::Attach(go, {{"Shine", "shine", 0.6f, {{"Serpa", "scale", {{0, 1}, {0.3f, 1.4f}, {0.6f, 1}}}}, {}, "Idle"},
                             {"Unlock", "unlock", 1.0f,
                              {{"Lock", "scale", {{0, 1}, {0.3f, 1.3f}, {0.5f, 0}}}, {"", "scale", {{0.5f, 1}, {0.75f, 1.08f}, {1, 1}}}},
                              {{0.5f, "UnlockEvent"}, AtEnd(1.0f, "UnlockEndEvent")},
+                             "Idle"},
+                            {"Locked", "locked", 0.36f,
+                             {{"", "rotation", {{0, 0}, {0.06f, 3}, {0.14f, -3}, {0.22f, 2}, {0.3f, -1}, {0.36f, 0}}}},
+                             {},
                              "Idle"},
                             {"Text", "text", 0.8f,
                              {{"BottomText", "scale", {{0, 1}, {0.4f, 0}, {0.8f, 1}}}},
