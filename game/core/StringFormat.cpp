@@ -3,6 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
+
+#include <unicode/locid.h>
+#include <unicode/plurrule.h>
+#include <unicode/unistr.h>
+
+#include "engine/core/Engine.h"
 
 namespace {
 
@@ -47,7 +55,90 @@ int Precision(std::string_view f, int fallback) {
   return n;
 }
 
+// Compiled rules by language, per run (building them reads ICU's data each time).
+struct PluralRulesCache {
+  std::map<std::string, std::shared_ptr<icu::PluralRules>, std::less<>> byLabel;
+};
+
+std::shared_ptr<icu::PluralRules> MakeRules(std::string_view label) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::shared_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(icu::Locale(std::string(label).c_str()), status));
+  return U_SUCCESS(status) ? rules : nullptr;
+}
+
+std::shared_ptr<icu::PluralRules> Rules(std::string_view label) {
+  if (!pw::Engine::HasCurrent()) return MakeRules(label);
+  auto& cache = pw::Engine::Current().State<PluralRulesCache>().byLabel;
+  auto it = cache.find(label);
+  if (it == cache.end()) it = cache.emplace(std::string(label), MakeRules(label)).first;
+  return it->second;
+}
+
+std::string_view CurrentLabel() {
+  if (!pw::Engine::HasCurrent()) return "en";
+  return pw::Engine::Current().State<TextLanguage>().label;
+}
+
+void SkipSpaces(std::string_view s, size_t& i) {
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\t')) ++i;
+}
+
+// A plural item starting at the '{' at `open`: "{N, plural, sel {text} ...}". On success `end` is
+// the index of its closing brace and `forms` holds the selectors with their texts.
+bool ParsePlural(std::string_view f, size_t open, size_t& index, size_t& end,
+                 std::vector<std::pair<std::string_view, std::string_view>>& forms) {
+  size_t i = open + 1;
+  SkipSpaces(f, i);
+  size_t digits = i;
+  index = 0;
+  while (i < f.size() && f[i] >= '0' && f[i] <= '9' && i - digits < 3) index = index * 10 + (f[i++] - '0');
+  if (i == digits) return false;
+  SkipSpaces(f, i);
+  if (i >= f.size() || f[i] != ',') return false;
+  ++i;
+  SkipSpaces(f, i);
+  if (f.substr(i, 6) != "plural") return false;
+  i += 6;
+  SkipSpaces(f, i);
+  if (i >= f.size() || f[i] != ',') return false;
+  ++i;
+  forms.clear();
+  for (;;) {
+    SkipSpaces(f, i);
+    if (i >= f.size()) return false;
+    if (f[i] == '}') {
+      end = i;
+      return !forms.empty();
+    }
+    size_t sel = i;
+    while (i < f.size() && f[i] != '{' && f[i] != ' ' && f[i] != '}') ++i;
+    std::string_view selector = f.substr(sel, i - sel);
+    SkipSpaces(f, i);
+    if (selector.empty() || i >= f.size() || f[i] != '{') return false;
+    size_t depth = 1, body = ++i;
+    while (i < f.size() && depth > 0) {
+      if (f[i] == '{') ++depth;
+      else if (f[i] == '}') --depth;
+      ++i;
+    }
+    if (depth != 0) return false;
+    forms.emplace_back(selector, f.substr(body, i - 1 - body));
+  }
+}
+
 }  // namespace
+
+void SetTextLanguage(std::string_view label) {
+  if (pw::Engine::HasCurrent()) pw::Engine::Current().State<TextLanguage>().label = std::string(label.empty() ? "en" : label);
+}
+
+std::string PluralCategory(std::string_view label, double n) {
+  auto rules = Rules(label);
+  if (!rules) return "other";
+  std::string out;
+  rules->select(n).toUTF8String(out);
+  return out;
+}
 
 std::string FormatArg::Render(std::string_view f) const {
   if (kind_ == Kind::Text) return std::string(s_);
@@ -129,6 +220,35 @@ std::string StringFormatArgs(std::string_view format, const FormatArg* args, siz
       out += '{';
       ++i;
       continue;
+    }
+    {
+      size_t index = 0, end = 0;
+      std::vector<std::pair<std::string_view, std::string_view>> forms;
+      if (ParsePlural(format, i, index, end, forms)) {
+        if (index >= count || !args[index].IsNumber()) {
+          out.append(format.substr(i, end - i + 1));
+          i = end;
+          continue;
+        }
+        const double n = args[index].Number();
+        const std::string category = PluralCategory(CurrentLabel(), n);
+        std::string_view chosen, other;
+        for (auto& [sel, text] : forms) {
+          if (sel.size() > 1 && sel[0] == '=' && std::strtod(std::string(sel.substr(1)).c_str(), nullptr) == n && chosen.empty())
+            chosen = text;
+          if (sel == "other") other = text;
+        }
+        if (chosen.empty())
+          for (auto& [sel, text] : forms)
+            if (sel == category) chosen = text;
+        if (chosen.empty()) chosen = other;
+        std::string body;
+        const std::string number = args[index].Render("");
+        for (char ch : chosen) body += ch == '#' ? number : std::string(1, ch);
+        out += StringFormatArgs(body, args, count);
+        i = end;
+        continue;
+      }
     }
     size_t close = format.find('}', i);
     if (close == std::string_view::npos) {

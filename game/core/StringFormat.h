@@ -4,6 +4,9 @@
 // braces. Formats: D<n> (integer, at least n digits), F<n> (fixed, n decimals), N<n> (fixed with
 // thousands separators), a run of '0' (integer zero-padded to that width), X/x<n> (hex).
 // A bad item or an index without an argument is copied through unchanged instead of failing.
+// A counted text picks its form by the plural rules of the text language (ICU's):
+// "{0, plural, one {# match} few {# матча} other {# matches}}", with "=N" for an exact count;
+// '#' stands for the number, and a missing form falls back to "other".
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +30,8 @@ class FormatArg {
   FormatArg(const std::string& v) : kind_(Kind::Text), s_(v) {}
 
   std::string Render(std::string_view format) const;
+  bool IsNumber() const { return kind_ == Kind::Int || kind_ == Kind::UInt || kind_ == Kind::Real; }
+  double Number() const { return kind_ == Kind::Real ? d_ : kind_ == Kind::UInt ? static_cast<double>(u_) : static_cast<double>(i_); }
 
  private:
   Kind kind_;
@@ -35,6 +40,15 @@ class FormatArg {
   double d_ = 0;
   std::string_view s_;
 };
+
+// The language whose plural rules counted texts follow (a vocabulary label: "en", "ru", ...),
+// per run; the localisation sets it with the current language.
+struct TextLanguage {
+  std::string label = "en";
+};
+void SetTextLanguage(std::string_view label);
+// The plural category ("one", "few", "many", "other", ...) of `n` in the language `label`.
+std::string PluralCategory(std::string_view label, double n);
 
 std::string StringFormatArgs(std::string_view format, const FormatArg* args, size_t count);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/StringFormat.h"
 #include "game/services/LocalizationManager.h"
 
 namespace {
@@ -120,6 +121,7 @@ void Vud::ResetLanguage() {
     s.localization = m->GetLocalizationBySystemLanguage(s.currentLanguage);
   }
   s.currentLanguageLabel = m ? m->GetLanguageLabelBySystemLanguage(s.currentLanguage) : std::string();
+  SetTextLanguage(s.currentLanguageLabel);
 }
 
 void Vud::ChangeLanguage(SystemLanguage code, bool save) {
@@ -129,6 +131,7 @@ void Vud::ChangeLanguage(SystemLanguage code, bool save) {
   s.currentLanguage = code;
   s.localization = m ? m->GetLocalizationBySystemLanguage(code) : nullptr;
   s.currentLanguageLabel = s.localization ? s.localization->LanguageLabel() : std::string();
+  SetTextLanguage(s.currentLanguageLabel);
   if (s.localization) Changed().Invoke();
   if (save && pw::Engine::HasCurrent()) {
     pw::Prefs::Current().SetString(kLanguageKey, s.currentLanguageLabel);

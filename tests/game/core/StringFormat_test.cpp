@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEngine.h"
+
 TEST(StringFormat, GameFormats) {
   EXPECT_EQ(StringFormat("{0}", 7), "7");
   EXPECT_EQ(StringFormat("{0:D2}:{1:D2}", 3, 45), "03:45");
@@ -36,4 +38,33 @@ TEST(StringFormat, FixedPatterns) {
                         Case{"{0:00.0}", 3.25, "03.2"}, Case{"{0:0.00}", -0.001, "0.00"}, Case{"{0:0.0}", -1.25, "-1.2"}})
     EXPECT_EQ(StringFormat(c.format, c.value), c.text) << c.format << " " << c.value;
   EXPECT_EQ(StringFormat("{0:0.0x}", 1.0), "0.0x");  // not a pattern: shown as written
+}
+
+// Counted texts take the form the language's plural rules pick, for the counts where the
+// languages differ (Russian has one/few/many; French counts 0 and 1 as one).
+TEST(StringFormat, PluralFormsFollowTheTextLanguage) {
+  pwtest::TestEngine te;
+  const std::string ru = "{0, plural, one {# матч} few {# матча} many {# матчей} other {# матча}}";
+  const std::string en = "Win {0, plural, one {# match} other {# matches}} in {1}.";
+  struct Case {
+    const char* lang;
+    const std::string* text;
+    int n;
+    const char* want;
+  } cases[] = {{"ru", &ru, 1, "1 матч"},   {"ru", &ru, 3, "3 матча"},   {"ru", &ru, 5, "5 матчей"},
+               {"ru", &ru, 21, "21 матч"}, {"ru", &ru, 12, "12 матчей"}, {"en", &en, 1, "Win 1 match in London."},
+               {"en", &en, 0, "Win 0 matches in London."}};
+  for (const Case& c : cases) {
+    SetTextLanguage(c.lang);
+    EXPECT_EQ(StringFormat(*c.text, c.n, "London"), c.want) << c.lang << " " << c.n;
+  }
+  SetTextLanguage("fr");
+  EXPECT_EQ(PluralCategory("fr", 0), "one");
+  EXPECT_EQ(StringFormat("{0, plural, =0 {aucun} one {# but} other {# buts}}", 0), "aucun");
+  EXPECT_EQ(StringFormat("{0, plural, one {# but} other {# buts}}", 2), "2 buts");
+  // A missing form falls back to "other"; a broken item or a text argument shows as written.
+  SetTextLanguage("ru");
+  EXPECT_EQ(StringFormat("{0, plural, other {# раз}}", 2), "2 раз");
+  EXPECT_EQ(StringFormat("{0, plural, one {x}", 1), "{0, plural, one {x}");
+  EXPECT_EQ(StringFormat("{0, plural, one {x} other {y}}", "a"), "{0, plural, one {x} other {y}}");
 }

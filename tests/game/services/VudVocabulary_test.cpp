@@ -6,6 +6,8 @@
 
 #include "engine/core/Resources.h"
 #include "game/content/Database.h"
+#include "game/core/StringFormat.h"
+#include "game/services/LocalizationManager.h"
 #include "game/services/Localization.h"
 #include "game/services/Vud.h"
 #include "support/TestEngine.h"
@@ -98,7 +100,17 @@ TEST(VudVocabulary, EveryRequestedKeyIsTranslatedWithTheSamePlaceholdersAndMarku
         continue;
       }
       EXPECT_EQ(Matches(*v, placeholder), Matches(*en, placeholder)) << lang << " " << key << ": " << *v;
-      EXPECT_EQ(Matches(*v, markup), Matches(*en, markup)) << lang << " " << key << ": " << *v;
+      // A counted text has as many forms as its language's plural rules: the same markup in each,
+      // and always the "other" form every count can fall back to.
+      const bool counted = en->find(", plural,") != std::string::npos;
+      if (counted) {
+        EXPECT_NE(v->find(", plural,"), std::string::npos) << lang << " " << key << ": " << *v;
+        EXPECT_NE(v->find(" other {"), std::string::npos) << lang << " " << key << ": " << *v;
+        auto distinct = [](const std::multiset<std::string>& m) { return std::set<std::string>(m.begin(), m.end()); };
+        EXPECT_EQ(distinct(Matches(*v, markup)), distinct(Matches(*en, markup))) << lang << " " << key << ": " << *v;
+      } else {
+        EXPECT_EQ(Matches(*v, markup), Matches(*en, markup)) << lang << " " << key << ": " << *v;
+      }
     }
   }
 }
@@ -122,6 +134,49 @@ TEST(VudVocabulary, TranslationsAreNotEnglishCopies) {
     EXPECT_LT(same * 10, total) << lang << ": " << same << " of " << total << " texts equal the English";
     EXPECT_EQ(vocab[lang].TermsCount(), vocab["en"].TermsCount()) << lang;
   }
+}
+
+// Counted texts read right for the counts the languages treat differently, in every language:
+// a sample per language, and every counted text formatted whole (no item or '#' left over).
+TEST(VudVocabulary, CountedTextsTakeTheLanguagesPluralForm) {
+  pwtest::TestEngine engine;
+  LocalizationManager* lm = LocalizationManager::GetManager();
+  ASSERT_TRUE(lm);
+  struct Sample {
+    const char* lang;
+    int n;
+    const char* want;
+  } samples[] = {{"en", 1, "Win 1 classic quick match."},
+                 {"en", 3, "Win 3 classic quick matches."},
+                 {"en", 1, "Let chance pick your team once."},
+                 {"de", 1, "Gewinne 1 klassisches Schnellspiel."},
+                 {"es", 1, "Gana 1 partido rápido clásico."},
+                 {"fr", 1, "Gagne 1 match rapide classique."},
+                 {"it", 2, "Vinci 2 partite veloci classiche."},
+                 {"pt", 1, "Vence 1 jogo rápido clássico."},
+                 {"ru", 1, "Выиграй 1 классический быстрый матч."},
+                 {"ru", 3, "Выиграй 3 классических быстрых матча."},
+                 {"ru", 11, "Выиграй 11 классических быстрых матчей."},
+                 {"ru", 22, "Выиграй 22 классических быстрых матча."}};
+  for (const Sample& c : samples) {
+    Vud::ChangeLanguage(lm->GetSystemLanguageByLanguageLabel(c.lang), false);
+    const std::string key = std::string(c.want).find("chance") != std::string::npos ? "achievement_67_desc" : "achievement_66_desc";
+    EXPECT_EQ(StringFormat(Vud::Get(key), c.n), c.want) << c.lang << " " << c.n;
+  }
+  for (const char* lang : kLanguages) {
+    Vud::ChangeLanguage(lm->GetSystemLanguageByLanguageLabel(lang), false);
+    for (int id = 1; id <= 85; ++id) {
+      const std::string text = Vud::Get("achievement_" + std::to_string(id) + "_desc");
+      if (text.find(", plural,") == std::string::npos) continue;
+      for (int n : {0, 1, 2, 5, 21, 1000}) {
+        const std::string shown = StringFormat(text, n);
+        EXPECT_EQ(shown.find_first_of("{}#"), std::string::npos) << lang << " " << id << " " << n << ": " << shown;
+        if (n != 1)  // "once", "einmal"
+          EXPECT_NE(shown.find(std::to_string(n)), std::string::npos) << lang << " " << id << " " << n << ": " << shown;
+      }
+    }
+  }
+  Vud::ResetLanguage();
 }
 
 }  // namespace
