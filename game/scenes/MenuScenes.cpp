@@ -159,6 +159,7 @@ void BuildMenuScene() { BuildMenuObjects(); }
 
 void RegisterOverlayScenes(pw::SceneSystem& scenes);
 void RegisterQuickMatchScene(pw::SceneSystem& scenes);
+void RegisterSeasonScene(pw::SceneSystem& scenes);
 
 void RegisterMenuScenes(pw::SceneSystem& scenes) {
   RegisterOverlayScenes(scenes);
@@ -169,7 +170,7 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
   const std::pair<int, GameModeType> subScenes[] = {
       {Core::SubSceneCareerBasics, GameModeType::Career_Basics}, {Core::SubSceneCareerDailyChallenge, GameModeType::DailyChallenges},
       {Core::SubSceneCareerCopa, GameModeType::Zeri},            {Core::SubSceneCareerVuD, GameModeType::VUD},
-      {Core::SubSceneSeason, GameModeType::Season},              {Core::SubSceneTournament, GameModeType::Tournament}};
+      {Core::SubSceneTournament, GameModeType::Tournament}};
   for (auto [index, type] : subScenes)
     scenes.Register(index, std::string("Mode_") + GameModeTypeName(type), [type = type](pw::Scene&) {
       PlaceholderMode* screen = PlaceholderMode::Build(type);
@@ -177,4 +178,5 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
       if (MainMenu::Instance()) screen->Hide();
     });
   RegisterQuickMatchScene(scenes);
+  RegisterSeasonScene(scenes);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace {
@@ -28,4 +30,21 @@ void ScrollWithGradients::OnScrolled(pw::Vector2 pos) {
 void ScrollWithGradients::GradientsActive(bool active) {
   if (hornyGradient) hornyGradient->SetEnabled(active);
   if (dolnyGradient) dolnyGradient->SetEnabled(active);
+}
+
+void ScrollWithGradients::ScrollTo(pw::Vector3 worldPosition) {
+  pw::ui::ScrollRect* scroll = scrollRect.Get();
+  if (!scroll || !scroll->content) return;
+  pw::Transform* parent = scroll->content->transform().parent();
+  if (!parent) return;
+  // Both points in the content's parent space: the content moves by their difference.
+  const pw::Vector3 target = parent->InverseTransformPoint(worldPosition);
+  const pw::Vector3 origin = parent->InverseTransformPoint(scroll->transform().position());
+  pw::Vector2 p = scroll->content->anchoredPosition();
+  if (scroll->horizontal) p.x += origin.x - target.x;
+  if (scroll->vertical) p.y += origin.y - target.y;
+  scroll->content->SetAnchoredPosition(p);
+  const pw::Vector2 n = scroll->normalizedPosition();
+  scroll->SetNormalizedPosition({std::clamp(n.x, 0.0f, 1.0f), std::clamp(n.y, 0.0f, 1.0f)});
+  OnScrolled(scroll->normalizedPosition());
 }

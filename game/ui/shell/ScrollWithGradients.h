@@ -22,4 +22,7 @@ class ScrollWithGradients : public pw::Component {
   // The scroll view's value-changed handler; y 1 is the top of the list.
   void OnScrolled(pw::Vector2 pos);
   void GradientsActive(bool active);
+  // Moves the content so that a point of it (world space) comes to the scroll view's own
+  // position, along the axes the view scrolls, within the content's range.
+  void ScrollTo(pw::Vector3 worldPosition);
 };
