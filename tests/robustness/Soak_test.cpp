@@ -2,8 +2,11 @@
 // objects, components, routines and subscriptions in the menu after each, and their saves load.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "RunBinary.h"
 #include "bench/SoakRun.h"
+#include "engine/input/InputScript.h"
 #include "support/TestEngine.h"
 
 TEST(Soak, ThreeMatchesInARowLeaveNothingBehind) {
@@ -27,4 +30,62 @@ TEST(Soak, ThreeMatchesInARowLeaveNothingBehind) {
       auto check = robustness::RunBuilt("pitchwise-savetool", "check " + e.path().string(), dir.path());
       EXPECT_EQ(check.exitCode, 0) << e.path().filename() << ": " << check.err;
     }
+}
+
+// A script on a long run: what it holds stays bounded by what its pending wait can match, and a
+// finished script stops following the trace, however many matches the run goes on for.
+TEST(Soak, AScriptHoldsOnlyWhatItsWaitCanReadAcrossMatches) {
+  struct Case {
+    const char* label;
+    const char* script;
+    bool finishes;
+  };
+  const Case cases[] = {
+      {"a script done in the first match",
+       R"([{"after": 0, "waitFor": "scene_loaded", "with": {"index": 2}, "timeout": 600}])", true},
+      {"a wait that never comes", R"([{"after": 0, "waitFor": "never_traced", "timeout": 100000}])", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    pwtest::TempDir dir;
+    GameOptions opt;
+    opt.headless = true;
+    opt.dataDir = (dir.path() / "data").string();
+    opt.seed = 11;
+    opt.quickMatch = true;
+    opt.autoplay = true;
+    opt.matches = 3;
+    opt.teams = "1:2";
+    opt.length = 1;
+    opt.startMinute = 85;
+    pw::EngineConfig cfg;
+    cfg.headless = true;
+    cfg.dataDir = opt.dataDir;
+    cfg.seed = opt.seed;
+    pw::Engine engine(cfg);
+    std::string error;
+    ASSERT_TRUE(PrepareEngine(engine, opt, error) && ApplyMatchOptions(opt, error)) << error;
+    auto owned = std::make_unique<pw::InputScript>();
+    ASSERT_TRUE(owned->Parse(nlohmann::json::parse(c.script), error)) << error;
+    pw::InputScript* script = owned.get();
+    engine.SetScript(std::move(owned));
+    std::vector<size_t> held, forwarded;
+    MatchAutoplay::Start(opt.matches, [&] {
+      held.push_back(script->heldEvents());
+      forwarded.push_back(script->forwardedEvents());
+      std::string ignored;
+      ApplyMatchOptions(opt, ignored);
+    });
+    pw::SceneManager::LoadScene(Core::SceneMain);
+    while (!engine.quitRequested()) engine.Frame();
+    MiniGameRegistry::SetOverride(nullptr);
+    ASSERT_EQ(held.size(), 2u) << "a sample before the second and the third match";
+    EXPECT_EQ(held, (std::vector<size_t>{0, 0}));
+    EXPECT_EQ(script->finished(), c.finishes);
+    if (c.finishes) {
+      EXPECT_EQ(forwarded[0], forwarded[1]) << "a finished script still follows the trace";
+    } else {
+      EXPECT_GT(forwarded[1], forwarded[0]);
+    }
+  }
 }
