@@ -125,8 +125,10 @@ class Game : public GameBase, public IMatchController {
   static constexpr float LooseBallTakeReach = 1.5f;
   static constexpr float LooseBallTakeSpeed = 2.0f;
   // A computer footballer holding the ball this long plays it on: a shot from within the range
-  // of the attacked goal line (x = +-HeldBallGoalX) and width, else a pass.
+  // of the attacked goal line (x = +-HeldBallGoalX) and width (after HeldBallShotLimit), else a
+  // pass (after HeldBallLimit).
   static constexpr float HeldBallLimit = 4.0f;
+  static constexpr float HeldBallShotLimit = 1.5f;
   static constexpr float HeldBallGoalX = 50.0f;
   static constexpr float HeldBallShotRange = 25.0f;
   static constexpr float HeldBallShotWidth = 20.0f;

@@ -70,19 +70,23 @@ void Game::HeldBallStep() {
   }
   _heldTime += pw::Time::deltaTime();
   // The user plays his own ball; a keeper's hold in his hands has its own timer.
-  if (_heldTime < HeldBallLimit || holder->IsPlayerControlled() || holder->IsLocked() || holder->IsDummy()) return;
+  if (holder->IsPlayerControlled() || holder->IsLocked() || holder->IsDummy()) return;
   if (holder->Type() == FieldObjectType::Goalkeeper && _goalkeeperHasBall) return;
-  _heldTime = 0.0f;  // tried; again after another while if his kick did not come
   Team* t = TeamOf(holder);
   if (!t) return;
   const Vector3 p = holder->Position();
+  // Within shooting range of the goal he attacks he shoots soon; elsewhere he passes to the
+  // nearest mate after a longer while.
+  const float goalX = t->FieldSide() == FieldSide::Left ? HeldBallGoalX : -HeldBallGoalX;
+  const bool inRange = holder->Type() == FieldObjectType::FieldPlayer && std::fabs(p.z) < HeldBallShotWidth &&
+                       (goalX > 0.0f ? p.x > goalX - HeldBallShotRange : p.x < goalX + HeldBallShotRange);
+  if (_heldTime < (inRange ? HeldBallShotLimit : HeldBallLimit)) return;
+  _heldTime = 0.0f;  // tried; again after another while if his kick did not come
   if (holder->Type() == FieldObjectType::Goalkeeper) {
     holder->ShootBall(Vector3(t->FieldSide() == FieldSide::Right ? 25.0f : -25.0f, 0.0f, 0.0f), false);
     return;
   }
-  // Within shooting range of the goal he attacks he shoots; elsewhere he passes to the nearest mate.
-  const float goalX = t->FieldSide() == FieldSide::Left ? HeldBallGoalX : -HeldBallGoalX;
-  if (std::fabs(p.z) < HeldBallShotWidth && (goalX > 0.0f ? p.x > goalX - HeldBallShotRange : p.x < goalX + HeldBallShotRange)) {
+  if (inRange) {
     holder->ShootBall();
     return;
   }

@@ -41,7 +41,9 @@ bool Regions::GetBestRegions(int count, Vector2Int refRegion, bool hasBall, bool
   if (count < 1) return false;
   _queue.Clear();
   _queue.SetParams(refRegion, isAttacking, side);
-  const RegionFlags passCells = RegionFlags::TEAMON_FLAG | RegionFlags::TEAMFOV_FLAG;
+  // On the ball the goal's cells count too: they are weighed from 8 columns out, while his own
+  // movement range reaches only 4 columns, so without them no shot comes from beyond 4 columns.
+  const RegionFlags passCells = RegionFlags::TEAMON_FLAG | RegionFlags::TEAMFOV_FLAG | RegionFlags::GOAL_FLAG;
   for (size_t i = 0; i < _regions.size(); ++i) {
     Region& r = _regions[i];
     if (r.Weight == 0) continue;
