@@ -36,6 +36,27 @@ T* LoadedHolder(std::unique_ptr<IGameModeProgress>& progress) {
   return held;
 }
 
+// A result is recorded even where the mode's file is missing (a fresh install, a menu that never
+// opened the mode): the holder starts in its first-run state, as the menu would create it.
+void LoadOrFirstRun(CareerProgress& p) { p.LoadOrSetUpMap(); }
+void LoadOrFirstRun(DailyChallengeProgress& p) { p.LoadOrCreate(); }
+template <class Cup>
+void LoadOrFirstRun(Cup& p) {
+  CareerProgress career;
+  p.LoadOrCreate(career.LoadProgress(false) && career.LastTrophyIsClaimed());
+}
+
+// The holder the level already has, else one loaded or started for the result and kept.
+template <class T>
+T* RecordingHolder(std::unique_ptr<IGameModeProgress>& progress) {
+  if (auto* held = dynamic_cast<T*>(progress.get())) return held;
+  auto loaded = std::make_unique<T>();
+  LoadOrFirstRun(*loaded);
+  T* held = loaded.get();
+  progress = std::move(loaded);
+  return held;
+}
+
 int TypeAchievement(BasicsPracticeType t) {
   switch (t) {
     case BasicsPracticeType::Movement: return Core::AchievementBasicsAllMovementId;
@@ -64,13 +85,8 @@ bool PratciseGame::CompleteProgress(bool win) {
 bool PratciseGame::CompleteCareer(bool /*win*/) {
   const auto* row = dynamic_cast<const CareerDefinition*>(_careerDef);
   if (!row) return false;
-  auto* career = LoadedHolder<CareerProgress>(_progress);
-  if (!career) return false;
-  std::shared_ptr<CareerProgressNode> node;
-  if (!career->GetProgressById(row->Id(), node) || !node->Open() || node->Completed()) return false;
-  node->Completed(true);
-  for (int opened : career->ContinueProgress(row->Id())) (void)opened;
-  career->SaveProgress();
+  auto* career = RecordingHolder<CareerProgress>(_progress);
+  if (!career->WinNode(row->Id())) return false;
 
   if (_achievProgress && Database::Career()) {
     bool all = true;
@@ -95,8 +111,7 @@ bool PratciseGame::CompleteCareer(bool /*win*/) {
 bool PratciseGame::CompleteDaily(bool win) {
   const auto* row = dynamic_cast<const DailyChallengeDefinition*>(_careerDef);
   if (!row) return false;
-  auto* daily = LoadedHolder<DailyChallengeProgress>(_progress);
-  if (!daily) return false;
+  auto* daily = RecordingHolder<DailyChallengeProgress>(_progress);
   std::shared_ptr<DailyChallengeCycleItem> entry;
   if (!daily->GetProgressById(row->Id(), entry) || !entry->Open() || !daily->Save()) return false;
   const bool doubled = daily->Save()->DoubleRewards();
@@ -134,13 +149,7 @@ namespace {
 template <class Progress>
 bool CompleteCupLevel(const BaseChallengeDefinition& row, bool win, int points, bool vud, int& xpFrom,
                       std::unique_ptr<IGameModeProgress>& held, const std::function<void(int)>& achievement) {
-  auto* cup = dynamic_cast<Progress*>(held.get());
-  if (!cup) {
-    auto loaded = std::make_unique<Progress>();
-    if (!loaded->LoadProgress(false)) return false;
-    cup = loaded.get();
-    held = std::move(loaded);
-  }
+  auto* cup = RecordingHolder<Progress>(held);
   typename Progress::Node* node = nullptr;
   if (!cup->GetProgressById(row.Id(), node) || !node || !node->Open()) return false;
   const int stars = BaseChallengeDefinition::GetRankByScore(row, points);

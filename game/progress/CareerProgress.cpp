@@ -158,6 +158,10 @@ void CareerProgress::SetUpMap() {
   SaveProgress();
 }
 
+void CareerProgress::LoadOrSetUpMap() {
+  if (!LoadProgress(false)) SetUpMap();
+}
+
 bool CareerProgress::OpenNode(int id) {
   auto node = Find(id);
   if (node && node->Open()) return false;

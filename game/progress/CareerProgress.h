@@ -55,6 +55,9 @@ class CareerProgress : public IGameModeProgress {
   // The career map's set-up after a failed load: node 1 open, a closed node for every other map
   // node that has none, then saved.
   void SetUpMap();
+  // A scene that records a result: the saved career, else (no file, or one set aside) the map's
+  // first-run state, saved, so a first win is never dropped.
+  void LoadOrSetUpMap();
   // Opens the node (creating it open when absent), as the map does for special nodes and the
   // daily-challenge screen for a special mode it unlocks; saves when it changed anything.
   bool OpenNode(int id);

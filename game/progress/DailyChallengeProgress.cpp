@@ -11,6 +11,12 @@ DailyChallengeProgress::SaveRoot DailyChallengeProgress::Create() {
   return save;
 }
 
+void DailyChallengeProgress::LoadOrCreate() {
+  if (LoadProgress(false)) return;
+  Create();
+  SaveProgress();
+}
+
 bool DailyChallengeProgress::CycleIsComplete() const {
   if (!save || !save->Cycle() || save->Cycle()->NumItems() == 0) return false;
   for (const auto& item : save->Cycle()->Items())

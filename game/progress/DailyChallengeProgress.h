@@ -17,6 +17,8 @@ class DailyChallengeProgress : public IGameModeProgress {
 
   const SaveRoot& Save() const { return save; }
   SaveRoot Create();
+  // The saved state, else (no file, or one set aside) a new empty one, saved, as the menu does.
+  void LoadOrCreate();
   bool HasName() const { return save && !save->PlayerName().empty(); }
   // Every non-empty position of the cycle is open and completed (false without positions).
   bool CycleIsComplete() const;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "game/progress/DailyChallengeCycleItem.h"
 #include "game/progress/DailyChallengeProgress.h"
 #include "game/progress/DailyChallengeProgressSave.h"
+#include "game/progress/VuDProgress.h"
 #include "game/scenes/GameApp.h"
 #include "game/scenes/GameCommandLine.h"
 #include "support/TestEngine.h"
@@ -147,6 +150,95 @@ TEST(PracticeChallengeRun, HarnessWinsStoreTheRankInTheModesFile) {
       ASSERT_TRUE(zeri.GetProgressById(7, node));
       EXPECT_TRUE(node->Completed());
       EXPECT_EQ(node->NumStars(), 3);
+    }
+  }
+}
+
+// A level won on a folder without its mode's file (a fresh install, or a menu that never opened
+// the mode): the file is started in its first-run state and the result recorded there; a damaged
+// file is set aside first. The run quits on the result screen, before the menu makes any file.
+TEST(PracticeCompletionRun, AWinOnAFolderWithoutTheModesFileStartsItAndRecordsTheResult) {
+  const std::string careerWin = R"([{"frame": 40, "tap": [640, 360]}, {"frame": 60, "key": "1"},
+    {"frame": 80, "tap": [640, 360]}, {"frame": 100, "key": "1"}, {"frame": 120, "tap": [640, 360]},
+    {"frame": 140, "key": "1"}, {"frame": 260, "quit": true}])";
+  // Eight counted steps well inside the clock: the top rank.
+  std::string challengeWin = R"([{"frame": 40, "tap": [640, 360]})";
+  for (int f = 90; f <= 125; f += 5) challengeWin += R"(, {"frame": )" + std::to_string(f) + R"(, "key": "3"})";
+  challengeWin += R"(, {"frame": 260, "quit": true}])";
+  struct Case {
+    const char* practice;
+    const char* file;
+    bool damaged;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"career:1", "careerProgress.save", false,
+       [] {
+         CareerProgress c;
+         ASSERT_TRUE(c.LoadProgress(false));
+         std::shared_ptr<CareerProgressNode> one, two;
+         ASSERT_TRUE(c.GetProgressById(1, one));
+         ASSERT_TRUE(c.GetProgressById(2, two));
+         EXPECT_TRUE(one->Completed());
+         EXPECT_TRUE(two->Open());
+         int total = 0, done = 0;
+         c.GetStats(total, done);
+         EXPECT_EQ(done, 1) << "Basics counts the level";
+       }},
+      {"career:1", "careerProgress.save", true,
+       [] {
+         CareerProgress c;
+         ASSERT_TRUE(c.LoadProgress(false));
+         std::shared_ptr<CareerProgressNode> one;
+         ASSERT_TRUE(c.GetProgressById(1, one));
+         EXPECT_TRUE(one->Completed());
+       }},
+      // The cups and the daily challenges start with the level still closed: nothing to record.
+      {"zeri:7", "copaProgress.save", false,
+       [] {
+         CopaProgress z;
+         ASSERT_TRUE(z.LoadProgress(false));
+         CopaProgress::Node* pick = nullptr;
+         CopaProgress::Node* seven = nullptr;
+         ASSERT_TRUE(z.GetProgressById(1, pick));
+         ASSERT_TRUE(z.GetProgressById(7, seven));
+         EXPECT_TRUE(pick->Open());
+         EXPECT_FALSE(seven->Completed());
+       }},
+      {"daily:1", "dailyChallengeProgress.save", false,
+       [] {
+         DailyChallengeProgress d;
+         ASSERT_TRUE(d.LoadProgress(false));
+         EXPECT_FALSE(d.HasName());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.practice) + (c.damaged ? " over a damaged file" : ""));
+    const bool career = std::string(c.practice).starts_with("career");
+    pwtest::TempDir dir;
+    GameOptions opt;
+    opt.headless = true;
+    opt.frames = 400;
+    opt.dataDir = (dir.path() / "data").string();
+    opt.trace = (dir.path() / "trace.jsonl").string();
+    opt.script = (dir.path() / "win.json").string();
+    std::ofstream(opt.script) << (career ? careerWin : challengeWin);
+    opt.practice = c.practice;
+    opt.practiceMinigame = "harness";
+    const std::filesystem::path file = std::filesystem::path(opt.dataDir) / c.file;
+    std::filesystem::create_directories(opt.dataDir);
+    if (c.damaged) std::ofstream(file) << "not a save";
+    ASSERT_EQ(RunGame(opt), 0);
+    bool won = false;
+    for (const auto& j : Trace(opt.trace)) won |= j["event"] == "practice_complete" && j["win"] == true;
+    EXPECT_TRUE(won);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::exists(file.string() + ".bad"), c.damaged);
+    pwtest::TestEngine te(1, opt.dataDir);
+    c.check();
+    if (career) {
+      std::ifstream prefs(std::filesystem::path(opt.dataDir) / "prefs.json");
+      EXPECT_EQ(nlohmann::json::parse(prefs)["ints"]["xpCurrent"], 1) << "the level's experience";
     }
   }
 }
