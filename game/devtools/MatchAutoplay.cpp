@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/match/Game.h"
+#include "game/players/PlayerInputManager.h"
+#include "game/players/SoccerPlayer.h"
 #include "game/match/ui/GameResultWindow.h"
 
 namespace {
@@ -88,17 +90,23 @@ bool MatchAutoplay::AnswerResultWindow() {
 }
 
 void MatchAutoplay::TakeUserSides() {
-  if (_ending != Ending::LeftToScript || _sidesTaken) return;
+  if (_sidesTaken) return;
   Game* g = Game::Instance();
   if (!g || !g->TeamA() || !g->TeamB()) return;
   // Both teams are set up by the kick-off; GameInfo keeps who the user is for the results.
   if (g->State() != GameState::Kickoff) return;
   _sidesTaken = true;
+  bool taken = false;
   for (Team* t : {g->TeamA(), g->TeamB()})
     if (t->IsPlayerControlled()) {
       t->SetIsPlayerControlled(false);
+      taken = true;
       pw::Trace::Write("autoplay_takes_side", {{"side", t == g->TeamA() ? "home" : "away"}});
     }
+  if (!taken) return;
+  // The footballer the user was given leaves the pad for his team's AI.
+  if (SoccerPlayer* p = g->ControlledPlayer()) p->SetIsPlayerControlled(false);
+  if (PlayerInputManager* pad = g->ovladanie.Get()) pad->SetCurrentController(nullptr, true);
 }
 
 void MatchAutoplay::Update() {

@@ -1,9 +1,10 @@
 #pragma once
-// --autoplay: plays quick matches with nobody at the controls. Both sides are the computer's;
-// each tap the match waits for is given 0.5 s later as a player would give it (a press on the
-// pitch, the result window's continue button, an ad's close button), and once the last of
-// --matches N matches has returned to the menu the run ends. With an input script driving the
-// menu the script ends the run instead, and the computer also takes the user's side of each match.
+// --autoplay: plays matches with nobody at the controls. The computer takes the user's side at
+// each kick-off (GameInfo still names the user's side, so the results are the user's); each tap
+// the match waits for is given 0.5 s later as a player would give it (a press on the pitch, the
+// result window's continue button, an ad's close button), and once the last of --matches N
+// matches has returned to the menu the run ends. With an input script driving the menu the
+// script ends the run instead.
 #include <functional>
 
 #include "engine/core/Component.h"

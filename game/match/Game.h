@@ -439,6 +439,12 @@ class Game : public GameBase, public IMatchController {
   pw::Routine BareResultWindow(bool halfTime, bool shootoutFollows);
 
   // Full time (GameFullTime.cpp).
+  struct UserGoals {
+    int my = 0;
+    int their = 0;
+  };
+  // Home and away goals (team A's, team B's) seen from the user's side.
+  UserGoals UserSide(int h, int w) const;
   bool CompetitionShootoutFollows(int h, int w);
   FullTimeOutcome FullTimeWrites(int h, int w);
   void FullTimeAnalytics(const FullTimeOutcome& o);

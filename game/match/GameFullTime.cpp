@@ -1,4 +1,5 @@
-// Full time: whether the competitions go to penalties, what each mode writes into its progress,
+// Full time: whether the competitions go to penalties and which holder records the result (each
+// competition's rules are its holder's), then what is the match's own: experience, achievements,
 // the celebration, the full-time analytics and the player statistics of season and tournament.
 // Every missing piece (row, team id, save, node) skips the rest of that mode's writes quietly;
 // the window and the analytics still follow with what was reached.
@@ -47,14 +48,6 @@ int ReadTeamId(const char* key) {
   int v = 0;
   return GameData::GetInt(key, v) && v >= 1 ? v : 0;
 }
-
-void SetPref(const char* key, int v) { pw::Prefs::Current().SetInt(key, v); }
-
-template <class Seq>
-void RunToEnd(Seq&& seq) {
-  for (auto it = seq.begin(); it != std::default_sentinel; ++it) {
-  }
-}
 }  // namespace
 
 int Game::UserTeamIdFor(GameType type) const {
@@ -85,51 +78,47 @@ std::shared_ptr<TournamentProgress> Game::LoadedTournament() {
 
 bool Game::CompetitionShootoutFollows(int h, int w) {
   GameInfo* info = GameInfo::Instance();
+  const UserGoals g = UserSide(h, w);
   switch (info->GameType()) {
-    case GameType::Zeri: {
-      const auto* row = dynamic_cast<const CopaDefinition*>(_currentCareer);
-      return h == w && row && row->CopaLevelType() != CopaNodeType::GroupMatch;
-    }
+    case GameType::Zeri:
+      return _currentCareer && dynamic_cast<const CopaDefinition*>(_currentCareer) &&
+             CopaProgress::NeedsShootout(_currentCareer->Id(), h, w);
     case GameType::VuD: {
-      const int stage = info->Stage();
-      if (stage == 6) return h == w;
-      if (stage % 2 == 0) return false;
-      const int team = UserTeamIdFor(GameType::VuD);
-      if (!team) return false;
+      if (!UserTeamIdFor(GameType::VuD)) return false;
       VuDProgress p;
-      if (!p.LoadProgress(false) || !p.Save()) return false;
-      const auto* first = dynamic_cast<const VuDMatchProgressNode*>(p.Save()->GetMatch(stage - 1));
-      if (!first) return false;
-      if (info->HomeTeamId() == team) return first->MyScore() + h == first->TheirScore() + w;
-      return first->TheirScore() + h == first->MyScore() + w;
+      if (!p.LoadProgress(false)) return false;
+      const int stage = _currentCareer ? p.StageOfLevel(_currentCareer->Id()) : -1;
+      return p.NeedsShootout(stage >= 0 ? stage : info->Stage(), g.my, g.their);
     }
     case GameType::Tournament: {
       if (info->Stage() != Core::TournamentStagePlayOff) return false;
-      if (info->Round() == 3) return h == w;
+      if (info->Round() == GenericPlayoffProgress::FinalStage) return h == w;
       const int team = UserTeamIdFor(GameType::Tournament);
       auto t = team ? LoadedTournament() : nullptr;
-      TournamentProgressMatch* tie = t ? t->GetMatch(info->Round(), team, true) : nullptr;
-      const TournamentProgressMatchResult* first = tie ? tie->FirstGame() : nullptr;
-      if (!first) return false;
-      if (info->HomeTeamId() == tie->HomeTeamId()) return first->HomeGoals() + h == first->AwayGoals() + w;
-      return first->AwayGoals() + h == first->HomeGoals() + w;
+      return t && t->NeedsShootout(info->Round(), team, g.my, g.their);
     }
     default:
       return false;
   }
 }
 
-// ---- the writes of each mode ----
+// ---- the writes of each mode: each competition's holder records the result ----
+
+Game::UserGoals Game::UserSide(int h, int w) const {
+  // Team A is the home side; the user's side is the one GameInfo marks as played by the user.
+  return GameInfo::Instance()->HomeTeamIsPc() ? UserGoals{h, w} : UserGoals{w, h};
+}
 
 namespace {
-// The Zeri's and the VuD's common start: the level row's node, open and of the match kind.
-template <class Progress, class MatchNode>
-MatchNode* OpenMatchNode(Progress& p, int levelId) {
-  if (!p.LoadProgress(false)) return nullptr;
-  typename Progress::Node* n = nullptr;
-  if (!p.GetProgressById(levelId, n) || !n) return nullptr;
-  auto* m = dynamic_cast<MatchNode*>(n);
-  return m && m->Open() ? m : nullptr;
+// What a cup's match slot reported, as the full time and the menu's flags see it.
+void CupOutcome(const CupMatchResult& r, Game::FullTimeOutcome& o) {
+  if (!r.recorded) return;
+  o.won = r.won;
+  o.firstCompletion = r.firstCompletion;
+  o.trophy = r.trophy;
+  GameInfo* info = GameInfo::Instance();
+  if (r.firstCompletion) info->SetCareerAnim(true);
+  info->SetIsMatchLost(r.lost);
 }
 }  // namespace
 
@@ -137,87 +126,35 @@ Game::FullTimeOutcome Game::FullTimeWrites(int h, int w) {
   GameInfo* info = GameInfo::Instance();
   FullTimeOutcome o;
   const bool userHome = info->HomeTeamIsPc();
-  o.my = userHome ? h : w;
-  o.their = userHome ? w : h;
+  const UserGoals day = UserSide(h, w);
+  o.my = day.my;
+  o.their = day.their;
   const bool shootout = originalMatchResult.set && !_isPratciseShootout;
   // After a shoot-out the competitions store the match score with one more for the winner.
-  int myTotal = o.my, theirTotal = o.their;
+  UserGoals total = day;
   if (shootout) {
-    const int myRegular = userHome ? originalMatchResult.homeGoals : originalMatchResult.awayGoals;
-    const int theirRegular = userHome ? originalMatchResult.awayGoals : originalMatchResult.homeGoals;
-    myTotal = myRegular + (o.my > o.their ? 1 : 0);
-    theirTotal = theirRegular + (o.their > o.my ? 1 : 0);
+    total = UserSide(originalMatchResult.homeGoals, originalMatchResult.awayGoals);
+    (o.my > o.their ? total.my : total.their) += 1;
   }
   const GameType type = info->GameType();
-  const int rowId = _currentCareer ? _currentCareer->Id() : 0;
   switch (type) {
     case GameType::VuD: {
       if (!_currentPratciseMatch) break;
       const VuDDefinition* row = Database::VuD() ? Database::VuD()->GetLevelDataById(info->PratciseId()) : nullptr;
-      if (!row) break;
       VuDProgress p;
-      auto* node = OpenMatchNode<VuDProgress, VuDMatchProgressNode>(p, row->Id());
-      if (!node) break;
-      if (shootout) node->SetScore(myTotal, theirTotal, true);
-      else node->SetScore(o.my, o.their, false);
-      o.won = o.their < o.my;
-      const int stage = info->Stage();
-      if (!node->Completed()) {
-        bool complete = true;
-        if (stage % 2 == 1 && stage < 6) {
-          if (shootout) {
-            complete = o.my > o.their;
-          } else {
-            const auto* first = dynamic_cast<const VuDMatchProgressNode*>(p.Save()->GetMatch(stage - 1));
-            const int firstMy = first ? first->MyScore() : 0, firstTheir = first ? first->TheirScore() : 0;
-            complete = firstTheir + o.their < firstMy + o.my;
-            o.won = complete;
-          }
-        } else if (stage == 6) {
-          complete = o.my > o.their;
-        }
-        if (complete) {
-          info->SetCareerAnim(true);
-          node->Completed(true);
-          RunToEnd(p.ContinueProgress(row->Id()));
-          o.firstCompletion = true;
-          if (UserTeamIdFor(GameType::VuD) && node->GetStage() == VuDMatchStage::PlayOff && p.IsInPlayoff() &&
-              p.PlayoffStageIsDone())
-            SetPref(Core::FinishedKey, Core::TypeVuDPlayoff);
-        }
-      }
-      if (o.my < o.their) SetPref(Core::VuDMatchLostKey, 1);
-      info->SetIsMatchLost(!node->Completed());
-      p.SaveProgress();
-      o.trophy = stage == 6 && node->Completed() && o.my > o.their;
+      if (!row || !p.LoadProgress(false)) break;
+      const int stage = p.StageOfLevel(row->Id());
+      const CupMatchResult r = stage < 0 ? CupMatchResult{} : p.RecordMatch(stage, total.my, total.their, shootout);
+      CupOutcome(r, o);
       break;
     }
     case GameType::Zeri: {
       if (!_currentPratciseMatch) break;
       const CopaDefinition* row = Database::Zeri() ? Database::Zeri()->GetLevelDataById(info->PratciseId()) : nullptr;
-      if (!row) break;
       CopaProgress p;
-      auto* node = OpenMatchNode<CopaProgress, CopaMatchProgressNode>(p, row->Id());
-      if (!node) break;
-      if (shootout) node->SetScore(myTotal, theirTotal, true);
-      else node->SetScore(o.my, o.their, false);
-      o.won = o.their < o.my;
-      if (o.won && !node->Completed()) {
-        info->SetCareerAnim(true);
-        node->Completed(true);
-        RunToEnd(p.ContinueProgress(row->Id()));
-        o.firstCompletion = true;
-        if (const int team = UserTeamIdFor(GameType::Zeri)) {
-          if (node->GetStage() == CopaMatchStage::Group && !p.IsInPlayoff() && p.GroupStageIsDone())
-            p.ProceedToPlayoff(team);
-          else if (node->GetStage() == CopaMatchStage::PlayOff && p.IsInPlayoff() && p.PlayoffStageIsDone())
-            SetPref(Core::FinishedKey, Core::TypeCopaPlayoff);
-        }
-      }
-      if (!node->Completed()) SetPref(Core::CopaMatchLostKey, 1);
-      info->SetIsMatchLost(!node->Completed());
-      p.SaveProgress();
-      o.trophy = o.won && node->GetStage() == CopaMatchStage::PlayOff && p.IsInPlayoff() && p.PlayoffStageIsDone();
+      if (!row || !p.LoadProgress(false)) break;
+      const CupMatchResult r = p.RecordMatch(row->Id(), total.my, total.their, shootout);
+      CupOutcome(r, o);
       break;
     }
     case GameType::DailyChallenge: {
@@ -236,12 +173,8 @@ Game::FullTimeOutcome Game::FullTimeWrites(int h, int w) {
       const CareerDefinition* row = Database::Career() ? Database::Career()->GetLevelDataById(info->PratciseId()) : nullptr;
       if (!row) break;
       CareerProgress p;
-      if (!p.LoadProgress(false)) break;
-      std::shared_ptr<CareerProgressNode> node;
-      if (!p.GetProgressById(row->Id(), node) || !node || !node->Open() || node->Completed()) break;
-      node->Completed(true);
-      RunToEnd(p.ContinueProgress(row->Id()));
-      p.SaveProgress();
+      p.LoadOrSetUpMap();
+      if (!p.WinNode(row->Id())) break;
       if (row->Type() == CareerNodeType::Pratcise)
         if (Leveling* l = _leveling.Get()) {
           o.xpFrom = l->CurrentXp();
@@ -255,41 +188,31 @@ Game::FullTimeOutcome Game::FullTimeWrites(int h, int w) {
       break;
     }
     case GameType::Tournament: {
-      const int team = UserTeamIdFor(GameType::Tournament);
-      auto t = team ? LoadedTournament() : nullptr;
-      if (!t) break;
-      if (shootout) {
-        t->ContinueProgress(info->Round(), team, myTotal, theirTotal, false, o.my > o.their ? 1 : 2);
-        o.won = o.success = o.my > o.their;
-      } else {
-        t->ContinueProgress(info->Round(), team, o.my, o.their, false, 0);
-        o.won = o.their < o.my;
-        TournamentProgressMatch* tie = t->GetMatch(info->Round(), team, false);
-        o.success = tie && (tie->WasPlayed() ? tie->WinnerID() == team : o.their <= o.my);
-      }
-      if (!o.won) {
-        SetPref(Core::TournamentMatchLostKey, 1);
-      } else {
-        if (t->PlayoffEnded() && t->GetStage(team, true) == -1) {
+      const int forcedWinner = shootout ? (o.my > o.their ? 1 : 2) : 0;
+      const TournamentProgress::LegOutcome r = TournamentProgress::RecordLeg(info->Round(), total.my, total.their, forcedWinner);
+      _tournament.reset();  // the shoot-out decision's copy is older than the file now
+      if (!r.recorded) break;
+      o.won = r.won;
+      o.success = r.success;
+      if (o.won) {
+        if (r.champion) {
           UpdateAchiev(GetAchievWrapper(Core::AchievementTournamentWinFinalsId));
           o.trophy = true;
         }
         UpdateAchiev(GetAchievWrapper(userHome ? Core::AchievementTournamentWinHomeId : Core::AchievementTournamentWinAwayId));
       }
-      SavePlayerStats(*t, info->HomeTeamId(), info->AwayTeamId());
+      TournamentProgress stats;
+      SavePlayerStats(stats, info->HomeTeamId(), info->AwayTeamId());
       break;
     }
     case GameType::Season: {
-      const int team = UserTeamIdFor(GameType::Season);
-      SeasonSchedule schedule;
-      if (!team || !schedule.LoadGames()) break;
+      const SeasonSchedule::MatchOutcome r = SeasonSchedule::RecordMatch(info->Round(), o.my, o.their);
+      if (!r.recorded) break;
       SeasonProgress table;
-      bool tableLoaded = false;
-      if (schedule.ContinueProgress(info->Round(), team, o.my, o.their, false) && (tableLoaded = table.LoadProgress()))
-        SavePlayerStats(table, info->HomeTeamId(), info->AwayTeamId());
-      o.won = o.their < o.my;
+      if (table.LoadProgress()) SavePlayerStats(table, info->HomeTeamId(), info->AwayTeamId());
+      o.won = r.won;
       o.success = o.their <= o.my;
-      if (schedule.SeasonEnded() && (tableLoaded || (tableLoaded = table.LoadProgress())) && table.SeasonWon(team)) {
+      if (r.champion) {
         UpdateAchiev(GetAchievWrapper(Core::AchievementSeasonWinId));
         o.trophy = true;
       }
@@ -328,10 +251,9 @@ Game::FullTimeOutcome Game::FullTimeWrites(int h, int w) {
       break;
   }
   if (shootout && (type == GameType::VuD || type == GameType::Zeri || type == GameType::Tournament)) {
-    o.my = myTotal;
-    o.their = theirTotal;
+    o.my = total.my;
+    o.their = total.their;
   }
-  (void)rowId;
   return o;
 }
 

@@ -240,7 +240,10 @@ void Game::ShootoutNext() {
     _isMatchFinishing = true;
     if (AudioManager* a = _audio.Get()) a->PlaySoundOfType(SoundType::WhistleShortLong, 0);
     pw::Trace::Write("shootout_end", {{"home", h}, {"away", w}, {"rounds", round}});
-    if (!_isPratciseShootout) AchievementShootoutEnd(GameInfo::Instance()->HomeTeamIsPc() ? h > w : w > h);
+    if (!_isPratciseShootout) {
+      const UserGoals g = UserSide(h, w);
+      AchievementShootoutEnd(g.my > g.their);
+    }
     return;
   }
   if (!_isGoal)

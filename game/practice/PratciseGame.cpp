@@ -706,8 +706,9 @@ void PratciseGame::ContinueClicked() {
     if (team > 0 && Database::Teams() && Database::Teams()->GetTeamById(team)) {
       info->ResetGame();
       info->SetPratciseGame(next->Id());
-      info->SetHomeTeamId(team, false, KitType::Home);
-      info->SetAwayTeamId(team == match->AwayTeam() ? match->AwayTeamAlt() : match->AwayTeam(), true, KitType::Away);
+      // The user plays the home club; the opponent is the computer's.
+      info->SetHomeTeamId(team, true, KitType::Home);
+      info->SetAwayTeamId(team == match->AwayTeam() ? match->AwayTeamAlt() : match->AwayTeam(), false, KitType::Away);
       _leaveScene = Core::SceneMain;
       StartRoutine(LoadScene(_pratciseIsOver, Core::SceneMain));
       return;

@@ -168,7 +168,7 @@ CupMatchResult CopaProgress::RecordMatch(int levelId, int myScore, int theirScor
       }
     }
   }
-  r.trophy = slot->GetStage() == CopaMatchStage::PlayOff && IsInPlayoff() && PlayoffStageIsDone();
+  r.trophy = r.won && slot->GetStage() == CopaMatchStage::PlayOff && IsInPlayoff() && PlayoffStageIsDone();
   r.lost = !slot->Completed();
   if (r.lost) pw::Prefs::Current().SetInt(Core::CopaMatchLostKey, 1);
   SaveProgress();

@@ -106,6 +106,12 @@ TournamentProgress::LegOutcome TournamentProgress::RecordLeg(int stage, int mySc
   if (!t.ContinueProgress(stage, nation, myScore, theirScore, false, forcedWinner)) return out;
   out.recorded = true;
   out.won = shootout == 0 ? theirScore < myScore : shootout == 1;
+  if (shootout != 0) {
+    out.success = out.won;
+  } else {
+    TournamentProgressMatch* tie = t.GetMatch(stage, nation, false);
+    out.success = tie && (tie->WasPlayed() ? tie->WinnerID() == nation : theirScore <= myScore);
+  }
   if (!out.won) pw::Prefs::Current().SetInt(Core::TournamentMatchLostKey, 1);
   out.champion = out.won && t.PlayoffEnded() && t.GetStage(nation, true) == -1;
   return out;

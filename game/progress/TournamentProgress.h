@@ -32,6 +32,9 @@ class TournamentProgress : public GenericPlayoffProgress {
   struct LegOutcome {
     bool recorded = false;
     bool won = false;
+    // The user's side of the analytics: a shoot-out won; else the tie won once both legs are
+    // in, and a leg not lost before that.
+    bool success = false;
     bool champion = false;  // the final was won
   };
   // The match end of the stored nation's leg: goals with a shoot-out's goal included;

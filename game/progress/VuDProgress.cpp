@@ -203,11 +203,17 @@ CupMatchResult VuDProgress::RecordMatch(int stage, int myScore, int theirScore, 
         pw::Prefs::Current().SetInt(Core::FinishedKey, Core::TypeVuDPlayoff);
     }
   }
-  r.trophy = stage == FinalSlot && slot->Completed() && PlayoffStageIsDone();
+  r.trophy = stage == FinalSlot && r.won && slot->Completed() && PlayoffStageIsDone();
   if (theirScore > myScore) pw::Prefs::Current().SetInt(Core::VuDMatchLostKey, 1);
   r.lost = !slot->Completed();
   SaveProgress();
   return r;
+}
+
+int VuDProgress::StageOfLevel(int levelId) const {
+  for (int i = 0; save && i < save->NumMatches(); ++i)
+    if (const VuDMatchProgressNode* m = save->GetMatch(i); m && m->LevelId() == levelId) return i;
+  return -1;
 }
 
 bool VuDProgress::NeedsShootout(int stage, int myGoals, int theirGoals) const {

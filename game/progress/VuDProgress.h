@@ -53,6 +53,8 @@ class VuDProgress : public CupProgress<VuDTraits> {
   bool PickTeam(int teamId);
   // The match of slot `stage` (0 to 6): goals with a shoot-out's goal included.
   CupMatchResult RecordMatch(int stage, int myScore, int theirScore, bool shootout);
+  // The match slot (0 to 6) of a match level; -1 when no slot holds it.
+  int StageOfLevel(int levelId) const;
   // Penalties follow a level final and a second leg level on aggregate; never a first leg.
   bool NeedsShootout(int stage, int myGoals, int theirGoals) const;
 

@@ -71,9 +71,9 @@ bool ApplyQuickMatchOptions(const GameOptions& options, std::string& error) {
   const int stadium = info->StadiumID(), weather = info->WeatherID();
   info->ResetGame();
   info->SetQuickMatchGame(false);
-  // The user plays the home side in the home kit, the computer the away side in its own kit;
-  // with --autoplay the computer plays both.
-  info->SetHomeTeamId(home, !options.autoplay, KitType::Home);
+  // The user's side is home in the home kit, the computer's away in its own kit; with --autoplay
+  // the computer plays the user's side too, and the result is still the user's.
+  info->SetHomeTeamId(home, true, KitType::Home);
   info->SetAwayTeamId(away, false, KitType::Away);
   info->SetGameParams(stadium, weather, static_cast<int>(options.length.value_or(1)), special);
   return true;

@@ -127,12 +127,12 @@ TEST(MatchEndRun, ADrawnQuickMatchWritesNothingUntilItsShootoutEndsThenFollowsIt
   }
   EXPECT_EQ(order, (std::vector<std::string>{"window announcing the shoot-out", "shoot-out end", "writes", "full-time window"}));
   ASSERT_FALSE(end.is_null());
-  // The writes see the shoot-out's goals, from the side of the user's team: on autoplay the
-  // home side is not the user's, so that is the away side.
-  EXPECT_EQ(end["my"], shootout["away"]);
-  EXPECT_EQ(end["their"], shootout["home"]);
+  // The writes see the shoot-out's goals from the side of the user's team, the quick match's
+  // home side, which the computer plays on autoplay.
+  EXPECT_EQ(end["my"], shootout["home"]);
+  EXPECT_EQ(end["their"], shootout["away"]);
   const bool won = end["won"].get<bool>();
-  EXPECT_EQ(won, shootout["away"].get<int>() > shootout["home"].get<int>());
+  EXPECT_EQ(won, shootout["home"].get<int>() > shootout["away"].get<int>());
 
   pwtest::TestEngine te(1, data);
   AchievementProgress back;

@@ -16,6 +16,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
 #include "game/devtools/DevProfiles.h"
+#include "game/progress/CopaProgress.h"
 #include "game/progress/PlayerStats.h"
 #include "game/progress/SeasonProgress.h"
 #include "game/progress/SeasonSchedule.h"
@@ -45,15 +46,19 @@ struct ModeRun {
   pwtest::TempDir dir;
   std::string data = (dir.path() / "data").string();
   int runs = 0;
+  std::string lastTrace;
+  int levelOverride = 0;  // --level, 0 for the first open match slot
 
-  nlohmann::json Play(const std::string& type, const std::string& score, const std::string& profile = "") {
+  nlohmann::json Play(const std::string& type, const std::string& score, const std::string& profile = "",
+                      int frames = 6000) {
     GameOptions opt;
     opt.headless = true;
-    opt.frames = 6000;
+    opt.frames = frames;
     opt.quickMatch = true;
     opt.autoplay = true;
     opt.seed = 3;
     opt.gameType = type;
+    if (levelOverride) opt.level = levelOverride;
     opt.startMinute = 90;
     opt.startScore = score;
     opt.profile = profile;
@@ -61,6 +66,7 @@ struct ModeRun {
     opt.trace = (dir.path() / ("trace" + std::to_string(++runs) + ".jsonl")).string();
     std::filesystem::create_directories(data);
     EXPECT_EQ(RunGame(opt), 0) << type << " " << score;
+    lastTrace = opt.trace;
     const auto ends = Lines(opt.trace, "event", "match_full_time");
     EXPECT_EQ(ends.size(), 1u);
     return ends.empty() ? nlohmann::json::object() : ends.back();
@@ -152,6 +158,108 @@ TEST(MatchModesRun, ZeriKnockoutWonToTheFinalStoresFinishedAndLiftsTheCup) {
   pwtest::TestEngine te(1, r.data);
   EXPECT_EQ(pw::Prefs::Current().GetInt(Core::FinishedKey, 0), Core::TypeCopaPlayoff);
   EXPECT_EQ(pw::Prefs::Current().GetInt(Core::CopaMatchLostKey, 0), 0);
+}
+
+// A knock-out level at full time goes to penalties, autoplayed from the user's end: the Zeri
+// quarter-final at home, the VuD second leg away. Whoever wins, the trace, the analytics, the
+// shoot-out banner and the save all name the user's result, not team A's.
+TEST(MatchModesRun, AShootoutIsTheUsersFromEitherEnd) {
+  struct Leg {
+    const char* what;
+    const char* type;
+    const char* profile;
+    const char* firstLeg;  // a first leg played before, at home
+    const char* score;
+    bool userHome;
+    const char* win;
+    const char* fail;
+  };
+  for (const Leg& leg : {Leg{"Zeri quarter-final at home", "zeri", "zeri-knockout", nullptr, "1:1", true, "copa_match_win", "copa_match_fail"},
+                         Leg{"VuD second leg away", "vud", "vud-qualified", "1:0", "1:0", false, "vud_match_win", "vud_match_fail"}}) {
+    SCOPED_TRACE(leg.what);
+    ModeRun r;
+    if (leg.firstLeg) ASSERT_EQ(r.Play(leg.type, leg.firstLeg, leg.profile)["won"], true);
+    const nlohmann::json end = r.Play(leg.type, leg.score, leg.firstLeg ? "" : leg.profile, 20000);
+    const auto shootouts = Lines(r.lastTrace, "event", "shootout_end");
+    ASSERT_EQ(shootouts.size(), 1u);
+    const int home = shootouts[0]["home"], away = shootouts[0]["away"];
+    const bool won = leg.userHome ? home > away : away > home;
+    EXPECT_EQ(end["won"], won) << home << ":" << away;
+    const auto sent = Lines(std::filesystem::path(r.data) / "analytics.jsonl", "name", won ? leg.win : leg.fail);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back()["params"]["playerScore"], end["my"]);
+    // The banner of the first shoot-out won or lost.
+    bool rightBanner = false, wrongBanner = false;
+    for (const auto& q : Lines(r.lastTrace, "event", "achievement_popup_queued")) {
+      rightBanner |= q["id"] == (won ? Core::AchievementGeneralPenaltyWinId : Core::AchievementGeneralPenaltyLossId);
+      wrongBanner |= q["id"] == (won ? Core::AchievementGeneralPenaltyLossId : Core::AchievementGeneralPenaltyWinId);
+    }
+    EXPECT_TRUE(rightBanner);
+    EXPECT_FALSE(wrongBanner);
+  }
+}
+
+// Each competition's last step through real matches: the Zeri's group won to its end draws the
+// knock-out, the VuD won to its final lifts the cup, the season's last round ends the season.
+TEST(MatchModesRun, TheLastStepOfEachCompetitionRecordsWhatComesNext) {
+  {
+    SCOPED_TRACE("Zeri group to knock-out");
+    ModeRun r;
+    for (int level = 11; level <= 13; ++level) {
+      r.levelOverride = level;
+      EXPECT_EQ(r.Play("zeri", "2:0", level == 11 ? "zeri-qualified" : "")["won"], true) << level;
+    }
+    pwtest::TestEngine te(1, r.data);
+    CopaProgress zeri;
+    ASSERT_TRUE(zeri.LoadProgress(false));
+    for (int level = 14; level <= 16; ++level) {
+      CopaProgressNode* n = nullptr;
+      ASSERT_TRUE(zeri.GetProgressById(level, n)) << level;
+      auto* slot = dynamic_cast<CopaMatchProgressNode*>(n);
+      ASSERT_NE(slot, nullptr);
+      EXPECT_NE(slot->EnemyTeamId(), 0) << "knock-out level " << level << " has its opponent";
+      EXPECT_EQ(slot->Open(), level == 14);
+    }
+  }
+  {
+    SCOPED_TRACE("VuD to the final");
+    ModeRun r;
+    nlohmann::json end;
+    // Home at the first legs and the final, away at the second legs.
+    for (int stage = 0; stage <= VuDProgress::FinalSlot; ++stage) {
+      end = r.Play("vud", stage % 2 == 0 ? "2:0" : "0:2", stage == 0 ? "vud-qualified" : "");
+      EXPECT_EQ(end["won"], true) << stage;
+      EXPECT_EQ(end["trophy"], stage == VuDProgress::FinalSlot) << stage;
+    }
+    EXPECT_EQ(Lines(r.lastTrace, "event", "match_trophy").size(), 1u);
+    pwtest::TestEngine te(1, r.data);
+    EXPECT_EQ(pw::Prefs::Current().GetInt(Core::FinishedKey, 0), Core::TypeVuDPlayoff);
+    VuDProgress vud;
+    ASSERT_TRUE(vud.LoadProgress(false));
+    EXPECT_TRUE(vud.PlayoffStageIsDone());
+  }
+  {
+    SCOPED_TRACE("season's last round");
+    ModeRun r;
+    bool clubAtHome = false;
+    {
+      pwtest::TestEngine te(1, r.data);
+      DevProfiles::Find("season-last-round")->seed();
+      pw::Prefs::Current().Flush();
+      SeasonSchedule s;
+      ASSERT_TRUE(s.LoadGames());
+      clubAtHome = s.GetGameByRound(9)->HomeTeamId() == 101;
+    }
+    const nlohmann::json end = r.Play("season", clubAtHome ? "3:0" : "0:3");
+    EXPECT_EQ(end["won"], true);
+    EXPECT_EQ(end["trophy"], true);
+    pwtest::TestEngine te(1, r.data);
+    EXPECT_EQ(pw::Prefs::Current().GetInt(Core::FinishedKey, 0), Core::TypeSeason);
+    EXPECT_EQ(pw::Prefs::Current().GetInt(Core::RewardKey, 0), Core::TypeSeason);
+    SeasonSchedule s;
+    ASSERT_TRUE(s.LoadGames());
+    EXPECT_TRUE(s.SeasonEnded());
+  }
 }
 
 namespace {

@@ -2,7 +2,9 @@
 // what each mode writes into its progress, the stored codes and the analytics.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ class GameTestAccess {
     g._currentPratciseMatch = withMatch && pd ? pd->GetPratciseMatchById(1) : nullptr;
   }
   static void ShootoutScore(Game& g, int home, int away) { g.originalMatchResult = {true, home, away}; }
+  static void PracticeShootout(Game& g) { g._isPratciseShootout = true; }
   static void LoadAchievements(Game& g) { g.LoadAchievements(); }
   // What the start-up and the goals record: who took part, who scored and who assisted.
   static void Played(Game& g, int teamId, std::vector<int> ids) { g._hraciVZapase[teamId] = std::move(ids); }
@@ -116,6 +119,134 @@ TEST_F(FullTime, CompetitionsGoToPenaltiesOnlyWhenTheirRulesSay) {
     r.setup();
     EXPECT_EQ(GameTestAccess::Shootout(*game, r.h, r.w), r.expected) << r.what;
   }
+}
+
+// A shoot-out after 1-1, won 4-2 or lost 2-4 by the user at home or away: every mode's writes
+// follow the user's side, never team A's.
+TEST_F(FullTime, AShootoutWonOrLostIsTheUsersInEveryModesWrites) {
+  struct Case {
+    const char* what;
+    const char* profile;
+    std::function<void(bool userHome)> setup;
+    // The holders' stored view, given the user's win.
+    std::function<void(bool won, const Game::FullTimeOutcome&)> check;
+  };
+  auto sides = [](int user, int other, bool userHome) {
+    Info()->SetHomeTeamId(userHome ? user : other, userHome, KitType::Home);
+    Info()->SetAwayTeamId(userHome ? other : user, !userHome, KitType::Away);
+  };
+  auto totals = [](bool won, const Game::FullTimeOutcome& o) {
+    // The match score with the shoot-out's goal for the winner.
+    EXPECT_EQ(o.my, won ? 2 : 1);
+    EXPECT_EQ(o.their, won ? 1 : 2);
+  };
+  const Case cases[] = {
+      {"quick match", "career-complete",
+       [&](bool home) {
+         Info()->SetQuickMatchGame(false);
+         sides(2, 32, home);
+       },
+       [&](bool won, const Game::FullTimeOutcome& o) {
+         EXPECT_EQ(o.success, won);
+         GameTestAccess::Analytics(*game, o);
+         EXPECT_EQ(AnalyticsLines().back()["kind"], won ? "level_complete" : "level_fail");
+       }},
+      {"Zeri quarter-final", "zeri-knockout",
+       [&](bool home) {
+         Info()->SetCopaGame(14);
+         sides(32, 5, home);
+         GameTestAccess::SetCareer(*game, Database::Zeri()->GetLevelDataById(14), true);
+       },
+       [&](bool won, const Game::FullTimeOutcome& o) {
+         totals(won, o);
+         EXPECT_EQ(Pref(Core::CopaMatchLostKey), won ? 0 : 1);
+         CopaProgress back;
+         ASSERT_TRUE(back.LoadProgress(false));
+         CopaProgressNode* n = nullptr;
+         ASSERT_TRUE(back.GetProgressById(14, n));
+         auto* m = dynamic_cast<CopaMatchProgressNode*>(n);
+         ASSERT_NE(m, nullptr);
+         EXPECT_EQ(m->Completed(), won);
+         EXPECT_EQ(m->MyScore(), won ? 2 : 1);
+         EXPECT_TRUE(m->WasShootout());
+       }},
+      {"VuD final", "vud-qualified",
+       [&](bool home) {
+         {
+           VuDProgress v;
+           ASSERT_TRUE(v.LoadProgress(false));
+           for (int stage = 0; stage < VuDProgress::FinalSlot; ++stage) ASSERT_TRUE(v.RecordMatch(stage, 2, 0, false).recorded);
+         }
+         VuDLeg(VuDProgress::FinalSlot, home);
+       },
+       [&](bool won, const Game::FullTimeOutcome& o) {
+         totals(won, o);
+         EXPECT_EQ(o.trophy, won);
+         VuDProgress back;
+         ASSERT_TRUE(back.LoadProgress(false));
+         EXPECT_EQ(back.Save()->GetMatch(VuDProgress::FinalSlot)->Completed(), won);
+         EXPECT_EQ(Info()->IsMatchLost(), !won);
+       }},
+      {"tournament final", "tournament-final",
+       [&](bool home) {
+         TournamentProgress t;
+         ASSERT_TRUE(t.LoadProgress());
+         TournamentProgressMatch* tie = t.GetMatch(GenericPlayoffProgress::FinalStage, 1, true);
+         ASSERT_NE(tie, nullptr);
+         Info()->SetTournamentGame(Core::TournamentStagePlayOff, GenericPlayoffProgress::FinalStage);
+         sides(1, tie->HomeTeamId() == 1 ? tie->AwayTeamId() : tie->HomeTeamId(), home);
+       },
+       [&](bool won, const Game::FullTimeOutcome& o) {
+         totals(won, o);
+         EXPECT_EQ(o.success, won);
+         EXPECT_EQ(o.trophy, won);
+         TournamentProgress back;
+         ASSERT_TRUE(back.LoadProgress());
+         TournamentProgressMatch* tie = back.GetMatch(GenericPlayoffProgress::FinalStage, 1, false);
+         ASSERT_NE(tie, nullptr);
+         EXPECT_EQ(tie->WinnerID() == 1, won);
+       }},
+      {"practice match shoot-out", "career-complete",
+       [&](bool home) {
+         {
+           CareerProgress c;
+           ASSERT_TRUE(c.LoadProgress(false));
+           std::shared_ptr<CareerProgressNode> n;
+           ASSERT_TRUE(c.GetProgressById(22, n));
+           n->Completed(false);
+           c.SaveProgress();
+         }
+         Info()->SetPratciseGame(22);
+         sides(2, 32, home);
+         GameTestAccess::SetCareer(*game, Database::Career()->GetLevelDataById(22), true);
+         GameTestAccess::PracticeShootout(*game);
+       },
+       [&](bool won, const Game::FullTimeOutcome& o) {
+         // A practice shoot-out is the result itself.
+         EXPECT_EQ(o.my, won ? 4 : 2);
+         EXPECT_EQ(o.firstCompletion, won);
+         CareerProgress back;
+         ASSERT_TRUE(back.LoadProgress(false));
+         std::shared_ptr<CareerProgressNode> n;
+         ASSERT_TRUE(back.GetProgressById(22, n));
+         EXPECT_EQ(n->Completed(), won);
+       }},
+  };
+  for (const Case& c : cases)
+    for (bool userHome : {true, false})
+      for (bool userWins : {true, false}) {
+        SCOPED_TRACE(std::string(c.what) + (userHome ? ", user at home" : ", user away") + (userWins ? ", won" : ", lost"));
+        for (const auto& e : std::filesystem::directory_iterator(te.dataDir())) std::filesystem::remove_all(e.path());
+        te.Restart();
+        Seed(c.profile);
+        Make();
+        c.setup(userHome);
+        GameTestAccess::ShootoutScore(*game, 1, 1);
+        const bool homeWins = userHome == userWins;
+        const Game::FullTimeOutcome o = GameTestAccess::Writes(*game, homeWins ? 4 : 2, homeWins ? 2 : 4);
+        EXPECT_EQ(o.won, userWins);
+        c.check(userWins, o);
+      }
 }
 
 TEST_F(FullTime, TournamentSecondLegGoesToPenaltiesLevelOnAggregate) {

@@ -501,8 +501,9 @@ TEST_F(PratciseGameTest, ContinueToAPracticeMatchNeedsTheUsersClub) {
       GameInfo* info = GameInfo::Instance();
       EXPECT_EQ(info->PratciseId(), 22);
       EXPECT_EQ(info->HomeTeamId(), 2);
-      EXPECT_FALSE(info->HomeTeamIsPc());
-      EXPECT_TRUE(info->AwayTeamIsPc());
+      // The user plays the home club, the computer the opponent.
+      EXPECT_TRUE(info->HomeTeamIsPc());
+      EXPECT_FALSE(info->AwayTeamIsPc());
       EXPECT_NE(info->AwayTeamId(), 2);
     }
   }
