@@ -23,8 +23,9 @@ struct PlatformSettings {
   int launchNotificationId = -1;  // >= 0: the run was opened from that notification
   std::string appId = "com.corvane.pitchwise";  // the game's own store id
   bool openUrls = true;           // windowed runs hand store pages to xdg-open
-  // The analytics service's data-privacy page (only an https address is ever opened).
-  std::string privacyUrl = "https://www.corvane.example/pitchwise/privacy";
+  // The analytics service's data-privacy page (only an https address is ever opened); none by
+  // default, and then the game shows its own privacy statement.
+  std::string privacyUrl;
 
   static constexpr const char* FileName = "platform_settings.json";
 

@@ -112,6 +112,22 @@ Settings* BuildSettings(MainMenu* menu, int sortingOrder) {
       });
     return parts;
   };
+  // The game's own privacy statement, for when no address is set: a dimmed window over the panel.
+  RectTransform* statement = CreateUiObject("PrivacyStatement", root);
+  statement->SetAnchors({0, 0}, {1, 1});
+  statement->SetSizeDelta({0, 0});
+  pw::GameObject* sp = MenuDialogs::DimmedPanel(statement->gameObject(), {960, 560}, true);
+  pw::Ref<Text> stTitle = MenuDialogs::Label(sp, "Title", 34, {0, 225}, {880, 50}, true);
+  MenuDialogs::Localize(stTitle.Get(), "privacy_statement_title");
+  pw::Ref<Text> body = MenuDialogs::Label(sp, "Body", 22, {0, 15}, {880, 340}, false);
+  body->SetWrap(true);
+  body->SetBestFit(true, 13, 22);
+  body->SetAlignment(TextAnchor::UpperLeft);
+  w->privacyStatementBody = body;
+  pw::Ref<Text> ok = MenuDialogs::DialogButton(sp, "Close", {0, -220}, ValueColor, on(&Settings::ClosePrivacyStatement), {240, 64});
+  MenuDialogs::Localize(ok.Get(), "privacy_statement_close");
+  w->privacyStatement = pw::Ref<pw::GameObject>(statement->gameObject());
+  statement->gameObject()->SetActive(false);
   canvas->SetEnabled(false);
   return w;
 }

@@ -1,5 +1,6 @@
 #include "game/ui/shell/Settings.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
@@ -131,6 +132,10 @@ void Settings::ChangeLang(int step) {
 }
 
 void Settings::BackClicked() {
+  if (PrivacyStatementUp()) {
+    ClosePrivacyStatement();
+    return;
+  }
   if (MainMenu* hub = mainMenu ? mainMenu.Get() : MainMenu::Instance()) hub->SettingsBackClicked();
 }
 
@@ -141,6 +146,7 @@ void Settings::Show() {
 
 void Settings::Hide() {
   MenuWindow::Hide();
+  ClosePrivacyStatement();
   ResetBublinka();
 }
 
@@ -158,8 +164,31 @@ void Settings::Update() {
 }
 
 void Settings::PrivacyPolicyClicked() {
+  // No address set: nothing to fetch, the game's own statement says what is kept and where.
+  if (pw::PlatformServices::Get().analytics().PrivacyUrl().empty()) {
+    ShowPrivacyStatement();
+    return;
+  }
   if (bublinka) StartRoutine(PrivacyRoutine());
 }
+
+void Settings::ShowPrivacyStatement() {
+  pw::GameObject* w = privacyStatement.Get();
+  if (!w) return;
+  const std::string folder = pw::Engine::HasCurrent() ? pw::Engine::Current().dataDir().string() : std::string();
+  if (pw::ui::Text* t = privacyStatementBody.Get()) t->SetText(StringFormat(Vud::Get("privacy_statement_body"), folder));
+  w->SetActive(true);
+  pw::Trace::Write("privacy_statement", {{"shown", true}});
+}
+
+void Settings::ClosePrivacyStatement() {
+  if (pw::GameObject* w = privacyStatement.Get(); w && w->activeSelf()) {
+    w->SetActive(false);
+    pw::Trace::Write("privacy_statement", {{"shown", false}});
+  }
+}
+
+bool Settings::PrivacyStatementUp() const { return privacyStatement && privacyStatement->activeSelf(); }
 
 pw::Routine Settings::PrivacyRoutine() {
   if (_waitingForConnectionCheck) co_return;

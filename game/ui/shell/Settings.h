@@ -51,6 +51,10 @@ class Settings : public MenuWindow {
   void NextLang();
   void ResetBublinka();
   void PrivacyPolicyClicked();
+  // With no privacy address set the button shows the game's own statement in this window.
+  void ShowPrivacyStatement();
+  void ClosePrivacyStatement();
+  bool PrivacyStatementUp() const;
   void OnConnectionStatusDone();
   void OnConnectionStatusTimeout();
   void NextGameTime() {}
@@ -68,6 +72,8 @@ class Settings : public MenuWindow {
   pw::Ref<Bublinka> bublinka;
   pw::Ref<pw::ui::Text> adDebugInfo;
   pw::Ref<AudioMusic> audioMusic;
+  pw::Ref<pw::GameObject> privacyStatement;
+  pw::Ref<pw::ui::Text> privacyStatementBody;
 
  private:
   pw::Routine PrivacyRoutine();

@@ -24,6 +24,7 @@
 #include "game/ui/shell/HelpWindow.h"
 #include "game/ui/shell/MainMenuButtonsWindow.h"
 #include "game/ui/shell/Settings.h"
+#include "engine/input/Input.h"
 #include "MenuFixture.h"
 
 namespace {
@@ -172,19 +173,42 @@ TEST(MenuPrivacy, TwoTapsRunOneCheckAndOnlineOpensTheHttpsPage) {
   MenuFixture f;
   MainMenu* m = f.Boot();
   Settings* s = Open(m);
+  pw::PlatformServices::Get().analytics().SetPrivacyUrl("https://pitchwise.test/privacy");
   s->PrivacyPolicyClicked();
   s->PrivacyPolicyClicked();
   EXPECT_FALSE(s->PrivacyButton()->Interactable());
   f.te.Frames(6);
   EXPECT_EQ(f.Events({"menu_privacy_check"}).size(), 1u);
-  EXPECT_EQ(f.Field("url_opened", "url"), Strings{pw::PlatformServices::Get().settings().privacyUrl});
+  EXPECT_EQ(f.Field("url_opened", "url"), Strings{"https://pitchwise.test/privacy"});
   EXPECT_TRUE(s->PrivacyButton()->Interactable());
+}
+
+// With no address set the button shows the game's own statement: no check, no page opened; it
+// says where the analytics file is and how to delete it, and Escape closes it inside the settings.
+TEST(MenuPrivacy, WithoutAnAddressTheGamesOwnStatementShows) {
+  MenuFixture f;
+  MainMenu* m = f.Boot();
+  Settings* s = Open(m);
+  ASSERT_TRUE(pw::PlatformServices::Get().analytics().PrivacyUrl().empty());
+  s->PrivacyPolicyClicked();
+  f.te.Frames(6);
+  EXPECT_TRUE(s->PrivacyStatementUp());
+  EXPECT_TRUE(f.Events({"menu_privacy_check"}).empty());
+  EXPECT_TRUE(f.Field("url_opened", "url").empty());
+  const std::string body = s->privacyStatementBody->text();
+  EXPECT_NE(body.find("analytics.jsonl"), std::string::npos) << body;
+  EXPECT_NE(body.find(f.te->dataDir().string()), std::string::npos) << body;
+  f.te->input().FeedBack();
+  f.te.Frames(4);
+  EXPECT_FALSE(s->PrivacyStatementUp());
+  EXPECT_EQ(m->CurrentContext(), MenuContext::Settings);
 }
 
 TEST(MenuPrivacy, OfflineShowsTheNoInternetBubbleForFiveSeconds) {
   MenuFixture f;
   MainMenu* m = f.Boot();
   Settings* s = Open(m);
+  pw::PlatformServices::Get().analytics().SetPrivacyUrl("https://pitchwise.test/privacy");
   pw::PlatformServices::Get().connectivity().SetOnline(false);
   s->PrivacyPolicyClicked();
   f.te.Frames(4);
