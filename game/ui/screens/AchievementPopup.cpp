@@ -76,9 +76,29 @@ pw::Routine AchievementPopup::ShowAfterFrame() {
   if (!list.empty() && !showPopup) SetPopup(list.front());
 }
 
-void AchievementPopup::SetHeaderPosition(bool header) { popupFinalY = header ? popupWithHeaderY : popupNoHeaderY; }
+void AchievementPopup::SetHeaderPosition(bool header) {
+  SetFromBottom(false);
+  popupFinalY = header ? popupWithHeaderY : popupNoHeaderY;
+}
 
-void AchievementPopup::SetHeaderPositionY(float offset) { popupFinalY = popupNoHeaderY + offset; }
+void AchievementPopup::SetHeaderPositionY(float offset) {
+  SetFromBottom(false);
+  popupFinalY = popupNoHeaderY + offset;
+}
+
+void AchievementPopup::SetFromBottom(bool bottom) {
+  pw::ui::RectTransform* p = popupTr.Get();
+  if (!p) return;
+  const float h = p->rect().height;
+  if (bottom == _fromBottom) return;
+  _fromBottom = bottom;
+  // The same slide, mirrored: from just out of sight to a margin inside the edge.
+  p->SetAnchors(bottom ? pw::Vector2{0.5f, 0} : pw::Vector2{0.5f, 1}, bottom ? pw::Vector2{0.5f, 0} : pw::Vector2{0.5f, 1});
+  p->SetPivot(bottom ? pw::Vector2{0.5f, 0} : pw::Vector2{0.5f, 1});
+  popupDefaultY = bottom ? -h : h;
+  popupFinalY = bottom ? -popupNoHeaderY : popupNoHeaderY;
+  if (!showPopup) p->SetAnchoredPosition({0, popupDefaultY});
+}
 
 void AchievementPopup::OnPointerClick(pw::ui::PointerEventData&) { RemoveAndCheckNext(); }
 
@@ -97,7 +117,8 @@ void AchievementPopup::SetPopup(const AchievementPopupInfo& info) {
   if (pw::ui::Text* d = description.Get()) d->SetText(StringFormat(Vud::Get(info.Description()), info.StageValue()));
   if (pw::ui::Text* r = reward.Get()) r->SetText(std::to_string(info.Reward()));
   if (pw::ui::Canvas* c = canvas.Get()) c->SetEnabled(true);
-  if (pw::Component* r = raycaster.Get()) r->SetEnabled(true);
+  // From the bottom edge it may lie over a screen's action button: taps go through to it then.
+  if (pw::Component* r = raycaster.Get()) r->SetEnabled(!_fromBottom);
   timer = 0;
   showPopup = true;
   soundEffect = true;

@@ -40,6 +40,11 @@ class AchievementPopup : public pw::Component, public pw::ui::IPointerClickHandl
   void AddAchievement(const AchievementDefinition* def, const std::shared_ptr<AchievementProgressItem>& pItem);
   void SetHeaderPosition(bool header);
   void SetHeaderPositionY(float offset);
+  // Under a screen with a header of its own at the top (every menu section), the banner comes up
+  // from the bottom edge instead, so it never covers a title, tabs or the back button; there it
+  // lets taps through to the buttons under it and leaves after its time.
+  void SetFromBottom(bool bottom);
+  bool FromBottom() const { return _fromBottom; }
   void SetupProgress(std::shared_ptr<AchievementProgress> p) { _progress = std::move(p); }
   void AchievPopupTest() {}
   void Default(bool all);
@@ -77,5 +82,6 @@ class AchievementPopup : public pw::Component, public pw::ui::IPointerClickHandl
   bool _registered = false;
   float popupDefaultY = 0;
   float popupFinalY = -10.0f;
+  bool _fromBottom = false;
   pw::Subscription _language;
 };

@@ -95,8 +95,9 @@ void TopLeftMenu::Update() {
 void TopLeftMenu::PlaceBar() {
   const float y = std::lerp(0.0f, HiddenOffset, GetCurvedValue(timer));
   if (pw::ui::RectTransform* rt = mainTr.Get()) rt->SetAnchoredPosition({0.0f, y});
-  // Achievement pop-ups sit below the bar.
-  if (AchievementPopup* popup = AchievementPopup::Instance()) popup->SetHeaderPositionY(y);
+  // Achievement banners never cover the bar or a section's own header below it: in the menu they
+  // come up from the bottom edge.
+  if (AchievementPopup* popup = AchievementPopup::Instance()) popup->SetFromBottom(true);
 }
 
 TopLeftMenu* TopLeftMenu::Build(int sortingOrder) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/Database.h"
 #include "game/core/Core.h"
@@ -53,6 +54,29 @@ TEST_F(Banner, SlidesInAtAThirdOfASecondAndOutAfterTwoAndAThirdEvenWhenPaused) {
     EXPECT_EQ(popup->Queued(), 0u);
   }
   pw::Time::SetTimeScale(1);
+}
+
+// Under the menu's top bar (a section with its own title and tabs below it) the banner comes up
+// from the bottom edge, one at a time, and its rectangle stays clear of the top of the screen.
+TEST_F(Banner, UnderAHeaderBannersComeOneAtATimeFromTheBottom) {
+  popup->SetFromBottom(true);
+  for (int id : {Core::AchievementBasicsPickClubId, Core::AchievementBasicsClaimMotioId}) Reach(id);
+  te.Frames(1);
+  ASSERT_TRUE(popup->Showing());
+  EXPECT_EQ(popup->Queued(), 2u);
+  te.Frames(30);
+  const auto corners = popup->popupTr->GetWorldCorners();
+  const pw::Vector2 lo = pw::ui::RectUtil::WorldToScreenPoint(*popup->popupTr, corners[0]);
+  const pw::Vector2 hi = pw::ui::RectUtil::WorldToScreenPoint(*popup->popupTr, corners[2]);
+  // Screen y runs up from the bottom: the banner sits in the lowest fifth, inside the screen.
+  EXPECT_GE(std::min(lo.y, hi.y), 0.0f);
+  EXPECT_LT(std::max(lo.y, hi.y), 720 * 0.2f);
+  EXPECT_FALSE(popup->raycaster->enabled()) << "a tap reaches the button under it";
+  te.Frames(120);
+  EXPECT_EQ(popup->Queued(), 1u) << "the second waits for the first to leave";
+  // Back to a match's top placement.
+  popup->SetHeaderPosition(false);
+  EXPECT_FALSE(popup->FromBottom());
 }
 
 TEST_F(Banner, TwoStagesInOneFrameFollowEachOtherAndATapSkips) {
