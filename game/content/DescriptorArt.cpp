@@ -43,13 +43,168 @@ using Pattern = std::function<pw::Color(float u, float v)>;
 
 pw::Color Pick(const std::vector<pw::Color>& c, size_t i) { return c.empty() ? pw::Color::White() : c[i % c.size()]; }
 
+// Bands of weighted heights (or widths): "h121" is Spain's, the middle twice the others.
+bool WeightedBands(std::string_view layout, const std::vector<pw::Color>& c, Pattern& out) {
+  if (layout.size() < 3 || (layout[0] != 'h' && layout[0] != 'v')) return false;
+  std::vector<float> edges;
+  float total = 0;
+  for (char d : layout.substr(1)) {
+    if (d < '1' || d > '9') return false;
+    total += static_cast<float>(d - '0');
+    edges.push_back(total);
+  }
+  for (float& e : edges) e /= total;
+  const bool vertical = layout[0] == 'v';
+  out = [c, edges, vertical](float u, float v) {
+    const float t = vertical ? u : v;
+    size_t i = 0;
+    while (i + 1 < edges.size() && t >= edges[i]) ++i;
+    return Pick(c, i);
+  };
+  return true;
+}
+
+bool InStar(float u, float v, float cu, float cv, float r, float aspect = 1.5f) {
+  const float dx = (u - cu) * aspect, dy = cv - v;
+  const float d = std::sqrt(dx * dx + dy * dy);
+  if (d > r) return false;
+  const float a = std::atan2(dx, dy);  // 0 straight up
+  const float k = std::cos(2.5f * (a - 0.0f));
+  // Five points: the radius swings between 0.45 r and r around the circle.
+  return d < r * (0.45f + 0.55f * std::pow(std::fabs(k), 6.0f));
+}
+
+// An emblem drawn over a base pattern (the part after '+' in a layout).
+bool Overlay(std::string_view name, Pattern& p) {
+  using pw::Color;
+  const Pattern base = p;
+  const Color white = Color::White(), red = Color::FromBytes(200, 16, 46), blue = Color::FromBytes(0, 40, 104),
+              gold = Color::FromBytes(246, 180, 14);
+  if (name == "chequy")  // a red and white chequered shield in the middle, blue crown line above
+    p = [base, red, white, blue](float u, float v) {
+      const float x = (u - 0.5f) / 0.16f, y = (v - 0.5f) / 0.28f;  // -1..1 inside the shield
+      if (std::fabs(x) <= 1.0f && y >= -0.75f && y <= 1.0f && (y < 0.35f || std::fabs(x) < 1.0f - (y - 0.35f) * 1.3f)) {
+        if (y < -0.5f) return blue;
+        const int col = static_cast<int>((x + 1.0f) * 2.5f), row = static_cast<int>((y + 0.5f) * 3.3f);
+        return (col + row) % 2 == 0 ? red : white;
+      }
+      return base(u, v);
+    };
+  else if (name == "arms" || name == "eagle" || name == "sphere")
+    p = [base, gold, red, eagle = name == "eagle", sphere = name == "sphere"](float u, float v) {
+      const float cu = sphere ? 0.4f : 0.5f;
+      const float dx = (u - cu) * 1.5f, dy = v - 0.5f;
+      const float r2 = dx * dx + dy * dy;
+      if (r2 < 0.012f) return eagle ? pw::Color::FromBytes(120, 80, 30) : red;
+      if (r2 < 0.024f) return gold;
+      return base(u, v);
+    };
+  else if (name == "sun")
+    p = [base, gold](float u, float v) { return InStar(u, v, 0.5f, 0.5f, 0.17f) ? gold : base(u, v); };
+  else if (name == "leaf")
+    p = [base, red](float u, float v) {
+      if (InStar(u, v, 0.5f, 0.47f, 0.2f) || (std::fabs(u - 0.5f) < 0.012f && v > 0.5f && v < 0.72f)) return red;
+      return base(u, v);
+    };
+  else if (name == "star")  // beside a crescent
+    p = [base, white](float u, float v) { return InStar(u, v, 0.6f, 0.5f, 0.11f) ? white : base(u, v); };
+  else if (name == "cantonstar")
+    p = [base, white](float u, float v) {
+      if (u < 1.0f / 3.0f && v < 0.5f) return InStar(u, v, 1.0f / 6.0f, 0.25f, 0.13f) ? white : pw::Color::FromBytes(0, 57, 166);
+      return base(u, v);
+    };
+  else if (name == "cantonstars")
+    p = [base, white, blue](float u, float v) {
+      if (u < 0.4f && v < 7.0f / 13.0f) {
+        const float gx = u / 0.4f * 6.0f, gy = v / (7.0f / 13.0f) * 5.0f;
+        const float fx = gx - std::floor(gx) - 0.5f, fy = gy - std::floor(gy) - 0.5f;
+        return fx * fx + fy * fy < 0.05f ? white : blue;
+      }
+      return base(u, v);
+    };
+  else if (name == "cantonsun")
+    p = [base, white, gold](float u, float v) {
+      if (u < 0.36f && v < 5.0f / 9.0f) return InStar(u, v, 0.18f, 5.0f / 18.0f, 0.12f) ? gold : white;
+      return base(u, v);
+    };
+  else if (name == "cantoncross")
+    p = [base, white](float u, float v) {
+      if (u < 0.37f && v < 5.0f / 9.0f) {
+        const bool bar = std::fabs(v - 5.0f / 18.0f) < 0.06f || std::fabs(u - 0.185f) < 0.04f;
+        return bar ? white : pw::Color::FromBytes(13, 94, 175);
+      }
+      return base(u, v);
+    };
+  else if (name == "cantonunion")
+    p = [base, white, red](float u, float v) {
+      if (u < 0.5f && v < 0.5f) {
+        const float x = u / 0.5f, y = v / 0.5f;
+        if (std::fabs(y - 0.5f) < 0.1f || std::fabs(x - 0.5f) < 0.07f) return red;
+        if (std::fabs(y - 0.5f) < 0.17f || std::fabs(x - 0.5f) < 0.12f) return white;
+        if (std::fabs(x - y) < 0.06f || std::fabs(x + y - 1.0f) < 0.06f) return white;
+        return pw::Color::FromBytes(1, 33, 105);
+      }
+      return base(u, v);
+    };
+  else if (name == "stars")  // the Commonwealth star and the Southern Cross
+    p = [base, white](float u, float v) {
+      const float pts[][3] = {{0.25f, 0.75f, 0.1f}, {0.75f, 0.22f, 0.06f}, {0.62f, 0.48f, 0.06f},
+                              {0.88f, 0.42f, 0.06f}, {0.75f, 0.82f, 0.06f}};
+      for (const auto& s : pts)
+        if (InStar(u, v, s[0], s[1], s[2])) return white;
+      return base(u, v);
+    };
+  else
+    return false;
+  return true;
+}
+
 bool FlagPattern(std::string_view layout, const std::vector<pw::Color>& c, Pattern& out) {
-  if (layout == "h2" || layout == "h3")
+  // "base+emblem+emblem": the base layout, then each emblem drawn over it.
+  if (const size_t plus = layout.find('+'); plus != std::string_view::npos) {
+    if (!FlagPattern(layout.substr(0, plus), c, out)) return false;
+    std::string_view rest = layout.substr(plus + 1);
+    while (!rest.empty()) {
+      const size_t next = rest.find('+');
+      if (!Overlay(rest.substr(0, next), out)) return false;
+      rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
+    }
+    return true;
+  }
+  if (layout == "plain") out = [c](float, float) { return Pick(c, 0); };
+  else if (layout == "h2" || layout == "h3")
     out = [c, n = layout == "h2" ? 2 : 3](float, float v) { return Pick(c, static_cast<size_t>(v * n)); };
   else if (layout == "v2" || layout == "v3")
     out = [c, n = layout == "v2" ? 2 : 3](float u, float) { return Pick(c, static_cast<size_t>(u * n)); };
-  else if (layout == "stripes")
-    out = [c](float, float v) { return Pick(c, static_cast<size_t>(v * 7)); };
+  else if (WeightedBands(layout, c, out))
+    ;
+  else if (layout == "stripes" || layout == "stripes9" || layout == "stripes13")
+    out = [c, n = layout == "stripes" ? 7 : layout == "stripes9" ? 9 : 13](float, float v) {
+      return Pick(c, static_cast<size_t>(v * n));
+    };
+  else if (layout == "centrecross")  // St George's: centred, not a Nordic cross
+    out = [c](float u, float v) {
+      const bool bar = std::fabs(v - 0.5f) < 0.1f || std::fabs(u - 0.5f) < 0.067f;
+      return bar ? Pick(c, 1) : Pick(c, 0);
+    };
+  else if (layout == "taegeuk")  // white field, the red and blue circle, four black trigram bars
+    out = [c](float u, float v) {
+      const float dx = (u - 0.5f) * 1.5f, dy = v - 0.5f;
+      const float r2 = dx * dx + dy * dy;
+      if (r2 < 0.04f) {
+        // The two comma halves: red above, blue below, curling round each other.
+        const float ux = dx / 0.2f, uy = dy / 0.2f;
+        const float upper = (ux + 0.5f) * (ux + 0.5f) + uy * uy, lower = (ux - 0.5f) * (ux - 0.5f) + uy * uy;
+        bool red = uy < 0;
+        if (upper < 0.25f) red = false;
+        if (lower < 0.25f) red = true;
+        return red ? Pick(c, 1) : Pick(c, 2);
+      }
+      const float ax = std::fabs(dx), ay = std::fabs(dy);
+      if (ax > 0.3f && ax < 0.42f && ay > 0.22f && ay < 0.4f && std::fabs(ax - 0.36f) + std::fabs(ay - 0.31f) < 0.09f)
+        return pw::Color::FromBytes(0, 0, 0);
+      return Pick(c, 0);
+    };
   else if (layout == "cross")
     out = [c](float u, float v) {
       const bool bar = std::fabs(v - 0.5f) < 0.1f || std::fabs(u - 0.36f) < 0.07f;
@@ -67,10 +222,10 @@ bool FlagPattern(std::string_view layout, const std::vector<pw::Color>& c, Patte
       const float dx = (u - 0.5f) * 1.5f, dy = v - 0.5f;
       return dx * dx + dy * dy < 0.04f && c.size() > 2 ? Pick(c, 2) : Pick(c, 1);
     };
-  else if (layout == "wedge")
+  else if (layout == "wedge")  // top band, bottom band, the wedge at the hoist in the third colour
     out = [c](float u, float v) {
-      if (u < 0.45f * (1.0f - std::fabs(v - 0.5f) * 2.0f)) return Pick(c, 0);
-      return v < 0.5f ? Pick(c, 1) : Pick(c, c.size() > 2 ? 2 : 1);
+      if (u < 0.5f * (1.0f - std::fabs(v - 0.5f) * 2.0f)) return Pick(c, c.size() > 2 ? 2 : 0);
+      return v < 0.5f ? Pick(c, 0) : Pick(c, 1);
     };
   else if (layout == "crescent")
     out = [c](float u, float v) {

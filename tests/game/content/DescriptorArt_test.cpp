@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Resources.h"
+
 #include "support/TestEngine.h"
 
 TEST(DescriptorArtTest, EveryTableLayoutDrawsAndBadDescriptorsAreRefused) {
@@ -35,6 +41,46 @@ TEST(DescriptorArtTest, EveryTableLayoutDrawsAndBadDescriptorsAreRefused) {
   EXPECT_EQ(px[mid + 2], 0);
   EXPECT_EQ(DescriptorArt::Sprite("flag/h2/ffffff/dc143c"), DescriptorArt::Sprite("flag/h2/ffffff/dc143c"));
   EXPECT_EQ(DescriptorArt::Sprite("flag/zigzag/ffffff"), nullptr);
+}
+
+// The nations whose flag is drawn as a plain tricolour (equal bands, nothing on them) are exactly
+// the nations whose flag is one; every other flag carries its own pattern or emblem, and Croatia's
+// chequered shield shows both its colours in the middle.
+TEST(DescriptorArtTest, OnlyTrueTricoloursAreDrawnAsPlainTricolours) {
+  pwtest::TestEngine engine;
+  const std::set<std::string> plainTricolours = {"Germany", "France", "Italy", "Netherlands", "Belgium",
+                                                 "Russia", "Austria", "Nigeria", "Peru"};
+  std::set<std::string> drawnPlain;
+  auto text = pw::Resources::LoadText("Databases/nationalities");
+  ASSERT_TRUE(text);
+  const auto doc = nlohmann::json::parse(*text);
+  for (const auto& n : doc["nationalities"]) {
+    const std::string flag = n["flag"], name = n["name"];
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    EXPECT_TRUE(DescriptorArt::Paint(flag, w, h, px)) << name << " " << flag;
+    const std::string layout = flag.substr(5, flag.find('/', 5) - 5);
+    if (layout == "h3" || layout == "v3") drawnPlain.insert(name);
+  }
+  EXPECT_EQ(drawnPlain, plainTricolours);
+  // Croatia: red and white squares inside the shield.
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  ASSERT_TRUE(DescriptorArt::Paint("flag/h3+chequy/ff0000/ffffff/171796", w, h, px));
+  int reds = 0, whites = 0;
+  for (int y = h / 2 - 4; y <= h / 2 + 4; ++y)
+    for (int x = w / 2 - 4; x <= w / 2 + 4; ++x) {
+      const uint8_t* p = &px[static_cast<size_t>((y * w + x) * 4)];
+      if (p[0] > 150 && p[1] < 80) ++reds;
+      if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++whites;
+    }
+  EXPECT_GT(reds, 10);
+  EXPECT_GT(whites, 10);
+  // Weighted bands and emblems draw; an unknown emblem is refused.
+  for (const char* d : {"flag/h121/aa151b/f1bf00/aa151b", "flag/stripes13+cantonstars/b22234/ffffff",
+                        "flag/taegeuk/ffffff/cd2e3a/0047a0", "flag/plain+cantonunion+stars/00008b"})
+    EXPECT_TRUE(DescriptorArt::Paint(d, w, h, px)) << d;
+  EXPECT_FALSE(DescriptorArt::Paint("flag/h3+unicorn/ff0000/ffffff/171796", w, h, px));
 }
 
 TEST(DescriptorArtTest, KitTexturesFollowThePartLayout) {
