@@ -210,6 +210,8 @@ GoalScorerCopa* BuildGoalBanner(int sortingOrder) {
   g->flavourBg = flavour;
   ui::Text* ft = Label("FlavourText", flavour->gameObject(), "", {0, 0}, {500, 44}, 28, Color(0, 0, 0, 0));
   ft->SetSupportRichText(false);
+  ft->SetWrap(false);
+  ft->SetBestFit(true, 14, 28);  // "Passe décisive" and a long name
   g->flavourText = ft;
 
   // The badge in a white frame at the strip's left end.

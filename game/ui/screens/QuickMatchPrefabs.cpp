@@ -342,8 +342,9 @@ void Customization(QuickMatchNew* screen, pw::GameObject* page, Button* play) {
 
 // The two chevrons at the screen's edges that sweep now and then.
 pw::Animator* Sweep(const std::string& name, pw::GameObject* root, float x, const char* trigger) {
-  Text* chevron = Label(name, root, x < 0 ? "<<" : ">>", 64, {x, 0}, {80, 120}, Color(Accent.r, Accent.g, Accent.b, 0.25f));
+  Text* chevron = Label(name, root, x < 0 ? "<<" : ">>", 64, {x, 0}, {120, 120}, Color(Accent.r, Accent.g, Accent.b, 0.25f));
   chevron->raycastTarget = false;
+  chevron->SetWrap(false);
   const float dir = x < 0 ? -1.0f : 1.0f;
   OverlayClips::Clip rest{"Rest", "default", 0.1f, {{"", "alpha", {{0, 0.25f}, {0.1f, 0.25f}}}}, {}, ""};
   OverlayClips::Clip sweep{"Sweep", trigger, 0.8f,

@@ -69,6 +69,8 @@ ConfirmWindow* ConfirmWindow::Instantiate(int sortingOrder) {
   w->raycaster = pw::Ref<pw::Component>(root->GetComponent<GraphicRaycaster>());
   pw::GameObject* panel = MenuDialogs::DimmedPanel(w->body(), {720, 380});
   w->title = MenuDialogs::Label(panel, "Title", 40, {0, 120}, {660, 60}, true);
+  w->title->SetWrap(false);
+  w->title->SetBestFit(true, 22, 40);  // the questions run longer in the Romance languages
   w->descText = MenuDialogs::Label(panel, "Description", 28, {0, 20}, {640, 120}, false);
   pw::Ref<ConfirmWindow> self(w);
   w->yesButtonText = MenuDialogs::DialogButton(panel, "Yes", {-160, -120}, pw::Color::FromBytes(0, 150, 120), [self] {

@@ -20,6 +20,8 @@ PlaceholderWindow::Panel PlaceholderWindow::BuildPanel(pw::GameObject* root, std
   Panel p;
   p.title = CreateText("Title", panel->gameObject(), "", 52, pw::Color(1, 1, 1, 1), {700, 80});
   Place(p.title->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -40}, {700, 80});
+  p.title->SetWrap(false);
+  p.title->SetBestFit(true, 24, 52);  // "Tägliche Herausforderungen" runs long
   p.notice = CreateText("Notice", panel->gameObject(), "", 28, pw::Color(0.75f, 0.85f, 1, 1), {700, 60});
   Place(p.notice->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {700, 60});
   Button* b = CreateButton("Back", panel->gameObject(), "", {260, 70});

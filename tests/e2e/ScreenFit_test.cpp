@@ -1,0 +1,148 @@
+// Every screen the game builds, laid out in each of the seven languages: no text cut off, wider
+// than its box or drawn over another. The menu's sections, dialogs and every mode screen its slots
+// load are opened as a player opens them; every other scene below the developer ones is loaded
+// alone, as --scene shows it; the match and practice screens come up in their developer scenes.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "game/devtools/DevProfiles.h"
+#include "game/scenes/GameApp.h"
+#include "game/services/LocalizationManager.h"
+#include "game/services/Vud.h"
+#include "game/ui/shell/ConfirmWindow.h"
+#include "game/ui/shell/HelpWindow.h"
+#include "game/ui/shell/MainMenu.h"
+#include "support/ScreenFit.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// Scenes that are not screens of their own: the match and practice need a game handed over, the
+// stadiums and crowds are 3D sets without texts.
+bool ScreenScene(int index) { return index != 2 && index != 5 && index != 7 && index != 8 && index != 11 && index != 12; }
+
+class Dialogs : public pw::Component, public IConfirmWindowClient, public IHelpWindowClient {
+ public:
+  void DialogCancel() override {}
+  void DialogConfirm() override {}
+  void DialogHideCallback() override {}
+  void DialogHelpPopupHideCallback() override {}
+};
+
+class ScreenFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(DevProfiles::Seed("career-complete", te.dataDir().string(), error)) << error;
+    GameOptions options;
+    options.headless = true;
+    ASSERT_TRUE(PrepareEngine(te.engine(), options, error)) << error;
+  }
+  void TearDown() override { Vud::ResetLanguage(); }
+
+  void Check(const std::string& where) {
+    const auto problems = pwtest::CheckScreenFit();
+    EXPECT_TRUE(problems.empty()) << where << ":\n" << pwtest::Describe(problems);
+  }
+  void Load(int index, int frames) {
+    pw::SceneManager::LoadScene(index);
+    te.Frames(frames);
+  }
+  // The keys of a developer scene, one screen each.
+  void Keys(int scene, const std::string& lang, std::initializer_list<const char*> keys) {
+    Load(scene, 90);
+    for (const char* k : keys) {
+      te->input().FeedKeyDown(k);
+      te.Frames(1);
+      te->input().FeedKeyUp(k);
+      te.Frames(90);
+      Check(lang + " scene " + std::to_string(scene) + " key " + k);
+    }
+  }
+  void Menu(const std::string& lang) {
+    Load(1, 90);
+    MainMenu* m = MainMenu::Instance();
+    ASSERT_TRUE(m);
+    Check(lang + " home");
+    auto* client = m->gameObject()->AddComponent<Dialogs>();
+    const std::vector<std::pair<std::string, std::function<void()>>> sections = {
+        {"cards", [&] { m->CareerClicked(false); }},
+        {"settings", [&] { m->SettingsClicked(); }},
+        {"help", [&] { m->HelpClicked(); }},
+        {"achievements", [&] { m->AchievementsClicked(); }},
+        {"editor", [&] { m->TeamCustomizationClicked(); }},
+        {"trophy room", [&] { m->TrophiesClicked(); }},
+        {"quit", [&] { m->ShowQuitConfirmWindow(); }},
+    };
+    for (const auto& [name, open] : sections) {
+      m->BackClicked(false);
+      te.Frames(30);
+      open();
+      te.Frames(60);
+      Check(lang + " " + name);
+      if (m->confirmWindow->IsUp()) m->confirmWindow->Cancel(false);
+    }
+    for (ConfirmWindowContext c : {ConfirmWindowContext::Season, ConfirmWindowContext::CopaTeam, ConfirmWindowContext::Customization}) {
+      m->confirmWindow->Show();
+      m->confirmWindow->Setup(client, c);
+      te.Frames(40);
+      Check(lang + " confirm " + std::to_string(static_cast<int>(c)));
+      m->confirmWindow->Cancel(false);
+      te.Frames(30);
+    }
+    for (HelpWindowContext c : {HelpWindowContext::Season, HelpWindowContext::UserProfileSeason}) {
+      m->helpPopupWindow->Show();
+      m->helpPopupWindow->Setup(client, c);
+      te.Frames(40);
+      Check(lang + " help popup " + std::to_string(static_cast<int>(c)));
+      m->helpPopupWindow->Cancel();
+      te.Frames(30);
+    }
+    // Every mode screen the hub's slots load, whatever screens have been built.
+    for (size_t i = 0; i < m->gameModes.size(); ++i) {
+      m->BackClicked(false);
+      te.Frames(30);
+      m->GameModeClicked(static_cast<int>(i), false);
+      te.Frames(90);
+      Check(lang + " mode slot " + std::to_string(i) + " " + GameModeTypeName(m->CurrentGameMode()));
+      // A screen's further pages behind its own buttons.
+      for (const char* page : {"CustomizeButton", "NationsButton"})
+        if (pw::GameObject* b = pw::GameObject::Find(page))
+          if (auto* button = b->GetComponent<pw::ui::Button>(); button && button->interactable()) {
+            button->Press();
+            te.Frames(60);
+            Check(lang + " mode slot " + std::to_string(i) + " " + page);
+            m->BackClicked(true);
+            te.Frames(30);
+          }
+    }
+  }
+
+  pwtest::TestEngine te;
+};
+
+TEST_F(ScreenFit, EveryScreenInEveryLanguageShowsItsTextsWholeAndApart) {
+  LocalizationManager* lm = LocalizationManager::GetManager();
+  ASSERT_TRUE(lm);
+  ASSERT_EQ(lm->Localizations().size(), 7u);
+  for (const auto& loc : lm->Localizations()) {
+    const std::string lang = loc->LanguageLabel();
+    Vud::ChangeLanguage(loc->Language(), true);
+    Load(0, 10);
+    Check(lang + " splash");
+    Menu(lang);
+    for (int index = 3; index < 100; ++index)
+      if (te->scenes().HasScene(index) && ScreenScene(index)) {
+        Load(index, 90);
+        Check(lang + " scene " + std::to_string(index));
+      }
+    Keys(108, lang, {"1", "2", "3", "4", "5", "6", "7", "9", "0"});
+    Keys(104, lang, {"H", "W", "T", "L"});
+  }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "support/ScreenFit.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace pwtest {
+
+namespace {
+
+struct Box {
+  float x0, y0, x1, y1;  // screen pixels
+  bool Overlaps(const Box& o, float margin) const {
+    return std::min(x1, o.x1) - std::max(x0, o.x0) > margin && std::min(y1, o.y1) - std::max(y0, o.y0) > margin;
+  }
+};
+
+struct Shown {
+  pw::ui::Text* text;
+  Box ink;  // where its glyphs are drawn
+  int order;
+};
+
+std::string PathOf(const pw::GameObject& go) {
+  std::string path = go.name();
+  for (const pw::Transform* t = go.transform().parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+  return path;
+}
+
+// Drawn at all: every canvas above it on, no group fading it out, no mask clipping its centre.
+bool Drawn(const pw::ui::Text& text, const pw::Vector3& centre) {
+  if (!text.isActiveAndEnabled() || text.color().a <= 0.01f) return false;
+  bool groups = true;
+  for (const pw::Transform* t = &text.transform(); t; t = t->parent()) {
+    const pw::GameObject* g = t->gameObject();
+    if (auto* c = g->GetComponent<pw::ui::Canvas>(); c && !c->enabled()) return false;
+    if (g != text.gameObject() && g->GetComponent<pw::ui::RectMask>())
+      if (auto* m = g->GetComponent<pw::ui::RectTransform>()) {
+        const auto corners = m->GetWorldCorners();
+        const pw::Vector3 lo = glm::min(corners[0], corners[2]), hi = glm::max(corners[0], corners[2]);
+        if (centre.x < lo.x || centre.x > hi.x || centre.y < lo.y || centre.y > hi.y) return false;
+      }
+    if (auto* cg = g->GetComponent<pw::ui::CanvasGroup>(); groups && cg && cg->enabled()) {
+      if (cg->alpha <= 0.01f) return false;
+      if (cg->ignoreParentGroups) groups = false;
+    }
+  }
+  return true;
+}
+
+bool IsAncestor(const pw::GameObject* a, const pw::GameObject* of) {
+  for (const pw::Transform* t = &of->transform(); t; t = t->parent())
+    if (t->gameObject() == a) return true;
+  return false;
+}
+
+// Something of another branch takes a tap at the text's centre: a window drawn over it.
+bool Covered(pw::ui::UiSystem* ui, const pw::ui::Text& text, pw::Vector2 screen) {
+  if (!ui) return false;
+  const pw::ui::RaycastResult hit = ui->Raycast(screen);
+  if (!hit.valid()) return false;
+  const pw::GameObject* h = hit.gameObject.Get();
+  return !IsAncestor(h, text.gameObject()) && !IsAncestor(text.gameObject(), h);
+}
+
+}  // namespace
+
+std::vector<FitProblem> CheckScreenFit() {
+  std::vector<FitProblem> problems;
+  if (!pw::Engine::HasCurrent()) return problems;
+  pw::ui::UiSystem* ui = pw::ui::UiSystem::Find();
+  std::vector<Shown> shown;
+  for (pw::ui::Text* t : pw::GameObject::FindObjectsOfType<pw::ui::Text>()) {
+    if (t->text().empty()) continue;
+    pw::ui::RectTransform* rt = t->rectTransform();
+    if (!rt || !rt->canvas()) continue;
+    const auto corners = rt->GetWorldCorners();
+    const pw::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    if (!Drawn(*t, centre)) continue;
+    const pw::Vector2 screenCentre = pw::ui::RectUtil::WorldToScreenPoint(*rt, centre);
+    if (Covered(ui, *t, screenCentre)) continue;
+    const pw::ui::TextLayoutResult& lay = t->layout();
+    if (lay.glyphs.empty()) continue;
+    const pw::ui::Rect r = rt->rect();
+    const std::string who = PathOf(*t->gameObject()) + " \"" + t->text() + "\"";
+    // Half a unit of slack: the layout rounds glyph advances to pixels.
+    if (lay.visibleLines < lay.lineCount) problems.push_back({"cut", who});
+    else if (lay.width > r.width + 0.5f) problems.push_back({"wide", who});
+    else if (!t->truncate() && lay.height > r.height + 0.5f) problems.push_back({"spills", who});
+    Box ink{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const pw::ui::LaidGlyph& g : lay.glyphs)
+      for (const pw::Vector2& c : g.corners) {
+        const pw::Vector2 s = pw::ui::RectUtil::WorldToScreenPoint(*rt, rt->transform().TransformPoint({c.x, c.y, 0}));
+        ink = {std::min(ink.x0, s.x), std::min(ink.y0, s.y), std::max(ink.x1, s.x), std::max(ink.y1, s.y)};
+      }
+    pw::ui::Canvas* canvas = rt->canvas();
+    shown.push_back({t, ink, canvas ? canvas->sortingOrder : 0});
+  }
+  // Two texts drawn over each other; a drop shadow (the same text under itself) is meant so.
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Shown &a = shown[i], &b = shown[j];
+      if (a.text->text() == b.text->text()) continue;
+      if (!a.ink.Overlaps(b.ink, 2.0f)) continue;
+      problems.push_back({"overlaps", PathOf(*a.text->gameObject()) + " \"" + a.text->text() + "\" and " +
+                                          PathOf(*b.text->gameObject()) + " \"" + b.text->text() + "\""});
+    }
+  return problems;
+}
+
+std::string Describe(const std::vector<FitProblem>& problems) {
+  std::string out;
+  for (const FitProblem& p : problems) out += "  " + p.what + ": " + p.text + "\n";
+  return out;
+}
+
+}  // namespace pwtest
