@@ -411,6 +411,7 @@ void Team::StopVybeh() {
   _isVybeh = false;
   ForEachPlayer([](SoccerPlayer& p) {
     if (p.IsDummy()) return;
+    p.EndVybeh();
     if (AbstractController* c = p.Controller()) c->Stretch(false);
   });
 }

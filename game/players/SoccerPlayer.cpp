@@ -198,16 +198,19 @@ void SoccerPlayer::Vybeh(const Vector3& entry) {
   if (!_controller || !_regions || !_defenseRegion) return;
   std::vector<Vector3> path{AtDefaultY(entry), AtDefaultY(_regions->RegionToWorldPos(*_defenseRegion))};
   pw::Ref<SoccerPlayer> self(this);
+  _isRunningOut = true;
   _controller->MovePlayerOnPath(path, false, [self] {
     if (SoccerPlayer* p = self.Get()) p->VybehFinished();
   });
 }
 
+void SoccerPlayer::EndVybeh() { _isRunningOut = false; }
+
 void SoccerPlayer::VybehFinished() {
-  // Stretching holds him on the spot until told to stop; once play is live he reached a cell he
-  // was sent to in play, not his run-out spot.
-  IMatchController* g = Match();
-  if (g && g->IsPlaying()) return;
+  // Stretching holds him on the spot until the team ends the run-out, so only a run-out still
+  // under way ends in one: after the team ended it nothing would release him.
+  if (!_isRunningOut) return;
+  _isRunningOut = false;
   if (_controller) _controller->Stretch(true);
 }
 

@@ -97,6 +97,9 @@ class SoccerPlayer : public BallOwner {
   void FinishMoving() { ChangeState(PlayerState::Idle); }
   bool Walk();
   void Vybeh(const pw::Vector3& entry);
+  // The team ends the run-out: a walk still under way no longer ends in a stretch (its callback
+  // may also come late, when he reaches a spot the AI sent him to in play).
+  void EndVybeh();
   void DoSatne();
   void Stop(bool force = false);
   void StopMovement(bool force = false);
@@ -176,6 +179,7 @@ class SoccerPlayer : public BallOwner {
   Region* _aiNextRegion = nullptr;
   float _shotPower = 0.0f;
   bool _isPasee = false;
+  bool _isRunningOut = false;
   float _cannotTackleTime = 0.0f;
   bool _shouldBeTackling = false;
   bool _isSelected = false;

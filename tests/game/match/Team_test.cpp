@@ -350,3 +350,28 @@ TEST_F(TeamFixture, SideSwitchMovesTheKeeperToTheOtherGoal) {
   t->StopVybeh();
   EXPECT_FALSE(t->IsVybeh());
 }
+
+// The stretch that ends a run-out holds a footballer on the spot until the team ends the run-out;
+// one whose walk ends after that (a person slow to tap, the walk's callback firing late from a
+// move in play) must not start one, or nothing would ever release him.
+TEST_F(TeamFixture, OnlyARunOutStillUnderWayEndsInAStretch) {
+  Team* t = MakeTeam(2, TeamSide::Home, FieldSide::Left);
+  engine.Frames(11);
+  t->Vybeh({4, 0, -33.5f});
+  engine.Frames(200);  // all ten sent, 0.2 s apart
+  SoccerPlayer* early = t->GetPlayerAt(1);
+  SoccerPlayer* late = t->GetPlayerAt(2);
+  ASSERT_TRUE(C(early)->pathDone && C(late)->pathDone);
+  C(early)->pathDone();
+  EXPECT_TRUE(C(early)->Called("Stretch")) << "arrived during the run-out";
+  t->StopVybeh();
+  EXPECT_TRUE(C(early)->Called("StretchOff"));
+  C(late)->calls.clear();
+  C(late)->pathDone();
+  EXPECT_FALSE(C(late)->Called("Stretch")) << "still walking when the run-out ended";
+  // The next run-out stretches again.
+  t->Vybeh({4, 0, -33.5f});
+  engine.Frames(200);
+  C(late)->pathDone();
+  EXPECT_TRUE(C(late)->Called("Stretch"));
+}

@@ -33,6 +33,7 @@ class RecordingController : public AbstractController, public IBrankarController
   std::vector<std::string> calls;
   std::vector<pw::Vector3> shots, passes, lookAts;
   std::vector<float> passAngles, grabs;
+  Callback pathDone;
 
   FieldObjectType Type() const override { return type; }
   BallOwner* GetPlayerComponent() const override { return GetComponent<BallOwner>(); }
@@ -48,6 +49,12 @@ class RecordingController : public AbstractController, public IBrankarController
     moves.push_back({d, sprint, dir});
     return accept;
   }
+  // A path is walked when the test calls `pathDone`.
+  bool MovePlayerOnPath(const std::vector<pw::Vector3>&, bool, Callback cb) override {
+    pathDone = std::move(cb);
+    return accept;
+  }
+  void Stretch(bool s) override { calls.push_back(s ? "Stretch" : "StretchOff"); }
   void LookAt(const pw::Vector3& t) override { lookAts.push_back(t); }
   void ShootAnim(const pw::Vector3& t) override { shots.push_back(t); }
   void PassAnim(const pw::Vector3& t, float angle) override {
