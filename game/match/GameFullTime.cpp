@@ -44,6 +44,28 @@
 #include "game/progress/VuDProgress.h"
 
 namespace {
+
+// Adds the match's appearances and statistics to both teams' records of the competition's
+// statistics (loaded here); true when either changed. The caller saves them.
+bool AddPlayerStats(ContentProgress& t, std::map<int, std::vector<int>>& players, const MatchStats* match, int homeID,
+                    int awayID) {
+  if (players.empty() || !t.LoadStats()) return false;
+  auto apply = [&](int id) {
+    auto listed = players.find(id);
+    std::shared_ptr<TeamStats> stats = listed != players.end() ? t.GetStatsForTeam(id) : nullptr;
+    if (!stats) return false;
+    stats->AddMatchPlayedFor(&listed->second);
+    if (match) match->ApplyTo(*stats);
+    return true;
+  };
+  const bool home = apply(homeID);
+  const bool away = apply(awayID);
+  return home || away;
+}
+
+}  // namespace
+
+namespace {
 int ReadTeamId(const char* key) {
   int v = 0;
   return GameData::GetInt(key, v) && v >= 1 ? v : 0;
@@ -206,10 +228,12 @@ Game::FullTimeOutcome Game::FullTimeWrites(int h, int w) {
       break;
     }
     case GameType::Season: {
-      const SeasonSchedule::MatchOutcome r = SeasonSchedule::RecordMatch(info->Round(), o.my, o.their);
+      // The result, the table and the footballers' statistics are kept as one change.
+      auto stats = [&](SeasonProgress& t) {
+        return AddPlayerStats(t, _hraciVZapase, _matchStats.get(), info->HomeTeamId(), info->AwayTeamId());
+      };
+      const SeasonSchedule::MatchOutcome r = SeasonSchedule::RecordMatch(info->Round(), o.my, o.their, stats);
       if (!r.recorded) break;
-      SeasonProgress table;
-      if (table.LoadProgress()) SavePlayerStats(table, info->HomeTeamId(), info->AwayTeamId());
       o.won = r.won;
       o.success = o.their <= o.my;
       if (r.champion) {
@@ -258,18 +282,7 @@ Game::FullTimeOutcome Game::FullTimeWrites(int h, int w) {
 }
 
 void Game::SavePlayerStats(ContentProgress& t, int homeID, int awayID) {
-  if (_hraciVZapase.empty() || !t.LoadStats()) return;
-  auto apply = [&](int id) {
-    auto listed = _hraciVZapase.find(id);
-    std::shared_ptr<TeamStats> stats = listed != _hraciVZapase.end() ? t.GetStatsForTeam(id) : nullptr;
-    if (!stats) return false;
-    stats->AddMatchPlayedFor(&listed->second);
-    if (_matchStats) _matchStats->ApplyTo(*stats);
-    return true;
-  };
-  const bool home = apply(homeID);
-  const bool away = apply(awayID);
-  if (home || away) t.SaveStats();
+  if (AddPlayerStats(t, _hraciVZapase, _matchStats.get(), homeID, awayID)) t.SaveStats();
 }
 
 // ---- analytics ----

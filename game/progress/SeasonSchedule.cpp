@@ -33,7 +33,8 @@ std::vector<SeasonScheduleGame*> SeasonSchedule::AllGames() const {
   return out;
 }
 
-bool SeasonSchedule::ContinueProgress(int round, int myTeam, int homeScore, int awayScore, bool keepSides) {
+bool SeasonSchedule::ContinueProgress(int round, int myTeam, int homeScore, int awayScore, bool keepSides,
+                                      const std::function<bool(SeasonProgress& table)>& alsoChange) {
   // Everything the step needs is had first: a season whose scheduler cannot be read would
   // otherwise record results forever without simulating a fixture or ever ending.
   if ((!games && !LoadGames()) || (!scheduler && !LoadScheduler())) return false;
@@ -61,6 +62,7 @@ bool SeasonSchedule::ContinueProgress(int round, int myTeam, int homeScore, int 
   ProgressFile::Batch batch;
   AddGamesTo(batch);
   table.AddProgressTo(batch);
+  if (alsoChange && alsoChange(table)) table.AddStatsTo(batch);
   if (!batch.Save()) return false;
   if (!next) {
     pw::Prefs::Current().SetInt(Core::FinishedKey, Core::TypeSeason);
@@ -163,12 +165,13 @@ bool SeasonSchedule::StartSeason(const std::vector<int>& clubIds, int clubId) {
   return true;
 }
 
-SeasonSchedule::MatchOutcome SeasonSchedule::RecordMatch(int round, int myScore, int theirScore) {
+SeasonSchedule::MatchOutcome SeasonSchedule::RecordMatch(int round, int myScore, int theirScore,
+                                                         const std::function<bool(SeasonProgress& table)>& alsoChange) {
   MatchOutcome out;
   int club = 0;
   if (!GameData::GetInt(Core::SelectedSeasonTeamIDKey, club) || club < 1) return out;
   SeasonSchedule schedule;
-  if (!schedule.LoadGames() || !schedule.ContinueProgress(round, club, myScore, theirScore, false)) return out;
+  if (!schedule.LoadGames() || !schedule.ContinueProgress(round, club, myScore, theirScore, false, alsoChange)) return out;
   out.recorded = true;
   out.won = theirScore < myScore;
   out.ended = schedule.SeasonEnded();

@@ -1,6 +1,7 @@
 #pragma once
 // The season's schedule: the user's fixture of every round ("seasonSchedule.save") and the
 // round-robin scheduler ("seasonScheduler.save") that makes the computer's fixtures on demand.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +29,10 @@ class SeasonSchedule {
   // scores are the user's and the opponent's goals. False, writing nothing, when the fixtures,
   // the scheduler or the table cannot be had, or the fixture is unknown, played or not the user's;
   // false too when the fixtures and the table, written as one, could not be saved.
-  bool ContinueProgress(int round, int myTeam, int homeScore, int awayScore, bool keepSides);
+  // `alsoChange`, when given, changes the loaded table's statistics for this result (true when it
+  // changed them): they are then written in the same change as the fixtures and the table.
+  bool ContinueProgress(int round, int myTeam, int homeScore, int awayScore, bool keepSides,
+                        const std::function<bool(SeasonProgress& table)>& alsoChange = nullptr);
   bool SeasonEnded();
 
   bool SaveGames();
@@ -55,7 +59,9 @@ class SeasonSchedule {
     bool champion = false;  // ... and the user's club tops the table
   };
   // The match end of a season round for the stored club: the user's and the opponent's goals.
-  static MatchOutcome RecordMatch(int round, int myScore, int theirScore);
+  // `alsoChange` as for ContinueProgress.
+  static MatchOutcome RecordMatch(int round, int myScore, int theirScore,
+                                  const std::function<bool(SeasonProgress& table)>& alsoChange = nullptr);
 
   // The menu hub's season screen set-up: the table and the fixtures load, else the chosen club
   // is dropped (no season runs). Answers whether a season runs.

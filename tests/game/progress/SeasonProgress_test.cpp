@@ -278,16 +278,31 @@ TEST(Season, TheMenuDropsTheClubWhenNoSeasonLoads) {
   EXPECT_EQ(club, 0);
 }
 
-// The fixtures and the table of one result are kept together: when the table's file cannot be
-// written the result is not recorded at all, the failure is traced, and the season reloads as
-// it was before the match (never a played fixture over a table that does not count it).
+// The fixtures, the table and the footballers' statistics of one result are kept together: when
+// the table's file cannot be written the result is not recorded at all, the failure is traced,
+// and the season reloads as it was before the match (never a played fixture over a table or
+// statistics that do not count it).
 TEST(Season, AResultWhoseTableCannotBeWrittenIsKeptNowhere) {
   pwtest::TestEngine e;
   SeasonSchedule::StartSeason(Clubs(), 101);
   const auto scheduleSize = std::filesystem::file_size(Core::SeasonScheduleSaveFile());
   const auto tableSize = std::filesystem::file_size(Core::SeasonProgressSaveFile());
   ASSERT_LT(scheduleSize, tableSize) << "the limit below lets the fixtures through and stops the table";
+  std::string statsBefore;
+  ASSERT_TRUE(pw::ReadWholeFile(Core::SeasonTeamStatsSaveFile(), statsBefore));
   const int before = MatchesInTable();
+  // The user's footballers all played.
+  auto appearances = [&](SeasonProgress& t) {
+    if (!t.LoadStats() || !t.GetStatsForTeam(101)) return false;
+    std::vector<int> lineUp;
+    for (const auto& [id, row] : t.GetStatsForTeam(101)->Players()) lineUp.push_back(id);
+    t.GetStatsForTeam(101)->AddMatchPlayedFor(&lineUp);
+    return true;
+  };
+  auto record = [&] {
+    SeasonSchedule s;
+    return s.LoadGames() && s.ContinueProgress(1, 101, 2, 0, false, appearances);
+  };
   // The kernel refuses any file past the fixtures' size, as a disk that fills up in between.
   rlimit old{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -295,22 +310,27 @@ TEST(Season, AResultWhoseTableCannotBeWrittenIsKeptNowhere) {
   rlimit small = old;
   small.rlim_cur = scheduleSize;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool recorded = SeasonSchedule::RecordMatch(1, 2, 0).recorded;
+  const bool recorded = record();
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previous);
   EXPECT_FALSE(recorded);
   std::vector<std::string> failed;
   for (const auto& l : e->trace().lines())
     if (l["event"] == "save_failed") failed.push_back(l["file"]);
-  EXPECT_EQ(failed, (std::vector<std::string>{"seasonSchedule.save", "seasonProgress.save"}));
+  EXPECT_EQ(failed, (std::vector<std::string>{"seasonSchedule.save", "seasonProgress.save", "seasonTeamStats.save"}));
   SeasonSchedule s;
   ASSERT_TRUE(s.LoadGames());
   EXPECT_FALSE(s.GetGameByRound(1)->WasPlayed());
   EXPECT_EQ(MatchesInTable(), before);
-  // With room again the same result is kept, both files at once.
-  EXPECT_TRUE(SeasonSchedule::RecordMatch(1, 2, 0).recorded);
+  std::string statsAfter;
+  ASSERT_TRUE(pw::ReadWholeFile(Core::SeasonTeamStatsSaveFile(), statsAfter));
+  EXPECT_EQ(statsAfter, statsBefore);
+  // With room again the same result is kept, all three files at once.
+  EXPECT_TRUE(record());
   SeasonSchedule after;
   ASSERT_TRUE(after.LoadGames());
   EXPECT_TRUE(after.GetGameByRound(1)->WasPlayed());
   EXPECT_GT(MatchesInTable(), before);
+  ASSERT_TRUE(pw::ReadWholeFile(Core::SeasonTeamStatsSaveFile(), statsAfter));
+  EXPECT_NE(statsAfter, statsBefore);
 }
