@@ -591,14 +591,18 @@ void BrankarController::SetFocusPoint(const Vector3& f, float timeToGoal, bool i
   if (completeUpdateBlock) return;
   IMatchController* g = game();
   IPracticeController* pr = pratcise();
-  const bool penalty = (g && g->State() == GameState::PenaltyAttacking) ||
-                       (!g && pr && pr->Mode() == PratciseGameMode::PenaltyAttacking);
+  // Every shoot-out kick is a penalty to read, whichever side takes it: with the user's side on
+  // the computer its keeper faces the other side's kicks in PenaltyDefending.
+  const bool penalty =
+      (g && (g->State() == GameState::PenaltyAttacking || g->State() == GameState::PenaltyDefending)) ||
+      (!g && pr && (pr->Mode() == PratciseGameMode::PenaltyAttacking || pr->Mode() == PratciseGameMode::PenaltyDefending));
   if (!isGoal && !penalty) return;
   if (!g && !pr) return;
   _hasFocusPoint = cezBranu;
   if (cezBranu) RemoveTarget();
 
   bool misread = false;
+  _lastThreshold = 100;  // no roll: he reads it
   if (penalty) {
     _lastThreshold = PenaltyHitChance;
     misread = Roll() > PenaltyHitChance;

@@ -48,3 +48,42 @@ TEST(FirstGenerationMatch, PlaysToFullTimeWithPassesAndSaves) {
   EXPECT_GE(throws, 1);
   EXPECT_GE(saves, 1);
 }
+
+// Every shoot-out kick is read by a first-generation keeper with the penalty's chance, whichever
+// side takes it (autoplayed, so the user's side is on the computer too).
+TEST(FirstGenerationMatch, EveryShootoutKickGetsAKeepersReadAtTwentyFive) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 20000;
+  opt.quickMatch = true;
+  opt.autoplay = true;
+  opt.length = 1;
+  opt.teams = "2:32";
+  opt.seed = 3;
+  opt.startMinute = 90;
+  opt.startScore = "1:1";
+  opt.playerGeneration = "first";
+  opt.keeperGeneration = "first";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  ASSERT_EQ(RunGame(opt), 0);
+  Game::SetStartOverride({});
+  std::ifstream in(opt.trace);
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  int kicks = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i]["event"] != "player_kick" || lines[i]["kind"] != "penalty") continue;
+    ++kicks;
+    bool read = false;
+    for (const auto& l : lines)
+      if (l["event"] == "gk_save" && l["frame"] == lines[i]["frame"]) {
+        EXPECT_EQ(l["gen"], 1);
+        EXPECT_EQ(l["chance"], 25);
+        read = true;
+      }
+    EXPECT_TRUE(read) << "kick at frame " << lines[i]["frame"];
+  }
+  EXPECT_GE(kicks, 10) << "five rounds of two kicks at least";
+}

@@ -143,19 +143,41 @@ TEST_F(Keeper1, AfterAKickFromTheHandsHeWalksBackToHisSpot) {
   EXPECT_TRUE(K()->IsMoving());  // back towards the spot he left
 }
 
+// A shoot-out kick is read the same whichever side takes it (PenaltyDefending: the user's side
+// on the computer, as in an autoplayed shoot-out).
 TEST_F(Keeper1, PenaltyRollsUpToTwentyFiveReadTheShot) {
-  pitch.match->state = GameState::PenaltyAttacking;
-  for (auto [roll, misread] : {std::pair{0, false}, std::pair{25, false}, std::pair{26, true}, std::pair{99, true}}) {
-    SCOPED_TRACE(roll);
-    K()->forcedRoll = roll;
-    A()->SetBool("mirror", false);
-    // A shot to his left-hand post, 3 m from him: a far, goal-bound shot.
-    K()->SetFocusPoint({-50.0f, 1.8f, 3.0f}, misread ? 1.0f : 0.0f, true, true);
-    EXPECT_TRUE(Trig("dive"));
-    // Keepers defending the left end dive mirrored to higher z; a misread flips it.
-    EXPECT_EQ(A()->GetBool("mirror"), !misread);
-    A()->ResetTrigger("dive");
+  for (GameState state : {GameState::PenaltyAttacking, GameState::PenaltyDefending}) {
+    pitch.match->state = state;
+    for (auto [roll, misread] : {std::pair{0, false}, std::pair{25, false}, std::pair{26, true}, std::pair{99, true}}) {
+      SCOPED_TRACE(::testing::Message() << "state " << static_cast<int>(state) << " roll " << roll);
+      K()->forcedRoll = roll;
+      A()->SetBool("mirror", false);
+      // A shot to his left-hand post, 3 m from him: a far, goal-bound shot.
+      K()->SetFocusPoint({-50.0f, 1.8f, 3.0f}, misread ? 1.0f : 0.0f, true, true);
+      EXPECT_EQ(K()->LastThreshold(), 25);
+      EXPECT_TRUE(Trig("dive"));
+      // Keepers defending the left end dive mirrored to higher z; a misread flips it.
+      EXPECT_EQ(A()->GetBool("mirror"), !misread);
+      A()->ResetTrigger("dive");
+      // Wide of the post: a read only looks after it, a misread dives the wrong way at once.
+      K()->SetFocusPoint({-50.0f, 1.0f, 6.0f}, 0.5f, false, true);
+      EXPECT_EQ(Trig("obzretie"), !misread);
+      EXPECT_EQ(Trig("dive_ground"), misread);
+      A()->ResetTrigger("obzretie");
+      A()->ResetTrigger("dive_ground");
+    }
   }
+}
+
+TEST_F(Keeper1, OpenPlayShotsWideOfTheGoalChangeNothingAndOtherStatesRollNothing) {
+  pitch.match->state = GameState::Match;
+  K()->forcedRoll = 99;
+  K()->SetFocusPoint({-50.0f, 1.0f, 6.0f}, 0.5f, false, true);
+  EXPECT_FALSE(Trig("obzretie") || Trig("dive") || Trig("dive_ground"));
+  pitch.match->state = GameState::Corner;
+  K()->SetFocusPoint({-50.0f, 1.8f, 3.0f}, 0.0f, true, true);
+  EXPECT_EQ(K()->LastThreshold(), 100) << "no roll, no stale chance in the trace";
+  EXPECT_EQ(A()->GetBool("mirror"), true) << "read the right way";
 }
 
 TEST_F(Keeper1, FifteenMetresWithAFlatCurveReadsFortyOneRollsOfAHundred) {
