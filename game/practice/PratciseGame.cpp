@@ -51,6 +51,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/SoundType.h"
 #include "game/services/Vud.h"
+#include "game/match/Game.h"
 #include "game/match/GameInfo.h"
 
 namespace {
@@ -274,7 +275,7 @@ pw::Routine PratciseGame::StartRoutineBody() {
     else if (_gameType == ::GameType::VuD)
       analytics.CustomEvent("vud_challenge_start", {{"instanceId", _pratciseInstanceId}, {"challenge_id", id}});
     else
-      analytics.TutorialStart(std::to_string(id));
+      analytics.TutorialStart(std::to_string(id), {{"instanceId", _pratciseInstanceId}});
     if (Stadium* st = Stadium::Instance())
       if (auto* weather = st->GetComponent<Weather>())
         // A random weather draws sunny, rain and snow alike.
@@ -285,6 +286,8 @@ pw::Routine PratciseGame::StartRoutineBody() {
   }
   auto achievements = std::make_unique<AchievementProgress>();
   if (achievements->LoadProgress(false)) _achievProgress = std::move(achievements);
+  // Practice has no match top bar: the banner takes its position without one.
+  if (IMatchAchievementPopup* popup = achievementPopup.Get()) popup->PlaceBelowTopBar(false);
   SetState("ready");
 }
 
@@ -348,7 +351,7 @@ void PratciseGame::PratciseSuccess(float result, bool checkpoint, bool forceWin)
     _xpFrom = _xpTo = 0;
     _won = true;
     const bool firstRun = CompleteProgress(true);
-    pw::PlatformServices::Get().analytics().LevelComplete(
+    pw::PlatformServices::Get().analytics().TutorialComplete(
         std::to_string(_careerDef ? _careerDef->Id() : 0),
         {{"attempts", _actualAttempts}, {"objectives", _actualObjectives}, {"firstRun", firstRun},
          {"instanceId", _pratciseInstanceId}});
@@ -433,6 +436,7 @@ void PratciseGame::PratciseFinished() {
   if (PratciseBlock* b = failBlock.Get()) b->CanvasActive(false);
   if (PratciseTapToContinue* t = tapToContinue.Get()) t->CanvasActive(false);
   if (horneUi) horneUi->SetActive(false);
+  ShowRankIcons(false);
   if (PlayerInputManager* c = gameControls.Get()) c->gameObject()->SetActive(false);
   SetState("result");
   if (PracticeResultUI* r = resultUi.Get()) {
@@ -440,6 +444,11 @@ void PratciseGame::PratciseFinished() {
     r->SetTrigger("show", "hide");
     r->SetValues(_gameType, _careerDef, MakeResultData(), _won, _xpFrom, _xpTo, false);
   }
+}
+
+// The live rank icons of a challenge go with the top HUD; career levels never show them.
+void PratciseGame::ShowRankIcons(bool show) {
+  if (PratciseChallengeStars* stars = challengeStars.Get()) stars->gameObject()->SetActive(show && IsChallenge() && ChallengeDef());
 }
 
 bool PratciseGame::ResultVisible() const { return resultUi && !resultUi->IsHidden(); }
@@ -471,6 +480,7 @@ void PratciseGame::RetryLevel() {
   _retryFrame = pw::Time::frameCount();
   HideResult();
   if (horneUi) horneUi->SetActive(true);
+  ShowRankIcons(true);
   ResetAttempts();
   Restart(true);
   SetState("ready");
@@ -608,6 +618,7 @@ void PratciseGame::ShowPauseUi() {
   PracticeResultUI* r = resultUi.Get();
   if (!r || !IsPaused() || ResultVisible()) return;
   if (horneUi) horneUi->SetActive(false);
+  ShowRankIcons(false);
   if (PlayerInputManager* c = gameControls.Get()) c->gameObject()->SetActive(false);
   for (auto* b : {successBlock.Get(), failBlock.Get()})
     if (b) b->Active(false);
@@ -627,6 +638,7 @@ void PratciseGame::ShowPauseUi() {
 void PratciseGame::ResumeClicked() {
   if (_isPlaying || _waitForTap) {
     if (horneUi) horneUi->SetActive(true);
+    ShowRankIcons(true);
     if (PlayerInputManager* c = gameControls.Get()) c->gameObject()->SetActive(true);
   }
   if (ResultVisible()) {

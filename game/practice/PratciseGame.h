@@ -28,6 +28,7 @@ class Text;
 }  // namespace pw
 class AchievementProgress;
 class AchievementWrapper;
+class IMatchAchievementPopup;
 class BaseCareerDefinition;
 class IGameModeProgress;
 class Leveling;
@@ -76,6 +77,8 @@ class PratciseGame : public GameBase, public IPracticeController {
   std::vector<pw::Ref<pw::ParticleSystem>> konfetti;
   pw::Ref<PracticeResultUI> resultUi;
   pw::Ref<PratciseChallengeStars> challengeStars;
+  // The achievement banner, as the match drives it: each stage reached in practice queues there.
+  pw::InterfaceRef<IMatchAchievementPopup> achievementPopup;
   WeatherType weatherType = WeatherType::None;  // None: a random one
   // For mini-games and footballers.
   pw::Ref<CameraFollowTarget> pratciseCamera;
@@ -242,6 +245,7 @@ class PratciseGame : public GameBase, public IPracticeController {
   pw::Routine WaitForConnection();
   pw::Routine SkipWaitForConnection();
   bool ResultVisible() const;
+  void ShowRankIcons(bool show);
   void HideResult();
   ResultUIData MakeResultData();
   // A daily challenge of a double-reward cycle.

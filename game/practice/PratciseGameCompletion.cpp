@@ -5,6 +5,7 @@
 #include "game/content/Database.h"
 #include "game/core/Core.h"
 #include "game/core/Utils.h"
+#include "game/match/Game.h"
 #include "game/match/GameInfo.h"
 #include "game/practice/PratciseGame.h"
 #include "game/progress/AchievementProgress.h"
@@ -198,6 +199,7 @@ void PratciseGame::UpdateAchiev(AchievementWrapper* wrapper) {
   if (!wrapper || !wrapper->Update()) return;
   wrapper->SetAsSeen();
   if (_achievProgress) _achievProgress->SaveProgress();
+  if (IMatchAchievementPopup* popup = achievementPopup.Get()) popup->Queue(wrapper->Def(), wrapper->ProgressItem());
 }
 
 void PratciseGame::HandleRateDialog() {

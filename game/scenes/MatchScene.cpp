@@ -56,9 +56,8 @@
 #include "game/scenes/GameApp.h"
 #include "game/services/AudioManager.h"
 #include "game/services/Vud.h"
-#include "game/ui/screens/AchievementPopup.h"
+#include "game/scenes/AchievementPopupBridge.h"
 #include "game/ui/screens/OverlayArt.h"
-#include "game/ui/screens/OverlayPrefabs.h"
 
 using pw::Color;
 namespace ui = pw::ui;
@@ -85,18 +84,6 @@ class MatchBubble : public pw::Component, public IMatchBubble {
 
  private:
   bool _shown = false;
-};
-
-// The achievement banner kept across scenes, as the match controller drives it; a match started
-// without the menu makes its own.
-class MatchAchievementPopup : public pw::Component, public IMatchAchievementPopup {
- public:
-  void Queue(const AchievementDefinition* def, const std::shared_ptr<AchievementProgressItem>& item) override {
-    if (AchievementPopup* p = AchievementPopup::Instance()) p->AddAchievement(def, item);
-  }
-  void PlaceBelowTopBar(bool below) override {
-    if (AchievementPopup* p = AchievementPopup::Instance()) p->SetHeaderPosition(below);
-  }
 };
 
 // The cup a carrier lifts: the trophy room's procedural cup at hand size, raised from his chest
@@ -260,8 +247,7 @@ void BuildMatchScene() {
   MatchUi::AddPenaltyRows(bar.score);
   game->finalKonfettiCanvas = pw::Ref<pw::GameObject>(TrophyConfetti(&follow->transform()));
   game->TrophyFactory = HeldTrophy;
-  if (!AchievementPopup::Instance()) OverlayPrefabs::BuildAchievementPopup();
-  auto* popup = gameGo->AddComponent<MatchAchievementPopup>();
+  auto* popup = AchievementPopupBridge::Attach(gameGo);
   game->achievementPopup = pw::InterfaceRef<IMatchAchievementPopup>(popup, popup);
 
   // The practice bubble of career practice matches, pointing from the top left.

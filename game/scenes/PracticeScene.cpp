@@ -37,6 +37,7 @@
 #include "game/practice/PratciseGame.h"
 #include "game/practice/PratciseTapToContinue.h"
 #include "game/progress/Leveling.h"
+#include "game/scenes/AchievementPopupBridge.h"
 #include "game/scenes/GameApp.h"
 #include "game/services/AudioManager.h"
 #include "game/services/Vud.h"
@@ -134,6 +135,8 @@ void BuildPracticeScene() {
   game->scoreCanvas = Counter(hud->gameObject(), "Score", "challenge_type_score", {556, -16}, game->scoreText);
 
   game->challengeStars = PracticePrefabs::ChallengeStars();
+  auto* popup = AchievementPopupBridge::Attach(go);
+  game->achievementPopup = pw::InterfaceRef<IMatchAchievementPopup>(popup, popup);
   game->successBlock = PracticePrefabs::Banner(true);
   if (pw::Transform* strip = game->successBlock->transform().Find("Strip"))
     if (pw::Transform* t = strip->Find("Text")) game->successText = t->gameObject()->GetComponent<ui::Text>();

@@ -9,6 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/content/BaseChallengeDefinition.h"
+#include "engine/storage/Prefs.h"
+#include "game/core/Core.h"
+#include "game/devtools/DevProfiles.h"
+#include "game/progress/AchievementProgress.h"
 #include "game/progress/CareerProgress.h"
 #include "game/progress/CopaProgress.h"
 #include "game/progress/DailyChallengeCycleItem.h"
@@ -88,7 +92,7 @@ TEST(PracticeCareerRun, HarnessPlaysRowOneToTheResultAndBackToTheMenu) {
   std::ifstream analytics(std::filesystem::path(opt.dataDir) / "analytics.jsonl");
   std::vector<std::string> kinds;
   for (std::string line; std::getline(analytics, line);) kinds.push_back(nlohmann::json::parse(line)["kind"]);
-  EXPECT_EQ(kinds, (std::vector<std::string>{"tutorial_start", "level_complete", "level_complete"}));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"tutorial_start", "tutorial_complete", "tutorial_complete"}));
 }
 
 TEST(PracticeCommandLine, BadPracticeValuesEndTheRunWithCodeTwo) {
@@ -240,5 +244,56 @@ TEST(PracticeCompletionRun, AWinOnAFolderWithoutTheModesFileStartsItAndRecordsTh
       std::ifstream prefs(std::filesystem::path(opt.dataDir) / "prefs.json");
       EXPECT_EQ(nlohmann::json::parse(prefs)["ints"]["xpCurrent"], 1) << "the level's experience";
     }
+  }
+}
+
+// The Movement levels won one after another on a career's first visit: each start and each win
+// is the standard tutorial event of the row, with the run's instance id; the last one completes
+// the practice type, whose achievement banner queues in the practice scene.
+TEST(PracticeCompletionRun, TutorialEventsAndTheBannerOfAnAchievementReachedInPractice) {
+  pwtest::TempDir dir;
+  const std::string data = (dir.path() / "data").string();
+  std::filesystem::create_directories(data);
+  {
+    // A first visit to the menu leaves the career and the achievements.
+    pwtest::TestEngine te(1, data);
+    DevProfiles::Find("career-start")->seed();
+    AchievementProgress a;
+    a.Create();
+    a.SaveProgress();
+    pw::Prefs::Current().Flush();
+  }
+  const std::string win = R"([{"frame": 40, "tap": [640, 360]}, {"frame": 60, "key": "1"},
+    {"frame": 80, "tap": [640, 360]}, {"frame": 100, "key": "1"}, {"frame": 120, "tap": [640, 360]},
+    {"frame": 140, "key": "1"}, {"frame": 260, "quit": true}])";
+  const int movement[] = {1, 2, 3, 32, 33};
+  for (int row : movement) {
+    SCOPED_TRACE(row);
+    GameOptions opt;
+    opt.headless = true;
+    opt.frames = 400;
+    opt.dataDir = data;
+    opt.trace = (dir.path() / ("trace" + std::to_string(row) + ".jsonl")).string();
+    opt.script = (dir.path() / "win.json").string();
+    std::ofstream(opt.script) << win;
+    opt.practice = "career:" + std::to_string(row);
+    opt.practiceMinigame = "harness";
+    ASSERT_EQ(RunGame(opt), 0);
+    nlohmann::json start, complete;
+    bool banner = false;
+    for (const auto& j : Trace(opt.trace)) {
+      if (j["event"] == "analytics" && j["kind"] == "tutorial_start") start = j;
+      if (j["event"] == "analytics" && j["kind"] == "tutorial_complete") complete = j;
+      banner |= j["event"] == "achievement_popup_queued" && j["id"] == Core::AchievementBasicsAllMovementId;
+    }
+    ASSERT_FALSE(start.is_null());
+    ASSERT_FALSE(complete.is_null());
+    EXPECT_EQ(start["name"], std::to_string(row));
+    EXPECT_EQ(complete["name"], std::to_string(row));
+    EXPECT_EQ(complete["params"]["instanceId"], start["params"]["instanceId"]);
+    EXPECT_EQ(complete["params"]["firstRun"], true);
+    EXPECT_EQ(complete["params"]["attempts"], 3);
+    EXPECT_EQ(complete["params"]["objectives"], 3);
+    EXPECT_EQ(banner, row == 33) << "the banner comes with the type's last level";
   }
 }

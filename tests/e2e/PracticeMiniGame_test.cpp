@@ -245,7 +245,7 @@ TEST_F(PracticeMiniGameJourney, ThreeRunsIntoTheZoneWinRowOneThenRetryAndGoOn) {
   EXPECT_EQ(Events("practice_leave", "scene"), (std::vector<std::string>{"7"}));
   const std::vector<std::string> kinds = Events("analytics", "kind");
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "tutorial_start"), 2);  // row 1, then row 2
-  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "level_complete"), 1);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "tutorial_complete"), 1);
   te->prefs().Flush();
   EXPECT_EQ(te->prefs().GetInt("xpCurrent", -1), 1);
 }

@@ -22,6 +22,7 @@
 #include "game/practice/MiniGameRegistry.h"
 #include "game/practice/PracticeResultUI.h"
 #include "game/practice/PratciseBubble.h"
+#include "game/practice/PratciseChallengeStars.h"
 #include "game/practice/PracticePrefabs.h"
 #include "game/practice/PratciseData.h"
 #include "game/progress/CareerProgress.h"
@@ -315,10 +316,34 @@ class ChallengeTest : public PratciseGameTest {
     }
     GameInfo::Instance()->SetChallengeGame(1, SpecialMode::None);
     game = pw::GameObject::Create("PratciseGame")->AddComponent<PratciseGame>();
+    if (withRankIcons) game->challengeStars = PracticePrefabs::ChallengeStars();
     te.Frames(3);
     return game;
   }
+  bool withRankIcons = false;
 };
+
+// The live rank icons sit over play only: the result and the pause screens hide them, a retry
+// and a resume bring them back.
+TEST_F(ChallengeTest, LiveRankIconsHideUnderTheResultAndThePause) {
+  withRankIcons = true;
+  StartChallenge(LevelChallengeType::Time, LevelChallengeTypeFlag::Time, 0, 0, {60, 45, 30});
+  game->resultUi = PracticeResultUI::Create(game);
+  pw::GameObject* icons = game->challengeStars->gameObject();
+  ASSERT_TRUE(icons->activeSelf());
+  Tap();
+  game->PauseClicked();
+  te.Frames(2);
+  EXPECT_FALSE(icons->activeSelf()) << "under the pause screen";
+  game->ResumeClicked();
+  EXPECT_TRUE(icons->activeSelf());
+  game->PratciseSuccess(40.0f);
+  te.Frames(70);  // the result follows a second later
+  ASSERT_FALSE(game->resultUi->IsHidden());
+  EXPECT_FALSE(icons->activeSelf()) << "under the result screen";
+  game->RetryLevel();
+  EXPECT_TRUE(icons->activeSelf());
+}
 
 TEST_F(ChallengeTest, TimeChallengeWinsAtTheReachedRankOrLoses) {
   StartChallenge(LevelChallengeType::Time, LevelChallengeTypeFlag::Time, 0, 0, {60, 45, 30});
