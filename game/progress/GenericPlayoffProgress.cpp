@@ -157,8 +157,8 @@ bool GenericPlayoffProgress::ContinueProgress(int currentRound, int myTeam, int 
   } else {
     SimulateAll(GetAllGamesUntil(tie, tie, myTeam));
   }
-  SaveProgress();
-  return true;
+  // A leg the file could not keep is not reported as recorded.
+  return SaveProgress();
 }
 
 void GenericPlayoffProgress::AutoPlayTournament(int currentRound) {

@@ -36,7 +36,8 @@ class GenericPlayoffProgress : public ContentProgress {
   std::vector<TournamentProgressMatch*> GetAllGamesUntil(const TournamentProgressMatch* fromGame,
                                                          const TournamentProgressMatch* toGame, int myTeam) const;
   // Records the user's leg of `currentRound` and advances the tournament. forcedWinner: 0 no
-  // shoot-out, 1 the side of myScore won it, 2 the other side. False when the user has no open tie.
+  // shoot-out, 1 the side of myScore won it, 2 the other side. False when the user has no open tie
+  // or the leg could not be saved.
   bool ContinueProgress(int currentRound, int myTeam, int myScore, int theirScore, bool keepSides, int forcedWinner);
   // Once the user is out: every stage after currentRound to the end (that stage already built).
   void AutoPlayTournament(int currentRound);

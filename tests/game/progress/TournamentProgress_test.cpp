@@ -3,11 +3,15 @@
 #include "game/progress/TournamentProgress.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "SaveTree.h"
+#include "engine/core/Trace.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
@@ -292,4 +296,24 @@ TEST(Tournament, TheMenuNotesALostLegAndDropsTheNationWithoutATournament) {
   int nation = -1;
   EXPECT_TRUE(GameData::GetInt(Core::SelectedTournamentTeamIDKey, nation));
   EXPECT_EQ(nation, 0);
+}
+
+// A leg whose save fails is not reported as recorded (the match end then shows no result as kept).
+TEST(Tournament, ALegTheFileCannotKeepIsNotRecorded) {
+  pwtest::TestEngine e;
+  TournamentProgress::StartTournament(Nations(), InTie(3));
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit none = old;
+  none.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+  const bool recorded = TournamentProgress::RecordLeg(0, 1, 0, 0).recorded;
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(recorded);
+  bool traced = false;
+  for (const auto& l : e->trace().lines()) traced |= l["event"] == "save_failed" && l["file"] == "tournamentProgress.save";
+  EXPECT_TRUE(traced);
+  EXPECT_TRUE(TournamentProgress::RecordLeg(0, 1, 0, 0).recorded) << "the same leg is kept once there is room";
 }
