@@ -67,8 +67,11 @@ void ConesRunCareer::Init(const PratciseDefinition*) {
   Steps::MakeUsers(p);
   playerSelector = Steps::AnchorSelector(game, p);
   if (PlayerSelector* s = playerSelector.Get()) s->Show(false);
-  _camera = cameraTarget ? Steps::SetupCamera(Core::CameraModeDefaultNoTiltNoFocus, cameraTarget.Get())
-                         : Steps::SetupCamera(Core::CameraModeDefault, nullptr);
+  if (!cameraTarget) {
+    _viewPoint = pw::Ref<pw::GameObject>(pw::GameObject::Create("ConesViewPoint"));
+    PlaceViewPoint();
+  }
+  _camera = Steps::SetupCamera(Core::CameraModeDefaultNoTiltNoFocus, cameraTarget ? cameraTarget.Get() : _viewPoint.Get());
   inputManager = ChallengeSteps::SceneControls(p, DrillControls{}, teamA.Get(), teamB.Get(),
                                                game ? game->gameControls.Get() : nullptr);
   Steps::SetControlled(game, p);
@@ -179,6 +182,17 @@ void ConesRunCareer::GateRandomPosition() {
 void ConesRunCareer::PopUp(int value, const pw::Color& c) {
   if (gateTr) ChallengeSteps::FloatText(*this, gateTr->transform().position() + Vector3(0, 3, 0), value, c);
 }
+
+void ConesRunCareer::PlaceViewPoint() {
+  pw::GameObject* point = _viewPoint.Get();
+  SoccerPlayer* p = Player();
+  if (!point || !p) return;
+  Vector3 at = p->transform().position();
+  if (gateTr && gateTr->activeInHierarchy()) at = (at + gateTr->transform().position()) * 0.5f;
+  point->transform().SetPosition({at.x, 0.0f, at.z});
+}
+
+void ConesRunCareer::LateUpdate() { PlaceViewPoint(); }
 
 void ConesRunCareer::Update() {
   if (!b || blockAll) return;

@@ -45,6 +45,7 @@ class ConesRunCareer : public DailyChallengePratcise {
   void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* obj) override;
   void UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::GameObject* obj) override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
   void UpdateGateSizes();
@@ -89,6 +90,10 @@ class ConesRunCareer : public DailyChallengePratcise {
 
   pw::Ref<PlayerSelector> playerSelector;
   pw::Ref<CameraFollowTarget> _camera;
+  // Without a scene camera target the camera follows the point halfway between the footballer
+  // and the next gate, so both stay in view.
+  pw::Ref<pw::GameObject> _viewPoint;
+  void PlaceViewPoint();
   pw::Ref<PlayerInputManager> inputManager;
   pw::Ref<::Ball> b;
   int _spawnedGatesCounter = 0;
