@@ -20,9 +20,13 @@ using pw::Vector2;
 namespace {
 constexpr Vector2 kBottomRight{1.0f, 0.0f};
 
-pw::GameObject* Caption(pw::GameObject* button, const char* key, float size) {
-  ui::Text* t = ui::CreateText(key, button, "", static_cast<int>(size), Color::White(), {size * 5.0f, size * 1.6f});
+// One line across the button, inside its ring: "À DROITE" or "DIVE LEFT" shrinks to fit rather than
+// wrapping out of the circle.
+pw::GameObject* Caption(pw::GameObject* button, const char* key, float size, float diameter) {
+  ui::Text* t = ui::CreateText(key, button, "", static_cast<int>(size), Color::White(), {diameter * 0.8f, size * 1.6f});
   t->SetAlignment(ui::TextAnchor::MiddleCenter);
+  t->SetWrap(false);
+  t->SetBestFit(true, 9, static_cast<int>(size));
   auto* l = t->gameObject()->AddComponent<LocalizedUIText>();
   l->SetLocalizationKey(key);
   return t->gameObject();
@@ -37,9 +41,9 @@ ControlButton* ActionButton(pw::GameObject* canvas, const char* name, Vector2 po
   rim->raycastTarget = false;
   auto* b = img->gameObject()->AddComponent<ControlButton>();
   const float text = diameter * 0.17f;
-  b->hasBallText = Caption(img->gameObject(), withBall, text);
+  b->hasBallText = Caption(img->gameObject(), withBall, text, diameter);
   if (withoutBall) {
-    b->hasNoBallText = Caption(img->gameObject(), withoutBall, text);
+    b->hasNoBallText = Caption(img->gameObject(), withoutBall, text, diameter);
     b->SetHasBall(true);
   }
   return b;
