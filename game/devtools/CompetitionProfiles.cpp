@@ -83,6 +83,43 @@ void VuDQualified() {
   ClearShownCodes();
 }
 
+// The VuD path with the team picked (club 101) and seen, so the map opens without the first
+// visit's burst.
+void VuDStart() {
+  CareerComplete();
+  VuDProgress vud;
+  SetUpCup(vud);
+  vud.PickTeam(101);
+  if (VuDProgressNode* team = vud.Save() ? vud.Save()->GetItem(1) : nullptr) team->Seen(true);
+  vud.SaveProgress();
+  ClearShownCodes();
+}
+
+void VuDPathEnd() {
+  VuDStart();
+  VuDProgress vud;
+  vud.LoadProgress(false);
+  const int stars[] = {3, 3, 3, 2, 2};
+  for (int level = 2; level <= 6; ++level) vud.RecordPractice(level, true, stars[level - 2]);
+  ClearShownCodes();
+}
+
+void VuDSecondLeg() {
+  VuDQualified();
+  VuDProgress vud;
+  vud.LoadProgress(false);
+  vud.RecordMatch(0, 1, 0, false);
+  ClearShownCodes();
+}
+
+void VuDTrophy() {
+  VuDQualified();
+  VuDProgress vud;
+  vud.LoadProgress(false);
+  for (int stage = 0; stage <= VuDProgress::FinalSlot; ++stage) vud.RecordMatch(stage, 2, 0, false);
+  ClearShownCodes();
+}
+
 }  // namespace
 
 std::vector<DevProfiles::Profile> CompetitionProfiles() {
@@ -94,5 +131,9 @@ std::vector<DevProfiles::Profile> CompetitionProfiles() {
       {"zeri-qualified", "career-complete, the Zeri path at 3 stars with team 32, group match 1 open", ZeriQualified},
       {"zeri-knockout", "zeri-qualified with the group matches won, the quarter-final open", ZeriKnockout},
       {"vud-qualified", "career-complete, the VuD path at 3 stars with club 101, the first leg open", VuDQualified},
+      {"vud-start", "career-complete, the VuD team pick done with club 101, level 2 open", VuDStart},
+      {"vud-path-end", "vud-start with levels 2 to 6 at 3, 3, 3, 2, 2 stars, level 7 open", VuDPathEnd},
+      {"vud-second-leg", "vud-qualified with the first leg won 1:0, the second leg open", VuDSecondLeg},
+      {"vud-trophy", "vud-qualified with every leg and the final won 2:0, the trophy open", VuDTrophy},
   };
 }

@@ -160,6 +160,7 @@ void BuildMenuScene() { BuildMenuObjects(); }
 void RegisterOverlayScenes(pw::SceneSystem& scenes);
 void RegisterQuickMatchScene(pw::SceneSystem& scenes);
 void RegisterSeasonScene(pw::SceneSystem& scenes);
+void RegisterVuDMapScene(pw::SceneSystem& scenes);
 
 void RegisterMenuScenes(pw::SceneSystem& scenes) {
   RegisterOverlayScenes(scenes);
@@ -169,7 +170,7 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
   scenes.Register(Core::SceneTrophyRoom, "TrophyRoom", [](pw::Scene&) { TrophyShelf::Build(WindowsOrder); });
   const std::pair<int, GameModeType> subScenes[] = {
       {Core::SubSceneCareerBasics, GameModeType::Career_Basics}, {Core::SubSceneCareerDailyChallenge, GameModeType::DailyChallenges},
-      {Core::SubSceneCareerCopa, GameModeType::Zeri},            {Core::SubSceneCareerVuD, GameModeType::VUD},
+      {Core::SubSceneCareerCopa, GameModeType::Zeri},
       {Core::SubSceneTournament, GameModeType::Tournament}};
   for (auto [index, type] : subScenes)
     scenes.Register(index, std::string("Mode_") + GameModeTypeName(type), [type = type](pw::Scene&) {
@@ -179,4 +180,5 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
     });
   RegisterQuickMatchScene(scenes);
   RegisterSeasonScene(scenes);
+  RegisterVuDMapScene(scenes);
 }

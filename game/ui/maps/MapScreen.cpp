@@ -45,6 +45,17 @@ void MapNode::OnPointerClick(pw::ui::PointerEventData& e) {
 namespace {
 MainMenu* Hub() { return MainMenu::Instance(); }
 
+}  // namespace
+
+void MapScreen::PlaceAt(pw::GameObject* obj, const pw::Vector3& world) {
+  if (!obj) return;
+  obj->transform().SetPosition(world);
+  // An object made under an inactive parent (the map hidden) is laid out when it first wakes:
+  // pin its rectangle to where it was put, so waking keeps the place.
+  if (auto* rt = obj->GetComponent<pw::ui::RectTransform>()) rt->SetAnchoredPosition(rt->anchoredPosition());
+}
+
+namespace {
 bool HasParticles(pw::GameObject* obj) {
   if (!obj) return false;
   for (pw::ParticleSystem* ps : obj->GetComponentsInChildren<pw::ParticleSystem>(true))
@@ -177,7 +188,7 @@ pw::GameObject* MapScreen::AddWave(MapNode* node, int templateIndex, pw::Transfo
     return nullptr;
   pw::GameObject* wave = wavePrefabs[static_cast<size_t>(templateIndex)](wavesParent.Get());
   if (!wave) return nullptr;
-  wave->transform().SetPosition((at ? at : &node->transform())->position());
+  PlaceAt(wave, (at ? at : &node->transform())->position());
   wave->SetActive(true);
   SetWaveAlpha(wave, alpha, false);
   node->SetOpenParticles(wave);
@@ -220,7 +231,7 @@ pw::ui::RectTransform* MapScreen::CopyLine(pw::ui::RectTransform* line) {
   if (!copy) return nullptr;
   copy->SetAnchors(line->anchorMin(), line->anchorMax());
   copy->SetPivot(line->pivot());
-  copy->transform().SetPosition(line->transform().position());
+  PlaceAt(copy->gameObject(), line->transform().position());
   copy->transform().SetLocalRotation(line->transform().localRotation());
   copy->SetSizeDelta(line->sizeDelta());
   auto* from = line->GetComponent<pw::ui::Image>();
@@ -239,7 +250,7 @@ void MapScreen::BlockAllButtons(bool block) {
 }
 
 void MapScreen::TraceMap(const char* what, int level, const std::string& event) const {
-  pw::Trace::Write(std::string("cupmap_") + what, {{"map", rules.map}, {"level", level}, {"event", event}});
+  pw::Trace::Write(std::string("cupmap_") + what, {{"map", rules.map}, {"level", level}, {"step", event}});
 }
 
 // --- routines
@@ -255,7 +266,9 @@ pw::Routine MapScreen::Play_Coroutine() {
     RewardResultCallback answer = [this](bool canConnect, bool adClosed, bool giveReward, bool noAd) {
       OnReplayAnswer(canConnect, adClosed, giveReward, noAd);
     };
-    co_await ProceedAfterRewardedAd(std::move(answer));
+    // The gate is made before the wait: no temporary of the call lives across the suspension.
+    pw::Routine gate = ProceedAfterRewardedAd(std::move(answer));
+    co_await gate;
   } else {
     _canPlay = true;
   }
@@ -401,7 +414,7 @@ void MapScreen::OpenNode(MapNode* node) {
   AddWaveToNode(node);
   if (explosionParticles && explosionParent)
     if (pw::GameObject* burst = explosionParticles(explosionParent.Get())) {
-      burst->transform().SetPosition(node->transform().position());
+      PlaceAt(burst, node->transform().position());
       burst->SetActive(true);
       StartRoutine(DestroyParticles(burst, nullptr));
     }

@@ -137,6 +137,8 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
   // A copy of a line under the lines' parent, first in drawing order; none without a template.
   pw::ui::RectTransform* CopyLine(pw::ui::RectTransform* line);
   void BlockAllButtons(bool block);
+  // Puts a UI object at a world position so that it stays there when it wakes later.
+  static void PlaceAt(pw::GameObject* obj, const pw::Vector3& world);
 
   // --- the routines (each runs its first step when started)
   pw::Routine Play_Coroutine();
@@ -155,7 +157,8 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
   // Scrolls to `tr` (forced) and waits for the scroll's end.
   pw::Routine ScrollTo(pw::Transform* tr, bool toMiddle);
 
-  // One line of the map's trace: "cupmap_<what>" with map, level and event.
+  // One line of the map's trace: "cupmap_<what>" with map, level and step (the line's own
+  // "event" field is its name).
   void TraceMap(const char* what, int level, const std::string& event) const;
 
   int SelectedNode() const { return _selectedNode; }

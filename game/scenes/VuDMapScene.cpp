@@ -1,0 +1,538 @@
+// Sub-scene 17: the VuD map. A horizontal map on the 1920x1080 reference read left to right:
+// the team pick (level 1), the practices 2 to 7, the star meter (8); then the knock-out legs
+// 9 to 14 in three tie panels, the final (15) under its own panel and the trophy (16). Behind
+// it a slower parallax layer; on the right the level panel slides in. Every node sits in a
+// holder of its own, so the generated lines run from holder to holder.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiParticles.h"
+#include "game/core/Core.h"
+#include "game/match/Effects.h"
+#include "game/practice/Bublinka.h"
+#include "game/practice/PracticePrefabs.h"
+#include "game/services/LocalizedUIText.h"
+#include "game/ui/base/PromptWindow.h"
+#include "game/ui/maps/LoCUI.h"
+#include "game/ui/maps/MapArt.h"
+#include "game/ui/maps/MapLayout.h"
+#include "game/ui/maps/MapPaint.h"
+#include "game/ui/maps/MapScrollRect.h"
+#include "game/ui/maps/VuDFinalNode.h"
+#include "game/ui/maps/VuDInfo.h"
+#include "game/ui/maps/VuDMatchInfo.h"
+#include "game/ui/maps/VuDMatchNode.h"
+#include "game/ui/maps/VuDNode.h"
+#include "game/ui/maps/VuDTeamNode.h"
+#include "game/ui/maps/VuDTrophyNode.h"
+#include "game/ui/shell/MainMenu.h"
+#include "game/ui/shell/MenuArt.h"
+
+namespace {
+using namespace pw::ui;
+using pw::Color;
+using pw::Vector2;
+
+constexpr float ContentWidth = 6300.0f;
+constexpr Color Navy = Color::FromBytes(8, 22, 70), Deep = Color::FromBytes(4, 12, 40), Accent = MapArt::Accent,
+                Gold = MapArt::Gold;
+
+// --- sprites drawn once per name
+
+SpritePtr Disc(const std::string& name, Color fill, Color ring, float ringWidth) {
+  MapPaint p(128, 128);
+  p.Disc(64, 64, 62, fill);
+  if (ringWidth > 0) p.Ring(64, 64, 62, ringWidth, ring);
+  return p.ToSprite(name);
+}
+
+SpritePtr Replay() {
+  // A circular arrow: an arc of dots and its head.
+  MapPaint q(64, 64);
+  for (int i = 0; i < 28; ++i) {
+    const float a = 0.6f + i * 0.19f;
+    q.Disc(32 + 22 * std::cos(a), 32 + 22 * std::sin(a), 4, Color(1, 1, 1));
+  }
+  q.Triangle({30, 2}, {30, 24}, {48, 13}, Color(1, 1, 1));
+  return q.ToSprite("vud/replay");
+}
+
+SpritePtr Emblem() {
+  MapPaint p(160, 160);
+  p.Disc(80, 80, 76, Color::FromBytes(12, 40, 120));
+  p.Ring(80, 80, 76, 6, Gold);
+  for (int i = 0; i < 8; ++i) {
+    const float a = i * 3.14159f / 4;
+    p.Star(80 + 50 * std::cos(a), 80 + 50 * std::sin(a), 11, 5, Color(1, 1, 1));
+  }
+  p.Star(80, 80, 30, 13, Gold);
+  return p.ToSprite("vud/emblem");
+}
+
+SpritePtr Skyline() {
+  // A strip of floodlights and stands for the parallax layer.
+  MapPaint p(512, 128);
+  for (int x = 0; x < 512; x += 64) {
+    p.Rect(x + 6.0f, 60, x + 58.0f, 128, Color(1, 1, 1, 0.05f));
+    p.Rect(x + 30.0f, 12, x + 34.0f, 60, Color(1, 1, 1, 0.08f));
+    p.Disc(x + 32.0f, 12, 8, Color(1, 1, 1, 0.12f));
+  }
+  return p.ToSprite("vud/skyline");
+}
+
+SpritePtr Card(const std::string& name, Color fill, Color edge) {
+  MapPaint p(96, 64);
+  p.Rect(0, 0, 96, 64, edge);
+  p.Rect(4, 4, 92, 60, fill);
+  return p.ToSprite(name, {16, 16, 16, 16});
+}
+
+// --- small builders
+
+Image* Img(const char* name, pw::GameObject* parent, SpritePtr s, Color c, Vector2 size, Vector2 pos = {0, 0}) {
+  Image* i = CreateImage(name, parent, std::move(s), c, size);
+  Place(i->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+  i->raycastTarget = false;
+  return i;
+}
+
+Text* Label(const char* name, pw::GameObject* parent, const std::string& text, int size, Color c, Vector2 box, Vector2 pos) {
+  Text* t = CreateText(name, parent, text, size, c, box);
+  Place(t->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, box);
+  t->SetAlignment(TextAnchor::MiddleCenter);
+  t->raycastTarget = false;
+  return t;
+}
+
+Text* Localized(const char* name, pw::GameObject* parent, const char* key, int size, Color c, Vector2 box, Vector2 pos) {
+  Text* t = Label(name, parent, "", size, c, box, pos);
+  auto* l = t->gameObject()->AddComponent<LocalizedUIText>();
+  l->uiText = pw::Ref<Text>(t);
+  l->SetLocalizationKey(key);
+  l->Refresh();
+  return t;
+}
+
+pw::GameObject* Exclamation(pw::GameObject* parent, Vector2 pos) {
+  Image* dot = Img("Exclamation", parent, Sprites::Get("Circle"), Color::FromBytes(255, 70, 60), {56, 56}, pos);
+  Text* t = Label("Mark", dot->gameObject(), "!", 40, Color::White(), {56, 56}, {0, 0});
+  t->SetFontStyle(FontStyle::Bold);
+  dot->gameObject()->SetActive(false);
+  return dot->gameObject();
+}
+
+// A node's holder in the content at (x, y) and the node's own hit image inside it.
+RectTransform* Holder(const char* name, RectTransform* content, Vector2 pos) {
+  return Place(CreateUiObject(std::string(name) + "Holder", content->gameObject()), {0, 0.5f}, {0.5f, 0.5f}, pos, {10, 10});
+}
+
+template <class T>
+T* NodeObject(const char* name, RectTransform* holder, Vector2 size, LoCUI* screen) {
+  Image* bg = CreateImage(name, holder->gameObject(), Sprites::Get("Circle"), Color::White(), size);
+  auto* n = bg->gameObject()->AddComponent<T>();
+  n->bg = pw::Ref<Image>(bg);
+  n->parent = pw::Ref<MapScreen>(screen);
+  return n;
+}
+
+pw::GameObject* Sparkles(pw::GameObject* parent) {
+  RectTransform* rt = CreateUiObject("Sparkles", parent);
+  rt->SetSizeDelta({10, 10});
+  auto* ps = rt->gameObject()->AddComponent<pw::ParticleSystem>();
+  ps->SetMaterial(pw::Material::Create(pw::ShaderKind::Additive));
+  ps->looping = true;
+  ps->rateOverTime = 6;
+  ps->startLifetime = {0.8f, 1.4f};
+  ps->startSpeed = {0.1f, 0.4f};
+  ps->startSize = {0.08f, 0.2f};
+  ps->startColor = Gold;
+  ps->startColorMax = Color::White();
+  ps->shape = pw::ParticleShape::Sphere;
+  ps->shapeRadius = 0.9f;
+  ps->colorOverLifetimeEnabled = true;
+  ps->colorOverLifetime.SetKeys({{Color::White(), 0}, {Color::White(), 1}}, {{0, 0}, {1, 0.3f}, {0, 1}});
+  auto* ui = rt->gameObject()->AddComponent<UiParticles>();
+  ui->sprite = Sprites::Get("Star");
+  ui->raycastTarget = false;
+  rt->gameObject()->SetActive(false);
+  return rt->gameObject();
+}
+
+// --- nodes
+
+VuDTeamNode* TeamNode(LoCUI* s, RectTransform* content, Vector2 pos) {
+  RectTransform* h = Holder("Team", content, pos);
+  auto* n = NodeObject<VuDTeamNode>("TeamNode", h, {230, 230}, s);
+  n->activeSprite = Disc("vud/team/active", Navy, Accent, 8);
+  n->completeSprite = Disc("vud/team/done", Navy, Gold, 8);
+  n->bg->SetSprite(n->activeSprite);
+  n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), MenuArt::Icon("shirt"), Color::White(), {120, 120}));
+  Image* rep = Img("Replay", n->gameObject(), Replay(), Color::White(), {60, 60}, {80, -80});
+  n->repeatable = pw::Ref<pw::GameObject>(rep->gameObject());
+  n->repeatIconEffects = pw::Ref<Effects>(rep->gameObject()->AddComponent<Effects>());
+  n->exclamationPoint = pw::Ref<pw::GameObject>(Exclamation(n->gameObject(), {85, 85}));
+  return n;
+}
+
+VuDNode* PracticeNode(LoCUI* s, RectTransform* content, int level, Vector2 pos) {
+  RectTransform* h = Holder(("Level" + std::to_string(level)).c_str(), content, pos);
+  auto* n = NodeObject<VuDNode>("PracticeNode", h, {260, 260}, s);
+  n->inactiveBg = Disc("vud/practice/locked", Deep, Color(1, 1, 1, 0.5f), 4);
+  n->activeBg = Disc("vud/practice/open", Navy, Accent, 10);
+  n->completedBg = Disc("vud/practice/done", Navy, Gold, 10);
+  n->lockIcon = MenuArt::Icon("lock");
+  n->activeIcon = MenuArt::Icon("ball");
+  n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), n->activeIcon, Color::White(), {220, 220}));
+  RectTransform* done = Place(CreateUiObject("Completed", n->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 260});
+  n->completed = pw::Ref<pw::GameObject>(done->gameObject());
+  Img("Number", done->gameObject(), Sprites::Get("Circle"), Color(1, 1, 1, 0.08f), {150, 150});
+  const Vector2 at[3] = {{-78, -10}, {0, 20}, {78, -10}};
+  for (const Vector2& p : at) n->stars.emplace_back(Img("Star", done->gameObject(), Sprites::Get("Star"), Color::White(), {78, 78}, p));
+  Image* glow = Img("Glow", done->gameObject(), Sprites::Get("glow"), Color(1, 0.9f, 0.5f, 0.8f), {150, 150});
+  glow->gameObject()->SetActive(false);
+  n->glow = pw::Ref<RectTransform>(glow->rectTransform());
+  Image* check = Img("Done", n->gameObject(), MenuArt::Icon("check"), Gold, {70, 70}, {0, -90});
+  n->done = pw::Ref<pw::GameObject>(check->gameObject());
+  Image* rep = Img("Replay", n->gameObject(), Replay(), Color::White(), {64, 64}, {0, -90});
+  n->repeatable = pw::Ref<pw::GameObject>(rep->gameObject());
+  n->repeatIconEffects = pw::Ref<Effects>(rep->gameObject()->AddComponent<Effects>());
+  done->gameObject()->SetActive(false);
+  return n;
+}
+
+VuDFinalNode* Meter(LoCUI* s, RectTransform* content, Vector2 pos) {
+  RectTransform* h = Holder("Meter", content, pos);
+  auto* n = NodeObject<VuDFinalNode>("Meter", h, {340, 340}, s);
+  n->bg->SetSprite(Disc("vud/meter/bg", Deep, Color(1, 1, 1, 0.25f), 6));
+  Image* ring = Img("Radial", n->gameObject(), Sprites::Get("Ring"), Gold, {320, 320});
+  ring->SetType(Image::Type::Filled);
+  ring->SetFillMethod(Image::FillMethod::Radial360);
+  ring->SetFillOrigin(2);
+  n->radialImg = pw::Ref<Image>(ring);
+  RectTransform* ind = Place(CreateUiObject("Indicator", n->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  Img("Tip", ind->gameObject(), Sprites::Get("Circle"), Color::White(), {30, 30}, {0, 160});
+  n->indicatorTr = pw::Ref<RectTransform>(ind);
+  RectTransform* numTr = Place(CreateUiObject("Count", n->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  n->stitokNumTr = pw::Ref<RectTransform>(numTr);
+  // The count sits upright at the top of the meter.
+  Img("StarIcon", n->gameObject(), Sprites::Get("Star"), Gold, {46, 46}, {-30, 110});
+  n->stitokNum = pw::Ref<Text>(Label("StarCount", n->gameObject(), "0", 44, Color::White(), {80, 56}, {28, 110}));
+  n->stitokNum->SetFontStyle(FontStyle::Bold);
+  n->logo = pw::Ref<Image>(Img("Logo", n->gameObject(), Emblem(), Color::White(), {190, 190}, {0, -10}));
+  RectTransform* nq = Place(CreateUiObject("NotQualified", n->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {300, 200});
+  n->notqualified = pw::Ref<pw::GameObject>(nq->gameObject());
+  Image* lock = Img("Lock", nq->gameObject(), MenuArt::Icon("lock"), Color(1, 1, 1, 0.8f), {60, 60}, {0, 40});
+  n->notQualifiedIcon = pw::Ref<RectTransform>(lock->rectTransform());
+  RectTransform* nqText = Place(CreateUiObject("Texts", nq->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {260, 90});
+  n->notQualifiedText = pw::Ref<RectTransform>(nqText);
+  n->qualifyInfoPrefix = pw::Ref<Text>(Label("Prefix", nqText->gameObject(), "", 28, Color::White(), {250, 40}, {0, 20}));
+  n->qualifyInfoAffix = pw::Ref<Text>(Label("Affix", nqText->gameObject(), "", 24, Color(1, 1, 1, 0.8f), {250, 40}, {0, -18}));
+  n->qualifyInfoPrefix->SetBestFit(true, 16, 28);
+  n->qualifyInfoAffix->SetBestFit(true, 14, 24);
+  n->locked = pw::Ref<pw::GameObject>(lock->gameObject());
+  RectTransform* nf = Place(CreateUiObject("NotFinished", n->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {300, 200});
+  n->notfinished = pw::Ref<pw::GameObject>(nf->gameObject());
+  Image* nfIcon = Img("Stars", nf->gameObject(), Sprites::Get("Star"), Gold, {110, 110}, {0, 10});
+  n->notFinishedIcon = pw::Ref<RectTransform>(nfIcon->rectTransform());
+  Text* nfText = Label("Need", nf->gameObject(), std::to_string(Core::VuDRequiredStarsToQualify) + " / " +
+                                                     std::to_string(Core::VuDRequiredStarsToQualify), 34, Color::White(), {200, 50}, {0, -70});
+  n->notFinishedText = pw::Ref<RectTransform>(nfText->rectTransform());
+  Image* check = Img("Done", n->gameObject(), MenuArt::Icon("check"), Gold, {64, 64}, {110, -110});
+  n->done = pw::Ref<pw::GameObject>(check->gameObject());
+  n->psWave = MapArt::WaveTemplate(Gold, 380);
+  n->psWaveParent = pw::Ref<pw::GameObject>(content->gameObject());
+  nf->gameObject()->SetActive(false);
+  return n;
+}
+
+VuDMatchNode* MatchNode(LoCUI* s, RectTransform* content, int level, Vector2 pos) {
+  RectTransform* h = Holder(("Match" + std::to_string(level)).c_str(), content, pos);
+  const Vector2 size{260, 170};
+  auto* n = NodeObject<VuDMatchNode>("MatchNode", h, size, s);
+  n->inactiveBg = Card("vud/match/locked", Color(1, 1, 1, 1), Color(1, 1, 1, 1));
+  n->activeBg = Card("vud/match/open", Navy, Navy);
+  n->bg->SetSprite(n->inactiveBg);
+  n->bg->SetType(Image::Type::Sliced);
+  Image* border = Img("Border", n->gameObject(), Card("vud/match/border", Color(0, 0, 0, 0), Color(1, 1, 1, 1)), VuDMatchNode::InactiveBorderColor, size);
+  border->SetType(Image::Type::Sliced);
+  n->bgBorder = pw::Ref<Image>(border);
+  n->matchName = pw::Ref<Text>(Label("Name", n->gameObject(), "", 26, Color(1, 1, 1, 0.85f), {240, 34}, {0, 58}));
+  n->matchName->SetBestFit(true, 14, 26);
+  n->homeTeam = pw::Ref<Image>(Img("Home", n->gameObject(), nullptr, Color::White(), {84, 56}, {-70, 0}));
+  n->awayTeam = pw::Ref<Image>(Img("Away", n->gameObject(), nullptr, Color::White(), {84, 56}, {70, 0}));
+  n->matchResult = pw::Ref<Text>(Label("Result", n->gameObject(), "", 40, Color::White(), {120, 50}, {0, -2}));
+  n->matchResult->SetFontStyle(FontStyle::Bold);
+  n->icon = pw::Ref<Image>(Img("Lock", n->gameObject(), MenuArt::Icon("lock"), Color(1, 1, 1, 0.6f), {64, 64}, {0, 10}));
+  Image* check = Img("Done", n->gameObject(), MenuArt::Icon("check"), Gold, {52, 52}, {110, -70});
+  n->done = pw::Ref<pw::GameObject>(check->gameObject());
+  // The play button under the card, on a canvas of its own so the screen can switch it.
+  RectTransform* play = Place(CreateUiObject("Play", n->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {96, 96});
+  auto* c = play->gameObject()->AddComponent<Canvas>();
+  c->overrideSorting = true;
+  c->sortingOrder = 32;
+  auto* r = play->gameObject()->AddComponent<GraphicRaycaster>();
+  Img("Disc", play->gameObject(), Sprites::Get("Circle"), Color::FromBytes(0, 170, 110), {96, 96})->raycastTarget = true;
+  MapPaint tri(64, 64);
+  tri.Triangle({20, 12}, {20, 52}, {52, 32}, Color(1, 1, 1));
+  Img("Arrow", play->gameObject(), tri.ToSprite("vud/play"), Color::White(), {52, 52}, {4, 0});
+  n->playButton = pw::Ref<pw::GameObject>(play->gameObject());
+  n->playButtonCanvas = pw::Ref<Canvas>(c);
+  n->playButtonRaycaster = pw::Ref<GraphicRaycaster>(r);
+  n->type = static_cast<int>(VuDNodeType::PlayoffMatch);
+  return n;
+}
+
+VuDMatchInfo* TiePanel(RectTransform* content, const char* titleKey, float x, float y, float width) {
+  Image* bg = CreateImage("TiePanel", content->gameObject(), Card("vud/tie", Color(0, 0, 0, 0.35f), Color(1, 1, 1, 0.25f)),
+                          Color::White(), {width, 150});
+  bg->SetType(Image::Type::Sliced);
+  Place(bg->rectTransform(), {0, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, 150});
+  bg->raycastTarget = false;
+  auto* t = bg->gameObject()->AddComponent<VuDMatchInfo>();
+  Localized("Round", bg->gameObject(), titleKey, 30, Accent, {width - 20, 40}, {0, 48})->SetBestFit(true, 16, 30);
+  RectTransform* logos = Place(CreateUiObject("Logos", bg->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -18}, {10, 10});
+  MapPaint q(64, 64);
+  q.Disc(32, 32, 30, Color(1, 1, 1, 0.5f));
+  q.Ring(32, 32, 30, 4, Color(1, 1, 1));
+  t->noTeamImage = q.ToSprite("vud/noteam");
+  t->homeTeamImg = pw::Ref<Image>(Img("HomeLogo", logos->gameObject(), t->noTeamImage, Color(1, 1, 1, 0.4f), {90, 60}, {-120, 0}));
+  t->awayTeamImg = pw::Ref<Image>(Img("AwayLogo", logos->gameObject(), t->noTeamImage, Color(1, 1, 1, 0.4f), {90, 60}, {120, 0}));
+  t->finalScoreText = pw::Ref<Text>(Label("Total", logos->gameObject(), "", 44, Color::White(), {150, 56}, {0, 0}));
+  t->finalScoreText->SetFontStyle(FontStyle::Bold);
+  t->finalScoreText->gameObject()->SetActive(false);
+  return t;
+}
+
+VuDTrophyNode* TrophyNode(LoCUI* s, RectTransform* content, Vector2 pos) {
+  RectTransform* h = Holder("Trophy", content, pos);
+  auto* n = NodeObject<VuDTrophyNode>("TrophyNode", h, {300, 300}, s);
+  n->trophyUnclaimedBg = Disc("vud/trophy/locked", Color::FromBytes(40, 48, 70), Color(1, 1, 1, 0.3f), 6);
+  n->trophyClaimedBg = Disc("vud/trophy/claim", Gold, Color::White(), 8);
+  n->bg->SetSprite(n->trophyUnclaimedBg);
+  n->icon = pw::Ref<Image>(Img("Cup", n->gameObject(), MenuArt::Icon("trophy"), Color(0, 0, 0, 1), {170, 170}));
+  Image* nameBg = Img("NameBg", n->gameObject(), Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.45f), {380, 64}, {0, -200});
+  nameBg->SetType(Image::Type::Sliced);
+  n->nodeNameParentBg = pw::Ref<Image>(nameBg);
+  n->nodeName = pw::Ref<Text>(Label("Name", nameBg->gameObject(), "", 32, Color::White(), {360, 56}, {0, 0}));
+  n->nodeName->SetBestFit(true, 16, 32);
+  n->exclamationPoint = pw::Ref<pw::GameObject>(Exclamation(n->gameObject(), {110, 110}));
+  n->psSparkles = pw::Ref<pw::GameObject>(Sparkles(h->gameObject()));
+  return n;
+}
+
+// --- the level panel
+
+Button* PanelButton(const char* name, pw::GameObject* parent, Vector2 pos, Vector2 size, Color color, LoCUI* s) {
+  Button* b = CreateButton(name, parent, "", size, color);
+  Place(b->GetComponent<RectTransform>(), {0.5f, 0}, {0.5f, 0}, pos, size);
+  pw::Ref<LoCUI> self(s);
+  b->gameObject()->AddComponent<ButtonBinding>(b->onClick.Subscribe([self] {
+    if (self) self->PlayClicked();
+  }));
+  return b;
+}
+
+VuDInfo* Panel(LoCUI* s) {
+  Canvas* canvas = MapLayout::CreateCanvas("VuDInfo", 18);
+  pw::GameObject* root = canvas->gameObject();
+  RectTransform* tr = Place(CreateUiObject("Panel", root), {1, 0.5f}, {1, 0.5f}, {LoCUI::PanelOut, -90}, {700, 820});
+  Image* bg = tr->gameObject()->AddComponent<Image>();
+  bg->SetSprite(Sprites::Get("RoundedRect"));
+  bg->SetType(Image::Type::Sliced);
+  bg->SetColor(Color::FromBytes(6, 18, 58, 245));
+  auto* info = root->AddComponent<VuDInfo>();
+  info->mainCanvas = pw::Ref<Canvas>(canvas);
+  s->levelInfoTr = pw::Ref<RectTransform>(tr);
+  s->infoWindowRaycaster = pw::Ref<GraphicRaycaster>(root->GetComponent<GraphicRaycaster>());
+  pw::GameObject* p = tr->gameObject();
+  info->title = pw::Ref<Text>(Label("Title", p, "", 46, Color::White(), {560, 70}, {0, 380}));
+  info->title->SetFontStyle(FontStyle::Bold);
+  info->title->SetBestFit(true, 20, 46);
+  Button* close = CreateButton("Close", p, "", {72, 72}, Color(1, 1, 1, 0.12f));
+  Place(close->GetComponent<RectTransform>(), {1, 1}, {1, 1}, {-18, -18}, {72, 72});
+  CloseMark(close->gameObject());
+  pw::Ref<LoCUI> self(s);
+  close->gameObject()->AddComponent<ButtonBinding>(close->onClick.Subscribe([self] {
+    if (self) self->CloseDetailWindow();
+  }));
+  // Practice layout: picture, challenge line and the three ranks.
+  RectTransform* normal = Place(CreateUiObject("Practice", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {640, 600});
+  info->normalModeCanvas = pw::Ref<pw::GameObject>(normal->gameObject());
+  Image* glow = Img("Glow", normal->gameObject(), Sprites::Get("glow"), Color(0.5f, 1, 0.95f, 0.35f), {560, 560}, {0, 150});
+  info->glowik = pw::Ref<RectTransform>(glow->rectTransform());
+  info->image = pw::Ref<Image>(Img("Picture", normal->gameObject(), nullptr, Color::White(), {512, 320}, {0, 150}));
+  info->gameMode = pw::Ref<Text>(Label("Mode", normal->gameObject(), "", 34, Color(1, 1, 1, 0.8f), {600, 50}, {0, -45}));
+  info->gameMode->SetBestFit(true, 18, 34);
+  for (int i = 0; i < 3; ++i) {
+    const float y = -110.0f - i * 62.0f;
+    CareerModeInfoRank rank;
+    for (int k = 0; k <= i; ++k)
+      Img("RankStar", normal->gameObject(), Sprites::Get("Star"), Gold, {34, 34}, {-270.0f + k * 30, y});
+    rank.label = pw::Ref<Text>(Label("Label", normal->gameObject(), "", 30, Color(1, 1, 1, 0.85f), {360, 50}, {-20, y}));
+    rank.label->SetAlignment(TextAnchor::MiddleLeft);
+    rank.label->SetBestFit(true, 16, 30);
+    rank.reward = pw::Ref<Text>(Label("Reward", normal->gameObject(), "", 30, Gold, {120, 50}, {240, y}));
+    info->ranks.push_back(rank);
+  }
+  // Team layout.
+  RectTransform* team = Place(CreateUiObject("Team", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {640, 500});
+  info->teamModeCanvas = pw::Ref<pw::GameObject>(team->gameObject());
+  info->teamLogo = pw::Ref<Image>(Img("Logo", team->gameObject(), MenuArt::Icon("shirt"), Color::White(), {300, 200}, {0, 60}));
+  // Match layout.
+  RectTransform* match = Place(CreateUiObject("Match", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {640, 560});
+  info->matchModeCanvas = pw::Ref<pw::GameObject>(match->gameObject());
+  MapPaint q(64, 64);
+  q.Disc(32, 32, 30, Color(1, 1, 1, 0.5f));
+  info->emptyTeamIcon = q.ToSprite("vud/noflag");
+  info->homeFlag = pw::Ref<Image>(Img("HomeFlag", match->gameObject(), info->emptyTeamIcon, Color::White(), {210, 140}, {-150, 150}));
+  info->awayFlag = pw::Ref<Image>(Img("AwayFlag", match->gameObject(), info->emptyTeamIcon, Color::White(), {210, 140}, {150, 150}));
+  Label("Vs", match->gameObject(), "-", 60, Color::White(), {60, 80}, {0, 150});
+  info->matchDesc = pw::Ref<Text>(Label("Desc", match->gameObject(), "", 32, Color(1, 1, 1, 0.85f), {580, 110}, {0, -20}));
+  info->matchDesc->SetWrap(true);
+  info->matchDesc->SetBestFit(true, 16, 32);
+  info->matchTime = pw::Ref<Text>(Label("Time", match->gameObject(), "", 44, Accent, {200, 60}, {-110, -140}));
+  info->matchScore = pw::Ref<Text>(Label("Score", match->gameObject(), "", 44, Color::White(), {200, 60}, {110, -140}));
+  // Trophy layout.
+  RectTransform* reward = Place(CreateUiObject("Trophy", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {640, 500});
+  info->rewardModeCanvas = pw::Ref<pw::GameObject>(reward->gameObject());
+  Img("Cup", reward->gameObject(), MenuArt::Icon("trophy"), Gold, {300, 300}, {0, 40});
+  // The play buttons.
+  Button* play = PanelButton("PlayButton", p, {0, 40}, {420, 110}, Color::FromBytes(0, 170, 110), s);
+  info->playButton = pw::Ref<Button>(play);
+  info->playButtonObj = pw::Ref<pw::GameObject>(play->gameObject());
+  info->playButtonText = pw::Ref<Text>(play->GetComponentInChildren<Text>());
+  Image* shine = Img("Shine", play->gameObject(), Sprites::Get("GradientHorizontal"), Color(1, 1, 1, 0), {90, 110});
+  (void)shine;
+  auto* anim = play->gameObject()->AddComponent<pw::Animator>();
+  anim->SetController(VuDInfo::PlayButtonController());
+  info->playButtonAnimator = pw::Ref<pw::Animator>(anim);
+  Button* ad = PanelButton("PlayAdButton", p, {0, 40}, {420, 110}, Color::FromBytes(240, 150, 20), s);
+  info->playAdButtonObj = pw::Ref<pw::GameObject>(ad->gameObject());
+  info->playAdButtonText = pw::Ref<Text>(ad->GetComponentInChildren<Text>());
+  info->playAdButtonText->SetText("");
+  Image* video = Img("Video", ad->gameObject(), MenuArt::Icon("note"), Color::White(), {60, 60}, {-160, 0});
+  info->playAdButtonIcon = pw::Ref<RectTransform>(video->rectTransform());
+  ad->gameObject()->SetActive(false);
+  info->playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {600, 44}, {0, -270}));
+  info->playAdInfoText->SetBestFit(true, 14, 28);
+  info->Hide();
+  return info;
+}
+
+void Build() {
+  // Under the menu's top bar (20), over the home screen (10).
+  Canvas* canvas = MapLayout::CreateCanvas("ModeScreen_VUD", 15);
+  pw::GameObject* root = canvas->gameObject();
+  MapPaint skyPaint(8, 64);
+  skyPaint.Gradient(Color::FromBytes(26, 62, 150), Color::FromBytes(6, 16, 52));
+  Image* sky = CreateImage("Background", root, skyPaint.ToSprite("vud/sky"), Color::White(), {0, 0});
+  sky->rectTransform()->Stretch();
+  sky->raycastTarget = false;
+  // The parallax layer: floodlights and stands moving at about half the map's speed.
+  MapLayout::View layer = MapLayout::CreateParallaxLayer("Parallax", root, 3600);
+  Image* strip = CreateImage("Skyline", layer.content->gameObject(), Skyline(), Color(1, 1, 1, 0.6f), {3600, 220});
+  Place(strip->rectTransform(), {0, 0}, {0, 0}, {0, 0}, {3600, 220});
+  strip->SetType(Image::Type::Tiled);
+  strip->raycastTarget = false;
+  MapLayout::View view = MapLayout::CreateView("Map", root, ContentWidth);
+  auto* s = root->AddComponent<LoCUI>();
+  s->mainCanvas = pw::Ref<Canvas>(canvas);
+  s->mainRaycaster = pw::Ref<GraphicRaycaster>(root->GetComponent<GraphicRaycaster>());
+  MapLayout::Attach(s, view);
+  s->scrollParallaxes = {pw::Ref<ScrollRect>(layer.scroll)};
+  RectTransform* content = view.content;
+  RectTransform* lines = Place(CreateUiObject("Lines", content->gameObject()), {0, 0.5f}, {0, 0.5f}, {0, 0}, {10, 10});
+  s->linesParent = pw::Ref<pw::GameObject>(lines->gameObject());
+  s->linePrefab = MapArt::LineTemplate();
+  s->lineSprites = {MapArt::LineSprite(true), MapArt::LineSprite(false)};
+  s->lineParticles = MapArt::LineParticlesTemplate(Accent);
+  RectTransform* waves = Place(CreateUiObject("Waves", content->gameObject()), {0, 0.5f}, {0, 0.5f}, {0, 0}, {10, 10});
+  s->wavesParent = pw::Ref<pw::GameObject>(waves->gameObject());
+  s->wavePrefabs = {MapArt::WaveTemplate(Accent, 330), MapArt::WaveTemplate(Accent, 300), MapArt::WaveTemplate(Color::White(), 300),
+                    MapArt::WaveTemplate(Gold, 380)};
+  s->starsPrefab = [](pw::GameObject* parent) -> pw::GameObject* {
+    pw::GameObject* b = MapArt::StarBurstTemplate()(parent);
+    for (auto* ps : b->GetComponentsInChildren<pw::ParticleSystem>(true)) ps->playOnAwake = false;
+    return b;
+  };
+  // Path: team pick, practices 2-7 in a gentle wave, the meter.
+  VuDTeamNode* team = TeamNode(s, content, {260, -40});
+  s->_allNodes.emplace_back(team);
+  for (int level = 2; level <= 7; ++level)
+    s->_allNodes.emplace_back(PracticeNode(s, content, level, {260.0f + 350 * (level - 1), level % 2 ? 110.0f : -150.0f}));
+  s->_allNodes.emplace_back(Meter(s, content, {2760, -20}));
+  // The team pick's own line to the first practice (the layout's; drawn after the first pick).
+  if (RectTransform* line = MapArt::Line(lines->gameObject())) {
+    MapScreen::PlaceAt(line->gameObject(), team->transform().parent()->position());
+    const pw::Vector3 a = team->transform().parent()->localPosition(), b = s->_allNodes[1]->transform().parent()->localPosition();
+    line->SetSizeDelta({std::hypot(b.x - a.x, b.y - a.y), 10});
+    line->transform().SetLocalEulerAngles({0, 0, std::atan2(b.y - a.y, b.x - a.x) * pw::Mathf::Rad2Deg});
+    team->SetLine(line);
+  }
+  // Knock-out: three ties of two legs under their panels, the final, the trophy.
+  const char* rounds[] = {"tournament_stage0", "tournament_stage1", "tournament_stage2"};
+  for (int r = 0; r < 3; ++r) {
+    const float x = 3300.0f + r * 720;
+    VuDMatchInfo* tie = TiePanel(content, rounds[r], x + 150, 220, 620);
+    VuDMatchNode* first = MatchNode(s, content, 9 + 2 * r, {x, -80});
+    VuDMatchNode* second = MatchNode(s, content, 10 + 2 * r, {x + 300, -80});
+    first->matchParent = second->matchParent = pw::Ref<VuDMatchInfo>(tie);
+    tie->homeNode = pw::Ref<VuDMatchNode>(first);
+    tie->awayNode = pw::Ref<VuDMatchNode>(second);
+    s->_matchNodes.emplace_back(first);
+    s->_matchNodes.emplace_back(second);
+    s->_matchParents.emplace_back(tie);
+  }
+  VuDMatchInfo* finalTie = TiePanel(content, "tournament_stage3", 5500, 220, 420);
+  VuDMatchNode* final = MatchNode(s, content, 15, {5500, -80});
+  final->matchParent = pw::Ref<VuDMatchInfo>(finalTie);
+  finalTie->homeNode = pw::Ref<VuDMatchNode>(final);
+  s->_matchNodes.emplace_back(final);
+  s->_matchParents.emplace_back(finalTie);
+  s->_matchNodes.emplace_back(TrophyNode(s, content, {5980, -20}));
+  // The waves and rings draw under the nodes: the waves object goes first, then the lines.
+  waves->SetAsFirstSibling();
+  lines->SetAsFirstSibling();
+  s->explosionParticles = MapArt::BurstTemplate(Accent);
+  s->explosionParent = pw::Ref<pw::GameObject>(content->gameObject());
+  // The five rings: practice, match, team pick, trophy, playable match (on its play button).
+  // The rings pulse at 1.5 times their size (the trophy's turns instead, dashed).
+  MapPaint thin(128, 128), dashed(128, 128);
+  thin.Ring(64, 64, 62, 5, Color::White());
+  for (int i = 0; i < 16; ++i) {
+    const float a0 = i * 3.14159f / 8;
+    for (int k = 0; k < 6; ++k) dashed.Disc(64 + 59 * std::cos(a0 + k * 0.05f), 64 + 59 * std::sin(a0 + k * 0.05f), 3.5f, Color::White());
+  }
+  SpritePtr ring = thin.ToSprite("vud/ring"), trophyRing = dashed.ToSprite("vud/ring/trophy");
+  const std::pair<SpritePtr, Vector2> rings[] = {{ring, {200, 200}}, {Card("vud/ring/match", Color(0, 0, 0, 0), Color::White()), {190, 130}},
+                                                 {ring, {180, 180}}, {trophyRing, {360, 360}}, {ring, {76, 76}}};
+  for (const auto& [sprite, size] : rings) {
+    Image* sel = Img("Selector", content->gameObject(), sprite, Color::White(), size);
+    if (size.x == 190) sel->SetType(Image::Type::Sliced);
+    sel->gameObject()->SetActive(false);
+    s->selectors.emplace_back(sel->rectTransform());
+  }
+  s->levelInfo = pw::Ref<VuDInfo>(Panel(s));
+  Bublinka* bubble = PracticePrefabs::WarningBubble();
+  s->bublinka = pw::Ref<Bublinka>(bubble);
+  // The hub shows its screens when it opens their section; started alone (--scene) it shows.
+  if (MainMenu::Instance()) s->Hide();
+}
+}  // namespace
+
+void RegisterVuDMapScene(pw::SceneSystem& scenes) {
+  scenes.Register(Core::SubSceneCareerVuD, "Mode_VUD", [](pw::Scene&) { Build(); });
+}
