@@ -379,7 +379,7 @@ void LoCUI::ProceedSelectVuDTeam() {
   TraceMap("select", _selectedNode, "team_pick");
   // The hub hides this screen and opens the team picker; the selection stays for
   // UpdateSelectedTeam.
-  if (MainMenu* hub = Hub()) (void)hub;  // the hub's team picker: MainMenu::SelectVuDTeam
+  if (MainMenu* hub = Hub()) hub->SelectVuDTeam();
 }
 
 void LoCUI::UpdateSelectedTeam() {

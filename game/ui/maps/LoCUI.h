@@ -38,7 +38,7 @@ class LoCUI : public MapScreen, public IVuDScreen, public IConfirmWindowClient {
   void ShowWithoutReset() override;
   void BackClicked() override;
   void UpdateTexts() override;
-  void UpdateSelectedTeam();
+  void UpdateSelectedTeam() override;
   void BackFromRewardScreen() override;
   void OnRewardScreenLoaded() { Hide(); }
   void DialogCancel() override {}
