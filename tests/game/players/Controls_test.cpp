@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/EngineSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -410,3 +412,56 @@ TEST(FootballerTemplateTest, TheInstalledControllerGetsTheMarkersAndUnknownArtIs
 }
 
 }  // namespace
+
+namespace {
+class NoShootPractice : public pw::Component, public IPracticeController {
+ public:
+  bool canShoot = true;
+  PratciseGameMode Mode() const override { return PratciseGameMode::Normal; }
+  bool CanAcceptBall() const override { return true; }
+  void UpdateBallFlags(bool, bool, bool) override {}
+  bool CanShoot() const override { return canShoot; }
+};
+}  // namespace
+
+// A practice game that switches shooting off (SetCanShoot(false)) keeps it off on every device:
+// the on-screen button, both Shoot keys and the pad; switched on, each of them shoots.
+TEST_F(ControlsFixture, APracticeThatForbidsShootingStopsTheButtonTheKeysAndThePad) {
+  auto* pr = pw::GameObject::Create("Practice")->AddComponent<NoShootPractice>();
+  IPracticeController::Register(pr, pr);
+  Hand(me);
+  struct Device {
+    const char* name;
+    std::function<void(bool)> press;  // down (true) or up (false)
+  };
+  const std::vector<Device> devices{
+      {"button",
+       [&](bool down) {
+         pw::ui::PointerEventData e;
+         if (down) {
+           shoot->OnPointerEnter(e);
+           shoot->OnPointerDown(e);
+         } else {
+           shoot->OnPointerUp(e);
+           shoot->OnPointerClick(e);
+         }
+       }},
+      {"key K", [&](bool down) { down ? engine->input().FeedKeyDown("K") : engine->input().FeedKeyUp("K"); }},
+      {"key Left Ctrl",
+       [&](bool down) { down ? engine->input().FeedKeyDown("Left Ctrl") : engine->input().FeedKeyUp("Left Ctrl"); }},
+      {"pad x", [&](bool down) { down ? engine->input().FeedButtonDown("Pad x") : engine->input().FeedButtonUp("Pad x"); }},
+  };
+  for (bool allowed : {false, true}) {
+    pr->canShoot = allowed;
+    for (const Device& d : devices) {
+      SCOPED_TRACE(::testing::Message() << d.name << (allowed ? " allowed" : " forbidden"));
+      const size_t before = C(me)->shots.size();
+      d.press(true);
+      engine.Frames(50);  // held well past a full bar
+      d.press(false);
+      engine.Frames(5);
+      EXPECT_EQ(C(me)->shots.size(), before + (allowed ? 1u : 0u));
+      Hand(me);
+    }
+  }
+}
