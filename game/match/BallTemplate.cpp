@@ -14,6 +14,13 @@
 #include "game/match/RigidbodyBallBody.h"
 #include "game/match/TrajectorySample.h"
 
+BallTemplate MatchBallTemplate() {
+  BallTemplate t;
+  t.angleKickMinSpeed = 18.0f;
+  t.angleKickMaxSpeed = 28.0f;
+  return t;
+}
+
 Ball* CreateBall(const pw::Vector3& position, const BallTemplate& t) {
   MatchLayers::Define();
   auto* go = pw::GameObject::Create("Ball");
@@ -51,7 +58,9 @@ Ball* CreateBall(const pw::Vector3& position, const BallTemplate& t) {
   AddBallLook(go, t.radius);
 
   auto* body = go->AddComponent<RigidbodyBallBody>(rb, solid, obtain);
-  go->AddComponent<PhysicsBallMovement>();
+  auto* flight = go->AddComponent<PhysicsBallMovement>();
+  flight->minAnglePower = t.angleKickMinSpeed;
+  flight->maxAnglePower = t.angleKickMaxSpeed;
   auto* ball = go->AddComponent<Ball>();
   ball->body = {body, body};
   ball->zaBrankouMask = MatchLayers::Mask(MatchLayers::BehindGoal);

@@ -257,7 +257,7 @@ void BuildMatchScene() {
   game->pratciseBubble = pw::InterfaceRef<IMatchBubble>(adapter, adapter);
   game->pratciseBubbleFocus = pw::Vector2(300.0f, -200.0f);
   // The ball first: the controller follows its owner from the moment it is enabled.
-  CreateBall({0.0f, Core::BallZeroY, 0.0f});
+  CreateBall({0.0f, Core::BallZeroY, 0.0f}, MatchBallTemplate());
   gameGo->SetActive(true);
   CreatePitchRegionFactory();
 }

@@ -13,5 +13,6 @@ std::shared_ptr<TrajectorySampleData> RecordStadiumPenaltySamples(int onlyFirst)
   Stadium* stadium = BuildStadium({"SamplingStadium", 0, {0.2f, 0.55f, 0.22f}});
   pw::Vector3 spot = stadium->BallPenaltyPoint(FieldSide::Right)->transform().position();
   spot.y = Core::BallZeroY;
-  return RecordPenaltySamples(CreateBall(spot), onlyFirst);
+  // The samples the match keepers read: the match ball's penalties.
+  return RecordPenaltySamples(CreateBall(spot, MatchBallTemplate()), onlyFirst);
 }

@@ -147,7 +147,7 @@ struct InStadium : ::testing::Test {
     away->fieldSide = FieldSide::Left;
     match->home = home;
     match->away = away;
-    ball = CreateBall({30, Core::BallZeroY, 0});
+    ball = CreateBall({30, Core::BallZeroY, 0}, MatchBallTemplate());
     engine.Frames(3);
     ball->Init();
   }
@@ -170,8 +170,8 @@ struct InStadium : ::testing::Test {
 TEST_F(InStadium, EventsFireOnceEachForABallCrossingTheirZones) {
   struct Case { Vector3 from, angle; float power; int goals, behind, auts; };
   const Case cases[] = {
-      {{30, 0.25f, 0}, {0, 3, 0}, 1.0f, 1, 0, 0},      // 75 m/s into the goal
-      {{30, 0.25f, 10}, {0, 2, 0}, 1.0f, 0, 1, 0},     // 75 m/s past the post
+      {{30, 0.25f, 0}, {0, 3, 0}, 1.0f, 1, 0, 0},      // full power into the goal
+      {{30, 0.25f, 10}, {0, 2, 0}, 1.0f, 0, 1, 0},     // full power past the post
       {{0, 0.25f, 20}, {-90, 5, 0}, 0.0f, 0, 0, 1},    // over the touch line
   };
   for (const Case& c : cases) {
