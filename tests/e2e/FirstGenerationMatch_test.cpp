@@ -85,5 +85,5 @@ TEST(FirstGenerationMatch, EveryShootoutKickGetsAKeepersReadAtTwentyFive) {
       }
     EXPECT_TRUE(read) << "kick at frame " << lines[i]["frame"];
   }
-  EXPECT_GE(kicks, 10) << "five rounds of two kicks at least";
+  EXPECT_GE(kicks, 6) << "three rounds of two kicks at least (the earliest decision)";
 }
