@@ -171,7 +171,8 @@ CupMatchResult CopaProgress::RecordMatch(int levelId, int myScore, int theirScor
   r.trophy = r.won && slot->GetStage() == CopaMatchStage::PlayOff && IsInPlayoff() && PlayoffStageIsDone();
   r.lost = !slot->Completed();
   if (r.lost) pw::Prefs::Current().SetInt(Core::CopaMatchLostKey, 1);
-  SaveProgress();
+  // A result the file could not keep is not reported as recorded.
+  if (!SaveProgress()) r.recorded = false;
   return r;
 }
 

@@ -206,7 +206,8 @@ CupMatchResult VuDProgress::RecordMatch(int stage, int myScore, int theirScore, 
   r.trophy = stage == FinalSlot && r.won && slot->Completed() && PlayoffStageIsDone();
   if (theirScore > myScore) pw::Prefs::Current().SetInt(Core::VuDMatchLostKey, 1);
   r.lost = !slot->Completed();
-  SaveProgress();
+  // A result the file could not keep is not reported as recorded.
+  if (!SaveProgress()) r.recorded = false;
   return r;
 }
 

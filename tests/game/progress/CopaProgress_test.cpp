@@ -2,6 +2,9 @@
 #include "game/progress/CopaProgress.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <set>
@@ -311,4 +314,27 @@ TEST(Zeri, TheFileHoldsTheFixedLayoutAndDamagedOnesAreRefused) {
   EXPECT_TRUE(std::filesystem::exists(Core::CopaProgressSaveFile() + ".bad"));
   EXPECT_EQ(menu.Save()->NumMatches(), 7);
   EXPECT_TRUE(CopaProgress().LoadProgress());
+}
+
+// A match result the file could not keep is not reported as recorded, and the file keeps the
+// state before it.
+TEST(Zeri, AMatchResultTheFileCannotKeepIsNotRecorded) {
+  pwtest::TestEngine e(3);
+  CopaProgress p = Fresh();
+  p.PickTeam(32);
+  p.Save()->FirstMatch()->Open(true);
+  ASSERT_TRUE(p.SaveProgress());
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit none = old;
+  none.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+  const bool recorded = p.RecordMatch(11, 2, 1, false).recorded;
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(recorded);
+  CopaProgress reloaded;
+  ASSERT_TRUE(reloaded.LoadProgress(false));
+  EXPECT_FALSE(reloaded.Save()->GetItem(11)->Completed());
 }
