@@ -171,6 +171,18 @@ bool CareerProgress::OpenNode(int id) {
   return true;
 }
 
+bool CareerProgress::AddSpecialModeNodes() {
+  DailyChallengeDatabase* daily = Database::DailyChallenges();
+  if (!daily) return false;
+  bool added = false;
+  for (const DailyChallengeSpecialDefinition& special : daily->AllSpecialModes())
+    if (!Find(special.UniqueID())) {
+      SetProgress(special.UniqueID(), std::make_shared<CareerProgressNode>());
+      added = true;
+    }
+  return added;
+}
+
 bool CareerProgress::SetSeen(int id) {
   auto node = Find(id);
   if (!node || !node->Completed() || node->Seen()) return false;

@@ -61,6 +61,9 @@ class CareerProgress : public IGameModeProgress {
   // Opens the node (creating it open when absent), as the map does for special nodes and the
   // daily-challenge screen for a special mode it unlocks; saves when it changed anything.
   bool OpenNode(int id);
+  // A closed node under the unique id of every daily-challenge special mode that has none, so an
+  // unlock (a division trophy won) finds its node. Saves nothing; true when it added one.
+  bool AddSpecialModeNodes();
   // The trophy room has shown the completed trophy; saves when it changed anything.
   bool SetSeen(int id);
 

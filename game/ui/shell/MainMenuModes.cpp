@@ -202,7 +202,8 @@ void MainMenu::SetupWrappedMode(GameModeType type) {
     case GameModeType::Career_Basics:
       if (!_careerProgress) {
         _careerProgress = std::make_shared<CareerProgress>();
-        (void)_careerProgress->LoadProgress(false);
+        // Every special mode has its node, closed until its division trophy opens it.
+        if (_careerProgress->LoadProgress(false) && _careerProgress->AddSpecialModeNodes()) _careerProgress->SaveProgress();
       }
       break;
     case GameModeType::DailyChallenges: loadOrCreate(_dailyChallengeProgress, "unlockDailyChallenges"); break;

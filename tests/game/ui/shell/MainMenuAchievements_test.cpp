@@ -7,6 +7,7 @@
 #include "game/progress/AchievementProgress.h"
 #include "game/content/Database.h"
 #include "game/content/DailyChallengeDatabase.h"
+#include "game/content/TrophyDatabase.h"
 #include "game/progress/CareerProgress.h"
 #include "game/progress/DailyChallengeProgress.h"
 #include "game/progress/DailyChallengeProgressLadder.h"
@@ -120,6 +121,35 @@ TEST(Checks, EachOpenSpecialModeCreditsItsOwnAchievement) {
     EXPECT_GE(Steps(m, id), 1) << id;
   for (int id : {Core::AchievementDailyChallengeUltraRushId, Core::AchievementDailyChallengeCrazyPowerId})
     EXPECT_LE(Steps(m, id), 0) << id;
+}
+
+// A career saved before the special modes had nodes: the menu gives each a closed one, so the
+// won division-4 trophy opens its mode at the start and the mode's achievement is earned.
+TEST(Checks, TheDivisionFourTrophyOpensItsSpecialModeOnACareerWithoutItsNodes) {
+  MenuFixture f;
+  Seed({"career-complete", "daily-midcycle"});
+  const TrophyDefinition* trophy = Database::Trophies()->GetTrophyByChallengeDivision(4);
+  const DailyChallengeSpecialDefinition* fourth = Database::DailyChallenges()->SpecialModeByDivision(4);
+  ASSERT_TRUE(trophy && fourth);
+  {
+    CareerProgress career;
+    ASSERT_TRUE(career.LoadProgress(false));
+    for (const DailyChallengeSpecialDefinition& s : Database::DailyChallenges()->AllSpecialModes()) {
+      std::shared_ptr<CareerProgressNode> n;
+      ASSERT_FALSE(career.GetProgressById(s.UniqueID(), n)) << s.UniqueID();
+    }
+    ASSERT_TRUE(career.AddAndCompleteNode(trophy->CareerId()));
+  }
+  MainMenu* m = f.Boot(20);
+  EXPECT_GE(Steps(m, Core::AchievementDailyChallengeUltraRushId), 1);
+  CareerProgress back;
+  ASSERT_TRUE(back.LoadProgress(false));
+  for (const DailyChallengeSpecialDefinition& s : Database::DailyChallenges()->AllSpecialModes()) {
+    std::shared_ptr<CareerProgressNode> n;
+    ASSERT_TRUE(back.GetProgressById(s.UniqueID(), n)) << s.UniqueID();
+    EXPECT_EQ(n->Open(), s.UniqueID() == fourth->UniqueID()) << s.UniqueID();
+    EXPECT_FALSE(n->Completed());
+  }
 }
 
 TEST(Checks, DivisionTwoCreditsSilverAndGoldOnly) {
