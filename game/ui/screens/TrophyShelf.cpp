@@ -42,7 +42,8 @@ TrophyShelf* TrophyShelf::Build(int sortingOrder) {
   PlaceholderWindow::Panel p = PlaceholderWindow::BuildPanel(canvas->gameObject(), [self] {
     if (self) self->BackClicked();
   });
-  MenuDialogs::Localize(p.title, "menu_trophyroom");
+  // The top bar already names the room: a second title in the panel would say it twice.
+  p.title->gameObject()->SetActive(false);
   MenuDialogs::Localize(p.back, "button_back");
   w->countText = pw::Ref<Text>(p.notice);
   // A taller panel for two shelves; the notice line becomes the count under them.
