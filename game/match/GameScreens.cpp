@@ -146,11 +146,11 @@ void Game::UpdateOverlayScore() {
   // The board names the side on each half: the teams change ends at half time.
   GameTime* t = uiGameTime.Get();
   if (t && t->IsSecondHalf()) {
-    f->SetHomeTeam(Logo(teamBDef, true), a);
-    f->SetAwayTeam(Logo(teamADef, true), h);
+    f->SetHomeTeam(Logo(teamBDef, true), a, teamBDef->ShortName());
+    f->SetAwayTeam(Logo(teamADef, true), h, teamADef->ShortName());
   } else {
-    f->SetHomeTeam(Logo(teamADef, true), h);
-    f->SetAwayTeam(Logo(teamBDef, true), a);
+    f->SetHomeTeam(Logo(teamADef, true), h, teamADef->ShortName());
+    f->SetAwayTeam(Logo(teamBDef, true), a, teamBDef->ShortName());
   }
 }
 

@@ -94,6 +94,9 @@ TEST_F(MatchPause, TheBoardNamesTheSideOnEachHalfAndFadesOnTheKickoffTap) {
     EXPECT_EQ(f->awayTeamLogo->sprite(), FlagOf(c.rightTeam));
     EXPECT_EQ(f->homeTeamScore->text(), c.leftScore);
     EXPECT_EQ(f->awayTeamScore->text(), c.rightScore);
+    // Named as the top bar names them, so alike badges still tell the sides apart.
+    EXPECT_EQ(f->homeTeamName->text(), Database::Teams()->GetTeamById(c.leftTeam)->ShortName());
+    EXPECT_EQ(f->awayTeamName->text(), Database::Teams()->GetTeamById(c.rightTeam)->ShortName());
     Tap();
     engine.Frames(2);
     EXPECT_TRUE(g->GameIsRunning());

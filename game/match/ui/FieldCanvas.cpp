@@ -13,13 +13,15 @@ void FieldCanvas::Awake() {
   if (!canvasGroup) canvasGroup = GetComponent<pw::ui::CanvasGroup>();
 }
 
-void FieldCanvas::SetHomeTeam(pw::ui::SpritePtr logo, int score) {
+void FieldCanvas::SetHomeTeam(pw::ui::SpritePtr logo, int score, const std::string& name) {
   if (pw::ui::Image* i = homeTeamLogo.Get()) i->SetSprite(std::move(logo));
+  if (pw::ui::Text* t = homeTeamName.Get()) t->SetText(name);
   SetHomeScore(score);
 }
 
-void FieldCanvas::SetAwayTeam(pw::ui::SpritePtr logo, int score) {
+void FieldCanvas::SetAwayTeam(pw::ui::SpritePtr logo, int score, const std::string& name) {
   if (pw::ui::Image* i = awayTeamLogo.Get()) i->SetSprite(std::move(logo));
+  if (pw::ui::Text* t = awayTeamName.Get()) t->SetText(name);
   SetAwayScore(score);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// The score board over the pitch before each kick-off: each side's logo and goals, shown in full
+// The score board over the pitch before each kick-off: each side's logo, name and goals (the
+// sides change ends at half time, and two badges can look alike), shown in full
 // and faded out over 0.5 s of game time once play starts (so it stands still during a pause).
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
@@ -18,8 +21,8 @@ class FieldCanvas : public GameWindow {
   static constexpr float FadeSpeed = 2.0f;
 
   void Awake() override;
-  void SetHomeTeam(pw::ui::SpritePtr logo, int score);
-  void SetAwayTeam(pw::ui::SpritePtr logo, int score);
+  void SetHomeTeam(pw::ui::SpritePtr logo, int score, const std::string& name = {});
+  void SetAwayTeam(pw::ui::SpritePtr logo, int score, const std::string& name = {});
   void SetHomeScore(int score);
   void SetAwayScore(int score);
   // Full opacity, then shown; a running fade stops.
@@ -31,6 +34,7 @@ class FieldCanvas : public GameWindow {
 
   pw::Ref<pw::ui::Image> homeTeamLogo, awayTeamLogo;
   pw::Ref<pw::ui::Text> homeTeamScore, awayTeamScore;
+  pw::Ref<pw::ui::Text> homeTeamName, awayTeamName;
   pw::Ref<pw::ui::CanvasGroup> canvasGroup;
 
  private:

@@ -345,11 +345,14 @@ FieldCanvas* BuildFieldCanvas(int sortingOrder) {
   ui::Place(panel->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {552, 122});
   for (int side = 0; side < 2; ++side) {
     const float sign = side == 0 ? -1.0f : 1.0f;
-    ui::Image* logo = ui::CreateImage(side == 0 ? "HomeTeamLogo" : "AwayTeamLogo", b, nullptr, Color::White(), {132, 88});
-    ui::Place(logo->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {sign * 190.0f, 0}, {132, 88});
+    ui::Image* logo = ui::CreateImage(side == 0 ? "HomeTeamLogo" : "AwayTeamLogo", b, nullptr, Color::White(), {132, 72});
+    ui::Place(logo->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {sign * 190.0f, 14}, {132, 72});
     logo->SetPreserveAspect(true);
+    // The side's short name under its badge, as the top bar writes it.
+    ui::Text* name = Label(side == 0 ? "HomeTeamName" : "AwayTeamName", b, "", {sign * 190.0f, -40}, {150, 30}, 24);
     ui::Text* score = Label(side == 0 ? "HomeTeamScore" : "AwayTeamScore", b, "0", {sign * 62.0f, 0}, {100, 110}, 84);
     (side == 0 ? f->homeTeamLogo : f->awayTeamLogo) = logo;
+    (side == 0 ? f->homeTeamName : f->awayTeamName) = name;
     (side == 0 ? f->homeTeamScore : f->awayTeamScore) = score;
   }
   Label("Dash", b, "-", {0, 4}, {40, 100}, 64, LabelColor);
