@@ -23,6 +23,7 @@
 #include "game/ui/shell/MainMenuButtonsWindow.h"
 #include "game/ui/shell/MenuLayouts.h"
 #include "game/ui/shell/PlaceholderMode.h"
+#include "game/ui/maps/Career.h"
 #include "game/ui/shell/PlaceholderWindow.h"
 #include "game/ui/screens/TrophyShelf.h"
 #include "game/ui/shell/Settings.h"
@@ -174,7 +175,8 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
       {Core::SubSceneTournament, GameModeType::Tournament}};
   for (auto [index, type] : subScenes)
     scenes.Register(index, std::string("Mode_") + GameModeTypeName(type), [type = type](pw::Scene&) {
-      PlaceholderMode* screen = PlaceholderMode::Build(type);
+      GameWindow* screen = type == GameModeType::Career_Basics ? static_cast<GameWindow*>(Career::Build())
+                                                                : PlaceholderMode::Build(type);
       // The hub shows its screens when it opens their section; started alone (--scene) it shows.
       if (MainMenu::Instance()) screen->Hide();
     });

@@ -12,6 +12,7 @@
 #include "game/ui/screens/RewardScreen.h"
 #include "engine/core/GameObject.h"
 #include "game/ui/shell/OverlayContracts.h"
+#include "game/ui/shell/PlaceholderMode.h"
 #include "MenuFixture.h"
 
 namespace {
@@ -90,6 +91,10 @@ TEST(OverlayEnds, ALevelUpAloneClaimsTheLevelAndOpensTheCareerMap) {
 
 TEST(OverlayEnds, ALevelUpWithoutTheCareerMapGoesHomeWithTheBarAndButtonsBack) {
   MenuFixture f;
+  // The career slot holds a screen without the career map's contract.
+  f.te->scenes().Register(Core::SubSceneCareerBasics, "Mode_career_basics", [](pw::Scene&) {
+    PlaceholderMode::Build(GameModeType::Career_Basics)->Hide();
+  });
   Seed("career-levelup");
   MainMenu* m = f.Boot(30);
   ASSERT_TRUE(m->LevelUpWindow());

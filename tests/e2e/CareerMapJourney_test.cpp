@@ -1,0 +1,88 @@
+// The career map as a new player meets it: from an empty data folder through the onboarding to
+// the career tile and the Basics card, node 1 picked on the map, its panel, Play, the level won
+// with the developer harness, and back on the map the line growing into node 2, which is then
+// selected.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/progress/CareerProgress.h"
+#include "game/scenes/GameApp.h"
+#include "game/scenes/GameCommandLine.h"
+#include "support/TestEngine.h"
+
+namespace {
+std::vector<nlohmann::json> Trace(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> out;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+  return out;
+}
+}  // namespace
+
+TEST(CareerMapJourney, FirstTapsReachTheMapPlayNodeOneAndGrowTheLineIntoNodeTwo) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 6000;
+  opt.script = PW_SOURCE_DIR "/tests/e2e/career_first_taps.json";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  opt.practiceMinigame = "harness";
+  std::filesystem::create_directories(opt.dataDir);
+  ASSERT_EQ(RunGame(opt), 0);
+
+  // The player-visible steps, in order.
+  std::vector<std::string> steps;
+  std::vector<nlohmann::json> maps;
+  double selectedAt = -1, openAt = -1;
+  for (const auto& j : Trace(dir.path() / "trace.jsonl")) {
+    const std::string e = j["event"];
+    if (e == "career_map") {
+      maps.push_back(j);
+      steps.push_back("map");
+    } else if (e == "career_select") {
+      steps.push_back("select " + std::to_string(j["node"].get<int>()));
+      if (j["node"] == 1) selectedAt = j["t"];
+    } else if (e == "career_panel" && j["state"] == "open") {
+      steps.push_back("panel " + std::to_string(j["node"].get<int>()));
+      EXPECT_EQ(j["x"], 950);
+      if (j["node"] == 1) openAt = j["t"];
+    } else if (e == "career_play") {
+      steps.push_back("play " + std::to_string(j["node"].get<int>()) + " " + j["kind"].get<std::string>());
+    } else if (e == "career_line") {
+      steps.push_back("line " + std::to_string(j["node"].get<int>()) + " " + j["phase"].get<std::string>());
+    }
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"map", "select 1", "panel 1", "play 1 practice", "map", "line 2 start",
+                                             "line 2 end", "select 2", "panel 2"}));
+  // The panel takes a third of a second to slide in.
+  EXPECT_NEAR(openAt - selectedAt, 1.0 / 3.0, 0.05);
+  ASSERT_EQ(maps.size(), 2u);
+  // Fresh: every row has a node, node 1 is the focus, and the new progress is saved.
+  EXPECT_EQ(maps[0]["nodes"], 33);
+  EXPECT_EQ(maps[0]["focus"], 1);
+  EXPECT_EQ(maps[0]["saved"], true);
+  EXPECT_EQ(maps[0]["animated"], 0);
+  // Back from the win: one line grows, the map centred on the level just played, nothing new to save.
+  EXPECT_EQ(maps[1]["animated"], 1);
+  EXPECT_EQ(maps[1]["focus"], 1);
+  EXPECT_EQ(maps[1]["saved"], false);
+
+  pwtest::TestEngine te(1, opt.dataDir);
+  CareerProgress career;
+  ASSERT_TRUE(career.LoadProgress(false));
+  std::shared_ptr<CareerProgressNode> one, two, three;
+  ASSERT_TRUE(career.GetProgressById(1, one));
+  ASSERT_TRUE(career.GetProgressById(2, two));
+  ASSERT_TRUE(career.GetProgressById(3, three));
+  EXPECT_TRUE(one->Open() && one->Completed());
+  EXPECT_TRUE(two->Open());
+  EXPECT_FALSE(two->Completed());
+  EXPECT_FALSE(three->Open());
+}
