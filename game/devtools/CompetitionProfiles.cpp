@@ -104,11 +104,18 @@ void VuDPathEnd() {
   ClearShownCodes();
 }
 
+// The team pick seen: the map opens on the open leg, not on the first visit's burst.
+void SeenTeamPick(VuDProgress& vud) {
+  if (VuDProgressNode* team = vud.Save() ? vud.Save()->GetItem(1) : nullptr) team->Seen(true);
+  vud.SaveProgress();
+}
+
 void VuDSecondLeg() {
   VuDQualified();
   VuDProgress vud;
   vud.LoadProgress(false);
   vud.RecordMatch(0, 1, 0, false);
+  SeenTeamPick(vud);
   ClearShownCodes();
 }
 
@@ -117,6 +124,7 @@ void VuDTrophy() {
   VuDProgress vud;
   vud.LoadProgress(false);
   for (int stage = 0; stage <= VuDProgress::FinalSlot; ++stage) vud.RecordMatch(stage, 2, 0, false);
+  SeenTeamPick(vud);
   ClearShownCodes();
 }
 

@@ -64,9 +64,9 @@ SpritePtr Replay() {
   MapPaint q(64, 64);
   for (int i = 0; i < 28; ++i) {
     const float a = 0.6f + i * 0.19f;
-    q.Disc(32 + 22 * std::cos(a), 32 + 22 * std::sin(a), 4, Color(1, 1, 1));
+    q.Disc(32 + 21 * std::cos(a), 32 + 21 * std::sin(a), 5.5f, Color(1, 1, 1));
   }
-  q.Triangle({30, 2}, {30, 24}, {48, 13}, Color(1, 1, 1));
+  q.Triangle({24, 0}, {24, 26}, {50, 11}, Color(1, 1, 1));
   return q.ToSprite("vud/replay");
 }
 
@@ -94,9 +94,13 @@ SpritePtr Skyline() {
 }
 
 SpritePtr Card(const std::string& name, Color fill, Color edge) {
+  // The fill inside, then the four edges, so a clear fill leaves a frame.
   MapPaint p(96, 64);
-  p.Rect(0, 0, 96, 64, edge);
   p.Rect(4, 4, 92, 60, fill);
+  p.Rect(0, 0, 96, 4, edge);
+  p.Rect(0, 60, 96, 64, edge);
+  p.Rect(0, 4, 4, 60, edge);
+  p.Rect(92, 4, 96, 60, edge);
   return p.ToSprite(name, {16, 16, 16, 16});
 }
 
@@ -265,15 +269,14 @@ VuDMatchNode* MatchNode(LoCUI* s, RectTransform* content, int level, Vector2 pos
   n->inactiveBg = Card("vud/match/locked", Color(1, 1, 1, 1), Color(1, 1, 1, 1));
   n->activeBg = Card("vud/match/open", Navy, Navy);
   n->bg->SetSprite(n->inactiveBg);
-  n->bg->SetType(Image::Type::Sliced);
   Image* border = Img("Border", n->gameObject(), Card("vud/match/border", Color(0, 0, 0, 0), Color(1, 1, 1, 1)), VuDMatchNode::InactiveBorderColor, size);
-  border->SetType(Image::Type::Sliced);
+
   n->bgBorder = pw::Ref<Image>(border);
   n->matchName = pw::Ref<Text>(Label("Name", n->gameObject(), "", 26, Color(1, 1, 1, 0.85f), {240, 34}, {0, 58}));
   n->matchName->SetBestFit(true, 14, 26);
-  n->homeTeam = pw::Ref<Image>(Img("Home", n->gameObject(), nullptr, Color::White(), {84, 56}, {-70, 0}));
-  n->awayTeam = pw::Ref<Image>(Img("Away", n->gameObject(), nullptr, Color::White(), {84, 56}, {70, 0}));
-  n->matchResult = pw::Ref<Text>(Label("Result", n->gameObject(), "", 40, Color::White(), {120, 50}, {0, -2}));
+  n->homeTeam = pw::Ref<Image>(Img("Home", n->gameObject(), nullptr, Color::White(), {70, 48}, {-88, -4}));
+  n->awayTeam = pw::Ref<Image>(Img("Away", n->gameObject(), nullptr, Color::White(), {70, 48}, {88, -4}));
+  n->matchResult = pw::Ref<Text>(Label("Result", n->gameObject(), "", 36, Color::White(), {100, 50}, {0, -4}));
   n->matchResult->SetFontStyle(FontStyle::Bold);
   n->icon = pw::Ref<Image>(Img("Lock", n->gameObject(), MenuArt::Icon("lock"), Color(1, 1, 1, 0.6f), {64, 64}, {0, 10}));
   Image* check = Img("Done", n->gameObject(), MenuArt::Icon("check"), Gold, {52, 52}, {110, -70});
@@ -298,7 +301,7 @@ VuDMatchNode* MatchNode(LoCUI* s, RectTransform* content, int level, Vector2 pos
 VuDMatchInfo* TiePanel(RectTransform* content, const char* titleKey, float x, float y, float width) {
   Image* bg = CreateImage("TiePanel", content->gameObject(), Card("vud/tie", Color(0, 0, 0, 0.35f), Color(1, 1, 1, 0.25f)),
                           Color::White(), {width, 150});
-  bg->SetType(Image::Type::Sliced);
+
   Place(bg->rectTransform(), {0, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, 150});
   bg->raycastTarget = false;
   auto* t = bg->gameObject()->AddComponent<VuDMatchInfo>();
@@ -352,7 +355,7 @@ VuDInfo* Panel(LoCUI* s) {
   Image* bg = tr->gameObject()->AddComponent<Image>();
   bg->SetSprite(Sprites::Get("RoundedRect"));
   bg->SetType(Image::Type::Sliced);
-  bg->SetColor(Color::FromBytes(6, 18, 58, 245));
+  bg->SetColor(Color::FromBytes(6, 18, 58));
   auto* info = root->AddComponent<VuDInfo>();
   info->mainCanvas = pw::Ref<Canvas>(canvas);
   s->levelInfoTr = pw::Ref<RectTransform>(tr);
@@ -421,12 +424,20 @@ VuDInfo* Panel(LoCUI* s) {
   info->playButtonAnimator = pw::Ref<pw::Animator>(anim);
   Button* ad = PanelButton("PlayAdButton", p, {0, 40}, {420, 110}, Color::FromBytes(240, 150, 20), s);
   info->playAdButtonObj = pw::Ref<pw::GameObject>(ad->gameObject());
-  info->playAdButtonText = pw::Ref<Text>(ad->GetComponentInChildren<Text>());
-  info->playAdButtonText->SetText("");
-  Image* video = Img("Video", ad->gameObject(), MenuArt::Icon("note"), Color::White(), {60, 60}, {-160, 0});
+  Text* adLabel = ad->GetComponentInChildren<Text>();
+  info->playAdButtonText = pw::Ref<Text>(adLabel);
+  auto* adKey = adLabel->gameObject()->AddComponent<LocalizedUIText>();
+  adKey->uiText = pw::Ref<Text>(adLabel);
+  adKey->SetLocalizationKey("pratcise_play");
+  adKey->Refresh();
+  // A video camera: a body and its lens.
+  MapPaint cam(64, 64);
+  cam.Rect(4, 16, 42, 48, Color::White());
+  cam.Triangle({40, 32}, {60, 16}, {60, 48}, Color::White());
+  Image* video = Img("Video", ad->gameObject(), cam.ToSprite("vud/video"), Color::White(), {56, 56}, {-150, 0});
   info->playAdButtonIcon = pw::Ref<RectTransform>(video->rectTransform());
   ad->gameObject()->SetActive(false);
-  info->playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {600, 44}, {0, -270}));
+  info->playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {600, 44}, {0, -225}));
   info->playAdInfoText->SetBestFit(true, 14, 28);
   info->Hide();
   return info;
@@ -521,7 +532,7 @@ void Build() {
                                                  {ring, {180, 180}}, {trophyRing, {360, 360}}, {ring, {76, 76}}};
   for (const auto& [sprite, size] : rings) {
     Image* sel = Img("Selector", content->gameObject(), sprite, Color::White(), size);
-    if (size.x == 190) sel->SetType(Image::Type::Sliced);
+
     sel->gameObject()->SetActive(false);
     s->selectors.emplace_back(sel->rectTransform());
   }
