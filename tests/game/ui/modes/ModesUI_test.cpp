@@ -55,6 +55,27 @@ TEST(Strip, AFreshInstallUnlocksTheCareerCardOnFirstShow) {
             StringFormat(Vud::Get("complete_mode_unlock"), Utils::WhiteBold(Vud::Get("complete_mode_unlock_basics"))));
 }
 
+// A locked card answers a tap with its shake (its line already says what unlocks it) and opens
+// nothing; "New" shows only on open cards, never on a locked one.
+TEST(Strip, ALockedCardShakesOnATapAndOnlyOpenCardsAreNew) {
+  MenuFixture f;
+  MainMenu* m = f.Boot(20);
+  m->CareerClicked(false);
+  f.te.Frames(70);
+  ModesUI* s = Strip(m);
+  ASSERT_TRUE(s);
+  CareerMode* locked = s->Card(1);
+  ASSERT_TRUE(locked && locked->Locked());
+  for (int i = 1; i < 6; ++i)
+    if (CareerMode* c = s->Card(i); c && c->newTr) EXPECT_EQ(c->newTr->gameObject()->activeSelf(), !c->Locked()) << i;
+  pw::ui::PointerEventData tap;
+  locked->OnPointerClick(tap);
+  f.te.Frames(2);
+  EXPECT_EQ(locked->LastTrigger(), "locked");
+  EXPECT_EQ(f.Field("menu_card_locked", "card").size(), 1u);
+  EXPECT_EQ(m->CurrentContext(), MenuContext::Career);
+}
+
 // A finished career whose modes have all been set up once; only `pending` (if any) waits to unlock.
 MainMenu* BootFinished(MenuFixture& f, const char* pending, std::initializer_list<const char*> profiles = {}) {
   DevProfiles::Find("career-complete")->seed();
