@@ -116,7 +116,8 @@ TEST(StoreLinks, LaunchedIsTrueOnlyWhenTheOpenerStarted) {
     EXPECT_TRUE(links.OpenWebPage(page));
     EXPECT_EQ(te->trace().lines().back()["launched"], true);
     std::string text;
-    for (int i = 0; i < 200 && text.empty(); ++i) {
+    // The opener runs as its own process: wait until it has written, however busy the machine.
+    for (int i = 0; i < 6000 && text.empty(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       std::ifstream in(seen);
       std::getline(in, text);

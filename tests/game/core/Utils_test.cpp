@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/core/GameData.h"
 #include "game/core/Timer.h"
+#include "game/core/GameClock.h"
 #include "support/TestEngine.h"
 
 TEST(Utils, Md5MatchesRfc1321Vectors) {
@@ -164,23 +165,26 @@ TEST(Utils, RateDialogArmsOnlyWithoutSubmittedRating) {
 
 TEST(Utils, AdResultStoresClockAndResetsCount) {
   pwtest::TestEngine te;
+  GameClock::StartAt(1'700'000'000);
   GameData::SetInt(Core::PratciseCountSinceLastAdKey, 1);
   Utils::HandleAdShowResult();
   int last = 0, count = 5;
   EXPECT_TRUE(GameData::GetInt(Core::LastAdTimeKey, last));
   EXPECT_TRUE(GameData::GetInt(Core::PratciseCountSinceLastAdKey, count));
   EXPECT_EQ(count, 0);
-  EXPECT_NEAR(last, Utils::TimeInSeconds(), 5.0);
+  EXPECT_EQ(last, static_cast<int>(Utils::TimeInSeconds()));
 }
 
 TEST(Utils, ClockValuesDifferByTheLocalOffset) {
+  pwtest::TestEngine te;
+  GameClock::StartAt(1'700'000'000);
   double wall = Utils::TimeInSeconds();
   int64_t utc = Utils::UniqueID();
   std::time_t t = static_cast<std::time_t>(utc);
   std::tm local{};
   localtime_r(&t, &local);
-  EXPECT_NEAR(wall - static_cast<double>(utc), static_cast<double>(local.tm_gmtoff), 2.0);
-  EXPECT_GT(utc, int64_t{1700000000});
+  EXPECT_EQ(utc, 1'700'000'000);
+  EXPECT_DOUBLE_EQ(wall - static_cast<double>(utc), static_cast<double>(local.tm_gmtoff));
 }
 
 TEST(Utils, WhiteBoldWrapsAnyValue) {

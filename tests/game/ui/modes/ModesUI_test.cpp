@@ -6,6 +6,7 @@
 #include "game/progress/CareerProgress.h"
 #include "engine/ui/Text.h"
 #include "game/core/Core.h"
+#include "game/core/GameClock.h"
 #include "game/core/Utils.h"
 #include "game/core/StringFormat.h"
 #include "game/devtools/DevProfiles.h"
@@ -20,6 +21,9 @@ namespace {
 using menutest::MenuFixture;
 using Strings = std::vector<std::string>;
 
+// Every run here starts at this instant, as --now does: the daily countdown reads the game clock.
+constexpr int64_t kNow = 1'700'000'000;
+
 int Stored(const char* key, int def = 0) { return pw::Prefs::Current().GetInt(key, def); }
 
 ModesUI* Strip(MainMenu* m) { return dynamic_cast<ModesUI*>(m->gamemodesWindow.Get()); }
@@ -33,6 +37,7 @@ Strings Unlocks(MenuFixture& f) {
 
 TEST(Strip, AFreshInstallUnlocksTheCareerCardOnFirstShow) {
   MenuFixture f;
+  GameClock::StartAt(kNow);
   MainMenu* m = f.Boot(20);
   ModesUI* s = Strip(m);
   ASSERT_TRUE(s);
@@ -78,6 +83,7 @@ TEST(Strip, ALockedCardShakesOnATapAndOnlyOpenCardsAreNew) {
 
 // A finished career whose modes have all been set up once; only `pending` (if any) waits to unlock.
 MainMenu* BootFinished(MenuFixture& f, const char* pending, std::initializer_list<const char*> profiles = {}) {
+  GameClock::StartAt(kNow);
   DevProfiles::Find("career-complete")->seed();
   for (const char* p : profiles) DevProfiles::Find(p)->seed();
   f.Boot(20);
@@ -89,6 +95,7 @@ MainMenu* BootFinished(MenuFixture& f, const char* pending, std::initializer_lis
   pw::Prefs::Current().DeleteKey(Core::FinishedKey);
   pw::Prefs::Current().Flush();
   f.Restart();
+  GameClock::StartAt(kNow);  // a new run starts the clock afresh
   return f.Boot(20);
 }
 
@@ -201,6 +208,7 @@ TEST(Strip, TheFirstShowAfterTheCareerUnlocksTheOtherFiveModesInTurn) {
     pw::Prefs::Current().SetInt(key, 1);
   pw::Prefs::Current().Flush();
   f.Restart();
+  GameClock::StartAt(kNow);
   MainMenu* m = f.Boot(20);
   ModesUI* s = Strip(m);
   const std::vector<pw::Vector2> first = Places(s);  // left in the layout's order
@@ -219,6 +227,7 @@ TEST(Strip, TheFirstShowAfterTheCareerUnlocksTheOtherFiveModesInTurn) {
   for (int i = 0; i < ModesUI::NumCards; ++i) EXPECT_FALSE(s->Card(i)->Locked()) << i;
   // The next menu lays the strip out in that order at once and unlocks nothing more.
   f.Restart();
+  GameClock::StartAt(kNow);
   m = f.Boot(20);
   EXPECT_EQ(Places(Strip(m)), CompletedOrder(first));
   m->CareerClicked(false);
@@ -228,6 +237,7 @@ TEST(Strip, TheFirstShowAfterTheCareerUnlocksTheOtherFiveModesInTurn) {
 
 TEST(Strip, APressShrinksTheCardToNinetyFivePercentInATenthOfASecond) {
   MenuFixture f;
+  GameClock::StartAt(kNow);
   pw::Prefs::Current().SetInt("unlockBasics", 0);
   MainMenu* m = f.Boot(20);
   m->CareerClicked(false);
@@ -245,17 +255,17 @@ TEST(Strip, APressShrinksTheCardToNinetyFivePercentInATenthOfASecond) {
 
 TEST(Strip, TheDailyCardCountsTheCycleDown) {
   MenuFixture f;
+  // The cycle was seeded at kNow with a day to run; this run starts at kNow again.
   MainMenu* m = BootFinished(f, nullptr, {"daily-midcycle"});
   m->CareerClicked(false);
-  f.te.Frames(70);  // shown cards keep their line; the countdown refreshes within a second
+  f.te.Frames(70);  // 90 frames into the run: a day less 1.5 s left
   auto* daily = dynamic_cast<DailyChallengeCareerMode*>(Strip(m)->Card(1));
   ASSERT_TRUE(daily && daily->Interactable());
-  const std::string line = daily->bottomText->text();
-  // "HH:MM:SS" in white bold inside the countdown text.
-  const size_t colon = line.find(':');
-  ASSERT_NE(colon, std::string::npos) << "[" << line << "]";
-  EXPECT_EQ(line[colon + 3], ':') << line;
+  const std::string format = Vud::Get("challenge_cycle_timeout");
+  EXPECT_EQ(daily->bottomText->text(), StringFormat(format, Utils::WhiteBold(std::string("23:59:58"))));
   EXPECT_LT(daily->UpdateTimer(), 1000.0f);
+  f.te.Frames(120);  // two seconds on, two seconds less
+  EXPECT_EQ(daily->bottomText->text(), StringFormat(format, Utils::WhiteBold(std::string("23:59:56"))));
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ class CycleDeadline : public ::testing::TestWithParam<DeadlineCase> {};
 TEST_P(CycleDeadline, ResetsTheRunOfDailyPlaysOnlyAfterAWholeDayPast) {
   const DeadlineCase& c = GetParam();
   MenuFixture f;
+  GameClock::StartAt(1'700'000'000);  // "exactly a day past" holds only on a clock that stands still
   MainMenu* menu = f.Boot();
   auto progress = menu->GetGameModeProgress<DailyChallengeProgress>(GameModeType::DailyChallenges);
   ASSERT_TRUE(progress && progress->Save());
@@ -129,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, CycleDeadline, ::testing::ValuesIn(kDeadlines),
 
 TEST(CycleDeadlineAhead, ADeadlineMoreThanADayAheadIsPulledBackByWholeDaysAndStored) {
   MenuFixture f;
+  GameClock::StartAt(1'700'000'000);
   MainMenu* menu = f.Boot();
   auto progress = menu->GetGameModeProgress<DailyChallengeProgress>(GameModeType::DailyChallenges);
   ASSERT_TRUE(progress && progress->Save());
