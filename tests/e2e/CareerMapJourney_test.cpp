@@ -4,6 +4,7 @@
 // selected.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -85,4 +86,58 @@ TEST(CareerMapJourney, FirstTapsReachTheMapPlayNodeOneAndGrowTheLineIntoNodeTwo)
   EXPECT_TRUE(two->Open());
   EXPECT_FALSE(two->Completed());
   EXPECT_FALSE(three->Open());
+}
+
+// The first trophy's claim on a career played up to it: the panel's claim button, the trophy
+// overlay, and once it is closed the line growing into the club-pick node, which is selected.
+TEST(CareerMapJourney, ClaimingTheFirstTrophyShowsItsOverlayThenGrowsTheLineIntoTheClubPick) {
+  pwtest::TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  std::filesystem::create_directories(data);
+  {
+    pwtest::TestEngine te(1, data);
+    CareerProgress seed;
+    for (int id : {1, 2, 3, 32, 33}) seed.SetProgress(id, std::make_shared<CareerProgressNode>(true, true));
+    seed.SetProgress(4, std::make_shared<CareerProgressNode>(true, false));
+    ASSERT_TRUE(seed.SaveProgress());
+  }
+  // A developer's copy of the seeded folder, to play it by hand.
+  if (const char* to = std::getenv("PW_CAREER_SEED_TO"))
+    std::filesystem::copy(data, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 4000;
+  opt.script = PW_SOURCE_DIR "/tests/e2e/career_claim.json";
+  opt.dataDir = data.string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  ASSERT_EQ(RunGame(opt), 0);
+
+  std::vector<std::string> steps;
+  for (const auto& j : Trace(dir.path() / "trace.jsonl")) {
+    const std::string e = j["event"];
+    if (e == "career_claim") {
+      steps.push_back("claim " + std::to_string(j["node"].get<int>()) + (j["overlay"] ? " overlay" : ""));
+      EXPECT_EQ(j["opened"], 1);
+    } else if (e == "menu_overlay" && j["state"] == "shown") {
+      steps.push_back("overlay");
+    } else if (e == "career_line" && j["phase"] != "opened") {
+      steps.push_back("line " + std::to_string(j["node"].get<int>()) + " " + j["phase"].get<std::string>());
+    } else if (e == "career_select") {
+      steps.push_back("select " + std::to_string(j["node"].get<int>()));
+    }
+  }
+  // The line waits for the overlay to close.
+  EXPECT_EQ(steps, (std::vector<std::string>{"select 4", "claim 4 overlay", "overlay", "line 5 start", "line 5 end", "select 5"}));
+
+  pwtest::TestEngine te(1, data);
+  CareerProgress career;
+  ASSERT_TRUE(career.LoadProgress(false));
+  std::shared_ptr<CareerProgressNode> four, five, six;
+  ASSERT_TRUE(career.GetProgressById(4, four));
+  ASSERT_TRUE(career.GetProgressById(5, five));
+  ASSERT_TRUE(career.GetProgressById(6, six));
+  EXPECT_TRUE(four->Open() && four->Completed());
+  EXPECT_TRUE(five->Open());
+  EXPECT_FALSE(five->Completed());
+  EXPECT_FALSE(six->Open());
 }

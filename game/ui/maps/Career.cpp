@@ -16,6 +16,7 @@
 #include "game/content/CareerDatabase.h"
 #include "game/content/Database.h"
 #include "game/content/PratciseDatabase.h"
+#include "engine/storage/Prefs.h"
 #include "game/content/TeamDatabase.h"
 #include "game/content/TrophyDatabase.h"
 #include "game/services/Vud.h"
@@ -673,6 +674,8 @@ void Career::PlayClicked() {
       pw::Trace::Write("career_play", {{"node", row->Id()}, {"kind", "club"}});
       if (hub) hub->SelectCareerTeam();
     }
+  } else {
+    Claim();
   }
   Click();
 }
@@ -742,6 +745,156 @@ pw::Routine Career::CareerLineAnim(pw::ui::RectTransform* oldLine, pw::ui::RectT
   if (scroll && n) NodeClicked(n.Get(), nullptr);
 }
 
-void Career::UpdateSelectedTeam() { _selectedPratcise = -1; }
+int Career::OpenFollowUps(int finishedId, bool claim) {
+  _soundIsPlayed = false;
+  bool first = true;
+  int opened = 0;
+  std::vector<int> ids;
+  for (int id : _progress->ContinueProgress(finishedId)) ids.push_back(id);
+  for (int id : ids) {
+    CareerNode* n = GetCareerNode(id);
+    if (!n) continue;
+    ++opened;
+    pw::Trace::Write("career_line", {{"node", id}, {"phase", "opened"}, {"from", finishedId}});
+    if (n->Lines().empty()) {
+      // Nothing to grow: the node still bursts open.
+      StartRoutine(CareerLineAnim(nullptr, nullptr, n, id, first, true, !claim && first));
+      first = false;
+      continue;
+    }
+    for (auto& ref : n->Lines()) {
+      pw::ui::RectTransform* line = ref.Get();
+      pw::ui::RectTransform* old = nullptr;
+      if (line) {
+        old = CopyLine(line);
+        line->gameObject()->SetActive(false);
+        SetLineLook(line, lineSprites[0], pw::Color::White());
+      }
+      // Every opened node gets its effects; only the batch's first line scrolls and selects.
+      StartRoutine(CareerLineAnim(old, line, n, id, first, true, !claim && first));
+      first = false;
+    }
+  }
+  return opened;
+}
 
-void Career::OpenSpecialNode() {}
+void Career::Claim() {
+  const int id = _selectedPratcise;
+  const CareerDefinition* row = Row(id);
+  auto entry = Entry(_progress, id);
+  if (!row || !entry || !entry->Open()) return;
+  CareerNode* node = GetCareerNode(id);
+  const bool reward = row->Type() == CareerNodeType::Reward;
+  TrophyDatabase* trophies = Database::Trophies();
+  const TrophyDefinition* trophy = reward && trophies ? trophies->GetTrophyByCareerId(id, GameType::Pratcise) : nullptr;
+  // Only a trophy overlay holds the lines back; without one they grow at once.
+  const bool overlay = trophy && trophy->ID() > 0;
+  const bool claimedNow = !entry->Completed();
+  MainMenu* hub = Hub();
+  if (claimedNow) {
+    entry->Completed(true);
+    const bool last = id == LastTrophyCareerId();
+    if (node) {
+      if (overlay) _blockAnimation = true;
+      const int opened = OpenFollowUps(id, true);
+      if (reward && overlay) {
+        StartRoutine(DelayedRewardUpdate(node, opened == 0));
+      } else {
+        node->UpgradeProgress(entry.get(), false);
+      }
+      if (last) {
+        pw::Prefs& prefs = pw::Prefs::Current();
+        if (reward) {
+          if (prefs.GetInt("modesButtonUnlock", 0) == 0) prefs.SetInt("modesButtonUnlock", 1);
+          if (prefs.GetInt("achievementCategoriesLocked", 0) == 0) prefs.SetInt("achievementCategoriesLocked", 1);
+        }
+        prefs.SetInt(Core::FinishedKey, Core::TypePratcise);
+        // The competition-finished overlay reads it as the menu comes back: never left unwritten.
+        (void)prefs.Flush();
+      }
+      if (pw::GameObject* fx = node->OpenParticles()) {
+        std::erase_if(openNodesParticles, [fx](const pw::Ref<pw::GameObject>& r) { return r.Get() == fx; });
+        pw::Destroy(fx);
+        node->SetOpenParticles(nullptr);
+      }
+      pw::Trace::Write("career_claim", {{"node", id}, {"opened", opened}, {"overlay", overlay}, {"last", last}});
+    }
+    (void)_progress->SaveProgress();
+  }
+  if (overlay && hub) {
+    hub->SetTrophyMark(true);
+    hub->SetCareerMark(CareerMarkActive(id) , true);
+    Deselect();
+    _selectedPratcise = -1;
+    ForceCloseDescription();
+    pw::Ref<Career> self(this);
+    hub->RewardScreen(trophy->ID(), [self] {
+      if (self) self->OnRewardScreenLoaded();
+    });
+  }
+  if (claimedNow) {
+    _selectedPratcise = -1;
+    ForceCloseDescription();
+  }
+}
+
+pw::Routine Career::DelayedRewardUpdate(CareerNode* node, bool focusRandom) {
+  pw::Ref<CareerNode> n(node);
+  delayReward = true;
+  while (delayReward) co_await pw::NextFrame();
+  if (n) n->UpgradeProgress(Entry(_progress, n->CareerId()).get(), false);
+  if (focusRandom) FocusClicked(false);
+}
+
+bool Career::CompleteNode() {
+  auto entry = Entry(_progress, _selectedPratcise);
+  if (!entry) return false;
+  if (entry->Open() && !entry->Completed()) {
+    entry->Completed(true);
+    CareerNode* node = GetCareerNode(_selectedPratcise);
+    if (node) {
+      node->UpgradeProgress(entry.get(), false);
+      if (pw::GameObject* fx = node->OpenParticles()) {
+        std::erase_if(openNodesParticles, [fx](const pw::Ref<pw::GameObject>& r) { return r.Get() == fx; });
+        pw::Destroy(fx);
+        node->SetOpenParticles(nullptr);
+      }
+    }
+    const int opened = OpenFollowUps(_selectedPratcise, false);
+    pw::Trace::Write("career_claim", {{"node", _selectedPratcise}, {"opened", opened}, {"overlay", false}, {"club", true}});
+    (void)_progress->SaveProgress();
+    return true;
+  }
+  _selectedPratcise = -1;
+  ForceCloseDescription();
+  return false;
+}
+
+void Career::UpdateSelectedTeam() {
+  MainMenu* hub = Hub();
+  if (hub && hub->SelectedCareerTeamID() > 0 && !CompleteNode())
+    if (CareerNode* n = GetNodeByType(CareerNodeType::Interactive))
+      n->UpgradeProgress(Entry(_progress, n->CareerId()).get(), false);
+  _selectedPratcise = -1;
+}
+
+void Career::OpenSpecialNode() {
+  if (!_progress || !_leveling || _leveling->CurrentLevel() < 4) return;
+  for (const auto& ref : _careerNodes) {
+    CareerNode* n = ref.Get();
+    const CareerDefinition* row = n && n->CareerId() > 0 ? Row(n->CareerId()) : nullptr;
+    if (!row) continue;
+    auto entry = Entry(_progress, n->CareerId());
+    if (!entry) {
+      entry = std::make_shared<CareerProgressNode>(n->CareerId() == 1, false);
+      _progress->SetProgress(n->CareerId(), entry);
+    }
+    if (entry->Open() || entry->Completed() || row->Type() != CareerNodeType::Special) continue;
+    entry->Open(true);
+    n->UpgradeProgress(entry.get(), false);
+    AddOpenEffect(n);
+    pw::Trace::Write("career_line", {{"node", n->CareerId()}, {"phase", "special"}});
+    (void)_progress->SaveProgress();
+    return;
+  }
+}

@@ -105,6 +105,13 @@ class Career : public MapScreen, public ICareerScreen, public ICareerOverlayRetu
   pw::Routine CareerLineAnim(pw::ui::RectTransform* oldLine, pw::ui::RectTransform* newLine, CareerNode* node, int nextNodeId,
                              bool scroll, bool effects, bool focusHint);
   bool LinesGrowing() const { return _growing > 0; }
+  // The claim of the selected Reward or Info node.
+  void Claim();
+  // The club pick's completion of the selected Interactive node; false when it completes nothing.
+  bool CompleteNode();
+  // Opens the nodes that follow `finishedId` and starts their lines; returns how many opened.
+  int OpenFollowUps(int finishedId, bool claim);
+  pw::Routine DelayedRewardUpdate(CareerNode* node, bool focusRandom);
 
   // The MapScreen hooks.
   void SetupNodeFromItem(MapNode* node) override;

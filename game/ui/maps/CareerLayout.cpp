@@ -40,7 +40,7 @@ struct CareerSprites {
   std::vector<SpritePtr> nodeIcons, practiceBgs, specialBadges;
   SpritePtr rewardIcon, specialIcon, clubIcon, ring, lockedDisc, panel, focus, mark;
   std::vector<SpritePtr> kindDiscs;  // Reward, Special, Interactive, Info
-  SpritePtr hill, cloud;
+  SpritePtr hill, cloud, rays;
 };
 
 SpritePtr Disc(const char* name, pw::Color fill, pw::Color rim) {
@@ -127,6 +127,14 @@ CareerSprites& Art() {
     cloud.Disc(80, 80, 44, White), cloud.Disc(140, 60, 56, White), cloud.Disc(196, 84, 40, White);
     cloud.Rect(80, 84, 196, 124, White);
     s.cloud = cloud.ToSprite("career/cloud");
+    // Rays round a claimed trophy: thin wedges from the centre out.
+    MapPaint rays(256, 256);
+    for (int k = 0; k < 12; ++k) {
+      const float a = static_cast<float>(k) * 3.14159265f / 6.0f, w = 0.09f;
+      rays.Triangle({128, 128}, {128 + 126 * std::cos(a - w), 128 + 126 * std::sin(a - w)},
+                    {128 + 126 * std::cos(a + w), 128 + 126 * std::sin(a + w)}, pw::Color(1, 1, 1, 0.8f));
+    }
+    s.rays = rays.ToSprite("career/rays");
   }
   return s;
 }
@@ -215,7 +223,7 @@ CareerNode* BuildNode(const CareerDefinition* row, pw::GameObject* parent, pw::V
     default: icon = art.specialIcon; break;
   }
   if (row->Type() == CareerNodeType::Reward) {
-    Image* g = Pic("Glow", rt->gameObject(), art.cloud, pw::Color(1, 0.85f, 0.3f, 0.6f), {560, 560});
+    Image* g = Pic("Glow", rt->gameObject(), art.rays, pw::Color(1, 0.85f, 0.3f, 0.7f), {620, 620});
     g->rectTransform()->SetAsFirstSibling();
     g->SetEnabled(false);
     node->glow = pw::Ref<RectTransform>(g->rectTransform());
@@ -296,7 +304,7 @@ void BuildPanel(Career* map, pw::GameObject* canvas) {
 
   RectTransform* reward = CreateUiObject("RewardView", p);
   Place(reward, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {500, 500});
-  Image* glow = Pic("RewardGlow", reward->gameObject(), art.cloud, pw::Color(1, 0.85f, 0.3f, 0.45f), {520, 520});
+  Image* glow = Pic("RewardGlow", reward->gameObject(), art.rays, pw::Color(1, 0.85f, 0.3f, 0.5f), {520, 520});
   w->rewardGlow = pw::Ref<RectTransform>(glow->rectTransform());
   Pic("RewardCup", reward->gameObject(), art.rewardIcon, MapArt::Gold, {340, 340});
   Image* done = Pic("RewardDone", reward->gameObject(), art.nodeIcons[2], Green, {200, 200}, {150, -150});
