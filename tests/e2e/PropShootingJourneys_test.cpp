@@ -5,6 +5,7 @@
 // through the game; PW_RERECORD=1 writes them again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "support/FreeKickBot.h"
 #include "support/Journeys.h"
 #include "support/MiniGameRig.h"
+#include "support/TestEngine.h"
 
 using pw::Vector3;
 using pwtest::FreeKickBot;
@@ -52,18 +54,19 @@ std::optional<Vector3> BoxBefore(const MiniGoalsCareer* g, int goal) {
   if (!box || !box->gameObject()->activeSelf()) return std::nullopt;
   const float top = goal == 2 ? 2.0f * MiniGoalsCareer::BigBoxHeight : 2.0f * MiniGoalsCareer::SmallBoxHeight;
   const Vector3 p = box->transform().position();
-  return Vector3(p.x, top + 0.5f, p.z);
+  return Vector3(p.x, top + 0.25f, p.z);  // the ball's radius and a little
 }
 
-// Daily 11: the dearest goal the arrow reaches, into the middle of its zone.
+// Daily 11: the dearest goal the arrow reaches (up to goal `most`), into the middle of its
+// zone, chipped over the box before it.
 struct MiniGoals {
-  static std::optional<Vector3> Aim(MiniGameRig& r, int* goalOut) {
+  static std::optional<Vector3> Aim(MiniGameRig& r, int* goalOut, int most = 2) {
     auto* g = r.As<MiniGoalsCareer>();
     if (!g) return std::nullopt;
-    for (int goal = static_cast<int>(g->brankaTr.size()) - 1; goal >= 0; --goal) {
+    for (int goal = std::min(most, static_cast<int>(g->brankaTr.size()) - 1); goal >= 0; --goal) {
       const PratciseCheckpoint* z = g->checkpoints[static_cast<size_t>(goal)].Get();
       if (!z || !g->brankaTr[static_cast<size_t>(goal)]->activeSelf()) continue;
-      const Vector3 at = z->transform().position() + Vector3(0.0f, 0.6f, 0.0f);
+      const Vector3 at = z->transform().position() + Vector3(0.0f, BoxBefore(g, goal) ? 1.1f : 0.6f, 0.0f);
       if (!Reachable(r, at, BoxBefore(g, goal))) continue;
       if (goalOut) *goalOut = goal;
       return at;
@@ -99,7 +102,7 @@ std::optional<Vector3> GlowingBox(MiniGameRig& r, float) {
 struct Row {
   const char* practice;
   const char* script;
-  int minRank;  // the bot's lobs over the boxes seldom find the far goals
+  int minRank;
   FreeKickBot::Picker picker;
   std::function<std::optional<Vector3>(MiniGameRig&, const Vector3&)> obstacle;
   FreeKickBot::KickOf kickOf;
@@ -116,7 +119,7 @@ FreeKickBot::KickOf KickOf() {
 Row Rows(int k) {
   switch (k) {
     case 0:
-      return {"daily:11", "minigoals.json", 0, [](MiniGameRig& r, float) { return MiniGoals::Aim(r, nullptr); },
+      return {"daily:11", "minigoals.json", 3, [](MiniGameRig& r, float) { return MiniGoals::Aim(r, nullptr); },
               [](MiniGameRig& r, const Vector3&) -> std::optional<Vector3> {
                 int goal = -1;
                 auto* g = r.As<MiniGoalsCareer>();
@@ -156,3 +159,31 @@ std::string PropRowName(const testing::TestParamInfo<int>& i) {
   return names[i.param];
 }
 INSTANTIATE_TEST_SUITE_P(Rows, PropShootingJourney, testing::Range(0, 3), PropRowName);
+
+// Daily 11 at rank 1: two goals in the middle goal, then every shot high over the goals.
+TEST(PropShootingJourney, TwoMiddleGoalsThenMissesWinDaily11AtRankOne) {
+  MiniGameRig rig(MiniGameRig::Options{Seed, {}, {}, false});
+  ASSERT_TRUE(rig.Start("daily:11"));
+  rig.RunUntil([&] { return rig.MiniGame() != nullptr; }, 600);
+  ASSERT_NE(rig.MiniGame(), nullptr);
+  int goal = -1;
+  FreeKickBot bot([&](MiniGameRig& r, float) -> std::optional<Vector3> {
+    if (r.Successes() < 2) return MiniGoals::Aim(r, nullptr, 1);
+    return BallAt() + Vector3(-15.0f, 6.0f, 0.0f);
+  });
+  bot.kickOf = KickOf<ShotAtTargets>();
+  bot.obstacle = [&](MiniGameRig& r, const Vector3&) -> std::optional<Vector3> {
+    auto* g = r.As<MiniGoalsCareer>();
+    return g && r.Successes() < 2 && MiniGoals::Aim(r, &goal, 1) ? BoxBefore(g, goal) : std::nullopt;
+  };
+  ASSERT_TRUE(bot.Play(rig, 30000)) << Story(rig);
+  EXPECT_TRUE(rig.End()->won) << Story(rig);
+  EXPECT_EQ(rig.End()->rank, 1) << Story(rig);
+}
+
+TEST(PropShootingJourney, TheCommittedDaily11ScriptWinsAtTheTopRankThroughTheGame) {
+  pwtest::TempDir dir;
+  const pwtest::JourneyReplay r = pwtest::ReplayJourney("minigoals.json", "daily:11", "", dir.path());
+  EXPECT_EQ(r.won, std::optional<bool>(true)) << "minigoals.json: re-record with PW_RERECORD=1";
+  EXPECT_EQ(r.rank, 3);
+}

@@ -85,7 +85,9 @@ class ShotAtTargets : public DailyChallengePratcise {
 class MiniGoalsCareer : public ShotAtTargets {
  public:
   static constexpr const char* Name = "MiniGoalsCareer";
-  static constexpr float BigBoxHeight = 1.4f, SmallBoxHeight = 0.85f;
+  // Half heights. Knee-high: the kick's slowest strike is far too fast to rise over a taller
+  // box and still drop under a small goal's bar, so a taller box shuts its goal for good.
+  static constexpr float BigBoxHeight = 0.3f, SmallBoxHeight = 0.25f;
   MiniGoalsCareer();
   const char* GameName() const override { return Name; }
   // The goal shown in Time and Attempts levels.

@@ -212,7 +212,8 @@ TEST(MiniGoalsCareer, TheChosenGoalAloneShowsWithItsBoxFortyPerCentOfTheWay) {
     const Vector3 box = shown->transform().position();
     EXPECT_NEAR(box.x, ball.x + 0.4f * (goal.x - ball.x), 1e-3f);
     EXPECT_NEAR(box.z, ball.z + 0.4f * (goal.z - ball.z), 1e-3f);
-    EXPECT_NEAR(box.y, big ? 1.4f : 0.85f, 1e-3f);
+    // Standing on the grass: centred at its half height.
+    EXPECT_NEAR(box.y, big ? MiniGoalsCareer::BigBoxHeight : MiniGoalsCareer::SmallBoxHeight, 1e-3f);
     // The goals step down the pitch from x 25, on alternating sides.
     for (int i = 0; i < 3; ++i) {
       const Vector3 p = g->brankaTr[i]->transform().position();
