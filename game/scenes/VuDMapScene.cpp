@@ -4,10 +4,12 @@
 // it a slower parallax layer; on the right the level panel slides in. Every node sits in a
 // holder of its own, so the generated lines run from holder to holder.
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
@@ -50,16 +52,29 @@ constexpr float ContentWidth = 6300.0f;
 constexpr Color Navy = Color::FromBytes(8, 22, 70), Deep = Color::FromBytes(4, 12, 40), Accent = MapArt::Accent,
                 Gold = MapArt::Gold;
 
-// --- sprites drawn once per name
+// --- sprites drawn once per name and engine
+
+struct SpriteCache {
+  std::map<std::string, SpritePtr> sprites;
+};
+template <class Draw>
+SpritePtr Cached(const std::string& name, Draw draw) {
+  SpritePtr& slot = pw::Engine::Current().State<SpriteCache>().sprites[name];
+  if (!slot) slot = draw();
+  return slot;
+}
 
 SpritePtr Disc(const std::string& name, Color fill, Color ring, float ringWidth) {
-  MapPaint p(128, 128);
-  p.Disc(64, 64, 62, fill);
-  if (ringWidth > 0) p.Ring(64, 64, 62, ringWidth, ring);
-  return p.ToSprite(name);
+  return Cached(name, [&] {
+    MapPaint p(128, 128);
+    p.Disc(64, 64, 62, fill);
+    if (ringWidth > 0) p.Ring(64, 64, 62, ringWidth, ring);
+    return p.ToSprite(name);
+  });
 }
 
 SpritePtr Replay() {
+  return Cached("vud/replay", [] {
   // A circular arrow: an arc of dots and its head.
   MapPaint q(64, 64);
   for (int i = 0; i < 28; ++i) {
@@ -68,9 +83,11 @@ SpritePtr Replay() {
   }
   q.Triangle({24, 0}, {24, 26}, {50, 11}, Color(1, 1, 1));
   return q.ToSprite("vud/replay");
+  });
 }
 
 SpritePtr Emblem() {
+  return Cached("vud/emblem", [] {
   MapPaint p(160, 160);
   p.Disc(80, 80, 76, Color::FromBytes(12, 40, 120));
   p.Ring(80, 80, 76, 6, Gold);
@@ -80,9 +97,11 @@ SpritePtr Emblem() {
   }
   p.Star(80, 80, 30, 13, Gold);
   return p.ToSprite("vud/emblem");
+  });
 }
 
 SpritePtr Skyline() {
+  return Cached("vud/skyline", [] {
   // A strip of floodlights and stands for the parallax layer.
   MapPaint p(512, 128);
   for (int x = 0; x < 512; x += 64) {
@@ -91,9 +110,11 @@ SpritePtr Skyline() {
     p.Disc(x + 32.0f, 12, 8, Color(1, 1, 1, 0.12f));
   }
   return p.ToSprite("vud/skyline");
+  });
 }
 
 SpritePtr Card(const std::string& name, Color fill, Color edge) {
+  return Cached(name, [&] {
   // The fill inside, then the four edges, so a clear fill leaves a frame.
   MapPaint p(96, 64);
   p.Rect(4, 4, 92, 60, fill);
@@ -102,6 +123,7 @@ SpritePtr Card(const std::string& name, Color fill, Color edge) {
   p.Rect(0, 4, 4, 60, edge);
   p.Rect(92, 4, 96, 60, edge);
   return p.ToSprite(name, {16, 16, 16, 16});
+  });
 }
 
 // --- small builders
@@ -288,9 +310,12 @@ VuDMatchNode* MatchNode(LoCUI* s, RectTransform* content, int level, Vector2 pos
   c->sortingOrder = 32;
   auto* r = play->gameObject()->AddComponent<GraphicRaycaster>();
   Img("Disc", play->gameObject(), Sprites::Get("Circle"), Color::FromBytes(0, 170, 110), {96, 96})->raycastTarget = true;
-  MapPaint tri(64, 64);
-  tri.Triangle({20, 12}, {20, 52}, {52, 32}, Color(1, 1, 1));
-  Img("Arrow", play->gameObject(), tri.ToSprite("vud/play"), Color::White(), {52, 52}, {4, 0});
+  SpritePtr arrow = Cached("vud/play", [] {
+    MapPaint tri(64, 64);
+    tri.Triangle({20, 12}, {20, 52}, {52, 32}, Color(1, 1, 1));
+    return tri.ToSprite("vud/play");
+  });
+  Img("Arrow", play->gameObject(), arrow, Color::White(), {52, 52}, {4, 0});
   n->playButton = pw::Ref<pw::GameObject>(play->gameObject());
   n->playButtonCanvas = pw::Ref<Canvas>(c);
   n->playButtonRaycaster = pw::Ref<GraphicRaycaster>(r);
@@ -307,10 +332,12 @@ VuDMatchInfo* TiePanel(RectTransform* content, const char* titleKey, float x, fl
   auto* t = bg->gameObject()->AddComponent<VuDMatchInfo>();
   Localized("Round", bg->gameObject(), titleKey, 30, Accent, {width - 20, 40}, {0, 48})->SetBestFit(true, 16, 30);
   RectTransform* logos = Place(CreateUiObject("Logos", bg->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -18}, {10, 10});
-  MapPaint q(64, 64);
-  q.Disc(32, 32, 30, Color(1, 1, 1, 0.5f));
-  q.Ring(32, 32, 30, 4, Color(1, 1, 1));
-  t->noTeamImage = q.ToSprite("vud/noteam");
+  t->noTeamImage = Cached("vud/noteam", [] {
+    MapPaint q(64, 64);
+    q.Disc(32, 32, 30, Color(1, 1, 1, 0.5f));
+    q.Ring(32, 32, 30, 4, Color(1, 1, 1));
+    return q.ToSprite("vud/noteam");
+  });
   t->homeTeamImg = pw::Ref<Image>(Img("HomeLogo", logos->gameObject(), t->noTeamImage, Color(1, 1, 1, 0.4f), {90, 60}, {-120, 0}));
   t->awayTeamImg = pw::Ref<Image>(Img("AwayLogo", logos->gameObject(), t->noTeamImage, Color(1, 1, 1, 0.4f), {90, 60}, {120, 0}));
   t->finalScoreText = pw::Ref<Text>(Label("Total", logos->gameObject(), "", 44, Color::White(), {150, 56}, {0, 0}));
