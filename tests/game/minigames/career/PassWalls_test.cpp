@@ -14,7 +14,7 @@
 #include "game/players/SoccerPlayer.h"
 #include "game/practice/PratciseCheckpoint.h"
 #include "game/practice/PratciseGame.h"
-#include "PassRig.h"
+#include "support/PassRig.h"
 #include "support/MiniGameRig.h"
 
 using pwtest::MiniGameRig;

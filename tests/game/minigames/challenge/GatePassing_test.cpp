@@ -9,7 +9,7 @@
 #include "game/players/TackleLine.h"
 #include "game/practice/PratciseCheckpoint.h"
 #include "game/practice/PratciseGame.h"
-#include "PassRig.h"
+#include "support/PassRig.h"
 #include "support/MiniGameRig.h"
 
 using LT = LevelChallengeType;
