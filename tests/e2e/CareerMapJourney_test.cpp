@@ -89,8 +89,9 @@ TEST(CareerMapJourney, FirstTapsReachTheMapPlayNodeOneAndGrowTheLineIntoNodeTwo)
 }
 
 // The first trophy's claim on a career played up to it: the panel's claim button, the trophy
-// overlay, and once it is closed the line growing into the club-pick node, which is selected.
-TEST(CareerMapJourney, ClaimingTheFirstTrophyShowsItsOverlayThenGrowsTheLineIntoTheClubPick) {
+// overlay, and once it is closed the line growing into the club-pick node, which is selected;
+// then the club picked there completes that node and grows the line into the next.
+TEST(CareerMapJourney, ClaimingTheFirstTrophyThenPickingAClubOpensTheNextNodes) {
   pwtest::TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
   std::filesystem::create_directories(data);
@@ -127,7 +128,8 @@ TEST(CareerMapJourney, ClaimingTheFirstTrophyShowsItsOverlayThenGrowsTheLineInto
     }
   }
   // The line waits for the overlay to close.
-  EXPECT_EQ(steps, (std::vector<std::string>{"select 4", "claim 4 overlay", "overlay", "line 5 start", "line 5 end", "select 5"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"select 4", "claim 4 overlay", "overlay", "line 5 start", "line 5 end", "select 5",
+                                             "claim 5", "line 6 start", "line 6 end", "select 6"}));
 
   pwtest::TestEngine te(1, data);
   CareerProgress career;
@@ -137,7 +139,7 @@ TEST(CareerMapJourney, ClaimingTheFirstTrophyShowsItsOverlayThenGrowsTheLineInto
   ASSERT_TRUE(career.GetProgressById(5, five));
   ASSERT_TRUE(career.GetProgressById(6, six));
   EXPECT_TRUE(four->Open() && four->Completed());
-  EXPECT_TRUE(five->Open());
-  EXPECT_FALSE(five->Completed());
-  EXPECT_FALSE(six->Open());
+  EXPECT_TRUE(five->Open() && five->Completed());
+  EXPECT_TRUE(six->Open());
+  EXPECT_FALSE(six->Completed());
 }

@@ -745,16 +745,16 @@ pw::Routine Career::CareerLineAnim(pw::ui::RectTransform* oldLine, pw::ui::RectT
   if (scroll && n) NodeClicked(n.Get(), nullptr);
 }
 
-int Career::OpenFollowUps(int finishedId, bool claim) {
+int Career::OpenFollowUps(int finishedId, bool claim, const std::function<void(int)>& before) {
   _soundIsPlayed = false;
   bool first = true;
-  int opened = 0;
   std::vector<int> ids;
-  for (int id : _progress->ContinueProgress(finishedId)) ids.push_back(id);
+  for (int id : _progress->ContinueProgress(finishedId))
+    if (GetCareerNode(id)) ids.push_back(id);
+  const int opened = static_cast<int>(ids.size());
+  if (before) before(opened);
   for (int id : ids) {
     CareerNode* n = GetCareerNode(id);
-    if (!n) continue;
-    ++opened;
     pw::Trace::Write("career_line", {{"node", id}, {"phase", "opened"}, {"from", finishedId}});
     if (n->Lines().empty()) {
       // Nothing to grow: the node still bursts open.
@@ -796,7 +796,10 @@ void Career::Claim() {
     const bool last = id == LastTrophyCareerId();
     if (node) {
       if (overlay) _blockAnimation = true;
-      const int opened = OpenFollowUps(id, true);
+      const bool last2 = last;
+      const int opened = OpenFollowUps(id, true, [&](int count) {
+        pw::Trace::Write("career_claim", {{"node", id}, {"opened", count}, {"overlay", overlay}, {"last", last2}});
+      });
       if (reward && overlay) {
         StartRoutine(DelayedRewardUpdate(node, opened == 0));
       } else {
@@ -817,7 +820,6 @@ void Career::Claim() {
         pw::Destroy(fx);
         node->SetOpenParticles(nullptr);
       }
-      pw::Trace::Write("career_claim", {{"node", id}, {"opened", opened}, {"overlay", overlay}, {"last", last}});
     }
     (void)_progress->SaveProgress();
   }
@@ -860,8 +862,10 @@ bool Career::CompleteNode() {
         node->SetOpenParticles(nullptr);
       }
     }
-    const int opened = OpenFollowUps(_selectedPratcise, false);
-    pw::Trace::Write("career_claim", {{"node", _selectedPratcise}, {"opened", opened}, {"overlay", false}, {"club", true}});
+    const int id = _selectedPratcise;
+    OpenFollowUps(id, false, [id](int count) {
+      pw::Trace::Write("career_claim", {{"node", id}, {"opened", count}, {"overlay", false}, {"club", true}});
+    });
     (void)_progress->SaveProgress();
     return true;
   }

@@ -4,6 +4,7 @@
 // level just won, centres on the node that needs the player, and hands the selected node's
 // level to the game through its detail panel.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -110,7 +111,8 @@ class Career : public MapScreen, public ICareerScreen, public ICareerOverlayRetu
   // The club pick's completion of the selected Interactive node; false when it completes nothing.
   bool CompleteNode();
   // Opens the nodes that follow `finishedId` and starts their lines; returns how many opened.
-  int OpenFollowUps(int finishedId, bool claim);
+  // `before` sees the count first, ahead of any line's first step.
+  int OpenFollowUps(int finishedId, bool claim, const std::function<void(int)>& before = nullptr);
   pw::Routine DelayedRewardUpdate(CareerNode* node, bool focusRandom);
 
   // The MapScreen hooks.
