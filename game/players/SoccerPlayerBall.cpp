@@ -358,6 +358,13 @@ void SoccerPlayer::FinishShooting() {
     b->PenaltyShoot(k.angle, k.power, g->StandardSide() == FieldSide::Left);
     TraceKick("penalty", this, k.power, b->Target(), nullptr);
   } else if (b && g && MatchState() == GameState::Corner) {
+    // A kick begun in open play can land after the ball went out: only the taker, once the corner
+    // is set, takes it. Anyone else's kick is void and leaves the set-up alone.
+    if (!g->IsStandardTaker(this) || !g->CanShootCorner()) {
+      b->Unlock(this);
+      ChangeState(PlayerState::Idle);
+      return;
+    }
     b->Unlock(this);
     b->UpdateOwnership(nullptr, true);
     const bool left = g->StandardSide() == FieldSide::Left, top = g->CornerSide() == StadiumCornerSide::Top;

@@ -182,6 +182,7 @@ struct PersonMatch {
     bool inWindow = false;
     size_t traced = 0;
     int halves = 0;
+    bool cornerSet = false;
     pw::Ref<BallOwner> lastOwner;
     for (int i = 0; i < maxFrames && halves < 2; ++i) {
       Game* g = Game::Instance();
@@ -200,6 +201,11 @@ struct PersonMatch {
         if (l["event"] == "player_kick") ++kicks;
         if (l["event"] == "match_phase" && l["phase"] == "half_whistle") ++halves;
         if (l["event"] == "match_phase" && l["phase"] == "kickoff") ++kickoffs;
+        // A corner is taken only once it is set (a kick still under way when the ball went out is not it).
+        if (l["event"] == "match_phase" && l["phase"] == "corner") cornerSet = true;
+        if (l["event"] == "match_state" && l["to"] == "Corner") cornerSet = false;
+        if (l["event"] == "match_state" && l["from"] == "Corner" && !cornerSet)
+          faults.push_back("a corner was taken before it was set, at " + Where(*g));
       }
       const std::vector<SoccerPlayer*> all = Footballers(*g);
       Ball* ball = Ball::Instance();
@@ -254,7 +260,7 @@ struct PersonMatch {
 
 TEST(PersonMatch, FootballersKeepPlayingThroughBothHalvesWhateverThePersonsPace) {
   int throwIns = 0, shots = 0, loose = 0;
-  for (uint32_t seed : {5u, 6u, 7u}) {
+  for (uint32_t seed : {1u, 5u, 6u, 7u}) {
     PersonMatch m(seed);
     m.Play(30000);
     Game::SetStartOverride({});
