@@ -373,8 +373,8 @@ Career* Career::Build() {
   Place(effects, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   map->activeNodeParent = pw::Ref<pw::GameObject>(effects->gameObject());
   map->explosionParent = map->activeNodeParent;
-  map->activeNodePrefabs = {MapArt::WaveTemplate(MapArt::Accent, 240), MapArt::WaveTemplate(Purple, 240),
-                            MapArt::WaveTemplate(MapArt::Gold, 260), MapArt::WaveTemplate(Blue, 240)};
+  map->activeNodePrefabs = {MapArt::WaveTemplate(MapArt::Accent, 360), MapArt::WaveTemplate(Purple, 360),
+                            MapArt::WaveTemplate(MapArt::Gold, 380), MapArt::WaveTemplate(Blue, 360)};
   map->explosionParticles = MapArt::BurstTemplate(MapArt::Gold);
   map->lineParticles = MapArt::LineParticlesTemplate(MapArt::Accent);
   map->sparklingParticles = MapArt::WaveTemplate(pw::Color(1, 0.9f, 0.5f, 0.6f), 140);
