@@ -103,6 +103,9 @@ class PlayerMatch : public FakeMatch {
   std::vector<Stat> stats;
   float distance = 0.0f;
   bool canShootPenalty = true, keeperHasBall = false, penaltyStarted = false, cornerStarted = false;
+  // The corner is set and taken by anyone unless a taker is named.
+  bool canShootCorner = true;
+  const BallOwner* standardTaker = nullptr;
   FieldSide standardSide = FieldSide::Right;
   pw::Vector3 shootingAngle{5.0f, 20.0f, 0.0f};
   bool running = true;
@@ -117,6 +120,8 @@ class PlayerMatch : public FakeMatch {
   void StatUpdated(TeamSide s, GameStatType t, bool) override { stats.push_back({s, t}); }
   void StatUpdatedF(GameStatType, float v) override { distance += v; }
   bool CanShootPenalty() const override { return canShootPenalty; }
+  bool CanShootCorner() const override { return canShootCorner; }
+  bool IsStandardTaker(const BallOwner* p) const override { return !standardTaker || p == standardTaker; }
   void SetGoalKeeperHasBall() override { keeperHasBall = true; }
   void PenaltyShotStart(bool) override { penaltyStarted = true; }
   void CornerKickStart() override { cornerStarted = true; }

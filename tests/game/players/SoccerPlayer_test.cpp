@@ -485,6 +485,18 @@ TEST_F(SoccerPlayerTest, TheShotFinishKicksAsTheSetPieceOfTheMoment) {
   EXPECT_EQ(match->stats.back().type, GameStatType::Corner);
   ASSERT_FALSE(match->switches.empty());
   EXPECT_EQ(match->switches.back(), mate);
+  // A kick that lands during a corner it does not take (another's, or before the corner is set)
+  // leaves the set-up alone.
+  for (bool otherTaker : {true, false}) {
+    match->cornerStarted = false;
+    match->standardTaker = otherTaker ? mate : nullptr;
+    match->canShootCorner = otherTaker;
+    p->FinishShooting();
+    EXPECT_FALSE(match->cornerStarted) << otherTaker;
+    EXPECT_EQ(p->State(), PlayerState::Idle);
+  }
+  match->standardTaker = nullptr;
+  match->canShootCorner = true;
   // Open play: the held ball goes at the stored aim and power.
   match->state = GameState::Match;
   Hand(p);
