@@ -43,7 +43,7 @@ void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(s
 Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
   previous_ = g_current;
   g_current = this;
-  dataDir_ = ResolveDataFolder(cfg_.dataDir);
+  dataDir_ = ResolveDataFolder(cfg_.dataDir, cfg_.appName);
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
   uint64_t seed = cfg_.seed ? *cfg_.seed

@@ -32,6 +32,7 @@ struct EngineConfig {
   int screenWidth = 1280;
   int screenHeight = 720;
   float screenDpi = 96.0f;
+  std::string appName = "app";  // names the platform's app data folder when dataDir is empty
 };
 
 // All engine state of one run. Static facades (Time, Input, SceneManager, Prefs, Random)

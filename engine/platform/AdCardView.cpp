@@ -29,7 +29,7 @@ ui::Text* Label(GameObject* parent, const std::string& name, const std::string& 
 }
 }  // namespace
 
-AdCardView* AdCardView::Open(AdMediation& ads) {
+AdCardView* AdCardView::Open(AdMediation& ads, const AdCardTexts& texts) {
   ui::Canvas* canvas = ui::CreateCanvas("__AdCard", SortingOrder);
   GameObject* root = canvas->gameObject();
   DontDestroyOnLoad(root);
@@ -46,13 +46,14 @@ AdCardView* AdCardView::Open(AdMediation& ads) {
   panelImage->SetSprite(ui::Sprites::Get("RoundedRect"));
   panelImage->SetType(ui::Image::Type::Sliced);
   panelImage->SetColor(Color::FromBytes(40, 44, 56));
-  Label(panel->gameObject(), "Title", "Advertisement", 56, {0.5f, 0.5f}, {0, 90}, {800, 90})->SetColor(accent);
-  Label(panel->gameObject(), "Kind", rewarded ? "Watch to the end for your reward" : "Your game continues shortly", 28,
+  Label(panel->gameObject(), "Title", texts.title, 56, {0.5f, 0.5f}, {0, 90}, {800, 90})->SetColor(accent);
+  Label(panel->gameObject(), "Kind", rewarded ? texts.rewarded : texts.interstitial, 28,
         {0.5f, 0.5f}, {0, 10}, {800, 50});
 
   auto* view = root->AddComponent<AdCardView>();
   view->ads_ = &ads;
   view->canvas_ = canvas;
+  view->seconds_ = texts.seconds;
   view->countdown_ = Label(panel->gameObject(), "Countdown", "", 30, {0.5f, 0.5f}, {0, -80}, {300, 50});
   ui::RectTransform* bar = ui::Place(ui::CreateUiObject("Bar", panel->gameObject()), {0.5f, 0}, {0.5f, 0}, {0, 30}, {800, 14});
   auto* barImage = bar->gameObject()->AddComponent<ui::Image>();
@@ -81,7 +82,7 @@ void AdCardView::Update() {
     return;
   }
   const AdMediation::Card& card = ads_->card();
-  if (countdown_) countdown_->SetText(std::to_string(static_cast<int>(std::ceil(card.secondsLeft))) + " s");
+  if (countdown_) countdown_->SetText(std::to_string(static_cast<int>(std::ceil(card.secondsLeft))) + " " + seconds_);
   if (bar_) bar_->SetFillAmount(card.duration > 0 ? card.secondsLeft / card.duration : 0.0f);
   if (close_ && canvas_) {
     // The button sits exactly on the pixels where a tap closes the card.

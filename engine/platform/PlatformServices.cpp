@@ -22,7 +22,7 @@ PlatformServices::PlatformServices(PlatformSettings settings) : settings_(std::m
   connectivity_ = std::make_unique<Connectivity>(settings_.online);
   connectivity_->SetForceTimeout(settings_.connectivityTimeout);
   cardOpened_ = ads_->cardOpened.Subscribe([this] {
-    if (!cardView_) cardView_ = Ref<AdCardView>(AdCardView::Open(*ads_));
+    if (!cardView_) cardView_ = Ref<AdCardView>(AdCardView::Open(*ads_, adCardTexts_ ? adCardTexts_() : AdCardTexts{}));
   });
 }
 

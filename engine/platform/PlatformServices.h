@@ -3,10 +3,12 @@
 // application notices),
 // made on first use and torn down with the Engine. Callbacks are delivered at the start of a
 // frame, on the main thread.
+#include <functional>
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/AdCardView.h"
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppEvents.h"
@@ -16,8 +18,6 @@
 #include "engine/platform/StoreLinks.h"
 
 namespace pw {
-
-class AdCardView;
 
 class PlatformServices : public EngineSystem {
  public:
@@ -36,6 +36,8 @@ class PlatformServices : public EngineSystem {
   StoreLinks& store() { return *store_; }
   Connectivity& connectivity() { return *connectivity_; }
   AppEvents& app() { return app_; }
+  // The ad card's words in the current language, asked each time a card opens.
+  void SetAdCardTexts(std::function<AdCardTexts()> texts) { adCardTexts_ = std::move(texts); }
 
  private:
   PlatformSettings settings_;
@@ -46,6 +48,7 @@ class PlatformServices : public EngineSystem {
   std::unique_ptr<Connectivity> connectivity_;
   AppEvents app_;
   Ref<AdCardView> cardView_;
+  std::function<AdCardTexts()> adCardTexts_;
   Subscription cardOpened_;
 };
 

@@ -21,7 +21,7 @@ struct PlatformSettings {
   bool connectivityTimeout = false;  // true: every started check times out instead of answering
   bool notificationsAvailable = true;  // false: the notification service reports failures
   int launchNotificationId = -1;  // >= 0: the run was opened from that notification
-  std::string appId = "com.corvane.pitchwise";  // the game's own store id
+  std::string appId;              // the game's store id; empty: the game's own default
   bool openUrls = true;           // windowed runs hand store pages to xdg-open
   // The analytics service's data-privacy page (only an https address is ever opened); none by
   // default, and then the game shows its own privacy statement.

@@ -16,7 +16,7 @@ union SDL_Event;
 namespace pw {
 
 struct WindowOptions {
-  std::string title = "Pitchwise";
+  std::string title;  // the game names its window
   int width = 1280, height = 720;
   bool fullscreen = false;
   bool hidden = false;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -45,10 +46,12 @@ int MakeFolders(const std::filesystem::path& dir) {
 
 }  // namespace
 
-std::filesystem::path ResolveDataFolder(const std::filesystem::path& requested) {
+std::filesystem::path ResolveDataFolder(const std::filesystem::path& requested, const std::string& appName) {
   if (!requested.empty()) return requested;
-  char* p = SDL_GetPrefPath("Pitchwise", "Pitchwise");
-  std::filesystem::path out = p ? std::filesystem::path(p) : std::filesystem::current_path() / "pitchwise-data";
+  char* p = SDL_GetPrefPath(appName.c_str(), appName.c_str());
+  std::string fallback = appName + "-data";
+  for (char& c : fallback) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::filesystem::path out = p ? std::filesystem::path(p) : std::filesystem::current_path() / fallback;
   SDL_free(p);
   return out;
 }

@@ -8,8 +8,8 @@
 
 namespace pw {
 
-// `requested` when given, else the platform's app data folder.
-std::filesystem::path ResolveDataFolder(const std::filesystem::path& requested);
+// `requested` when given, else the platform's app data folder of the app named `appName`.
+std::filesystem::path ResolveDataFolder(const std::filesystem::path& requested, const std::string& appName);
 
 // An exclusive lock on a data folder (flock on its lock file), released when destroyed or at
 // the end of the process.

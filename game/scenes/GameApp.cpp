@@ -18,12 +18,14 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/AppInfo.h"
 #include "game/core/GameClock.h"
 #include "game/core/Core.h"
 #include "game/devtools/DevProfiles.h"
 #include "game/devtools/DevTools.h"
 #include "game/devtools/MatchAutoplay.h"
 #include "game/practice/MiniGameRegistry.h"
+#include "game/services/Vud.h"
 #include "game/core/GameControls.h"
 
 namespace {
@@ -51,6 +53,7 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
   std::unique_ptr<pw::RenderBackend> backend;
   if (!options.headless) {
     pw::WindowOptions window;
+    window.title = AppInfo::Name;
     window.fixedStep = options.fixedStep;
     auto platform = pw::SdlPlatform::Create(window, error);
     if (!platform) {
@@ -83,7 +86,7 @@ bool AssetsFolderFound() {
 int RunGame(const GameOptions& options) {
   if (!AssetsFolderFound()) return 2;
   // Saves and preferences need a folder the game can write; without one it stops here.
-  const std::filesystem::path dataDir = pw::ResolveDataFolder(options.dataDir);
+  const std::filesystem::path dataDir = pw::ResolveDataFolder(options.dataDir, AppInfo::Name);
   // Held until the run ends: a second game on the folder stops here instead of overwriting saves.
   pw::DataFolderLock folderLock;
   std::string why;
@@ -98,6 +101,7 @@ int RunGame(const GameOptions& options) {
   cfg.dataDir = dataDir;
   cfg.tracePath = options.trace;
   cfg.seed = options.seed;
+  cfg.appName = AppInfo::Name;
   pw::Engine engine(cfg);
   std::string error;
   if (!PrepareEngine(engine, options, error)) {
@@ -110,6 +114,10 @@ int RunGame(const GameOptions& options) {
   // One clock for the game's rules and the notification stand-in.
   if (options.now) GameClock::StartAt(*options.now);
   pw::PlatformServices::Get().notifications().SetClock([] { return static_cast<int64_t>(GameClock::UnixSeconds()); });
+  pw::PlatformServices::Get().SetAdCardTexts([] {
+    return pw::AdCardTexts{Vud::Get("ad_card_title", "Advertisement"), Vud::Get("ad_card_rewarded"),
+                           Vud::Get("ad_card_continues"), Vud::Get("ad_card_seconds", "s")};
+  });
   if (!options.profile.empty() && !DevProfiles::Seed(options.profile, options.dataDir, error)) {
     std::fprintf(stderr, "pitchwise: %s\n", error.c_str());
     return 2;

@@ -107,4 +107,18 @@ TEST(Layers, EngineIncludesNothingOfTheGameAndItsCoreReachesInputAndStorageThrou
   }
 }
 
+// The engine serves any game: the product's name, store id and words come from the game at start.
+TEST(Layers, EngineNamesNoProduct) {
+  const std::regex product("pitchwise|corvane", std::regex::icase);
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot / "engine")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++n;
+      EXPECT_FALSE(std::regex_search(line, product)) << fs::relative(entry.path(), kRoot).generic_string() << ":" << n << ": " << line;
+    }
+  }
+}
+
 }  // namespace

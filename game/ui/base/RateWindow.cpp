@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/AppInfo.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
@@ -45,7 +46,7 @@ void RateWindow::RateStar(int rating) {
     if (stars[static_cast<size_t>(i)]) stars[static_cast<size_t>(i)]->SetColor(Core::CareerColor);
   Click();
   auto& services = pw::PlatformServices::Get();
-  services.store().OpenURL(StringFormat(AndroidMarketLink, services.settings().appId));
+  services.store().OpenURL(StringFormat(AndroidMarketLink, AppInfo::StoreIdOr(services.settings().appId)));
   services.analytics().CustomEvent("rate_dialog", {{"numstars", rating}});
   StartRoutine(Closing());
 }
