@@ -592,7 +592,9 @@ void LoCUI::SubSetupNodes(bool matches, int animLevelId, int matchLostID, bool w
           img->SetColor(item->Completed() ? pw::Color::White() : pw::Color(1, 1, 1, 0));
         }
     }
-    if (m > 0 && m < len - 1 && nodes[static_cast<size_t>(m + 1)]) {
+    // The first leg opens the second like every other leg; only the team pick's line is the
+    // layout's.
+    if ((m > 0 || matches) && m < len - 1 && nodes[static_cast<size_t>(m + 1)]) {
       MapNode* following = nodes[static_cast<size_t>(m + 1)].Get();
       if (dynamic_cast<VuDFinalNode*>(following)) {
         next = -1;
