@@ -40,10 +40,8 @@ class Utils {
   static pw::Vector2 RandomPenaltyShootingAngle(bool miss);
   static pw::Vector2 RandomCornerShootingAngle(bool miss);
 
-  // Simulated score of team A against team B from the team table's ratings; false with 0 : 0
-  // and no draws when an id is 0 or less or not in the table.
-  static bool AutoPlayGame(int teamA, int teamB, int& scoreA, int& scoreB);
-  // The same from the ratings themselves; side A is drawn first.
+  // Simulated score of side A against side B from their ratings; side A is drawn first (the
+  // team-id form, AutoPlayTeams, reads the team table).
   static void AutoPlayGame(const TeamRatings& a, const TeamRatings& b, int& scoreA, int& scoreB);
   static int SimulatedGoals(const TeamRatings& x, const TeamRatings& y);
   static int RandomScore();

@@ -1,5 +1,6 @@
 #include "game/progress/CupDraw.h"
 
+#include "game/content/TeamAutoPlay.h"
 #include "game/content/DefaultTeamGroups.h"
 #include "game/core/Utils.h"
 #include "game/progress/SeasonScheduler.h"
@@ -31,7 +32,7 @@ void PlayGroup(league::Rows& table, int numMutualMatches, int myTeamId,
     if (game->Holds(myTeamId)) {
       if (!userGame(*game, myTeamId, home, away)) continue;
     } else {
-      Utils::AutoPlayGame(game->HomeTeamId(), game->AwayTeamId(), home, away);
+      AutoPlayTeams(game->HomeTeamId(), game->AwayTeamId(), home, away);
     }
     game->SetScore(home, away);
     league::ApplyGameResult(table, *game, false);
@@ -46,7 +47,7 @@ void PlayUntilDecided(int home, int away, int& homeGoals, int& awayGoals) {
     return;
   }
   for (int i = 0; i < MaxLevelReplays; ++i) {
-    Utils::AutoPlayGame(home, away, homeGoals, awayGoals);
+    AutoPlayTeams(home, away, homeGoals, awayGoals);
     if (homeGoals != awayGoals) return;
   }
   int h = 0, a = 0;

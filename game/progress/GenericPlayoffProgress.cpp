@@ -1,6 +1,7 @@
 #include "game/progress/GenericPlayoffProgress.h"
 
 #include "engine/storage/Prefs.h"
+#include "game/content/TeamAutoPlay.h"
 #include "game/core/Core.h"
 #include "game/core/Utils.h"
 
@@ -67,7 +68,7 @@ void GenericPlayoffProgress::ProgressToStage(int newStage) {
 
 void GenericPlayoffProgress::AutoPlayGame(TournamentProgressMatch& tie) {
   int first = 0, second = 0;
-  Utils::AutoPlayGame(tie.HomeTeamId(), tie.AwayTeamId(), first, second);
+  AutoPlayTeams(tie.HomeTeamId(), tie.AwayTeamId(), first, second);
   tie.AddResult(first, second, 0);
   if (tie.WasPlayed() && tie.WinnerID() == 0) AutoPenaltyPlay(tie);
 }

@@ -1,5 +1,6 @@
 #include "game/progress/LeagueTable.h"
 
+#include "game/content/TeamAutoPlay.h"
 #include "game/core/Utils.h"
 #include "game/progress/SeasonProgressComparer.h"
 #include "game/progress/SeasonScheduleGame.h"
@@ -30,7 +31,7 @@ bool ApplyGameResult(Rows& rows, const SeasonScheduleGame& game, bool sort) {
 
 void AutoPlayGame(Rows& rows, SeasonScheduleGame& game) {
   int home = 0, away = 0;
-  Utils::AutoPlayGame(game.HomeTeamId(), game.AwayTeamId(), home, away);  // unknown clubs play 0 : 0
+  AutoPlayTeams(game.HomeTeamId(), game.AwayTeamId(), home, away);  // unknown clubs play 0 : 0
   game.SetScore(home, away);
   ApplyGameResult(rows, game, false);
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/core/Splash.h"
+#include "game/ui/base/Splash.h"
 #include "game/core/SplashVisuals.h"
 #include "game/scenes/GameApp.h"
 #include "game/services/LocalizedUIText.h"

@@ -1,11 +1,11 @@
-// The team-id form of the match simulation reads the team table; kept apart so the rest of
-// the utilities do not depend on the content tables.
+#include "game/content/TeamAutoPlay.h"
+
 #include "game/content/Database.h"
 #include "game/content/TeamDatabase.h"
 #include "game/content/TeamDefinition.h"
 #include "game/core/Utils.h"
 
-bool Utils::AutoPlayGame(int teamA, int teamB, int& scoreA, int& scoreB) {
+bool AutoPlayTeams(int teamA, int teamB, int& scoreA, int& scoreB) {
   scoreA = 0;
   scoreB = 0;
   if (teamA <= 0 || teamB <= 0) return false;
@@ -17,6 +17,6 @@ bool Utils::AutoPlayGame(int teamA, int teamB, int& scoreA, int& scoreB) {
   auto ratings = [](const TeamDefinition* t) {
     return TeamRatings{t->Stats().Attack(), t->Stats().Midfield(), t->Stats().Defense()};
   };
-  AutoPlayGame(ratings(a), ratings(b), scoreA, scoreB);
+  Utils::AutoPlayGame(ratings(a), ratings(b), scoreA, scoreB);
   return true;
 }

@@ -1,4 +1,4 @@
-#include "game/core/Splash.h"
+#include "game/ui/base/Splash.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
