@@ -85,7 +85,6 @@ class LoCUI : public MapScreen, public IVuDScreen, public IConfirmWindowClient {
   pw::Ref<pw::ui::GraphicRaycaster> mainRaycaster, infoWindowRaycaster;
   pw::Ref<VuDInfo> levelInfo;
   std::vector<pw::Ref<pw::ui::RectTransform>> selectors;  // practice, match, team, trophy, playable match
-  Builder starsPrefab;
   std::vector<pw::Ref<VuDMatchInfo>> _matchParents;
 
  protected:

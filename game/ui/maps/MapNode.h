@@ -40,12 +40,5 @@ class MapNode : public pw::Component, public pw::ui::IPointerClickHandler {
   pw::Ref<pw::GameObject> openParticles;
 };
 
-// The star meter at the end of a cup map's qualification path.
-class MapMeter {
- public:
-  virtual ~MapMeter() = default;
-  // Starts the pending count-up, if any.
-  virtual void SliderAnimation() = 0;
-  // The count-up or a look transition runs: the routines wait.
-  virtual bool MeterBusy() const = 0;
-};
+// The cup maps' star meter.
+#include "game/ui/maps/MapMeter.h"

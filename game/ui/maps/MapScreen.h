@@ -181,6 +181,8 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
   std::array<pw::ui::SpritePtr, 2> lineSprites;  // [0] passed, [1] not yet passed
   Builder lineParticles;
   Builder explosionParticles;
+  // The burst of a star won on a node, made under wavesParent.
+  Builder starsPrefab;
   pw::Ref<pw::GameObject> explosionParent;
   pw::Ref<pw::GameObject> wavesParent;
   std::vector<Builder> wavePrefabs;

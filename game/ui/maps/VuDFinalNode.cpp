@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,21 +19,6 @@ void Active(const pw::Ref<pw::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
 bool Shown(const pw::Ref<pw::GameObject>& o) { return o && o->activeSelf(); }
-void Scale(pw::Component* c, float s) {
-  if (c) c->transform().SetLocalScale({s, s, 1});
-}
-// A group alpha on the object (made when missing); none: removed.
-pw::ui::CanvasGroup* Group(pw::Component* c, float alpha) {
-  if (!c) return nullptr;
-  auto* g = c->GetComponent<pw::ui::CanvasGroup>();
-  if (!g) g = c->gameObject()->AddComponent<pw::ui::CanvasGroup>();
-  g->alpha = alpha;
-  return g;
-}
-void Ungroup(pw::Component* c) {
-  if (!c) return;
-  if (auto* g = c->GetComponent<pw::ui::CanvasGroup>()) g->alpha = 1.0f;
-}
 std::string Format(const std::string& f, const std::string& v) {
   std::string out = f;
   const size_t at = out.find("{0}");
@@ -121,15 +105,7 @@ void VuDFinalNode::UpdateVisual(int stars) {
   const VuDProgress* p = Screen() ? Screen()->Progress().get() : nullptr;
   const bool c = p && p->CanQualify() && stars >= Core::VuDRequiredStarsToQualify;
   const bool e = p && p->HasEnoughStars() && stars >= Core::VuDRequiredStarsToQualify;
-  if (stars >= Core::VuDRequiredStarsToQualify && !blockUpdate) {
-    const bool logoHidden = !logo || !logo->gameObject()->activeSelf();
-    if (logoHidden && c) {
-      if (Shown(notqualified)) StartRoutine(UnlockQualified(notqualified.Get(), notQualifiedText.Get(), notQualifiedIcon.Get()));
-      else if (Shown(notfinished)) StartRoutine(UnlockQualified(notfinished.Get(), notFinishedText.Get(), notFinishedIcon.Get()));
-    } else if (!Shown(notfinished) && !c && e) {
-      StartRoutine(UnlockSwapTexts(notqualified.Get(), notQualifiedText.Get(), notfinished.Get(), notFinishedText.Get()));
-    }
-  }
+  UnlockOnReach(*this, stars, Core::VuDRequiredStarsToQualify, c, e);
   Active(locked, !c && !e);
   Active(done, e && !c);
 }
@@ -177,84 +153,4 @@ void VuDFinalNode::OnPointerClick(pw::ui::PointerEventData&) {
     w->SetActive(true);
     if (LoCUI* s = Screen()) s->StartRoutine(s->DestroyParticles(w, nullptr));
   }
-}
-
-pw::Routine VuDFinalNode::UnlockQualified(pw::GameObject* canvasObj, pw::ui::RectTransform* textTr, pw::ui::RectTransform* iconTr) {
-  pw::Ref<pw::GameObject> canvas(canvasObj);
-  pw::Ref<pw::ui::RectTransform> text(textTr), ic(iconTr);
-  blockUpdate = true;
-  pw::Ref<pw::ui::Image> lg = logo;
-  if (pw::ui::Image* l = lg.Get()) {
-    l->gameObject()->SetActive(false);
-    l->SetAlpha(0.0f);
-    Scale(l, 2.0f);
-  }
-  Group(text.Get(), 1.0f);
-  Scale(text.Get(), 1.0f);
-  {
-    // Made before the wait: no temporary of the call lives across the suspension.
-    pw::Routine phase = MapPhase(TransitionRate, [text, ic](float t) {
-    Scale(text.Get(), 1.0f + t);
-    Scale(ic.Get(), 1.0f - t);
-    Group(text.Get(), 1.0f - t);
-  });
-    co_await phase;
-  }
-  if (canvas) canvas->SetActive(false);
-  if (pw::ui::Image* l = lg.Get()) l->gameObject()->SetActive(true);
-  {
-    // Made before the wait: no temporary of the call lives across the suspension.
-    pw::Routine phase = MapPhase(TransitionRate, [lg](float t) {
-    if (pw::ui::Image* l = lg.Get()) {
-      Scale(l, 2.0f - t);
-      l->SetAlpha(t);
-    }
-  });
-    co_await phase;
-  }
-  Ungroup(text.Get());
-  Scale(text.Get(), 1.0f);
-  Scale(ic.Get(), 1.0f);
-  if (pw::ui::Image* l = lg.Get()) {
-    Scale(l, 1.0f);
-    l->SetAlpha(1.0f);
-  }
-  co_await pw::Seconds(0.25f);
-  blockUpdate = false;
-}
-
-pw::Routine VuDFinalNode::UnlockSwapTexts(pw::GameObject* canvasFromObj, pw::ui::RectTransform* textFromTr, pw::GameObject* canvasToObj,
-                                          pw::ui::RectTransform* textToTr) {
-  pw::Ref<pw::GameObject> from(canvasFromObj), to(canvasToObj);
-  pw::Ref<pw::ui::RectTransform> textFrom(textFromTr), textTo(textToTr);
-  blockUpdate = true;
-  Group(textFrom.Get(), 1.0f);
-  Scale(textFrom.Get(), 1.0f);
-  if (from) from->SetActive(true);
-  Group(textTo.Get(), 0.0f);
-  Scale(textTo.Get(), 2.0f);
-  if (to) to->SetActive(false);
-  {
-    // Made before the wait: no temporary of the call lives across the suspension.
-    pw::Routine phase = MapPhase(TransitionRate, [textFrom](float t) {
-    Scale(textFrom.Get(), 1.0f + t);
-    Group(textFrom.Get(), 1.0f - t);
-  });
-    co_await phase;
-  }
-  if (from) from->SetActive(false);
-  if (to) to->SetActive(true);
-  {
-    // Made before the wait: no temporary of the call lives across the suspension.
-    pw::Routine phase = MapPhase(TransitionRate, [textTo](float t) {
-    Scale(textTo.Get(), 2.0f - t);
-    Group(textTo.Get(), t);
-  });
-    co_await phase;
-  }
-  Ungroup(textFrom.Get());
-  Ungroup(textTo.Get());
-  Scale(textFrom.Get(), 1.0f);
-  Scale(textTo.Get(), 1.0f);
-  blockUpdate = false;
 }

@@ -18,13 +18,11 @@ class Text;
 class VuDFinalNode : public VuDBaseNode, public MapMeter {
  public:
   static constexpr float StarScale = 18.0f;  // the fill is stars / 18 whatever the maximum
-  static constexpr float TransitionRate = 5.0f;
 
   // The third argument asks for the count-up (the animated node of a return is a practice).
   void Setup(LoCUI* screen, VuDProgressNode* item, bool animateSlider) override;
   void SliderAnimation() override;
   bool MeterBusy() const override { return starsAnimating || blockUpdate; }
-  bool BlockUpdate() const { return blockUpdate; }
   void UpdateQualifyText();
   void SetStars(float value);
   void UpdateVisual(int stars);
@@ -42,10 +40,7 @@ class VuDFinalNode : public VuDBaseNode, public MapMeter {
   float Mult() const { return mult; }
   bool CountUpPending() const { return _animateSlider; }
 
-  pw::Ref<pw::ui::Image> logo;
-  pw::Ref<pw::GameObject> notqualified;
   pw::Ref<pw::ui::Text> qualifyInfoPrefix, qualifyInfoAffix;
-  pw::Ref<pw::GameObject> notfinished;
   pw::Ref<pw::ui::Text> stitokNum;
   pw::Ref<pw::GameObject> locked;
   // The tap's wave: a template built under psWaveParent.
@@ -53,21 +48,16 @@ class VuDFinalNode : public VuDBaseNode, public MapMeter {
   pw::Ref<pw::GameObject> psWaveParent;
   pw::Ref<pw::ui::Image> radialImg;
   pw::Ref<pw::ui::RectTransform> indicatorTr, stitokNumTr;
-  pw::Ref<pw::ui::RectTransform> notQualifiedText, notQualifiedIcon, notFinishedText, notFinishedIcon;
 
   bool test = false;
   float testValueFrom = 0, testValueTo = 0, testTimer = 0, testTimerMult = 1;
 
  private:
   void ApplyLooks();
-  pw::Routine UnlockQualified(pw::GameObject* canvas, pw::ui::RectTransform* text, pw::ui::RectTransform* iconTr);
-  pw::Routine UnlockSwapTexts(pw::GameObject* canvasFrom, pw::ui::RectTransform* textFrom, pw::GameObject* canvasTo,
-                              pw::ui::RectTransform* textTo);
 
   bool _animateSlider = false;
   int _aquiredStars = 0, _oldStars = 0;
   bool _canQualify = false, _enoughStars = false;
-  bool blockUpdate = false;
   float timer = 0, mult = 1, tmp = 0;
   bool _animatingStars = false, _animating = false;
   pw::Subscription _language;

@@ -4,7 +4,6 @@
 // result its new stars fly in one by one, then the mark.
 #include <vector>
 
-#include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
 #include "game/ui/maps/VuDBaseNode.h"
 
@@ -14,8 +13,6 @@ class RectTransform;
 
 class VuDNode : public VuDBaseNode {
  public:
-  static constexpr float StarDelayStep = 0.3f;
-
   void Setup(LoCUI* screen, VuDProgressNode* item, bool forceLock) override;
   void StarsAnimation() override;
   void SetupStarsAnimation(int oldStars, int newStars) override;
@@ -31,7 +28,5 @@ class VuDNode : public VuDBaseNode {
   int starsAnimTo = 0, starsAnimFrom = 0, animCounter = 0;
 
  private:
-  pw::Routine StarAnim(pw::ui::Image* star, float delay);
-  pw::Routine StateAnim(pw::GameObject* obj, float delay);
   void CountDown();
 };
