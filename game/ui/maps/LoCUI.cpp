@@ -38,11 +38,6 @@ MainMenu* Hub() { return MainMenu::Instance(); }
 void Click() {
   if (AudioManager* a = AudioManager::Instance()) a->PlayRandomSoundOfType(SoundType::ButtonClick, true);
 }
-void SetX(pw::ui::RectTransform* rt, float x) {
-  if (!rt) return;
-  const pw::Vector2 p = rt->anchoredPosition();
-  rt->SetAnchoredPosition({x, p.y});
-}
 }  // namespace
 
 LoCUI::LoCUI() : MapScreen(GameModeType::VUD) {
@@ -60,6 +55,8 @@ LoCUI::LoCUI() : MapScreen(GameModeType::VUD) {
   // Wave templates: practice [0], knock-out match [1], team pick [2], trophy [3].
   rules.waveByType = {0, 0, 2, 0, 1, 3};
 }
+
+GameWindow* LoCUI::LevelPanel() const { return levelInfo.Get(); }
 
 VuDBaseNode* LoCUI::Node(MapNode* n) const { return dynamic_cast<VuDBaseNode*>(n); }
 
@@ -89,7 +86,7 @@ void LoCUI::Setup(std::shared_ptr<VuDProgress> p) {
   SetupNodes(true, true);
 }
 
-void LoCUI::EnableMatchButtons(bool on) {
+void LoCUI::EnableNodeButtons(bool on) {
   for (size_t i = 0; i + 1 < _matchNodes.size(); ++i)
     if (auto* m = dynamic_cast<VuDMatchNode*>(_matchNodes[i].Get())) {
       if (pw::ui::Canvas* c = m->PlayButtonCanvas()) c->SetEnabled(on);
@@ -97,67 +94,9 @@ void LoCUI::EnableMatchButtons(bool on) {
     }
 }
 
-void LoCUI::ClearSelection() {
-  _selectedNode = 0;
-  _selectedNodeType = static_cast<int>(VuDNodeType::Unknown);
-}
-
-void LoCUI::Show() {
-  HideBubbleNow();
-  GameMode::Show();
-  if (auto* r = mainRaycaster.Get()) r->SetEnabled(true);
-  if (auto* r = infoWindowRaycaster.Get()) r->SetEnabled(true);
-  EnableMatchButtons(true);
-  ClearSelection();
-  if (wavesParent) wavesParent->SetActive(true);
-  ScrollInstantFocus();
-}
-
-void LoCUI::Hide() {
-  HideBubbleNow();
-  if (auto* r = infoWindowRaycaster.Get()) r->SetEnabled(false);
-  if (auto* r = mainRaycaster.Get()) r->SetEnabled(false);
-  if (VuDInfo* info = levelInfo.Get(); info && !info->IsHidden()) CloseLevelInfo();
-  EnableMatchButtons(false);
-  if (wavesParent) wavesParent->SetActive(false);
-  GameMode::Hide();
-}
-
-void LoCUI::HideWithoutReset() {
-  HideBubbleNow();
-  if (auto* r = infoWindowRaycaster.Get()) r->SetEnabled(false);
-  if (auto* r = mainRaycaster.Get()) r->SetEnabled(false);
-  // Only the panel goes: the selection, its ring and the slide state stay for the return.
-  if (VuDInfo* info = levelInfo.Get()) info->Hide();
-  EnableMatchButtons(false);
-  if (wavesParent) wavesParent->SetActive(false);
-  GameMode::Hide();
-}
-
-void LoCUI::ShowWithoutReset() {
-  HideBubbleNow();
-  GameMode::Show();
-  if (auto* r = mainRaycaster.Get()) r->SetEnabled(true);
-  if (auto* r = infoWindowRaycaster.Get()) r->SetEnabled(true);
-  EnableMatchButtons(true);
-  if (VuDInfo* info = levelInfo.Get()) info->Show();
-  if (wavesParent) wavesParent->SetActive(true);
-}
-
 void LoCUI::UpdateTexts() {
   for (const auto& n : _matchNodes)
     if (auto* m = dynamic_cast<VuDMatchNode*>(n.Get()); m && m->NodeType() == VuDNodeType::PlayoffMatch) m->UpdateName();
-}
-
-void LoCUI::BackClicked() {
-  if (_blockButtons) return;
-  HideBubbleNow();
-  VuDInfo* info = levelInfo.Get();
-  if (!info || info->IsHidden()) {
-    if (MainMenu* hub = Hub()) hub->CareerClicked(true);
-  } else {
-    ScrollViewClicked();
-  }
 }
 
 void LoCUI::DialogHideCallback() {
@@ -222,89 +161,19 @@ void LoCUI::NodeClicked(MapNode* node, pw::ui::PointerEventData* eventData) {
   Click();
 }
 
-void LoCUI::ScrollViewClicked() {
-  if (opening || !opened) return;
-  timer = 0.0f;
-  opening = true;
-  opened = false;
-  DeselectNodeParticles();
-  ClearSelection();
-  Click();
-  HideBubbleNow();
-}
-
-void LoCUI::CloseDetailWindow() {
-  if (opening) return;
-  if (opened) {
-    opened = false;
-    timer = 0.0f;
-  }
-  opening = true;
-}
-
-void LoCUI::CloseLevelInfo() {
-  DeselectNodeParticles();
-  if (VuDInfo* info = levelInfo.Get()) info->Hide();
-  ClearSelection();
-  LevelInfoDefault();
-  HideBubbleNow();
-}
-
-void LoCUI::LevelInfoDefault() {
-  timer = 0.0f;
-  opening = opened = false;
-  SetX(levelInfoTr.Get(), PanelOut);
-}
-
-void LoCUI::ToggleLevelInfo(bool t) {
-  if (VuDInfo* info = levelInfo.Get()) t ? info->Show() : info->Hide();
-}
-
 void LoCUI::DeselectNodeParticles() {
-  if (_selectedNode < 1) return;
-  if (pw::ui::RectTransform* r = activeSelector.Get()) r->gameObject()->SetActive(false);
-  activeSelectorTrophy = false;
-  activeSelector = nullptr;
-  if (MapNode* n = GetNodeById(_selectedNode))
-    if (pw::GameObject* w = n->OpenParticles()) SetWaveAlpha(w, 1.0f, true);
-}
-
-void LoCUI::SlidePanel() {
-  if (!opening) return;
-  const float step = PanelRate * pw::Time::deltaTime();
-  if (opened) {
-    timer = std::max(0.0f, timer - step);
-    if (timer <= 0.0f) opening = false;
-  } else {
-    timer = std::min(1.0f, timer + step);
-    if (timer >= 1.0f) {
-      if (VuDInfo* info = levelInfo.Get()) info->Hide();
-      opening = false;
-    }
-  }
-  SetX(levelInfoTr.Get(), pw::Mathf::Lerp(PanelIn, PanelOut, timer));
+  if (_selectedNode >= 1) activeSelectorTrophy = false;
+  MapScreen::DeselectNodeParticles();
 }
 
 void LoCUI::RingAnimation() {
   pw::ui::RectTransform* r = activeSelector.Get();
   if (!r) return;
-  if (activeSelectorTrophy) {
-    r->transform().SetLocalEulerAngles(r->transform().localEulerAngles() + pw::Vector3(0, 0, 10.0f * pw::Time::deltaTime()));
+  if (!activeSelectorTrophy) {
+    PulseSelector();
     return;
   }
-  const float t = pw::Time::time() * 0.5f, p = 0.2f - std::fabs(std::fmod(t, 0.4f) - 0.2f);
-  r->transform().SetLocalScale({1.5f + p, 1.5f + p, 1});
-}
-
-void LoCUI::RepeatAnimationTimer() {
-  if (!_setupDone) return;
-  repeatAnimTimer -= pw::Time::unscaledDeltaTime();
-  if (repeatAnimTimer > 0.0f) return;
-  for (const auto& n : _allNodes)
-    if (n) n->RepeatAnimation();
-  for (const auto& n : _matchNodes)
-    if (n) n->RepeatAnimation();
-  repeatAnimTimer = pw::Random::Float(5.0f, 8.0f);
+  r->transform().SetLocalEulerAngles(r->transform().localEulerAngles() + pw::Vector3(0, 0, 10.0f * pw::Time::deltaTime()));
 }
 
 void LoCUI::UpdateMap() {

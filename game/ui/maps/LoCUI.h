@@ -23,20 +23,12 @@ class VuDProgressNode;
 
 class LoCUI : public MapScreen, public IVuDScreen, public IConfirmWindowClient {
  public:
-  static constexpr float PanelIn = -50.0f, PanelOut = 750.0f;
-  static constexpr float PanelRate = 3.0f;  // 1/3 s each way
-  static constexpr float RepeatFirst = 10.0f;
 
   LoCUI();
 
   // --- the hub
   void SetupMode() override;
   void Setup(std::shared_ptr<VuDProgress> p) override;
-  void Show() override;
-  void Hide() override;
-  void HideWithoutReset() override;
-  void ShowWithoutReset() override;
-  void BackClicked() override;
   void UpdateTexts() override;
   void UpdateSelectedTeam() override;
   void BackFromRewardScreen() override;
@@ -47,15 +39,11 @@ class LoCUI : public MapScreen, public IVuDScreen, public IConfirmWindowClient {
 
   // --- taps and the panel
   void NodeClicked(MapNode* node, pw::ui::PointerEventData* eventData) override;
-  void ScrollViewClicked() override;
-  void CloseDetailWindow();
-  void CloseLevelInfo();
-  void LevelInfoDefault();
-  void ToggleLevelInfo(bool t);
   void PlayClicked();
   void ProceedSelectVuDTeam();
   bool CompleteNode();
-  void DeselectNodeParticles();
+  void DeselectNodeParticles() override;
+  GameWindow* LevelPanel() const override;
 
   // --- layout of the nodes from the progress
   void SetupNodes(bool focus, bool instantFocus);
@@ -74,17 +62,10 @@ class LoCUI : public MapScreen, public IVuDScreen, public IConfirmWindowClient {
   bool AllStarsCollected() const override;
 
   // Read by tests.
-  bool PanelOpening() const { return opening; }
-  bool PanelOpened() const { return opened; }
-  float PanelTimer() const { return timer; }
-  pw::ui::RectTransform* ActiveSelector() const { return activeSelector.Get(); }
   pw::Color ActiveSelectorColor() const { return activeSelectorColor; }
-  bool SetupDone() const { return _setupDone; }
 
   // Scene settings (the layout).
-  pw::Ref<pw::ui::GraphicRaycaster> mainRaycaster, infoWindowRaycaster;
   pw::Ref<VuDInfo> levelInfo;
-  std::vector<pw::Ref<pw::ui::RectTransform>> selectors;  // practice, match, team, trophy, playable match
   std::vector<pw::Ref<VuDMatchInfo>> _matchParents;
 
  protected:
@@ -92,20 +73,12 @@ class LoCUI : public MapScreen, public IVuDScreen, public IConfirmWindowClient {
 
  private:
   void SubSetupNodes(bool matches, int animLevelId, int matchLostID, bool wavesEverywhere, bool nodeUpdate);
-  void RepeatAnimationTimer();
-  void SlidePanel();
   void RingAnimation();
-  void EnableMatchButtons(bool on);
-  void ClearSelection();
+  void EnableNodeButtons(bool on) override;
   VuDBaseNode* Node(MapNode* n) const;
 
-  pw::Ref<pw::ui::RectTransform> activeSelector;
-  bool opening = false, opened = false;
-  float timer = 0.0f;
   std::shared_ptr<VuDProgress> _progress;
-  bool _setupDone = false;
   bool _keepLocked = false;
   pw::Color activeSelectorColor = pw::Color::White();
   bool activeSelectorTrophy = false;
-  float repeatAnimTimer = RepeatFirst;
 };

@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NonDrawingGraphic.h"
 #include "engine/ui/RectTransform.h"
@@ -89,6 +91,175 @@ void MapScreen::Update() {
 void MapScreen::UpdateMap() {
   FocusScroll();
   UpdateBubble();
+}
+
+// --- showing and hiding, the selection and the panel
+
+namespace {
+void Raycasters(MapScreen& s, bool on) {
+  if (auto* r = s.mainRaycaster.Get()) r->SetEnabled(on);
+  if (auto* r = s.infoWindowRaycaster.Get()) r->SetEnabled(on);
+}
+void SetX(pw::ui::RectTransform* rt, float x) {
+  if (!rt) return;
+  const pw::Vector2 p = rt->anchoredPosition();
+  rt->SetAnchoredPosition({x, p.y});
+}
+void Click() {
+  if (AudioManager* a = AudioManager::Instance()) a->PlayRandomSoundOfType(SoundType::ButtonClick, true);
+}
+}  // namespace
+
+void MapScreen::Show() {
+  HideBubbleNow();
+  GameMode::Show();
+  Raycasters(*this, true);
+  EnableNodeButtons(true);
+  ClearSelection();
+  if (wavesParent) wavesParent->SetActive(true);
+  ScrollInstantFocus();
+}
+
+void MapScreen::Hide() {
+  HideBubbleNow();
+  Raycasters(*this, false);
+  if (GameWindow* panel = LevelPanel(); panel && !panel->IsHidden()) CloseLevelInfo();
+  EnableNodeButtons(false);
+  if (wavesParent) wavesParent->SetActive(false);
+  GameMode::Hide();
+}
+
+void MapScreen::HideWithoutReset() {
+  HideBubbleNow();
+  Raycasters(*this, false);
+  // Only the panel goes: the selection, its frame and the slide state stay for the return.
+  if (GameWindow* panel = LevelPanel()) panel->Hide();
+  EnableNodeButtons(false);
+  if (wavesParent) wavesParent->SetActive(false);
+  GameMode::Hide();
+}
+
+void MapScreen::ShowWithoutReset() {
+  HideBubbleNow();
+  GameMode::Show();
+  Raycasters(*this, true);
+  EnableNodeButtons(true);
+  if (GameWindow* panel = LevelPanel()) panel->Show();
+  if (wavesParent) wavesParent->SetActive(true);
+}
+
+void MapScreen::BackClicked() {
+  if (_blockButtons) return;
+  HideBubbleNow();
+  GameWindow* panel = LevelPanel();
+  if (!panel || panel->IsHidden()) {
+    if (MainMenu* hub = Hub()) hub->CareerClicked(true);
+  } else {
+    ScrollViewClicked();
+  }
+}
+
+void MapScreen::ClearSelection() {
+  _selectedNode = 0;
+  _selectedNodeType = 0;
+}
+
+void MapScreen::ScrollViewClicked() {
+  if (opening || !opened) return;
+  timer = 0.0f;
+  opening = true;
+  opened = false;
+  DeselectNodeParticles();
+  ClearSelection();
+  Click();
+  HideBubbleNow();
+}
+
+void MapScreen::CloseDetailWindow() {
+  if (opening) return;
+  if (opened) {
+    opened = false;
+    timer = 0.0f;
+  }
+  opening = true;
+}
+
+void MapScreen::CloseLevelInfo() {
+  DeselectNodeParticles();
+  if (GameWindow* panel = LevelPanel()) panel->Hide();
+  ClearSelection();
+  LevelInfoDefault();
+  HideBubbleNow();
+}
+
+void MapScreen::LevelInfoDefault() {
+  timer = 0.0f;
+  opening = opened = false;
+  SetX(levelInfoTr.Get(), PanelOut);
+}
+
+void MapScreen::ToggleLevelInfo(bool t) {
+  if (GameWindow* panel = LevelPanel()) t ? panel->Show() : panel->Hide();
+}
+
+void MapScreen::DeselectNodeParticles() {
+  if (_selectedNode < 1) return;
+  if (pw::ui::RectTransform* r = activeSelector.Get()) r->gameObject()->SetActive(false);
+  activeSelector = nullptr;
+  if (MapNode* n = GetNodeById(_selectedNode))
+    if (pw::GameObject* w = n->OpenParticles()) SetWaveAlpha(w, 1.0f, true);
+}
+
+pw::ui::RectTransform* MapScreen::ActivateSelector(size_t index, pw::Transform* at) {
+  pw::ui::RectTransform* r = index < selectors.size() ? selectors[index].Get() : nullptr;
+  if (!r || !at) return nullptr;
+  r->transform().SetParent(at, false);
+  r->SetAsFirstSibling();
+  r->transform().SetLocalPosition({0, 0, 0});
+  if (!r->gameObject()->activeSelf()) r->gameObject()->SetActive(true);
+  activeSelector = pw::Ref<pw::ui::RectTransform>(r);
+  return r;
+}
+
+void MapScreen::OpenPanel() {
+  if (opening || opened) return;
+  if (GameWindow* panel = LevelPanel()) panel->Show();
+  timer = 1.0f;
+  opening = opened = true;
+}
+
+void MapScreen::SlidePanel() {
+  if (!opening) return;
+  const float step = PanelRate * pw::Time::deltaTime();
+  if (opened) {
+    timer = std::max(0.0f, timer - step);
+    if (timer <= 0.0f) opening = false;
+  } else {
+    timer = std::min(1.0f, timer + step);
+    if (timer >= 1.0f) {
+      if (GameWindow* panel = LevelPanel()) panel->Hide();
+      opening = false;
+    }
+  }
+  SetX(levelInfoTr.Get(), pw::Mathf::Lerp(PanelIn, PanelOut, timer));
+}
+
+void MapScreen::RepeatAnimationTimer() {
+  if (!_setupDone) return;
+  repeatAnimTimer -= pw::Time::unscaledDeltaTime();
+  if (repeatAnimTimer > 0.0f) return;
+  for (const auto& n : _allNodes)
+    if (n) n->RepeatAnimation();
+  for (const auto& n : _matchNodes)
+    if (n) n->RepeatAnimation();
+  repeatAnimTimer = pw::Random::Float(5.0f, 8.0f);
+}
+
+void MapScreen::PulseSelector() {
+  pw::ui::RectTransform* r = activeSelector.Get();
+  if (!r) return;
+  const float t = pw::Time::time() * 0.5f, p = 0.2f - std::fabs(std::fmod(t, 0.4f) - 0.2f);
+  r->transform().SetLocalScale({1.5f + p, 1.5f + p, 1});
 }
 
 // --- nodes

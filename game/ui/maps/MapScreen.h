@@ -13,12 +13,16 @@
 //     line under linesParent) and lineSprites, the particle templates (lineParticles,
 //     explosionParticles under explosionParent, wavePrefabs under wavesParent; MapArt has
 //     ready ones), and the node lists _allNodes (path order, the meter last) and _matchNodes.
-//  3. Implement the hooks: NodeClicked, ScrollViewClicked, SetupNodeFromItem, IsReplaySelected,
-//     StartSelectedGame, TakeFirstMatchOpening, AllStarsCollected; and the hub's contracts
-//     HideWithoutReset, ShowWithoutReset, BackFromRewardScreen. SetBlockAnimation is here: it
-//     is the hub's only way to let the held-back routines go on.
-//  4. Override UpdateMap for the screen's own per-frame steps, calling FocusScroll and
-//     UpdateBubble in the order the screen wants; nothing of it runs while the screen is hidden.
+//  3. Implement the hooks: NodeClicked, SetupNodeFromItem, IsReplaySelected, StartSelectedGame,
+//     TakeFirstMatchOpening, AllStarsCollected, LevelPanel (the level panel that slides in from
+//     the right, levelInfoTr its rectangle); and the hub's BackFromRewardScreen. The base
+//     shows and hides the map (Show, Hide, and HideWithoutReset/ShowWithoutReset around a match
+//     preview), closes the panel on a background tap or the back key, and keeps the selection
+//     frame. SetBlockAnimation is here: it is the hub's only way to let the held-back routines
+//     go on.
+//  4. Override UpdateMap for the screen's own per-frame steps, calling RepeatAnimationTimer,
+//     SlidePanel, FocusScroll, PulseSelector and UpdateBubble in the order the screen wants;
+//     nothing of it runs while the screen is hidden.
 // Routines run on this component, which stays enabled while the map hides (only its canvases
 // go), so a routine waiting for the screen to show again keeps waiting.
 #include <array>
@@ -40,6 +44,7 @@ class GameObject;
 class Transform;
 }  // namespace pw
 namespace pw::ui {
+class GraphicRaycaster;
 class RectTransform;
 class ScrollRect;
 class NonDrawingGraphic;
@@ -82,6 +87,10 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
   static constexpr float ScrollSpeed = 2.0f;  // 0.5 s per automatic scroll
   static constexpr float LinePause = 0.3f;
   static constexpr float BubbleSeconds = 5.0f;
+  // The level panel's anchored x: in, out; it slides 3 x frame time (1/3 s each way).
+  static constexpr float PanelIn = -50.0f, PanelOut = 750.0f;
+  static constexpr float PanelRate = 3.0f;
+  static constexpr float RepeatFirst = 10.0f;  // the first idle pulse of the nodes
 
   explicit MapScreen(GameModeType t = GameModeType::Unknown) : GameMode(t) {}
 
@@ -95,8 +104,11 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
   // --- hooks of each map
   // A tap on a node (eventData none when a routine selects it).
   virtual void NodeClicked(MapNode* node, pw::ui::PointerEventData* eventData) = 0;
-  // A tap on the map's background.
-  virtual void ScrollViewClicked() = 0;
+  // A tap on the map's background (or a second tap on the selected node): the open panel
+  // slides out and the selection ends.
+  virtual void ScrollViewClicked();
+  // The level panel, none when the map has none.
+  virtual GameWindow* LevelPanel() const { return nullptr; }
   // Sets the node up again from its progress item, unlocked.
   virtual void SetupNodeFromItem(MapNode* node) = 0;
   // The selected level was played before: it replays after a rewarded video.
@@ -108,6 +120,33 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
   virtual bool TakeFirstMatchOpening() { return false; }
   // The max-stars achievement is due.
   virtual bool AllStarsCollected() const { return false; }
+
+  // --- showing and hiding (the hub's); the selection and panel
+  void Show() override;
+  void Hide() override;
+  // Around a match preview: the panel goes and comes back, the selection and scroll stay.
+  void HideWithoutReset() override;
+  void ShowWithoutReset() override;
+  // The back key: ignored while a routine runs; closes the panel, else back to the mode cards.
+  void BackClicked() override;
+  // Starts the panel's slide out (bound to its close button); ignored while it slides.
+  void CloseDetailWindow();
+  // The panel out at once and the selection ended.
+  void CloseLevelInfo();
+  void LevelInfoDefault();
+  void ToggleLevelInfo(bool t);
+  void ClearSelection();
+  // The selection frame off, the selected node's waves back to full.
+  virtual void DeselectNodeParticles();
+  // Hangs selection frame `index` on `at` (its local place kept, drawn first) as the active one.
+  pw::ui::RectTransform* ActivateSelector(size_t index, pw::Transform* at);
+  // Starts the slide in unless the panel is sliding or in already.
+  void OpenPanel();
+  bool PanelOpening() const { return opening; }
+  bool PanelOpened() const { return opened; }
+  float PanelTimer() const { return timer; }
+  pw::ui::RectTransform* ActiveSelector() const { return activeSelector.Get(); }
+  bool SetupDone() const { return _setupDone; }
 
   // --- nodes
   virtual MapNode* GetNodeById(int id) const;
@@ -171,6 +210,8 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
   CupMapRules rules;
 
   // Scene settings (the layout).
+  pw::Ref<pw::ui::GraphicRaycaster> mainRaycaster, infoWindowRaycaster;
+  std::vector<pw::Ref<pw::ui::RectTransform>> selectors;
   pw::Ref<MapScrollRect> scrollMain;
   std::vector<pw::Ref<pw::ui::ScrollRect>> scrollParallaxes;
   pw::Ref<pw::ui::NonDrawingGraphic> dragImage;
@@ -194,6 +235,20 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
  protected:
   // The screen's per-frame steps while shown; the base scrolls and steps the bubble.
   virtual void UpdateMap();
+  // The panel's slide, a step each frame.
+  void SlidePanel();
+  // Every few seconds (5 to 8, the first after 10) each node's idle pulse, once set up.
+  void RepeatAnimationTimer();
+  // The active selection frame breathes between 1.5 and 1.7 times its size every 0.8 s.
+  void PulseSelector();
+  // The map's own buttons on the nodes (on while shown).
+  virtual void EnableNodeButtons(bool /*on*/) {}
+
+  pw::Ref<pw::ui::RectTransform> activeSelector;
+  bool opening = false, opened = false;
+  float timer = 0.0f;
+  float repeatAnimTimer = RepeatFirst;
+  bool _setupDone = false;
 
   bool _blockAnimation = false;
   bool _blockButtons = false;

@@ -23,6 +23,7 @@
 #include "game/progress/VuDProgressNode.h"
 #include "game/services/Vud.h"
 #include "game/ui/maps/LoCUI.h"
+#include "game/ui/maps/MapInfoPanel.h"
 #include "game/ui/maps/PracticeImageArt.h"
 #include "game/ui/maps/VuDMatchNode.h"
 #include "game/ui/maps/VuDTrophyNode.h"
@@ -39,37 +40,7 @@ void Active(pw::Component* c, bool on) {
 std::string Fill(const std::string& format, const std::string& value) { return StringFormat(format, value); }
 }  // namespace
 
-std::shared_ptr<const pw::AnimatorController> VuDInfo::PlayButtonController() {
-  using nlohmann::json;
-  auto curve = [](std::initializer_list<std::pair<float, float>> keys) {
-    json c = json::array();
-    for (auto [t, v] : keys) c.push_back(json::array({t, v}));
-    return c;
-  };
-  json sweep = {{"length", 1.2},
-                {"loop", false},
-                {"properties", json::array({{{"path", "Shine"}, {"property", "anchoredPosition.x"},
-                                             {"curves", json::array({curve({{0.0f, -260.0f}, {1.2f, 260.0f}})})}},
-                                            {{"path", "Shine"}, {"property", "alpha"},
-                                             {"curves", json::array({curve({{0.0f, 0.0f}, {0.4f, 0.5f}, {0.8f, 0.5f}, {1.2f, 0.0f}})})}}})}};
-  json rest = {{"length", 0.05},
-               {"loop", false},
-               {"properties", json::array({{{"path", "Shine"}, {"property", "alpha"}, {"curves", json::array({curve({{0.0f, 0.0f}, {0.05f, 0.0f}})})}}})}};
-  auto to = [](const char* name, const char* trigger) {
-    return json{{"name", name}, {"conditions", json::array({{{"parameter", trigger}, {"mode", "if"}}})}, {"duration", 0}};
-  };
-  json done = {{"name", "Gradient -> Default"}, {"conditions", json::array()}, {"duration", 0}, {"hasExitTime", true}, {"exitTime", 1.0}};
-  json controller = {
-      {"parameters", json::array({{{"name", "default"}, {"type", "trigger"}}, {{"name", "gradient"}, {"type", "trigger"}}})},
-      {"clips", {{"PlayDefault", rest}, {"PlayGradient", sweep}}},
-      {"layers", json::array({{{"name", "Base"},
-                               {"defaultState", "Default"},
-                               {"states", json::array({{{"name", "Default"}, {"motion", "PlayDefault"}},
-                                                       {{"name", "Gradient"}, {"motion", "PlayGradient"}}})},
-                               {"transitions", json::array({to("Default -> Gradient", "gradient"), to("Gradient -> Default", "default"),
-                                                            done})}}})}};
-  return pw::AnimatorController::FromJson(controller);
-}
+std::shared_ptr<const pw::AnimatorController> VuDInfo::PlayButtonController() { return MapInfoPanel::PlayButtonController(); }
 
 void VuDInfo::Layouts(bool normal, bool team, bool match, bool reward) {
   if (normalModeCanvas) normalModeCanvas->SetActive(normal);
@@ -170,47 +141,10 @@ void VuDInfo::Setup(const VuDDefinition* level, VuDProgressNode* item, MapNode* 
   bool replay = false;
   if (type == VuDNodeType::NormalMode) replay = item->Completed() && item->NumStars() >= 1;
   else if (type == VuDNodeType::PlayoffMatch) replay = !item->Completed() && match && match->WasPlayed();
-  if (playAdButtonObj) playAdButtonObj->SetActive(replay);
-  if (playButtonObj) playButtonObj->SetActive(!replay);
   const bool interactable = playable && item->Open();
-  if (pw::ui::Button* b = playButton.Get()) b->SetInteractable(interactable);
-  if (replay) {
-    Text(playAdInfoText, Get(playable ? "challenge_ad" : "pratcise_skip_noad"));
-    if (pw::ui::Text* t = playAdButtonText.Get()) {
-      const float iconW = playAdButtonIcon ? playAdButtonIcon->sizeDelta().x : 0.0f;
-      t->rectTransform()->SetSizeWithCurrentAnchors(pw::ui::RectTransform::Axis::Horizontal, t->preferredWidth() + iconW + 15.0f);
-    }
-    if (playAdButtonObj)
-      if (auto* b = playAdButtonObj->GetComponent<pw::ui::Button>()) b->SetInteractable(playable);
-  }
+  MapInfoPanel::ShowPlayButtons(*this, replay, interactable, playable, playable ? "challenge_ad" : "pratcise_skip_noad");
   if (type != VuDNodeType::NormalMode) return;
-  if (level->PratciseId() > 0)
-    if (pw::ui::Image* img = image.Get()) img->SetSprite(PracticeImageArt::ForPractice(level->PratciseId()));
-  const char* typeKey = nullptr;
-  const char* descKey = nullptr;
-  if (level->HasType(LevelChallengeTypeFlag::Goals)) {
-    typeKey = "challenge_type_attempts";
-    descKey = "challenge_goals_desc";
-  } else {
-    switch (level->Type()) {
-      case LevelChallengeType::Time: typeKey = "challenge_type_time", descKey = "challenge_time_desc"; break;
-      case LevelChallengeType::Attempts: typeKey = "challenge_type_attempts", descKey = "challenge_attempt_desc"; break;
-      case LevelChallengeType::Score: typeKey = "challenge_type_score", descKey = "challenge_score_desc"; break;
-      default: break;
-    }
-  }
-  const std::string typeText = typeKey ? Get(typeKey) : std::string();
-  Text(gameMode, StringFormat(GameModeFormat, Get("challenge_type_label"), Utils::WhiteBold(typeText)));
-  if (ranks.empty() || static_cast<int>(ranks.size()) != level->NumRanks()) return;
-  const std::string desc = descKey ? Get(descKey) : std::string();
-  for (int i = 0; i < 3 && i < static_cast<int>(ranks.size()); ++i) {
-    const LevelChallengeRank* rank = level->GetRank(i);
-    if (!rank) continue;
-    if (pw::ui::Text* r = ranks[static_cast<size_t>(i)].Reward())
-      r->SetText(std::to_string(rank->Reward() < 1 ? BaseChallengeDefinition::GetBaseReward(i) : rank->Reward()));
-    if (pw::ui::Text* l = ranks[static_cast<size_t>(i)].Label())
-      l->SetText(Fill(RankDescFormat, Fill(desc, Fill(Core::WhiteRichText, std::to_string(rank->Threshold())))));
-  }
+  MapInfoPanel::FillPractice(*this, *level, level->PratciseId());
 }
 
 void VuDInfo::Update() {
