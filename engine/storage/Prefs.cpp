@@ -104,13 +104,20 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Flush() {
+  std::string error;
+  if (Flush(&error)) return true;
+  Log::Error("cannot save preferences: " + error);
+  return false;
+}
+
+bool Prefs::Flush(std::string* error) {
   nlohmann::json doc = {{"ints", nlohmann::json::object()}, {"strings", nlohmann::json::object()}};
   for (auto& [k, v] : ints_) doc["ints"][k] = v;
   for (auto& [k, v] : strings_) doc["strings"][k] = v;
-  std::string error;
-  if (!AtomicWriteFile(file_, DumpJson(doc, 1), &error)) {
-    Log::Error("cannot save preferences: " + error);
-    SaveFailures::Report(file_.filename().string(), error);
+  std::string why;
+  if (!AtomicWriteFile(file_, DumpJson(doc, 1), &why)) {
+    SaveFailures::Report(file_.filename().string(), why);
+    if (error) *error = why;
     return false;
   }
   dirty_ = false;

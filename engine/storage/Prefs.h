@@ -22,7 +22,10 @@ class Prefs {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Writes the store; false when it could not (traced "save_failed" and logged).
   bool Flush();
+  // The same without the log line: `error` says why, for a caller that reports it itself.
+  bool Flush(std::string* error);
   bool dirty() const { return dirty_; }
   const std::filesystem::path& file() const { return file_; }
   Event<> flushed;

@@ -39,7 +39,6 @@ class AchievementDefinition;
 class AchievementProgress;
 class AchievementProgressItem;
 class AchievementWrapper;
-class ContentProgress;
 class TournamentProgress;
 class Ball;
 class BaseCrowd;
@@ -453,7 +452,6 @@ class Game : public GameBase, public IMatchController {
   // The confetti effects played.
   int PlayConfetti();
   void StopConfetti();
-  void SavePlayerStats(ContentProgress& t, int homeID, int awayID);
   int UserTeamIdFor(GameType type) const;
   std::shared_ptr<TournamentProgress> LoadedTournament();
   // Achievements (GameAchievements.cpp).

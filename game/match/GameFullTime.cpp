@@ -46,7 +46,8 @@
 namespace {
 
 // Adds the match's appearances and statistics to both teams' records of the competition's
-// statistics (loaded here); true when either changed. The caller saves them.
+// statistics (loaded here); true when either changed. The competition's holder saves them with
+// the result.
 bool AddPlayerStats(ContentProgress& t, std::map<int, std::vector<int>>& players, const MatchStats* match, int homeID,
                     int awayID) {
   if (players.empty() || !t.LoadStats()) return false;
@@ -211,7 +212,12 @@ Game::FullTimeOutcome Game::FullTimeWrites(int h, int w) {
     }
     case GameType::Tournament: {
       const int forcedWinner = shootout ? (o.my > o.their ? 1 : 2) : 0;
-      const TournamentProgress::LegOutcome r = TournamentProgress::RecordLeg(info->Round(), total.my, total.their, forcedWinner);
+      // The leg, the ties it moved on and the footballers' statistics are kept as one change.
+      auto stats = [&](ContentProgress& t) {
+        return AddPlayerStats(t, _hraciVZapase, _matchStats.get(), info->HomeTeamId(), info->AwayTeamId());
+      };
+      const TournamentProgress::LegOutcome r =
+          TournamentProgress::RecordLeg(info->Round(), total.my, total.their, forcedWinner, stats);
       _tournament.reset();  // the shoot-out decision's copy is older than the file now
       if (!r.recorded) break;
       o.won = r.won;
@@ -223,8 +229,6 @@ Game::FullTimeOutcome Game::FullTimeWrites(int h, int w) {
         }
         UpdateAchiev(GetAchievWrapper(userHome ? Core::AchievementTournamentWinHomeId : Core::AchievementTournamentWinAwayId));
       }
-      TournamentProgress stats;
-      SavePlayerStats(stats, info->HomeTeamId(), info->AwayTeamId());
       break;
     }
     case GameType::Season: {
@@ -279,10 +283,6 @@ Game::FullTimeOutcome Game::FullTimeWrites(int h, int w) {
     o.their = total.their;
   }
   return o;
-}
-
-void Game::SavePlayerStats(ContentProgress& t, int homeID, int awayID) {
-  if (AddPlayerStats(t, _hraciVZapase, _matchStats.get(), homeID, awayID)) t.SaveStats();
 }
 
 // ---- analytics ----

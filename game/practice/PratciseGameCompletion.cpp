@@ -130,12 +130,11 @@ bool PratciseGame::CompleteDaily(bool win) {
   };
   if (completed) {
     if (points <= best) return false;  // not better: nothing saved
-    daily->ChallengePlayed(row->Id(), points, win);
-    fullCycle();
+    if (daily->ChallengePlayed(row->Id(), points, win)) fullCycle();
     return false;
   }
   _xpFrom = 0;
-  daily->ChallengePlayed(row->Id(), points, win);
+  if (!daily->ChallengePlayed(row->Id(), points, win)) return false;  // not kept: nothing shown as won
   if (win)
     if (GameInfo* info = GameInfo::Instance()) info->SetCareerAnim(true);
   fullCycle();
@@ -157,12 +156,15 @@ bool CompleteCupLevel(const BaseChallengeDefinition& row, bool win, int points, 
   xpFrom = node->NumStars();
   const bool wasCompleted = node->Completed();
   if (wasCompleted ? node->NumStars() >= stars : !win) return false;
-  GameInfo* info = GameInfo::Instance();
   const bool qualifiedBefore = cup->CanQualify() && !cup->OpenButCantQualify();
-  if (info) {
+  const int oldStars = wasCompleted ? node->NumStars() : 0;
+  const CupPracticeResult recorded = cup->RecordPractice(row.Id(), win, stars);
+  // A result the file could not keep is not shown on the map as kept.
+  if (recorded == CupPracticeResult::NotSaved) return false;
+  if (GameInfo* info = GameInfo::Instance()) {
     if (vud) info->SetVuDWasQualified(qualifiedBefore);
     else info->SetCopaWasQualified(qualifiedBefore);
-    info->SetOldStars(wasCompleted ? node->NumStars() : 0);
+    info->SetOldStars(oldStars);
     info->SetNewStars(stars);
     if (wasCompleted) {
       if (vud) info->SetVuDNodeUpdate(true);
@@ -171,7 +173,7 @@ bool CompleteCupLevel(const BaseChallengeDefinition& row, bool win, int points, 
       info->SetCareerAnim(true);
     }
   }
-  if (cup->RecordPractice(row.Id(), win, stars) == CupPracticeResult::Qualified)
+  if (recorded == CupPracticeResult::Qualified)
     achievement(vud ? Core::AchievementChampionsTournamentQualificationId : Core::AchievementCopaTournamentQualificationId);
   return !wasCompleted;
 }

@@ -71,8 +71,7 @@ bool CareerProgress::AddAndCompleteNode(int id) {
   } else {
     SetProgress(id, std::make_shared<CareerProgressNode>(true, true));
   }
-  SaveProgress();
-  return true;
+  return SaveProgress();
 }
 
 bool CareerProgress::GetStats(int& total, int& completed) const {
@@ -145,30 +144,27 @@ bool CareerProgress::WinNode(int id, std::vector<int>* opened) {
   if (!node || !node->Open() || node->Completed()) return false;
   node->Completed(true);
   std::vector<int> ids = ContinueProgress(id).Drain();
-  SaveProgress();
+  if (!SaveProgress()) return false;
   if (opened) *opened = std::move(ids);
   return true;
 }
 
-void CareerProgress::SetUpMap() {
+bool CareerProgress::SetUpMap() {
   SetProgress(1, std::make_shared<CareerProgressNode>(true, false));
   if (CareerDatabase* career = Database::Career())
     for (const CareerDefinition& row : career->AllLevels())
       if (row.IsUsed() && !Find(row.Id())) SetProgress(row.Id(), std::make_shared<CareerProgressNode>());
-  SaveProgress();
+  return SaveProgress();
 }
 
-void CareerProgress::LoadOrSetUpMap() {
-  if (!LoadProgress(false)) SetUpMap();
-}
+bool CareerProgress::LoadOrSetUpMap() { return LoadProgress(false) || SetUpMap(); }
 
 bool CareerProgress::OpenNode(int id) {
   auto node = Find(id);
   if (node && node->Open()) return false;
   if (node) node->Open(true);
   else SetProgress(id, std::make_shared<CareerProgressNode>(true, false));
-  SaveProgress();
-  return true;
+  return SaveProgress();
 }
 
 bool CareerProgress::AddSpecialModeNodes() {
@@ -187,6 +183,5 @@ bool CareerProgress::SetSeen(int id) {
   auto node = Find(id);
   if (!node || !node->Completed() || node->Seen()) return false;
   node->Seen(true);
-  SaveProgress();
-  return true;
+  return SaveProgress();
 }

@@ -32,8 +32,8 @@ class CareerProgress : public IGameModeProgress {
   // Opens, while pulled, every stored closed node (other than `current`) whose present previous
   // nodes are all open and completed, yielding its id. Saves nothing.
   LazySequence<int> ContinueProgress(int current);
-  // Completes an open node or adds an open, completed one; false (no change) for a closed or
-  // already completed node. Saves when it returns true.
+  // Completes an open node or adds an open, completed one, and saves; false (no change) for a
+  // closed or already completed node, false too when the save failed.
   bool AddAndCompleteNode(int id);
   // total: practice rows with an id of 1 or more; completed: those with an open, completed node.
   bool GetStats(int& total, int& completed) const;
@@ -49,22 +49,26 @@ class CareerProgress : public IGameModeProgress {
 
   // What every caller does with a node the user has won or claimed (a practice level, a match,
   // a reward, info or interactive node): an open, not completed node is completed, the chain is
-  // pulled to its end and the file saved. False, changing nothing, for any other node. `opened`
-  // receives the ids the chain opened (the map draws a line to each).
+  // pulled to its end and the file saved. False, changing nothing, for any other node; false too
+  // when the save failed (the win is then not kept). `opened` receives the ids the chain opened
+  // (the map draws a line to each).
   bool WinNode(int id, std::vector<int>* opened = nullptr);
   // The career map's set-up after a failed load: node 1 open, a closed node for every other map
-  // node that has none, then saved.
-  void SetUpMap();
+  // node that has none, then saved; false when the save failed.
+  bool SetUpMap();
   // A scene that records a result: the saved career, else (no file, or one set aside) the map's
-  // first-run state, saved, so a first win is never dropped.
-  void LoadOrSetUpMap();
+  // first-run state, saved, so a first win is never dropped. False when that state could not be
+  // saved.
+  bool LoadOrSetUpMap();
   // Opens the node (creating it open when absent), as the map does for special nodes and the
-  // daily-challenge screen for a special mode it unlocks; saves when it changed anything.
+  // daily-challenge screen for a special mode it unlocks, and saves; false when it was open
+  // already or the save failed.
   bool OpenNode(int id);
   // A closed node under the unique id of every daily-challenge special mode that has none, so an
   // unlock (a division trophy won) finds its node. Saves nothing; true when it added one.
   bool AddSpecialModeNodes();
-  // The trophy room has shown the completed trophy; saves when it changed anything.
+  // The trophy room has shown the completed trophy, saved; false when there was nothing to mark
+  // or the save failed.
   bool SetSeen(int id);
 
   const SaveRoot& Progress() const { return progress; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/ProgressFile.h"
 #include "game/progress/TeamStats.h"
 
 class ContentProgress {
@@ -18,6 +19,8 @@ class ContentProgress {
   virtual std::shared_ptr<TeamStats> GetStatsForTeam(int teamId) const;
   virtual bool SaveStats() { return true; }
   virtual bool LoadStats() { return false; }
+  // The statistics file, to be written with the other files of one result.
+  virtual void AddStatsTo(ProgressFile::Batch& /*batch*/) const {}
 
   // What a loaded statistics file must satisfy: no empty slot, every record valid.
   static bool ValidateStats(const Stats& stats, std::string& why);

@@ -138,8 +138,7 @@ bool CopaProgress::PickTeam(int teamId) {
   CompleteTeamPick();
   GameData::SetInt(Core::SelectedCopaTeamIDKey, teamId);
   CreateGroupStage(teamId, qualified);
-  SaveProgress();
-  return true;
+  return SaveProgress();
 }
 
 void CopaProgress::Qualified() { PromoteToTournament(false); }

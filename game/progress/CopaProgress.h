@@ -52,7 +52,7 @@ class CopaProgress : public CupProgress<CopaTraits> {
   bool GroupStageIsDone() const { return !save || StageIsDone(CopaNodeType::GroupMatch); }
 
   // The callers' sequences (with LoadOrCreate, RecordPractice and ClaimTrophy of the base);
-  // each saves when it changed something.
+  // each saves when it changed something and reports a save that failed.
   // Map screen: the user picks the Zeri team.
   bool PickTeam(int teamId);
   // Match end of a match slot's level: the user's and the opponent's goals, a shoot-out's goal

@@ -34,12 +34,13 @@ class CupProgress : public IGameModeProgress {
   // A new record: the path with its first node open and the empty match slots. Saves nothing.
   virtual void Create() = 0;
   // The menu hub's and the map screen's set-up: load, else a fresh saved record; `markUnlock`
-  // flags the mode card's unlock animation (the career's last trophy is claimed).
-  void LoadOrCreate(bool markUnlock) {
-    if (LoadProgress(false)) return;
+  // flags the mode card's unlock animation (the career's last trophy is claimed). False when the
+  // fresh record could not be saved.
+  bool LoadOrCreate(bool markUnlock) {
+    if (LoadProgress(false)) return true;
     if (markUnlock) pw::Prefs::Current().SetInt(Traits::UnlockKey, 1);
     Create();
-    SaveProgress();
+    return SaveProgress();
   }
 
   bool SaveProgress() override { return ProgressFile::Save(Traits::SavePath(), save); }
@@ -165,7 +166,7 @@ class CupProgress : public IGameModeProgress {
 
   // Practice completion of a path level, won or not, with 0 to 3 stars: the first win completes
   // the node and opens the next, a replay may raise the stars; the qualification follows once
-  // the star total allows it. Saves whenever it changed something.
+  // the star total allows it. Saves whenever it changed something (NotSaved when that failed).
   CupPracticeResult RecordPractice(int levelId, bool won, int stars) {
     Node* node = nullptr;
     if (!GetProgressById(levelId, node) || !node->Open()) return CupPracticeResult::Ignored;
@@ -186,21 +187,25 @@ class CupProgress : public IGameModeProgress {
       Qualified();
       result = CupPracticeResult::Qualified;
     }
-    SaveProgress();
-    return result;
+    return SaveProgress() ? result : CupPracticeResult::NotSaved;
   }
 
   // Map screen: the open trophy slot is claimed (completed with 0-0) and the trophy's career
-  // node completed. False, changing nothing, unless the trophy is open and not yet claimed.
+  // node completed. False, changing nothing, unless the trophy is open and not yet claimed;
+  // false too when the cup's or the career's file could not be saved.
   bool ClaimTrophy(CareerProgress& career) {
     Match* slot = save ? dynamic_cast<Match*>(save->GetItem(Traits::TrophyId)) : nullptr;
     if (!slot || slot->GetStage() != Stage::Trophy || !TrophyIsOpenNotClaimed()) return false;
     slot->SetScore(0, 0, false);
     slot->Completed(true);
-    SaveProgress();
+    if (!SaveProgress()) return false;
     const TrophyDatabase* trophies = Database::Trophies();
-    if (const TrophyDefinition* t = trophies ? trophies->GetTrophyByCareerId(Traits::TrophyId, Traits::Mode) : nullptr)
-      career.AddAndCompleteNode(t->CareerId());
+    if (const TrophyDefinition* t = trophies ? trophies->GetTrophyByCareerId(Traits::TrophyId, Traits::Mode) : nullptr) {
+      // A career node already completed (or closed) is no failure; a save that did not happen is.
+      std::shared_ptr<CareerProgressNode> node;
+      const bool changes = !career.GetProgressById(t->CareerId(), node) || (node->Open() && !node->Completed());
+      if (!career.AddAndCompleteNode(t->CareerId()) && changes) return false;
+    }
     return true;
   }
 

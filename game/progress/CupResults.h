@@ -7,6 +7,7 @@ enum class CupPracticeResult {
   Unchanged,  // a replay that did not beat the stored stars: nothing saved
   Recorded,   // stars or completion stored and saved
   Qualified,  // ... and the qualification was reached with it
+  NotSaved,   // a change the file could not keep: nothing is reported as kept
 };
 
 // A match of a match slot.

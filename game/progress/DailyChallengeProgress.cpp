@@ -11,10 +11,10 @@ DailyChallengeProgress::SaveRoot DailyChallengeProgress::Create() {
   return save;
 }
 
-void DailyChallengeProgress::LoadOrCreate() {
-  if (LoadProgress(false)) return;
+bool DailyChallengeProgress::LoadOrCreate() {
+  if (LoadProgress(false)) return true;
   Create();
-  SaveProgress();
+  return SaveProgress();
 }
 
 bool DailyChallengeProgress::CycleIsComplete() const {
@@ -185,8 +185,7 @@ bool DailyChallengeProgress::ChallengePlayed(int levelId, int points, bool won) 
     if (save->Ladder()) save->Ladder()->Sort();
   }
   UpdateSpecialNode();
-  SaveProgress();
-  return true;
+  return SaveProgress();
 }
 
 bool DailyChallengeProgress::SpecialMatchWon() {
@@ -194,6 +193,5 @@ bool DailyChallengeProgress::SpecialMatchWon() {
   const auto& special = save->Cycle()->SpecialMode();
   if (!special || !special->Open() || special->Completed()) return false;
   special->Completed(true);
-  SaveProgress();
-  return true;
+  return SaveProgress();
 }

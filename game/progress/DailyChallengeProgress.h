@@ -17,8 +17,9 @@ class DailyChallengeProgress : public IGameModeProgress {
 
   const SaveRoot& Save() const { return save; }
   SaveRoot Create();
-  // The saved state, else (no file, or one set aside) a new empty one, saved, as the menu does.
-  void LoadOrCreate();
+  // The saved state, else (no file, or one set aside) a new empty one, saved, as the menu does;
+  // false when that could not be saved.
+  bool LoadOrCreate();
   bool HasName() const { return save && !save->PlayerName().empty(); }
   // Every non-empty position of the cycle is open and completed (false without positions).
   bool CycleIsComplete() const;
@@ -49,9 +50,11 @@ class DailyChallengeProgress : public IGameModeProgress {
   void NewLadder();
   // A challenge played with `points` earned (0 for a failed attempt): recorded on its open cycle
   // entry and the player's ladder entry, the chain continued after a first win, the special match
-  // opened when due, saved. False, changing nothing, when the challenge is not open in the cycle.
+  // opened when due, saved. False, changing nothing, when the challenge is not open in the cycle;
+  // false too when the save failed.
   bool ChallengePlayed(int levelId, int points, bool won);
-  // The special-mode match won: its open entry is completed and saved; false otherwise.
+  // The special-mode match won: its open entry is completed and saved; false otherwise (and when
+  // the save failed).
   bool SpecialMatchWon();
 
   // A loaded state the holder can use: a ladder division of 0 to 4.

@@ -133,7 +133,8 @@ void GenericPlayoffProgress::SimulateAll(const std::vector<TournamentProgressMat
 }
 
 bool GenericPlayoffProgress::ContinueProgress(int currentRound, int myTeam, int myScore, int theirScore, bool keepSides,
-                                              int forcedWinner) {
+                                              int forcedWinner,
+                                              const std::function<bool(ContentProgress& stats)>& alsoChange) {
   TournamentProgressMatch* tie = GetMatch(currentRound, myTeam, true);
   if (!tie) return false;
   if (keepSides || tie->HomeTeamId() == myTeam) {
@@ -158,8 +159,12 @@ bool GenericPlayoffProgress::ContinueProgress(int currentRound, int myTeam, int 
   } else {
     SimulateAll(GetAllGamesUntil(tie, tie, myTeam));
   }
-  // A leg the file could not keep is not reported as recorded.
-  return SaveProgress();
+  // The leg and the statistics it changed are kept together or not at all; a leg the files could
+  // not keep is not reported as recorded.
+  ProgressFile::Batch batch;
+  AddProgressTo(batch);
+  if (alsoChange && alsoChange(*this)) AddStatsTo(batch);
+  return batch.Save();
 }
 
 void GenericPlayoffProgress::AutoPlayTournament(int currentRound) {

@@ -2,6 +2,7 @@
 // The knock-out engine: 16 teams in four stages (round of 16, quarter-finals, semi-finals, the
 // one-leg final). The user's legs are recorded as they are played; every other tie is simulated
 // leg by leg around them, so the bracket always shows a plausible state.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,8 +38,10 @@ class GenericPlayoffProgress : public ContentProgress {
                                                          const TournamentProgressMatch* toGame, int myTeam) const;
   // Records the user's leg of `currentRound` and advances the tournament. forcedWinner: 0 no
   // shoot-out, 1 the side of myScore won it, 2 the other side. False when the user has no open tie
-  // or the leg could not be saved.
-  bool ContinueProgress(int currentRound, int myTeam, int myScore, int theirScore, bool keepSides, int forcedWinner);
+  // or the leg could not be saved. `alsoChange`, when given, changes this holder's statistics for
+  // the leg (true when it changed them): they are then written in one change with the ties.
+  bool ContinueProgress(int currentRound, int myTeam, int myScore, int theirScore, bool keepSides, int forcedWinner,
+                        const std::function<bool(ContentProgress& stats)>& alsoChange = nullptr);
   // Once the user is out: every stage after currentRound to the end (that stage already built).
   void AutoPlayTournament(int currentRound);
 
@@ -46,6 +49,8 @@ class GenericPlayoffProgress : public ContentProgress {
   virtual void AfterTournamentFinale(bool winner);
   virtual bool SaveProgress() { return true; }
   virtual bool LoadProgress() { return false; }
+  // The ties' file, to be written with the other files of one result.
+  virtual void AddProgressTo(ProgressFile::Batch& /*batch*/) const {}
 
   const std::optional<MatchList>& Matches() const { return matches; }
 

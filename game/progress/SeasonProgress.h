@@ -36,7 +36,7 @@ class SeasonProgress : public ContentProgress {
   bool SaveProgress();
   // The table's and the statistics' files, for a save of several files of one result.
   void AddProgressTo(ProgressFile::Batch& batch) const;
-  void AddStatsTo(ProgressFile::Batch& batch) const;
+  void AddStatsTo(ProgressFile::Batch& batch) const override;
   // Reads the file once per holder: after a success, later calls answer true at once.
   bool LoadProgress();
   bool SaveStats() override;

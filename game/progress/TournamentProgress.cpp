@@ -47,6 +47,12 @@ bool TournamentProgress::LoadProgress() {
 }
 
 bool TournamentProgress::SaveStats() { return ProgressFile::Save(Core::TournamentTeamStatsSaveFile(), stats); }
+void TournamentProgress::AddProgressTo(ProgressFile::Batch& batch) const {
+  batch.Add(Core::TournamentProgressSaveFile(), matches);
+}
+void TournamentProgress::AddStatsTo(ProgressFile::Batch& batch) const {
+  batch.Add(Core::TournamentTeamStatsSaveFile(), stats);
+}
 
 bool TournamentProgress::LoadStats() {
   Stats loaded;
@@ -81,29 +87,33 @@ bool TournamentProgress::StartTournament(int nationId) {
   Utils::Reshuffle(nations);
   auto mine = std::find(nations.begin(), nations.end(), nationId);
   if (mine - nations.begin() >= NumNations) std::iter_swap(mine, nations.begin());
-  StartTournament(nations, nationId);
-  return true;
+  return StartTournament(nations, nationId);
 }
 
-void TournamentProgress::StartTournament(const std::vector<int>& nationIds, int nationId) {
+bool TournamentProgress::StartTournament(const std::vector<int>& nationIds, int nationId) {
   TournamentProgress t;
   t.Create(NumNations, nationIds, nationId);
   t.SimulateAll(t.GetAllGamesUntil(nullptr, t.GetMatch(0, nationId, true), nationId));
-  t.SaveProgress();
-  t.SaveStats();
+  // Both files of the last tournament are replaced at once: never new ties over old statistics.
+  ProgressFile::Batch batch;
+  t.AddProgressTo(batch);
+  t.AddStatsTo(batch);
+  if (!batch.Save()) return false;
   pw::Prefs::Current().SetInt(Core::TournamentMatchLostKey, 0);
   GameData::SetInt(Core::SelectedTournamentTeamIDKey, nationId);
   GameData::SetInt(Core::TournamentVersionKey, 2);
+  return true;
 }
 
-TournamentProgress::LegOutcome TournamentProgress::RecordLeg(int stage, int myScore, int theirScore, int shootout) {
+TournamentProgress::LegOutcome TournamentProgress::RecordLeg(int stage, int myScore, int theirScore, int shootout,
+                                                            const std::function<bool(ContentProgress& stats)>& alsoChange) {
   LegOutcome out;
   int nation = 0;
   if (!GameData::GetInt(Core::SelectedTournamentTeamIDKey, nation) || nation < 1) return out;
   TournamentProgress t;
   if (!t.LoadProgress()) return out;
   const int forcedWinner = shootout == 0 ? 0 : (shootout == 1 ? 1 : 2);
-  if (!t.ContinueProgress(stage, nation, myScore, theirScore, false, forcedWinner)) return out;
+  if (!t.ContinueProgress(stage, nation, myScore, theirScore, false, forcedWinner, alsoChange)) return out;
   out.recorded = true;
   out.won = shootout == 0 ? theirScore < myScore : shootout == 1;
   if (shootout != 0) {

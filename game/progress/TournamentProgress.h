@@ -22,13 +22,16 @@ class TournamentProgress : public GenericPlayoffProgress {
   bool LoadProgress() override;
   bool SaveStats() override;
   bool LoadStats() override;
+  void AddProgressTo(ProgressFile::Batch& batch) const override;
+  void AddStatsTo(ProgressFile::Batch& batch) const override;
 
   // The menu hub's tournament start when the user picks a nation: the nations shuffled (the
   // user's kept among the first 16), the first legs before the user's tie simulated, both files
-  // saved, the pick stored. False for a nation the table lacks.
+  // saved as one, the pick stored. False for a nation the table lacks or when the new tournament
+  // could not be saved (nothing is picked then).
   static bool StartTournament(int nationId);
   // The same over nations in a given order (the first 16 make the eight ties).
-  static void StartTournament(const std::vector<int>& nationIds, int nationId);
+  static bool StartTournament(const std::vector<int>& nationIds, int nationId);
   struct LegOutcome {
     bool recorded = false;
     bool won = false;
@@ -38,8 +41,10 @@ class TournamentProgress : public GenericPlayoffProgress {
     bool champion = false;  // the final was won
   };
   // The match end of the stored nation's leg: goals with a shoot-out's goal included;
-  // shootout 0 none, 1 the user won it, 2 the user lost it.
-  static LegOutcome RecordLeg(int stage, int myScore, int theirScore, int shootout);
+  // shootout 0 none, 1 the user won it, 2 the user lost it. `alsoChange` as for ContinueProgress:
+  // the footballers' statistics of the leg, kept in one change with the ties.
+  static LegOutcome RecordLeg(int stage, int myScore, int theirScore, int shootout,
+                              const std::function<bool(ContentProgress& stats)>& alsoChange = nullptr);
   // Full time of the user's leg: penalties follow a level final and a second leg level on
   // aggregate (no away goals).
   bool NeedsShootout(int stage, int myTeam, int myGoals, int theirGoals) const;

@@ -161,8 +161,7 @@ bool VuDProgress::PickTeam(int teamId) {
     ProceedToPlayoff(teamId);
     PromoteToTournament(true);
   }
-  SaveProgress();
-  return true;
+  return SaveProgress();
 }
 
 void VuDProgress::NoteLostMatch() const {

@@ -49,7 +49,8 @@ class VuDProgress : public CupProgress<VuDTraits> {
 
   // The menu hub's achievement check: a lost leg is noted in "vudMatchLost" while that is 0.
   void NoteLostMatch() const;
-  // The callers' sequences, as for the Zeri; each saves when it changed something.
+  // The callers' sequences, as for the Zeri; each saves when it changed something and reports a
+  // save that failed.
   bool PickTeam(int teamId);
   // The match of slot `stage` (0 to 6): goals with a shoot-out's goal included.
   CupMatchResult RecordMatch(int stage, int myScore, int theirScore, bool shootout);

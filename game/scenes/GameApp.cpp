@@ -165,7 +165,12 @@ int RunGame(const GameOptions& options) {
       code = 1;
     }
   }
-  engine.prefs().Flush();
+  // Preferences that could not be kept end the run as failed, with one line that says so.
+  std::string flushError;
+  if (!engine.prefs().Flush(&flushError)) {
+    std::fprintf(stderr, "pitchwise: the preferences could not be saved: %s\n", flushError.c_str());
+    if (code == 0) code = 1;
+  }
   MiniGameRegistry::SetOverride(nullptr);
   return code;
 }

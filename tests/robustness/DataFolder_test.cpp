@@ -159,6 +159,27 @@ std::string ReadText(const fs::path& p) {
 
 }  // namespace
 
+// Preferences the game cannot write at the end of the run make it a failed run with one line
+// that says so; the file keeps what it held.
+TEST(DataFolder, AFinalFlushThatFailsEndsTheRunAsFailed) {
+  pwtest::TempDir scratch;
+  const fs::path dir = scratch.path() / "data";
+  fs::create_directory(dir);
+  std::string prefs = R"({"ints": {)";
+  for (int i = 0; i < 100; ++i) prefs += (i ? ", " : "") + std::string("\"key") + std::to_string(i) + "\": " + std::to_string(i);
+  prefs += R"(}, "strings": {}})";
+  std::ofstream(dir / "prefs.json") << prefs;
+  // Room for the start's one-byte probe, not for the preferences (a disk that fills up).
+  const std::string prefix = "sh -c 'trap \"\" XFSZ; ulimit -f 1; exec \"$0\" \"$@\"'";
+  auto run = robustness::RunBuilt("pitchwise", "--headless --frames 30 --data-dir " + dir.string(), scratch.path(), prefix);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  const std::string line = "pitchwise: the preferences could not be saved: ";
+  ASSERT_EQ(run.err.rfind(line, 0), 0u) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadText(dir / "prefs.json"), prefs);
+}
+
 TEST(DataFolder, ASecondGameOnTheSameFolderStopsAndTheFirstPlaysOn) {
   pwtest::TempDir scratch;
   const fs::path dir = scratch.path() / "data";

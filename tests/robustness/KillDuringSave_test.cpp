@@ -18,6 +18,7 @@
 #include "game/progress/CareerProgress.h"
 #include "game/progress/SeasonProgress.h"
 #include "game/progress/SeasonSchedule.h"
+#include "game/progress/TournamentProgress.h"
 #include "support/TestEngine.h"
 
 namespace fs = std::filesystem;
@@ -160,6 +161,18 @@ TEST(KillDuringSave, APreferenceFileIsAlwaysThePreviousFlushOrTheNewOne) {
 
 namespace {
 
+// Recovers the folder as the game's start does; true when a change of several files was cut
+// short (its temporary files or its commit record were there).
+bool RecoverAsTheStartDoes(const fs::path& data) {
+  bool halfDone = false;
+  for (const auto& e : fs::directory_iterator(data))
+    halfDone |= pw::IsAtomicTempName(e.path().filename().string()) || e.path().extension() == ".commit";
+  pw::DataFolderLock lock;
+  std::string why;
+  EXPECT_TRUE(pw::PrepareDataFolder(data, why, lock)) << why;
+  return halfDone;
+}
+
 // What a killed season start left, after the start-up recovery: the user's club of the whole
 // season (fixtures, table and statistics of one start), or -1 when the files mix two starts.
 int SeasonClubOnDisk() {
@@ -193,13 +206,7 @@ TEST(KillDuringSave, TheFilesOfOneSeasonStartAreKeptTogether) {
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     const int64_t last = SaveUntilKilled(onDisk + 1, RandomDelay(rng, 30000), start);
-    bool halfDone = false;
-    for (const auto& e : fs::directory_iterator(data))
-      halfDone |= pw::IsAtomicTempName(e.path().filename().string()) || e.path().extension() == ".commit";
-    recovered += halfDone;
-    pw::DataFolderLock lock;
-    std::string why;
-    ASSERT_TRUE(pw::PrepareDataFolder(data, why, lock)) << why;
+    recovered += RecoverAsTheStartDoes(data);
     const int club = SeasonClubOnDisk();
     ASSERT_TRUE(club == clubOf(last) || club == clubOf(last + 1))
         << "on disk: club " << club << ", last start reported " << clubOf(last);
@@ -211,4 +218,64 @@ TEST(KillDuringSave, TheFilesOfOneSeasonStartAreKeptTogether) {
   }
   EXPECT_GT(recovered, 0) << "no kill fell inside a start";
   std::printf("%d kills: %d in the middle of a season start\n", kKills, recovered);
+}
+
+namespace {
+
+constexpr int kTournamentNation = 5;
+
+// The user's legs stored in the ties against the matches the nation's statistics count, after
+// the start-up recovery: equal when the files belong to one change; -1 when they do not load.
+std::pair<int, int> TournamentLegsAndMatchesOnDisk() {
+  TournamentProgress t;
+  if (!t.LoadProgress() || !t.LoadStats()) return {-1, -1};
+  int legs = 0;
+  for (const auto& tie : *t.Matches())
+    if (tie->Holds(kTournamentNation)) legs += (tie->FirstGame() ? 1 : 0) + (tie->SecondGame() ? 1 : 0);
+  std::shared_ptr<TeamStats> s = t.GetStatsForTeam(kTournamentNation);
+  if (!s || s->Players().empty()) return {legs, -1};
+  return {legs, s->Players().begin()->second->MatchesPlayed()};
+}
+
+}  // namespace
+
+// A tournament leg writes the ties and the footballers' statistics; killed at any moment, the
+// recovered folder holds both of one leg, never a leg without its matches or the other way round.
+TEST(KillDuringSave, TheTiesAndStatisticsOfOneTournamentLegAreKeptTogether) {
+  pwtest::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  pwtest::TestEngine te(1, data);
+  std::vector<int> nations;
+  for (int i = 1; i <= 16; ++i) nations.push_back(i);
+  auto oneMoreMatch = [](ContentProgress& t) {
+    std::shared_ptr<TeamStats> s = t.LoadStats() ? t.GetStatsForTeam(kTournamentNation) : nullptr;
+    if (!s) return false;
+    std::vector<int> ids;
+    for (const auto& [id, player] : s->Players()) ids.push_back(id);
+    s->AddMatchPlayedFor(&ids);
+    return true;
+  };
+  // Each step is the user's next leg, won, with its statistics; a new tournament once it is over.
+  auto step = [&](int64_t) {
+    TournamentProgress t;
+    const int stage = t.LoadProgress() ? t.GetStage(kTournamentNation, true) : -1;
+    if (stage < 0) return TournamentProgress::StartTournament(nations, kTournamentNation);
+    return TournamentProgress::RecordLeg(stage, 2, 1, 0, oneMoreMatch).recorded;
+  };
+  ASSERT_TRUE(step(0));
+  std::mt19937 rng(41);
+  int64_t done = 0;
+  int recovered = 0, legsSeen = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    done = SaveUntilKilled(done + 1, RandomDelay(rng, 30000), step);
+    recovered += RecoverAsTheStartDoes(data);
+    const auto [legs, matches] = TournamentLegsAndMatchesOnDisk();
+    ASSERT_GE(legs, 0);
+    ASSERT_EQ(legs, matches) << "the ties hold " << legs << " of the user's legs, the statistics " << matches;
+    legsSeen = std::max(legsSeen, legs);
+  }
+  EXPECT_GT(recovered, 0) << "no kill fell inside a leg";
+  EXPECT_GT(legsSeen, 0) << "no leg was ever kept";
+  std::printf("%d kills: %d in the middle of a leg, up to %d legs kept\n", kKills, recovered, legsSeen);
 }

@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFailures.h"
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
 #include "game/progress/CareerProgress.h"
@@ -43,8 +44,9 @@ int Misuse(const std::string& why) {
   return kMisuse;
 }
 
+// A step whose save failed is refused for that reason, not as a step that did not apply.
 int Refuse(const std::string& why) {
-  std::cerr << "pitchwise-progress: " << why << "\n";
+  std::cerr << "pitchwise-progress: " << (pw::SaveFailures::Pending() > 0 ? "the change could not be saved" : why) << "\n";
   return kRefused;
 }
 
@@ -151,7 +153,8 @@ int CupCommon(P& p, const Command& c) {
   if (c.verb == "level") {
     const int stars = c.args[1];
     if (stars < 0 || stars > 3) return Refuse("stars are 0 to 3");
-    if (p.RecordPractice(c.args[0], stars > 0, stars) == CupPracticeResult::Ignored)
+    const CupPracticeResult r = p.RecordPractice(c.args[0], stars > 0, stars);
+    if (r == CupPracticeResult::Ignored || r == CupPracticeResult::NotSaved)
       return Refuse("level " + std::to_string(c.args[0]) + " is not open");
   }
   if (c.verb == "claim") {
@@ -237,6 +240,7 @@ int main(int argc, char** argv) {
   else if (c.mode == "tournament") rc = Tournament(c);
   else if (c.mode == "zeri") rc = Zeri(c);
   else if (c.mode == "vud") rc = VuD(c);
-  GameData::ApplyChanges();
+  const bool flushed = GameData::ApplyChanges();
+  if (rc == kDone && (!flushed || pw::SaveFailures::Pending() > 0)) return Refuse("the change could not be saved");
   return rc;
 }

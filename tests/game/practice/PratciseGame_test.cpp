@@ -36,6 +36,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "game/services/IAdFactory.h"
 #include "game/services/IAdProvider.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -199,6 +200,32 @@ TEST_F(PratciseGameTest, CareerCompletionOpensTheNextNodeOnceAndGivesOnePoint) {
   Attempt('S');
   EXPECT_EQ(Leveling::Instance()->CurrentXp(), xpBefore + 1);
   EXPECT_FALSE(game->CompleteProgress(true));
+}
+
+// A won level the career file cannot keep is not shown as a first win: no experience, no map
+// animation, and the level stays open to be won again.
+TEST_F(PratciseGameTest, AWinTheCareerFileCannotKeepGivesNothing) {
+  Start(1, 1, 10);
+  const int xpBefore = Leveling::Instance()->CurrentXp();
+  pwtest::WithFileSizeLimit(0, [&] {
+    Attempt('S');
+    return 0;
+  });
+  EXPECT_TRUE(game->Won());
+  EXPECT_EQ(Leveling::Instance()->CurrentXp(), xpBefore);
+  EXPECT_FALSE(GameInfo::Instance()->CareerAnim());
+  int reports = 0;
+  for (const auto& l : te->trace().lines())
+    if (l["event"] == "practice_complete") {
+      ++reports;
+      EXPECT_EQ(l["firstRun"], false);
+    }
+  EXPECT_EQ(reports, 1);
+  CareerProgress saved;
+  ASSERT_TRUE(saved.LoadProgress(false));
+  std::shared_ptr<CareerProgressNode> one;
+  ASSERT_TRUE(saved.GetProgressById(1, one));
+  EXPECT_FALSE(one->Completed());
 }
 
 TEST_F(PratciseGameTest, SpecialNodeCompletesWithoutExperience) {

@@ -3,9 +3,6 @@
 #include "game/progress/TournamentProgress.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -302,18 +300,67 @@ TEST(Tournament, TheMenuNotesALostLegAndDropsTheNationWithoutATournament) {
 TEST(Tournament, ALegTheFileCannotKeepIsNotRecorded) {
   pwtest::TestEngine e;
   TournamentProgress::StartTournament(Nations(), InTie(3));
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit none = old;
-  none.rlim_cur = 0;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
-  const bool recorded = TournamentProgress::RecordLeg(0, 1, 0, 0).recorded;
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previous);
+  const bool recorded = pwtest::WithFileSizeLimit(0, [] { return TournamentProgress::RecordLeg(0, 1, 0, 0).recorded; });
   EXPECT_FALSE(recorded);
   bool traced = false;
   for (const auto& l : e->trace().lines()) traced |= l["event"] == "save_failed" && l["file"] == "tournamentProgress.save";
   EXPECT_TRUE(traced);
   EXPECT_TRUE(TournamentProgress::RecordLeg(0, 1, 0, 0).recorded) << "the same leg is kept once there is room";
+}
+
+namespace {
+
+// One more match for every footballer of the nation's record, as the match end adds it.
+auto OneMoreMatchFor(int nation) {
+  return [nation](ContentProgress& t) {
+    std::shared_ptr<TeamStats> s = t.LoadStats() ? t.GetStatsForTeam(nation) : nullptr;
+    if (!s) return false;
+    std::vector<int> ids;
+    for (const auto& [id, player] : s->Players()) ids.push_back(id);
+    s->AddMatchPlayedFor(&ids);
+    return true;
+  };
+}
+
+// Matches of the nation's first footballer in the statistics file; -1 without one.
+int MatchesOnDisk(int nation) {
+  TournamentProgress t;
+  std::shared_ptr<TeamStats> s = t.LoadStats() ? t.GetStatsForTeam(nation) : nullptr;
+  return s && !s->Players().empty() ? s->Players().begin()->second->MatchesPlayed() : -1;
+}
+
+}  // namespace
+
+// A leg and the footballers' statistics it adds are one change: a disk that fills up between the
+// ties' file and the statistics' keeps neither, and the leg is not reported; a start on a full
+// disk picks no nation.
+TEST(Tournament, ALegAndItsStatisticsAreKeptTogetherOrNotAtAll) {
+  pwtest::TestEngine e;
+  const int nation = InTie(3);
+  EXPECT_FALSE(pwtest::WithFileSizeLimit(0, [&] { return TournamentProgress::StartTournament(Nations(), nation); }));
+  int picked = -1;
+  EXPECT_FALSE(GameData::GetInt(Core::SelectedTournamentTeamIDKey, picked) && picked > 0);
+  EXPECT_FALSE(std::filesystem::exists(Core::TournamentProgressSaveFile()));
+
+  ASSERT_TRUE(TournamentProgress::StartTournament(Nations(), nation));
+  ASSERT_EQ(MatchesOnDisk(nation), 0);
+  const int legsBefore = Legs(Loaded());
+  const auto statsSize = std::filesystem::file_size(Core::TournamentTeamStatsSaveFile());
+  ASSERT_LT(2 * std::filesystem::file_size(Core::TournamentProgressSaveFile()), statsSize)
+      << "the limit below lets the ties through and stops the statistics";
+  const bool recorded = pwtest::WithFileSizeLimit(statsSize - 1, [&] {
+    return TournamentProgress::RecordLeg(0, 1, 0, 0, OneMoreMatchFor(nation)).recorded;
+  });
+  EXPECT_FALSE(recorded);
+  std::vector<std::string> failed;
+  for (const auto& l : e->trace().lines())
+    if (l["event"] == "save_failed") failed.push_back(l["file"]);
+  EXPECT_EQ(failed.back(), "tournamentTeamStats.save");
+  EXPECT_NE(std::find(failed.begin(), failed.end(), "tournamentProgress.save"), failed.end());
+  EXPECT_EQ(Legs(Loaded()), legsBefore);
+  EXPECT_EQ(MatchesOnDisk(nation), 0);
+
+  ASSERT_TRUE(TournamentProgress::RecordLeg(0, 1, 0, 0, OneMoreMatchFor(nation)).recorded);
+  EXPECT_GT(Legs(Loaded()), legsBefore);
+  EXPECT_EQ(MatchesOnDisk(nation), 1);
 }
