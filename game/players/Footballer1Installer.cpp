@@ -9,34 +9,20 @@
 #include "game/core/Core.h"
 #include "game/match/MatchLayers.h"
 #include "game/players/BrankarController.h"
+#include "game/players/FootballerInstall.h"
 #include "game/players/FootballerTemplate.h"
 #include "game/players/PlayerController.h"
 #include "game/players/PlayerMovement.h"
 #include "game/players/PlayerStateBehaviours.h"
 
+using namespace footballer_install;
+
 namespace {
 constexpr const char* kProcedural = "Animations/Footballer1Procedural";
 
-// A catch zone of the keeper, off until its save starts; centres for a save to his right at the
-// catching moment, relative to his feet.
-pw::SphereCollider* CatchZone(const char* name, pw::Transform* root, const pw::Vector3& centre, float radius) {
-  auto* go = pw::GameObject::Create(name, root);
-  go->SetLayer(MatchLayers::Goalkeeper);
-  auto* c = go->AddComponent<pw::SphereCollider>();
-  c->SetRadius(radius);
-  c->SetCenter(centre);
-  c->SetIsTrigger(true);
-  c->SetEnabled(false);
-  return c;
-}
-
 void Install(pw::GameObject* go, FieldObjectType type) {
-  RegisterPlayerStateBehaviours();  // before the animator binds the asset's hooks
   auto* rig = go->GetComponent<FootballerRig>();
-  auto* animator = go->AddComponent<pw::Animator>();
-  if (!animator->LoadController("Animations/Footballer1")) pw::Log::Warn("footballer: no first-generation animation asset");
-  if (rig && rig->figure) animator->BindBones(rig->figure->transform());
-  if (!pw::Engine::Current().headless()) animator->cullingMode = pw::AnimatorCullingMode::AlwaysAnimate;
+  auto* animator = AddAnimator(go, rig, "Animations/Footballer1", "first-generation animation asset");
   animator->applyRootMotion = false;  // the steering moves him
 
   auto* movement = go->AddComponent<PlayerMovement>();
@@ -58,8 +44,8 @@ void Install(pw::GameObject* go, FieldObjectType type) {
   }
   c->animator = animator;
   c->playerCollider = go->GetComponent<pw::CapsuleCollider>();
+  PlaceBallAnchor(rig);
   if (rig) {
-    if (pw::GameObject* a = rig->ballAnchor.Get()) a->transform().SetLocalPosition({0.0f, Core::BallZeroY, 0.6f});
     c->ballAnchorRootMotion = rig->ballAnchor;
     c->ballAnchorNoRootMotion = rig->ballAnchor;
     c->ballAnchorHands = rig->handAnchor;

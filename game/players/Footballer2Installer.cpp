@@ -8,33 +8,20 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Core.h"
 #include "game/match/MatchLayers.h"
+#include "game/players/FootballerInstall.h"
 #include "game/players/FootballerTemplate.h"
 #include "game/players/NewBrankarController.h"
 #include "game/players/PlayerStateBehaviours.h"
 
 using pw::Vector3;
+using namespace footballer_install;
 
 namespace {
-// A catch zone of the keeper, off until its save starts. Centres are the hands at the save's
-// catching moment relative to his feet, for a save to his right (the controller mirrors x).
-pw::SphereCollider* CatchZone(const char* name, pw::Transform* root, const Vector3& centre, float radius) {
-  auto* go = pw::GameObject::Create(name, root);
-  go->SetLayer(MatchLayers::Goalkeeper);
-  auto* c = go->AddComponent<pw::SphereCollider>();
-  c->SetRadius(radius);
-  c->SetCenter(centre);
-  c->SetIsTrigger(true);
-  c->SetEnabled(false);
-  return c;
-}
-
+// Catch-zone centres are the hands at the save's catching moment relative to his feet, for a
+// save to his right (the controller mirrors x).
 void Install(pw::GameObject* go, FieldObjectType type) {
-  RegisterPlayerStateBehaviours();  // before the animator binds the asset's hooks
   auto* rig = go->GetComponent<FootballerRig>();
-  auto* animator = go->AddComponent<pw::Animator>();
-  if (!animator->LoadController("Animations/Footballer2")) pw::Log::Warn("footballer: no animation asset");
-  if (rig && rig->figure) animator->BindBones(rig->figure->transform());
-  if (!pw::Engine::Current().headless()) animator->cullingMode = pw::AnimatorCullingMode::AlwaysAnimate;
+  auto* animator = AddAnimator(go, rig, "Animations/Footballer2", "animation asset");
 
   NewPlayerController* c = nullptr;
   if (type == FieldObjectType::Goalkeeper) {
@@ -53,9 +40,8 @@ void Install(pw::GameObject* go, FieldObjectType type) {
   }
   c->animator = animator;
   c->playerCollider = go->GetComponent<pw::CapsuleCollider>();
+  PlaceBallAnchor(rig);
   if (rig) {
-    // The ball rests with its centre one radius above the grass, just ahead of his feet.
-    if (pw::GameObject* a = rig->ballAnchor.Get()) a->transform().SetLocalPosition({0.0f, Core::BallZeroY, 0.6f});
     c->ballAnchorRootMotion = rig->ballAnchor;
     c->tien = rig->tien;
   }

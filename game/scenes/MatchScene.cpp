@@ -54,6 +54,7 @@
 #include "game/practice/PratciseBubble.h"
 #include "game/progress/Leveling.h"
 #include "game/scenes/GameApp.h"
+#include "game/scenes/MatchCameraRig.h"
 #include "game/services/AudioManager.h"
 #include "game/services/Vud.h"
 #include "game/scenes/AchievementPopupBridge.h"
@@ -164,33 +165,9 @@ PlayerNameDisplay* NameLabels() {
   return names;
 }
 
-CameraFollowTarget* CameraRig() {
-  auto* camGo = pw::GameObject::Create("Main Camera");
-  camGo->SetActive(false);
-  camGo->SetTag("MainCamera");
-  auto* c = camGo->AddComponent<pw::Camera>();
-  c->nearClipPlane = 0.3f;
-  c->farClipPlane = 600.0f;
-  c->clearFlags = pw::CameraClearFlags::Skybox;
-  auto* anim = camGo->AddComponent<pw::Animator>();
-  anim->LoadController("Animations/MatchCamera");
-  auto* follow = camGo->AddComponent<CameraFollowTarget>();
-  follow->modes = CameraMode::LoadPresets();
-  follow->animator = pw::Ref<pw::Animator>(anim);
-  auto* blurGo = pw::GameObject::Create("BlurEffect", &camGo->transform());
-  blurGo->transform().SetLocalPosition({0.0f, 0.0f, 0.35f});
-  auto* blur = blurGo->AddComponent<pw::SpriteRenderer>();
-  blur->size = {0.9f, 0.5f};
-  blur->color = Color(0.85f, 0.88f, 0.92f, 0.35f);
-  blur->SetEnabled(false);
-  follow->blurEffect = pw::Ref<pw::SpriteRenderer>(blur);
-  camGo->SetActive(true);
-  return follow;
-}
-
 void BuildMatchScene() {
   pw::RenderSettings::SetAmbientLight(Color(0.42f, 0.45f, 0.5f));
-  CameraFollowTarget* follow = CameraRig();
+  CameraFollowTarget* follow = BuildMatchCameraRig();
   auto* audioGo = pw::GameObject::Create("AudioManager");
   audioGo->AddComponent<pw::AudioSource>();
   audioGo->AddComponent<AudioManager>()->sounds = AudioManager::LoadTable();

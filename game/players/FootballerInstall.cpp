@@ -1,0 +1,41 @@
+#include "game/players/FootballerInstall.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/core/Core.h"
+#include "game/match/MatchLayers.h"
+#include "game/players/FootballerTemplate.h"
+#include "game/players/PlayerStateBehaviours.h"
+
+namespace footballer_install {
+
+pw::Animator* AddAnimator(pw::GameObject* go, FootballerRig* rig, const char* asset, const char* what) {
+  RegisterPlayerStateBehaviours();  // before the animator binds the asset's hooks
+  auto* animator = go->AddComponent<pw::Animator>();
+  if (!animator->LoadController(asset)) pw::Log::Warn(std::string("footballer: no ") + what);
+  if (rig && rig->figure) animator->BindBones(rig->figure->transform());
+  if (!pw::Engine::Current().headless()) animator->cullingMode = pw::AnimatorCullingMode::AlwaysAnimate;
+  return animator;
+}
+
+pw::SphereCollider* CatchZone(const char* name, pw::Transform* root, const pw::Vector3& centre, float radius) {
+  auto* go = pw::GameObject::Create(name, root);
+  go->SetLayer(MatchLayers::Goalkeeper);
+  auto* c = go->AddComponent<pw::SphereCollider>();
+  c->SetRadius(radius);
+  c->SetCenter(centre);
+  c->SetIsTrigger(true);
+  c->SetEnabled(false);
+  return c;
+}
+
+void PlaceBallAnchor(FootballerRig* rig) {
+  if (!rig) return;
+  if (pw::GameObject* a = rig->ballAnchor.Get()) a->transform().SetLocalPosition({0.0f, Core::BallZeroY, 0.6f});
+}
+
+}  // namespace footballer_install
