@@ -162,6 +162,7 @@ void RegisterOverlayScenes(pw::SceneSystem& scenes);
 void RegisterQuickMatchScene(pw::SceneSystem& scenes);
 void RegisterSeasonScene(pw::SceneSystem& scenes);
 void RegisterVuDMapScene(pw::SceneSystem& scenes);
+void RegisterDailyChallengesScene(pw::SceneSystem& scenes);
 
 void RegisterMenuScenes(pw::SceneSystem& scenes) {
   RegisterOverlayScenes(scenes);
@@ -170,7 +171,7 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
   // The trophy room's own scene; it registers with the hub when it starts.
   scenes.Register(Core::SceneTrophyRoom, "TrophyRoom", [](pw::Scene&) { TrophyShelf::Build(WindowsOrder); });
   const std::pair<int, GameModeType> subScenes[] = {
-      {Core::SubSceneCareerBasics, GameModeType::Career_Basics}, {Core::SubSceneCareerDailyChallenge, GameModeType::DailyChallenges},
+      {Core::SubSceneCareerBasics, GameModeType::Career_Basics},
       {Core::SubSceneCareerCopa, GameModeType::Zeri},
       {Core::SubSceneTournament, GameModeType::Tournament}};
   for (auto [index, type] : subScenes)
@@ -183,4 +184,5 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
   RegisterQuickMatchScene(scenes);
   RegisterSeasonScene(scenes);
   RegisterVuDMapScene(scenes);
+  RegisterDailyChallengesScene(scenes);
 }
