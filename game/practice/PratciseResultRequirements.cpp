@@ -37,7 +37,8 @@ void PratciseResultRequirements::SetRanks(::GameType type, const BaseChallengeDe
     if (doubleRewards) reward *= 2;
     if (pw::ui::Text* l = r.label.Get()) {
       l->gameObject()->SetActive(true);
-      l->SetText(StringFormat("- {0}", StringFormat(requirement, Utils::WhiteBold(rank->Threshold()))));
+      // The threshold picks the line's plural form; it shows in white bold.
+      l->SetText(StringFormat("- {0}", StringFormat(requirement, rank->Threshold(), Utils::WhiteBold(rank->Threshold()))));
     }
     if (type == ::GameType::DailyChallenge) {
       Active(r.icon.Get(), true);

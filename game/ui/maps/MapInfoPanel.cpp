@@ -86,7 +86,8 @@ void FillPractice(CareerModeInfoWindow& panel, const BaseChallengeDefinition& le
     if (pw::ui::Text* r = panel.ranks[static_cast<size_t>(i)].Reward())
       r->SetText(std::to_string(rank->Reward() < 1 ? BaseChallengeDefinition::GetBaseReward(i) : rank->Reward()));
     if (pw::ui::Text* l = panel.ranks[static_cast<size_t>(i)].Label())
-      l->SetText(Fill(CareerModeInfoWindow::RankDescFormat, Fill(desc, Fill(Core::WhiteRichText, std::to_string(rank->Threshold())))));
+      l->SetText(Fill(CareerModeInfoWindow::RankDescFormat,
+                      StringFormat(desc, rank->Threshold(), Fill(Core::WhiteRichText, std::to_string(rank->Threshold())))));
   }
 }
 

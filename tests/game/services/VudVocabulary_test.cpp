@@ -99,16 +99,17 @@ TEST(VudVocabulary, EveryRequestedKeyIsTranslatedWithTheSamePlaceholdersAndMarku
         ADD_FAILURE() << lang << ": missing " << key;
         continue;
       }
-      EXPECT_EQ(Matches(*v, placeholder), Matches(*en, placeholder)) << lang << " " << key << ": " << *v;
-      // A counted text has as many forms as its language's plural rules: the same markup in each,
-      // and always the "other" form every count can fall back to.
+      // A counted text has as many forms as its language's plural rules: the same placeholders and
+      // markup in each, and always the "other" form every count can fall back to.
       const bool counted = en->find(", plural,") != std::string::npos;
       if (counted) {
         EXPECT_NE(v->find(", plural,"), std::string::npos) << lang << " " << key << ": " << *v;
         EXPECT_NE(v->find(" other {"), std::string::npos) << lang << " " << key << ": " << *v;
         auto distinct = [](const std::multiset<std::string>& m) { return std::set<std::string>(m.begin(), m.end()); };
+        EXPECT_EQ(distinct(Matches(*v, placeholder)), distinct(Matches(*en, placeholder))) << lang << " " << key << ": " << *v;
         EXPECT_EQ(distinct(Matches(*v, markup)), distinct(Matches(*en, markup))) << lang << " " << key << ": " << *v;
       } else {
+        EXPECT_EQ(Matches(*v, placeholder), Matches(*en, placeholder)) << lang << " " << key << ": " << *v;
         EXPECT_EQ(Matches(*v, markup), Matches(*en, markup)) << lang << " " << key << ": " << *v;
       }
     }
@@ -175,6 +176,43 @@ TEST(VudVocabulary, CountedTextsTakeTheLanguagesPluralForm) {
           EXPECT_NE(shown.find(std::to_string(n)), std::string::npos) << lang << " " << id << " " << n << ": " << shown;
       }
     }
+  }
+  Vud::ResetLanguage();
+}
+
+// A challenge's rank lines: the threshold picks the form and shows as the screen decorates it.
+TEST(VudVocabulary, ChallengeLinesTakeTheLanguagesPluralForm) {
+  pwtest::TestEngine engine;
+  LocalizationManager* lm = LocalizationManager::GetManager();
+  ASSERT_TRUE(lm);
+  struct Sample {
+    const char* lang;
+    const char* key;
+    int n;
+    const char* want;
+  } samples[] = {{"en", "challenge_goals_desc", 1, "Score <b>1</b> goal"},
+                 {"en", "challenge_goals_desc", 4, "Score <b>4</b> goals"},
+                 {"en", "challenge_attempt_desc", 1, "Succeed in <b>1</b> attempt"},
+                 {"de", "challenge_score_desc", 1, "Erziele <b>1</b> Punkt"},
+                 {"fr", "challenge_attempt_desc", 3, "Réussis en <b>3</b> essais"},
+                 {"ru", "challenge_goals_desc", 1, "Забей <b>1</b> гол"},
+                 {"ru", "challenge_goals_desc", 3, "Забей <b>3</b> гола"},
+                 {"ru", "challenge_goals_desc", 5, "Забей <b>5</b> голов"},
+                 {"ru", "challenge_attempt_desc", 21, "Справься за <b>21</b> попытку"},
+                 {"ru", "challenge_score_desc", 300, "Набери <b>300</b> очков"},
+                 {"ru", "challenge_time_desc", 45, "Уложись в <b>45</b> с"}};
+  for (const Sample& c : samples) {
+    Vud::ChangeLanguage(lm->GetSystemLanguageByLanguageLabel(c.lang), false);
+    EXPECT_EQ(StringFormat(Vud::Get(c.key), c.n, "<b>" + std::to_string(c.n) + "</b>"), c.want) << c.lang << " " << c.n;
+  }
+  for (const char* lang : kLanguages) {
+    Vud::ChangeLanguage(lm->GetSystemLanguageByLanguageLabel(lang), false);
+    for (const char* key : {"challenge_time_desc", "challenge_attempt_desc", "challenge_score_desc", "challenge_goals_desc"})
+      for (int n : {0, 1, 2, 5, 21, 1000}) {
+        const std::string shown = StringFormat(Vud::Get(key), n, std::to_string(n));
+        EXPECT_EQ(shown.find_first_of("{}#"), std::string::npos) << lang << " " << key << " " << n << ": " << shown;
+        EXPECT_NE(shown.find(std::to_string(n)), std::string::npos) << lang << " " << key << " " << n << ": " << shown;
+      }
   }
   Vud::ResetLanguage();
 }
