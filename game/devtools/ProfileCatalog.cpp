@@ -1,5 +1,6 @@
 // Every set of developer profiles; a new set joins with one line.
 #include "game/devtools/CompetitionProfiles.h"
+#include "game/devtools/DailyProfiles.h"
 #include "game/devtools/DevProfiles.h"
 #include "game/devtools/OverlayProfiles.h"
 #include "game/devtools/PracticeProfiles.h"
@@ -11,6 +12,7 @@ const std::vector<DevProfiles::ProfileSet>& DevProfiles::Sets() {
       &CompetitionProfiles,
       &PracticeProfiles,
       &OverlayProfiles,
+      &DailyProfiles,
   };
   return sets;
 }

@@ -74,3 +74,67 @@ TEST(DailyChallengesJourney, NameTypedFirstChallengeWonLineGrowsToTheNext) {
 }
 
 }  // namespace
+
+#include "game/progress/CareerProgress.h"
+
+namespace {
+// A cycle won at the top rank and opened ten hours after its deadline: the division's trophy on
+// the reward screen, the division-up from 0 to 1, cycle 2 with double rewards.
+TEST(DailyChallengesJourney, WonCycleEndsWithTheTrophyPromotionAndADoubleRewardCycle) {
+  pwtest::TempDir dir;
+  const std::string data = (dir.path() / "data").string();
+  std::filesystem::create_directories(data);
+  GameOptions seed;
+  seed.headless = true;
+  seed.frames = 5;
+  seed.now = 1700000000;
+  seed.dataDir = data;
+  seed.profile = "daily-cycle-won";
+  ASSERT_EQ(RunGame(seed), 0);
+
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 6000;
+  opt.seed = 1;
+  opt.now = 1700122400;
+  opt.script = PW_SOURCE_DIR "/tests/e2e/daily_cycle_end.json";
+  opt.dataDir = data;
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  ASSERT_EQ(RunGame(opt), 0);
+
+  std::vector<std::string> story;
+  for (const auto& j : Trace(dir.path() / "trace.jsonl")) {
+    const std::string e = j["event"];
+    if (e == "menu_overlay" && (j["state"] == "shown" || j["state"] == "closed"))
+      story.push_back(j["overlay"].get<std::string>() + " " + j["state"].get<std::string>() +
+                      (j.contains("trophy") ? " " + j["trophy"].dump() : "") + (j.contains("division") ? " to " + j["division"].dump() : ""));
+    else if (e == "daily_cycle_end") story.push_back("end " + j["from"].dump() + "->" + j["to"].dump() + " trophy " + j["trophy"].dump());
+    else if (e == "daily_cycle_created")
+      story.push_back("cycle " + j["cycle_num"].dump() + " " + j["ids"].dump() + (j["double_rewards"] == true ? " double" : ""));
+    else if (e == "analytics" && j["name"] == "challenge_cycle_start") story.push_back("analytics " + j["params"].dump());
+  }
+  const std::vector<std::string> want = {"reward_screen shown 10",
+                                         "reward_screen closed 10",
+                                         "end 0->1 trophy 10",
+                                         "division_up shown to 1",
+                                         "analytics {\"cycle_num\":2,\"division\":1,\"double_rewards\":true}",
+                                         "cycle 2 [4,11,1,6,14] double",
+                                         "division_up closed"};
+  EXPECT_EQ(story, want);
+
+  // The career holds the division-0 trophy won and its special mode (MaxPower, 1001) open.
+  pwtest::TestEngine te(1, data);
+  CareerProgress career;
+  ASSERT_TRUE(career.LoadProgress(false));
+  std::shared_ptr<CareerProgressNode> trophy, mode;
+  ASSERT_TRUE(career.GetProgressById(1100, trophy));
+  EXPECT_TRUE(trophy->Completed());
+  ASSERT_TRUE(career.GetProgressById(1001, mode));
+  EXPECT_TRUE(mode->Open());
+  DailyChallengeProgress daily;
+  ASSERT_TRUE(daily.LoadProgress(false));
+  EXPECT_EQ(daily.Save()->Ladder()->CurrentDivision(), 1);
+  EXPECT_EQ(daily.Save()->CycleNum(), 2);
+  EXPECT_TRUE(daily.Save()->DoubleRewards());
+}
+}  // namespace
