@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/devtools/DevProfiles.h"
 #include "game/scenes/GameApp.h"
+#include "game/ui/screens/AchievementUI.h"
 #include "game/ui/shell/MainMenu.h"
 
 namespace {
@@ -51,3 +52,54 @@ static void BM_MenuStartCareerComplete(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_MenuStartCareerComplete)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The achievements window's first opening (8 cards, 18 rows) to its first frame, then a frame of
+// a re-sort under way, over the same career-complete folder.
+namespace {
+AchievementUI* BootToHome(pw::Engine& engine) {
+  GameOptions options;
+  options.headless = true;
+  std::string error;
+  PrepareEngine(engine, options, error);
+  pw::SceneManager::LoadScene(1);
+  for (int n = 0; n < 600 && !(MainMenu::Instance() && MainMenu::Instance()->StartDone()); ++n) engine.RunFrames(1);
+  MainMenu* m = MainMenu::Instance();
+  if (!m) return nullptr;
+  m->ResetWindows(false);
+  engine.RunFrames(5);
+  return dynamic_cast<AchievementUI*>(m->achievementsWindow.Get());
+}
+}  // namespace
+
+static void BM_AchievementsFirstOpening(benchmark::State& state) {
+  SeedOnce();
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      pw::Engine engine(pw::EngineConfig{.headless = true, .dataDir = kDir, .tracePath = {}, .seed = 1});
+      AchievementUI* w = BootToHome(engine);
+      state.ResumeTiming();
+      MainMenu::Instance()->AchievementsClicked();
+      engine.RunFrames(1);
+      state.PauseTiming();
+      if (!w || w->Categories().size() != 8 || w->Wrappers().size() != 18) state.SkipWithError("not 8 cards and 18 rows");
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AchievementsFirstOpening)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+static void BM_AchievementsResortFrame(benchmark::State& state) {
+  SeedOnce();
+  pw::Engine engine(pw::EngineConfig{.headless = true, .dataDir = kDir, .tracePath = {}, .seed = 1});
+  AchievementUI* w = BootToHome(engine);
+  MainMenu::Instance()->AchievementsClicked();
+  engine.RunFrames(5);
+  int frame = 0;
+  for (auto _ : state) {
+    // A new re-sort every 1.5 s of frames, so every timed frame has one running.
+    if (frame++ % 90 == 0) w->CategoryCompletedAnimation();
+    engine.RunFrames(1);
+  }
+}
+BENCHMARK(BM_AchievementsResortFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

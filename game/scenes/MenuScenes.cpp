@@ -30,6 +30,7 @@
 #include "game/ui/shell/TopLeftMenu.h"
 #include "game/ui/modes/ModesPrefabs.h"
 #include "game/ui/modes/ModesUI.h"
+#include "game/ui/screens/AchievementPrefabs.h"
 #include "game/ui/screens/AchievementUI.h"
 #include "game/ui/screens/CupFinished.h"
 #include "game/ui/screens/OverlayPrefabs.h"
@@ -126,10 +127,8 @@ void BuildMenuObjects() {
   Help* help = MenuLayouts::BuildHelp(menu, WindowsOrder + 5);
   menu->helpWindow = pw::Ref<MenuWindow>(help);
   menu->helpMenu = help->mainCanvas;
-  // The achievements section keeps its stand-in panel; the window that changes progress shares its canvas.
-  PlaceholderWindow* achievements = PlaceholderWindow::Build("Achievements", "menu_achievements", WindowsOrder);
-  auto* achievementUI = achievements->gameObject()->AddComponent<AchievementUI>();
-  achievementUI->mainCanvas = achievements->mainCanvas;
+  AchievementUI* achievementUI = AchievementPrefabs::BuildAchievementUI(WindowsOrder);
+  achievementUI->mainMenu = pw::Ref<MainMenu>(menu);
   menu->achievementsWindow = pw::Ref<MenuWindow>(achievementUI);
   menu->teamCustomizationWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("TeamCustomization", "menu_userprofile", WindowsOrder));
   menu->cupFinishedWindow = pw::Ref<GameWindow>(OverlayPrefabs::BuildCupFinished(menu));

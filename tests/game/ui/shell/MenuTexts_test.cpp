@@ -202,6 +202,11 @@ class LanguageOf {
   }
   static bool Matches(const Lang& l, const std::string& text) {
     if (l.whole.count(text)) return true;
+    // A value followed by a count ("Level 3", the achievement rows' stage label).
+    const size_t space = text.rfind(' ');
+    if (space != std::string::npos && space + 1 < text.size() &&
+        text.find_first_not_of("0123456789", space + 1) == std::string::npos && l.whole.count(text.substr(0, space)))
+      return true;
     for (const Piece& p : l.patterns)
       if (Fits(p, text)) return true;
     return false;
