@@ -70,19 +70,24 @@ SpritePtr RoundedRect(const char* name, int size, float radius) {
   return Sprites::FromPixels(name, size, size, px, {b, b, b, b});
 }
 
-bool InStar(float x, float y, float cx, float cy, float ro, float ri) {
-  // Point in a five-pointed star: test against its ten-vertex polygon (even-odd rule).
+// A five-pointed star's ten-vertex polygon.
+struct StarShape {
   Vector2 v[10];
-  for (int i = 0; i < 10; ++i) {
-    float a = Mathf::PI / 2 + i * Mathf::PI / 5;
-    float r = (i % 2 == 0) ? ro : ri;
-    v[i] = {cx + r * std::cos(a), cy - r * std::sin(a)};
+  StarShape(float cx, float cy, float ro, float ri) {
+    for (int i = 0; i < 10; ++i) {
+      float a = Mathf::PI / 2 + i * Mathf::PI / 5;
+      float r = (i % 2 == 0) ? ro : ri;
+      v[i] = {cx + r * std::cos(a), cy - r * std::sin(a)};
+    }
   }
-  bool in = false;
-  for (int i = 0, j = 9; i < 10; j = i++)
-    if ((v[i].y > y) != (v[j].y > y) && x < (v[j].x - v[i].x) * (y - v[i].y) / (v[j].y - v[i].y) + v[i].x) in = !in;
-  return in;
-}
+  // Point in the polygon (even-odd rule).
+  bool Contains(float x, float y) const {
+    bool in = false;
+    for (int i = 0, j = 9; i < 10; j = i++)
+      if ((v[i].y > y) != (v[j].y > y) && x < (v[j].x - v[i].x) * (y - v[i].y) / (v[j].y - v[i].y) + v[i].x) in = !in;
+    return in;
+  }
+};
 
 SpritePtr MakeBuiltin(std::string_view name) {
   if (name == "White") return Sprites::FromPixels("White", 4, 4, std::vector<uint8_t>(64, 255));
@@ -99,7 +104,9 @@ SpritePtr MakeBuiltin(std::string_view name) {
     return Sprites::FromPixels("Ring", 128, 128, px);
   }
   if (name == "Star") {
-    auto px = Rasterize(96, 96, [](float x, float y) { return InStar(x, y, 48, 50, 47, 19) ? 1.0f : 0.0f; });
+    // The corners once, not at each of the 16 samples of every pixel.
+    const StarShape star(48, 50, 47, 19);
+    auto px = Rasterize(96, 96, [&star](float x, float y) { return star.Contains(x, y) ? 1.0f : 0.0f; });
     return Sprites::FromPixels("Star", 96, 96, px);
   }
   if (name == "GradientVertical" || name == "GradientHorizontal") {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
 namespace {
@@ -41,8 +43,18 @@ std::shared_ptr<pw::Texture2D> ToTexture(int w, int h, const Shade& f, const cha
   return t;
 }
 
+// Drawn once per name and size for the engine's life: every practice scene and map screen that
+// builds a bubble or an icon again reuses the first drawing.
+struct ArtCache {
+  std::map<std::string, pw::ui::SpritePtr> sprites;
+};
 pw::ui::SpritePtr ToSprite(const char* name, int w, int h, const Shade& f, pw::Vector4 border = {}) {
-  return pw::ui::Sprites::FromPixels(name, w, h, Paint(w, h, f), border);
+  const std::string key = std::string(name) + "/" + std::to_string(w) + "x" + std::to_string(h);
+  pw::ui::SpritePtr* slot = pw::Engine::HasCurrent() ? &pw::Engine::Current().State<ArtCache>().sprites[key] : nullptr;
+  if (slot && *slot) return *slot;
+  pw::ui::SpritePtr s = pw::ui::Sprites::FromPixels(name, w, h, Paint(w, h, f), border);
+  if (slot) *slot = s;
+  return s;
 }
 
 bool InRoundRect(float x, float y, float x0, float y0, float x1, float y1, float r) {

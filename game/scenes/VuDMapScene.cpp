@@ -424,9 +424,11 @@ VuDInfo* Panel(LoCUI* s) {
   // Match layout.
   RectTransform* match = Place(CreateUiObject("Match", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {640, 560});
   info->matchModeCanvas = pw::Ref<pw::GameObject>(match->gameObject());
-  MapPaint q(64, 64);
-  q.Disc(32, 32, 30, Color(1, 1, 1, 0.5f));
-  info->emptyTeamIcon = q.ToSprite("vud/noflag");
+  info->emptyTeamIcon = Cached("vud/noflag", [] {
+    MapPaint q(64, 64);
+    q.Disc(32, 32, 30, Color(1, 1, 1, 0.5f));
+    return q.ToSprite("vud/noflag");
+  });
   info->homeFlag = pw::Ref<Image>(Img("HomeFlag", match->gameObject(), info->emptyTeamIcon, Color::White(), {210, 140}, {-150, 150}));
   info->awayFlag = pw::Ref<Image>(Img("AwayFlag", match->gameObject(), info->emptyTeamIcon, Color::White(), {210, 140}, {150, 150}));
   Label("Vs", match->gameObject(), "-", 60, Color::White(), {60, 80}, {0, 150});
@@ -458,10 +460,13 @@ VuDInfo* Panel(LoCUI* s) {
   adKey->SetLocalizationKey("pratcise_play");
   adKey->Refresh();
   // A video camera: a body and its lens.
-  MapPaint cam(64, 64);
-  cam.Rect(4, 16, 42, 48, Color::White());
-  cam.Triangle({40, 32}, {60, 16}, {60, 48}, Color::White());
-  Image* video = Img("Video", ad->gameObject(), cam.ToSprite("vud/video"), Color::White(), {56, 56}, {-150, 0});
+  SpritePtr camera = Cached("vud/video", [] {
+    MapPaint cam(64, 64);
+    cam.Rect(4, 16, 42, 48, Color::White());
+    cam.Triangle({40, 32}, {60, 16}, {60, 48}, Color::White());
+    return cam.ToSprite("vud/video");
+  });
+  Image* video = Img("Video", ad->gameObject(), camera, Color::White(), {56, 56}, {-150, 0});
   info->playAdButtonIcon = pw::Ref<RectTransform>(video->rectTransform());
   ad->gameObject()->SetActive(false);
   info->playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {600, 44}, {0, -225}));
@@ -474,9 +479,12 @@ void Build() {
   // Under the menu's top bar (20), over the home screen (10).
   Canvas* canvas = MapLayout::CreateCanvas("ModeScreen_VUD", 15);
   pw::GameObject* root = canvas->gameObject();
-  MapPaint skyPaint(8, 64);
-  skyPaint.Gradient(Color::FromBytes(26, 62, 150), Color::FromBytes(6, 16, 52));
-  Image* sky = CreateImage("Background", root, skyPaint.ToSprite("vud/sky"), Color::White(), {0, 0});
+  SpritePtr skySprite = Cached("vud/sky", [] {
+    MapPaint skyPaint(8, 64);
+    skyPaint.Gradient(Color::FromBytes(26, 62, 150), Color::FromBytes(6, 16, 52));
+    return skyPaint.ToSprite("vud/sky");
+  });
+  Image* sky = CreateImage("Background", root, skySprite, Color::White(), {0, 0});
   sky->rectTransform()->Stretch();
   sky->raycastTarget = false;
   // The parallax layer: floodlights and stands moving at about half the map's speed.
@@ -548,13 +556,19 @@ void Build() {
   s->explosionParent = pw::Ref<pw::GameObject>(content->gameObject());
   // The five rings: practice, match, team pick, trophy, playable match (on its play button).
   // The rings pulse at 1.5 times their size (the trophy's turns instead, dashed).
-  MapPaint thin(128, 128), dashed(128, 128);
-  thin.Ring(64, 64, 62, 5, Color::White());
-  for (int i = 0; i < 16; ++i) {
-    const float a0 = i * 3.14159f / 8;
-    for (int k = 0; k < 6; ++k) dashed.Disc(64 + 59 * std::cos(a0 + k * 0.05f), 64 + 59 * std::sin(a0 + k * 0.05f), 3.5f, Color::White());
-  }
-  SpritePtr ring = thin.ToSprite("vud/ring"), trophyRing = dashed.ToSprite("vud/ring/trophy");
+  SpritePtr ring = Cached("vud/ring", [] {
+    MapPaint thin(128, 128);
+    thin.Ring(64, 64, 62, 5, Color::White());
+    return thin.ToSprite("vud/ring");
+  });
+  SpritePtr trophyRing = Cached("vud/ring/trophy", [] {
+    MapPaint dashed(128, 128);
+    for (int i = 0; i < 16; ++i) {
+      const float a0 = i * 3.14159f / 8;
+      for (int k = 0; k < 6; ++k) dashed.Disc(64 + 59 * std::cos(a0 + k * 0.05f), 64 + 59 * std::sin(a0 + k * 0.05f), 3.5f, Color::White());
+    }
+    return dashed.ToSprite("vud/ring/trophy");
+  });
   const std::pair<SpritePtr, Vector2> rings[] = {{ring, {200, 200}}, {Card("vud/ring/match", Color(0, 0, 0, 0), Color::White()), {190, 130}},
                                                  {ring, {180, 180}}, {trophyRing, {360, 360}}, {ring, {76, 76}}};
   for (const auto& [sprite, size] : rings) {

@@ -4,27 +4,26 @@
 #include <cmath>
 
 MapPaint::MapPaint(int w, int h, pw::Color fill) : w_(w), h_(h), px_(static_cast<size_t>(w * h * 4)) {
-  for (int i = 0; i < w * h; ++i) {
-    px_[static_cast<size_t>(i * 4 + 0)] = static_cast<uint8_t>(std::lround(fill.r * 255));
-    px_[static_cast<size_t>(i * 4 + 1)] = static_cast<uint8_t>(std::lround(fill.g * 255));
-    px_[static_cast<size_t>(i * 4 + 2)] = static_cast<uint8_t>(std::lround(fill.b * 255));
-    px_[static_cast<size_t>(i * 4 + 3)] = static_cast<uint8_t>(std::lround(fill.a * 255));
-  }
+  const uint8_t c[4] = {static_cast<uint8_t>(std::lround(fill.r * 255)), static_cast<uint8_t>(std::lround(fill.g * 255)),
+                        static_cast<uint8_t>(std::lround(fill.b * 255)), static_cast<uint8_t>(std::lround(fill.a * 255))};
+  for (size_t i = 0; i < px_.size(); i += 4) std::copy(c, c + 4, &px_[i]);
 }
+
+namespace {
+// v in 0..1 to a byte, rounded to nearest.
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
 
 void MapPaint::Blend(int x, int y, pw::Color c, float a) {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
   a = std::clamp(a * c.a, 0.0f, 1.0f);
   if (a <= 0.0f) return;
   uint8_t* p = &px_[static_cast<size_t>((y * w_ + x) * 4)];
-  const float da = p[3] / 255.0f, oa = a + da * (1.0f - a);
+  const float da = p[3] * (1.0f / 255.0f), keep = da * (1.0f - a), oa = a + keep;
   const float src[3] = {c.r, c.g, c.b};
-  for (int k = 0; k < 3; ++k) {
-    const float d = p[k] / 255.0f;
-    const float v = oa > 0.0f ? (src[k] * a + d * da * (1.0f - a)) / oa : 0.0f;
-    p[k] = static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-  }
-  p[3] = static_cast<uint8_t>(std::lround(oa * 255));
+  const float inv = oa > 0.0f ? 1.0f / oa : 0.0f;
+  for (int k = 0; k < 3; ++k) p[k] = Byte((src[k] * a + p[k] * (1.0f / 255.0f) * keep) * inv);
+  p[3] = Byte(oa);
 }
 
 template <class F>
