@@ -53,12 +53,7 @@ void LineRenderer::Collect(const RenderView& view, std::vector<DrawItem>& out) {
     }
   }
   mesh_.Changed();
-  const Material* mat = sharedMaterial ? sharedMaterial.get() : DefaultLineMaterial().get();
-  DrawItem d = MakeItem(&mesh_, Matrix4(1));
-  d.material = mat;
-  d.queue = mat->renderQueue;
-  d.distance = glm::dot(mesh_.bounds().center() - view.position, view.forward);
-  out.push_back(d);
+  CollectWorldMesh(mesh_, DefaultLineMaterial().get(), view, out);
 }
 
 }  // namespace pw

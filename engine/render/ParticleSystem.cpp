@@ -214,12 +214,7 @@ void ParticleSystem::Collect(const RenderView& view, std::vector<DrawItem>& out)
   if (mesh_.indices.empty()) return;
   mesh_.Changed();
   if (!view.SphereVisible(mesh_.bounds().center(), glm::length(mesh_.bounds().extents()) + 1.0f)) return;
-  const Material* mat = sharedMaterial ? sharedMaterial.get() : DefaultParticleMaterial().get();
-  DrawItem d = MakeItem(&mesh_, Matrix4(1));
-  d.material = mat;
-  d.queue = mat->renderQueue;
-  d.distance = glm::dot(mesh_.bounds().center() - view.position, view.forward);
-  out.push_back(d);
+  CollectWorldMesh(mesh_, DefaultParticleMaterial().get(), view, out);
 }
 
 }  // namespace pw

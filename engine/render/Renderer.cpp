@@ -71,6 +71,16 @@ DrawItem Renderer::MakeItem(const Mesh* mesh, const Matrix4& model) const {
   return d;
 }
 
+void Renderer::CollectWorldMesh(const Mesh& mesh, const Material* fallback, const RenderView& view,
+                                std::vector<DrawItem>& out) const {
+  const Material* mat = sharedMaterial ? sharedMaterial.get() : fallback;
+  DrawItem d = MakeItem(&mesh, Matrix4(1));
+  d.material = mat;
+  d.queue = mat->renderQueue;
+  d.distance = glm::dot(mesh.bounds().center() - view.position, view.forward);
+  out.push_back(d);
+}
+
 void MeshRenderer::Collect(const RenderView& view, std::vector<DrawItem>& out) {
   if (!mesh || !sharedMaterial || mesh->indices.empty()) return;
   Matrix4 m = transform().localToWorldMatrix();

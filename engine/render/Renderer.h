@@ -57,6 +57,9 @@ class Renderer : public Component {
 
  protected:
   DrawItem MakeItem(const Mesh* mesh, const Matrix4& model) const;
+  // A mesh built in world space each frame (lines, particles): drawn with the shared material,
+  // else `fallback`, sorted by its bounds' centre.
+  void CollectWorldMesh(const Mesh& mesh, const Material* fallback, const RenderView& view, std::vector<DrawItem>& out) const;
 
  private:
   MaterialPropertyBlock block_;

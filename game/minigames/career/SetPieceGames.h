@@ -160,10 +160,11 @@ class PenaltyKick {
   pw::Subscription _ownerSub;
 };
 
-class PenaltyPratcise : public PratciseData {
+// A practice game that hands each step to its penalty cycle; `Base` brings the emotions or not,
+// `Career` KicksCareer2's differences.
+template <class Base, bool Career>
+class PenaltyGame : public Base {
  public:
-  static constexpr const char* Name = "PenaltyPratcise";
-  static constexpr const char* KeepingName = "PenaltyPratciseKeeping";
   void Init(const PratciseDefinition* def) override { penalty.Init(this, def); }
   void Restart(bool first) override { penalty.Restart(first); }
   void Play() override { penalty.Play(); }
@@ -176,25 +177,19 @@ class PenaltyPratcise : public PratciseData {
   void Update() override { penalty.Update(); }
   void OnEnable() override { penalty.Enable(); }
   void OnDisable() override { penalty.Disable(); }
-  PenaltyKick penalty{false};
+  PenaltyKick penalty{Career};
 };
 
-class KicksCareer2 : public PratciseWithEmotions {
+class PenaltyPratcise : public PenaltyGame<PratciseData, false> {
+ public:
+  static constexpr const char* Name = "PenaltyPratcise";
+  static constexpr const char* KeepingName = "PenaltyPratciseKeeping";
+};
+
+class KicksCareer2 : public PenaltyGame<PratciseWithEmotions, true> {
  public:
   static constexpr const char* Name = "KicksCareer2";
   static constexpr const char* KeepingName = "KicksCareer2Keeping";
   void Init(const PratciseDefinition* def) override;
-  void Restart(bool first) override { penalty.Restart(first); }
-  void Play() override { penalty.Play(); }
-  using PratciseData::Fail;
-  using PratciseData::Success;
-  void Success() override { penalty.Report(true); }
-  void Fail() override { penalty.Report(false); }
-  void Next() override { penalty.Next(); }
-  void CheckFlags(bool goal, bool behindGoal, bool aut) override { penalty.CheckFlags(goal, behindGoal, aut); }
-  void Update() override { penalty.Update(); }
-  void OnEnable() override { penalty.Enable(); }
-  void OnDisable() override { penalty.Disable(); }
-  PenaltyKick penalty{true};
   std::vector<pw::Ref<pw::GameObject>> sparks;
 };

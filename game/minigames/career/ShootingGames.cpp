@@ -314,6 +314,16 @@ bool ShootingCareerBase::Report(bool success) {
 
 // ShootingCareer1
 
+void ShootingCareerBase::TargetFlags(bool goal, bool behindGoal, bool aut) {
+  if (!goal && (behindGoal || aut)) Fail();
+}
+
+void ShootingCareerBase::TargetZones(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
+  if (!checkpoint || !IsBallBody(body, true)) return;
+  if (checkpoint->IntData() == 1) Success();
+  else if (checkpoint->IntData() == 2) Fail();
+}
+
 void ShootingCareer1::Init(const PratciseDefinition* def) {
   InitShooter(def, true, true, true, true);
   if (PlayerInputManager* in = Controls(_pratcise.Get())) in->SetShootMaxPower(0.9f);
@@ -421,15 +431,9 @@ void ShootingCareer2::Restart(bool first) {
   if (SoccerPlayer* p = Player()) TraceSpot(Name, p->transform().position(), cap);
 }
 
-void ShootingCareer2::CheckFlags(bool goal, bool behindGoal, bool aut) {
-  if (!goal && (behindGoal || aut)) Fail();
-}
+void ShootingCareer2::CheckFlags(bool goal, bool behindGoal, bool aut) { TargetFlags(goal, behindGoal, aut); }
 
-void ShootingCareer2::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (!checkpoint || !IsBallBody(body, true)) return;
-  if (checkpoint->IntData() == 1) Success();
-  else if (checkpoint->IntData() == 2) Fail();
-}
+void ShootingCareer2::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) { TargetZones(checkpoint, body); }
 
 void ShootingCareer2::Success() {
   if (!Report(true)) return;
@@ -499,15 +503,9 @@ void ShootingCareer3::Restart(bool first) {
   if (SoccerPlayer* p = Player()) TraceSpot(Name, p->transform().position(), ShotCap());
 }
 
-void ShootingCareer3::CheckFlags(bool goal, bool behindGoal, bool aut) {
-  if (!goal && (behindGoal || aut)) Fail();
-}
+void ShootingCareer3::CheckFlags(bool goal, bool behindGoal, bool aut) { TargetFlags(goal, behindGoal, aut); }
 
-void ShootingCareer3::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) {
-  if (!checkpoint || !IsBallBody(body, true)) return;
-  if (checkpoint->IntData() == 1) Success();
-  else if (checkpoint->IntData() == 2) Fail();
-}
+void ShootingCareer3::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) { TargetZones(checkpoint, body); }
 
 void ShootingCareer3::Success() {
   if (!Report(true)) return;

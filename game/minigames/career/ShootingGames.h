@@ -101,6 +101,10 @@ class ShootingCareerBase : public PratciseWithEmotions {
   virtual void LiveStep() {}
   bool BallStandsFree() const;
   bool Report(bool success);
+  // The target games' rules: a ball past the goal or out fails (a goal alone is no hit), the
+  // ball in a target (1) wins and in the fail zone (2) fails.
+  void TargetFlags(bool goal, bool behindGoal, bool aut);
+  void TargetZones(PratciseCheckpoint* checkpoint, pw::GameObject* body);
   void TraceSpot(const char* game, const pw::Vector3& at, float cap);
 
   pw::Ref<PlayerSelector> playerSelector;

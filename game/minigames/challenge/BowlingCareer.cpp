@@ -92,15 +92,8 @@ void BowlingCareer::Restart(bool first) {
     Play();
   }
   if (first || numberOfResets == 0) {
-    _objectives = 0;
-    _score = 0;
-    _timer = 0.0f;
-    if (_challengeType == LevelChallengeType::Attempts) ResetTargets();
-    else if (_challengeType == LevelChallengeType::Score && game) game->UpdateScore(0);
-    else if (_challengeType == LevelChallengeType::Time) {
-      ResetTargets();
-      if (game) game->UpdateTimer(_timeLimit - _timer);
-    }
+    ChallengeSteps::ResetCounters(*this);
+    if (_challengeType == LevelChallengeType::Attempts || _challengeType == LevelChallengeType::Time) ResetTargets();
   }
   if (game) game->SetCanShoot(true);
   ++numberOfResets;

@@ -6,6 +6,8 @@
 #include "game/match/Ball.h"
 #include "game/match/CameraFollowTarget.h"
 #include "game/match/Team.h"
+#include "game/minigames/career/MiniGameTrace.h"
+#include "game/minigames/challenge/ChallengeSteps.h"
 #include "game/players/AbstractController.h"
 #include "game/players/PlayerInputManager.h"
 #include "game/players/PlayerSelector.h"
@@ -65,6 +67,17 @@ void ObstacleRun::RestartPlayerPosition() {
 void ObstacleRun::StopRunner() {
   if (SoccerPlayer* p = Player())
     if (AbstractController* c = p->Controller()) c->StopCharacterAfter(0.15f, false);
+}
+
+void ObstacleRun::FailOnLostBallOrTime(const char* game, float dt) {
+  if (_b && !_b->HasOwner()) {
+    MiniGameTrace::Event(game, "ball_lost");
+    Fail();
+  }
+  if (ChallengeSteps::TimerStep(*this, dt)) {
+    MiniGameTrace::Event(game, "time_up", {{"timer", _timer}});
+    Fail();
+  }
 }
 
 pw::GameObject* ObstacleRun::NextOnPath(const std::vector<pw::Ref<Obstacle>>& lane, pw::GameObject* current,

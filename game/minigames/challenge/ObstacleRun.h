@@ -51,6 +51,9 @@ class ObstacleRun : public DailyChallengePratcise {
   std::vector<pw::Ref<Effects>> Arrows() const { return {arrow, arrow2}; }
   // The user's footballer stopped after 0.15 s.
   void StopRunner();
+  // The runs' frame rule (`game` names them in the trace): a ball he lost, or the time of a Time
+  // level run out, fails the run.
+  void FailOnLostBallOrTime(const char* game, float dt);
   // A computer runner's next target on his lane: the first waypoint of its stations (none
   // current), the one after `current`, and after the last `end`, which then stays.
   static pw::GameObject* NextOnPath(const std::vector<pw::Ref<Obstacle>>& lane, pw::GameObject* current,

@@ -110,14 +110,7 @@ void PianoTilesCareer::MoveCheckpoints(float dt) {
 void PianoTilesCareer::Update() {
   if (blockAll) return;
   const float dt = pw::Time::deltaTime();
-  if (_b && !_b->HasOwner()) {
-    MiniGameTrace::Event(Name, "ball_lost");
-    Fail();
-  }
-  if (ChallengeSteps::TimerStep(*this, dt)) {
-    MiniGameTrace::Event(Name, "time_up", {{"timer", _timer}});
-    Fail();
-  }
+  FailOnLostBallOrTime(Name, dt);
   MoveCheckpoints(dt);
 }
 

@@ -283,15 +283,8 @@ void TargetShootCareer3::Restart(bool first) {
     Play();
   }
   if (first || numberOfResets == 0) {
-    _objectives = 0;
-    _score = 0;
-    _timer = 0.0f;
-    if (_challengeType == LT::Attempts) ResetTargets();
-    else if (_challengeType == LT::Score && _pratcise) _pratcise->UpdateScore(0);
-    else if (_challengeType == LT::Time) {
-      ResetTargets();
-      if (_pratcise) _pratcise->UpdateTimer(_timeLimit - _timer);
-    }
+    ChallengeSteps::ResetCounters(*this);
+    if (_challengeType == LT::Attempts || _challengeType == LT::Time) ResetTargets();
   }
   ++numberOfResets;
   endTimer = 0.0f;
