@@ -92,7 +92,7 @@ DailyChallengeNode* DailyChallengesUI::ChallengeNode(int index) const {
                                                                     : nullptr;
 }
 
-DailyChallengeBaseNode* DailyChallengesUI::SelectedNode() const {
+DailyChallengeBaseNode* DailyChallengesUI::SelectedBaseNode() const {
   if (_selectedNode < 1) return nullptr;
   if (_selectedNodeType == static_cast<int>(DailyChallengeNodeType::SpecialMode))
     return _specialNode && _specialNode->LevelId() == _selectedNode ? _specialNode.Get() : nullptr;
@@ -501,7 +501,7 @@ void DailyChallengesUI::DeselectNodeParticles() {
   if (_selectedNode < 1) return;
   if (pw::ui::RectTransform* s = activeSelector.Get()) s->gameObject()->SetActive(false);
   activeSelector = nullptr;
-  if (DailyChallengeBaseNode* n = SelectedNode()) SetWaveAlpha(n->OpenParticles(), 1.0f, true);
+  if (DailyChallengeBaseNode* n = SelectedBaseNode()) SetWaveAlpha(n->OpenParticles(), 1.0f, true);
 }
 
 void DailyChallengesUI::CloseLevelInfo(bool audio) {

@@ -135,7 +135,7 @@ class DailyChallengesUI : public MapScreen, public IDailyChallengesScreen, publi
   pw::Routine PlayRoutine();
   CareerProgress* Career() const;
   std::shared_ptr<DailyChallengeCycleItem> SpecialEntry() const;
-  DailyChallengeBaseNode* SelectedNode() const;
+  DailyChallengeBaseNode* SelectedBaseNode() const;
   void Achievement(int id) const;
   void Raycasters(bool on);
   void ShowLadder(bool on);

@@ -1,0 +1,259 @@
+// The daily-challenge screen on the real menu scene, reached from home through the career section
+// and its card: the name entry, the line routine at the fixed frame, the ring closing onto the
+// special node, the claim of the division trophy and the special match's preview.
+#include "game/ui/maps/DailyChallengesUI.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/BaseChallengeDefinition.h"
+#include "game/content/DailyChallengeDatabase.h"
+#include "game/content/Database.h"
+#include "game/core/GameClock.h"
+#include "game/devtools/DevProfiles.h"
+#include "game/match/GameInfo.h"
+#include "game/progress/CareerProgress.h"
+#include "game/progress/DailyChallengeProgress.h"
+#include "game/services/Vud.h"
+#include "game/ui/maps/DailyChallengePanels.h"
+#include "game/ui/modes/CareerMode.h"
+#include "game/ui/shell/MenuFixture.h"
+
+namespace {
+
+struct DailyMap {
+  menutest::MenuFixture f;
+  MainMenu* menu = nullptr;
+  DailyChallengesUI* map = nullptr;
+
+  explicit DailyMap(const char* profile, std::function<void()> before = nullptr) {
+    GameClock::StartAt(1700000000);
+    if (profile) {
+      const DevProfiles::Profile* p = DevProfiles::Find(profile);
+      EXPECT_TRUE(p) << profile;
+      if (p) p->seed();
+    }
+    if (before) before();
+    menu = f.Boot(30);
+  }
+  void Tap(pw::Vector2 p) {
+    pw::InputState& in = f.te->input();
+    in.FeedTouchDown(0, {p.x, 720 - p.y});
+    f.te.Frames(6);
+    in.FeedTouchUp(0, {p.x, 720 - p.y});
+    f.te.Frames(30);
+  }
+  void Tap(const pw::Component* c) {
+    if (c) Tap({c->transform().position().x, c->transform().position().y});
+  }
+  // Home, the career section, the daily card: as a player goes.
+  DailyChallengesUI* Open() {
+    menu->CareerClicked(false);
+    f.te.Frames(150);
+    // The strip may rest on newer cards: the daily card's click, as its tap would give it.
+    for (CareerMode* card : pw::GameObject::FindObjectsOfType<CareerMode>())
+      if (card->Id() == 2 && card->gameObject()->activeInHierarchy()) {
+        pw::ui::PointerEventData e;
+        card->OnPointerClick(e);
+      }
+    for (int i = 0; i < 120 && !map; ++i) {
+      f.te.Frames(1);
+      map = menu->GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+    }
+    f.te.Frames(5);
+    return map;
+  }
+  DailyChallengeProgress& Progress() { return *map->Progress(); }
+  int Count(const std::string& event) {
+    int n = 0;
+    for (auto& l : f.te->trace().lines())
+      if (l["event"] == event) ++n;
+    return n;
+  }
+  int Sounds(const std::string& type) {
+    int n = 0;
+    for (auto& l : f.te->trace().lines())
+      if (l["event"] == "sound_played" && l["type"] == type) ++n;
+    return n;
+  }
+  // Challenge `id` won at its top rank, as its game records it, and the screen told to animate it.
+  void Won(int id) {
+    const DailyChallengeDefinition* level = Database::DailyChallenges()->GetLevelDataById(id);
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(Progress().ChallengePlayed(id, BaseChallengeDefinition::GetRankScore(*level, level->NumRanks() - 1), true));
+    GameInfo* info = GameInfo::Instance();
+    info->SetChallengeGame(id, SpecialMode::None);
+    info->SetCareerAnim(true);
+  }
+};
+
+float LineWidth(DailyChallengeNode* n) { return n && n->Line() ? n->Line()->sizeDelta().x : -1.0f; }
+
+TEST(DailyChallengesScreen, NameEntryTrimsAndRefusesBlankNames) {
+  DailyMap m("career-complete");
+  ASSERT_TRUE(m.Open());
+  ASSERT_TRUE(m.map->playerNameWindow->activeSelf());
+  EXPECT_FALSE(m.map->mainWindow->activeSelf());
+  pw::ui::InputField* input = m.map->playerNameInput.Get();
+  pw::ui::Button* submit = m.map->playerNameSubmitButton.Get();
+  ASSERT_TRUE(input && submit);
+  struct Case {
+    const char* typed;
+    bool enabled;
+  };
+  for (const Case& c : {Case{"", false}, Case{"   ", false}, Case{" <b>x ", true}}) {
+    input->SetText(c.typed);
+    m.f.te.Frames(2);
+    EXPECT_EQ(submit->interactable(), c.enabled) << '"' << c.typed << '"';
+  }
+  input->SetText("   ");
+  m.map->EnterNameSubmit();
+  EXPECT_FALSE(m.Progress().HasName()) << "blank text is no name";
+  input->SetText(" <b>x ");
+  m.Tap(submit);
+  ASSERT_TRUE(m.Progress().HasName());
+  EXPECT_EQ(m.Progress().Save()->PlayerName(), "<b>x");
+  EXPECT_FALSE(m.map->playerNameWindow->activeSelf());
+  EXPECT_TRUE(m.map->mainWindow->activeSelf());
+  // The ladder shows the name as typed, markup and all.
+  bool shown = false;
+  for (const auto& row : m.map->ladder->Players())
+    if (row && row->selectionBorder->enabled()) {
+      EXPECT_EQ(row->playerName->text(), "<b>x");
+      EXPECT_FALSE(row->playerName->supportRichText());
+      shown = true;
+    }
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(m.Progress().Save()->Ladder()->Items().size(), 11u);
+  // A second submit changes nothing.
+  input->SetText("Other");
+  m.map->EnterNameSubmit();
+  EXPECT_EQ(m.Progress().Save()->PlayerName(), "<b>x");
+}
+
+TEST(DailyChallengesScreen, LineWaitsWhileHeldOrHiddenThenGrowsInOneSecond) {
+  DailyMap m("daily-named");
+  ASSERT_TRUE(m.Open());
+  DailyChallengeNode* first = m.map->ChallengeNode(0);
+  DailyChallengeNode* second = m.map->ChallengeNode(1);
+  ASSERT_TRUE(first && second && first->Line());
+  const float full = LineWidth(first);
+  EXPECT_GT(full, 100.0f);
+  m.Won(2);
+  m.map->SetupNodes();
+  EXPECT_TRUE(m.map->BlockAnimation());
+  EXPECT_EQ(second->CurrentLook(), DailyChallengeNode::Look::Locked) << "drawn locked until the line reaches it";
+  m.f.te.Frames(30);
+  EXPECT_FALSE(first->Line()->gameObject()->activeSelf()) << "held back: the line waits";
+  // Released while hidden: it still waits.
+  m.map->Hide();
+  m.map->SetBlockAnimation(false);
+  m.f.te.Frames(30);
+  EXPECT_FALSE(first->Line()->gameObject()->activeSelf());
+  EXPECT_FALSE(m.map->ButtonsBlocked());
+  m.map->Show();
+  m.f.te.Frames(31);
+  EXPECT_TRUE(m.map->ButtonsBlocked()) << "no taps while the line grows";
+  EXPECT_NEAR(LineWidth(first), full * 0.5f, full * 0.05f);
+  const int before = m.Count("daily_line");
+  m.f.te.Frames(35);
+  EXPECT_FLOAT_EQ(LineWidth(first), full);
+  EXPECT_FALSE(m.map->ButtonsBlocked());
+  EXPECT_EQ(m.Count("daily_line"), before + 1);
+  EXPECT_EQ(second->CurrentLook(), DailyChallengeNode::Look::Open);
+  EXPECT_TRUE(second->OpenParticles());
+  EXPECT_EQ(m.map->SelectedNode(), 0) << "the reveal selects nothing";
+}
+
+TEST(DailyChallengesScreen, FifthChallengeClosesTheRingOntoTheSpecialNodeWithOneSound) {
+  DailyMap m("daily-named");
+  ASSERT_TRUE(m.Open());
+  const auto items = m.Progress().Save()->Cycle()->Items();
+  const int sounds = m.Sounds("CareerOpenNode");
+  for (size_t i = 0; i < items.size(); ++i) {
+    m.Won(items[i]->LevelId());
+    m.map->SetupNodes();
+    m.map->SetBlockAnimation(false);
+    m.f.te.Frames(90);
+    if (i + 1 < items.size()) EXPECT_EQ(m.map->ChallengeNode(static_cast<int>(i) + 1)->CurrentLook(), DailyChallengeNode::Look::Open) << i;
+  }
+  DailyChallengeSpecialNode* special = m.map->SpecialNode();
+  ASSERT_TRUE(special);
+  // Every challenge won at the top: the player leads and the special match opens.
+  ASSERT_TRUE(m.Progress().Save()->Cycle()->SpecialMode()->Open());
+  EXPECT_EQ(special->CurrentLook(), DailyChallengeSpecialNode::Look::Open);
+  EXPECT_TRUE(special->OpenParticles());
+  EXPECT_EQ(m.f.Field("daily_line", "to").back(), std::to_string(special->LevelId()));
+  EXPECT_EQ(m.Sounds("CareerOpenNode"), sounds + 1) << "the open sound plays once per screen";
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(m.map->ChallengeNode(i)->CurrentLook(), DailyChallengeNode::Look::Completed);
+}
+
+TEST(DailyChallengesScreen, HidingTheScreenEndsABurstAtOnce) {
+  DailyMap m("daily-named");
+  ASSERT_TRUE(m.Open());
+  pw::GameObject* parent = m.map->explosionParent.Get();
+  ASSERT_TRUE(parent);
+  const int children = parent->transform().childCount();
+  m.Won(2);
+  m.map->SetupNodes();
+  m.map->SetBlockAnimation(false);
+  m.f.te.Frames(62);
+  EXPECT_GT(parent->transform().childCount(), children) << "a burst and the new line's waves";
+  m.map->Hide();
+  m.f.te.Frames(3);
+  m.map->Show();
+  m.f.te.Frames(1);
+  EXPECT_EQ(parent->transform().childCount(), children + 0) << "the burst is gone";
+}
+
+TEST(DailyChallengesScreen, ClaimThenTheSpecialMatchPreviewAgainstAnotherClub) {
+  DailyMap m("daily-cycle-won");
+  ASSERT_TRUE(m.Open());
+  DailyChallengeSpecialNode* special = m.map->SpecialNode();
+  ASSERT_TRUE(special);
+  ASSERT_EQ(special->CurrentLook(), DailyChallengeSpecialNode::Look::Open);
+  m.Tap(special);
+  ASSERT_TRUE(m.map->InfoShown());
+  EXPECT_EQ(m.map->levelInfo->playButtonText->text(), Vud::Get("mainmenu_reward_claim"));
+  EXPECT_TRUE(m.map->levelInfo->trophyObj->activeSelf());
+  m.map->PlayClicked();
+  // The division's trophy and the special mode are in the career before the reward screen.
+  CareerProgress* career = m.menu->GetGameModeProgress<CareerProgress>(GameModeType::Career_Basics).get();
+  ASSERT_TRUE(career);
+  std::shared_ptr<CareerProgressNode> trophy, mode;
+  ASSERT_TRUE(career->GetProgressById(1100, trophy));
+  EXPECT_TRUE(trophy->Completed());
+  ASSERT_TRUE(career->GetProgressById(1001, mode));
+  EXPECT_TRUE(mode->Open());
+  EXPECT_TRUE(m.map->RewardScreenClaim());
+  // The reward screen comes up over the map; back from it the special node is selected again,
+  // showing its mode.
+  for (int i = 0; i < 300 && !m.map->IsHidden(); ++i) m.f.te.Frames(1);
+  ASSERT_TRUE(m.map->IsHidden());
+  m.menu->RewardScreenEnd(10);
+  m.f.te.Frames(5);
+  EXPECT_FALSE(m.map->RewardScreenClaim());
+  EXPECT_TRUE(m.map->InfoShown());
+  EXPECT_EQ(m.map->SelectedNode(), special->LevelId());
+  EXPECT_TRUE(m.map->levelInfo->specialObj->activeSelf());
+  EXPECT_EQ(m.map->levelInfo->playButtonText->text(), Vud::Get("pratcise_play"));
+  m.map->PlayClicked();
+  m.f.te.Frames(5);
+  GameInfo* info = GameInfo::Instance();
+  EXPECT_EQ(info->GameType(), GameType::DailyChallenge);
+  EXPECT_EQ(info->SpecialMode(), SpecialMode::MaxPower);
+  EXPECT_EQ(info->HomeTeamId(), m.menu->SelectedCareerTeamID());
+  EXPECT_NE(info->AwayTeamId(), info->HomeTeamId());
+  EXPECT_NE(std::find(DailyAwayClubs.begin(), DailyAwayClubs.end(), info->AwayTeamId()), DailyAwayClubs.end());
+  EXPECT_TRUE(m.Progress().Save()->Cycle()->SpecialMode()->Seen());
+  EXPECT_EQ(m.Count("daily_special_match"), 1);
+}
+
+}  // namespace
