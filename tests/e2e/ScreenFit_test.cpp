@@ -1,15 +1,20 @@
 // Every screen the game builds, laid out in each of the seven languages: no text cut off, wider
 // than its box or drawn over another. The menu's sections, dialogs and every mode screen its slots
 // load are opened as a player opens them; every other scene below the developer ones is loaded
-// alone, as --scene shows it; the match and practice screens come up in their developer scenes.
+// alone, as --scene shows it; the match and practice screens come up in their developer scenes,
+// and live: a quick match played to full time, a career level and a daily challenge.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/core/Core.h"
 #include "game/devtools/DevProfiles.h"
+#include "game/match/Game.h"
+#include "game/practice/PratciseGame.h"
 #include "game/scenes/GameApp.h"
 #include "game/services/LocalizationManager.h"
 #include "game/services/Vud.h"
@@ -142,6 +147,89 @@ TEST_F(ScreenFit, EveryScreenInEveryLanguageShowsItsTextsWholeAndApart) {
       }
     Keys(108, lang, {"1", "2", "3", "4", "5", "6", "7", "9", "0"});
     Keys(104, lang, {"H", "W", "T", "L"});
+  }
+}
+
+// The live match and practice screens as a player meets them: the match's line-up and kick-off,
+// play, the pause menu and the full-time window; a career level's start, play and pause, and a
+// daily challenge's pause with its rank lines.
+TEST_F(ScreenFit, TheLiveMatchAndPracticeInEveryLanguage) {
+  LocalizationManager* lm = LocalizationManager::GetManager();
+  ASSERT_TRUE(lm);
+  auto press = [&](const char* key) {
+    te->input().FeedKeyDown(key);
+    te.Frames(6);
+    te->input().FeedKeyUp(key);
+  };
+  // Escape, as the window hands it on: the back key.
+  auto back = [&] {
+    te->input().FeedBack();
+    te.Frames(2);
+  };
+  for (const auto& loc : lm->Localizations()) {
+    const std::string lang = loc->LanguageLabel();
+    Vud::ChangeLanguage(loc->Language(), true);
+    GameOptions match;
+    match.quickMatch = true;
+    match.teams = "103:127";
+    match.length = 1;
+    match.startMinute = 88;
+    std::string error;
+    ASSERT_TRUE(ApplyMatchOptions(match, error)) << error;
+    Load(Core::SceneMain, 120);
+    Check(lang + " match line-up");
+    // Taps a second apart until play is on, as a player answers the kick-off.
+    for (int i = 0; i < 15 && !(Game::Instance() && Game::Instance()->IsPlaying()); ++i) {
+      press("Space");
+      te.Frames(60);
+    }
+    ASSERT_TRUE(Game::Instance() && Game::Instance()->IsPlaying()) << lang;
+    Check(lang + " match in play");
+    back();
+    te.Frames(60);
+    Check(lang + " match paused");
+    back();  // to play again
+    te.Frames(60);
+    // To the whistle and the result window.
+    const size_t tracedBefore = te->trace().lines().size();
+    auto resultShown = [&] {
+      const auto& lines = te->trace().lines();
+      for (size_t k = tracedBefore; k < lines.size(); ++k)
+        if (lines[k]["event"] == "match_result_window") return true;
+      return false;
+    };
+    for (int i = 0; i < 60 && !resultShown(); ++i) {
+      press("Space");  // a restart the user's side takes waits for its tap
+      te.Frames(60);
+    }
+    ASSERT_TRUE(resultShown()) << lang;
+    te.Frames(90);
+    Check(lang + " match full time");
+
+    for (const char* level : {"career:1", "daily:1"}) {
+      GameOptions practice;
+      practice.practice = level;
+      ASSERT_TRUE(ApplyPracticeOptions(practice, error)) << error;
+      Load(Core::ScenePratcise, 400);
+      Check(lang + " " + level + " start");
+      for (int tap = 0; tap < 2; ++tap) {  // the welcome, then the attempt's start
+        te->input().FeedTouchDown(0, {640, 360});
+        te.Frames(6);
+        te->input().FeedTouchUp(0, {640, 360});
+        te.Frames(60);
+      }
+      Check(lang + " " + level + " in play");
+      back();
+      te.Frames(60);
+      Check(lang + " " + level + " paused");
+      // A won level's result window.
+      if (PratciseGame* game = PratciseGame::Instance()) {
+        back();
+        game->PratciseSuccess(0.0f, false, true);
+        te.Frames(240);
+        Check(lang + " " + level + " result");
+      }
+    }
   }
 }
 
