@@ -160,6 +160,7 @@ void BuildMenuScene() { BuildMenuObjects(); }
 void RegisterOverlayScenes(pw::SceneSystem& scenes);
 void RegisterQuickMatchScene(pw::SceneSystem& scenes);
 void RegisterSeasonScene(pw::SceneSystem& scenes);
+void RegisterTournamentScene(pw::SceneSystem& scenes);
 void RegisterVuDMapScene(pw::SceneSystem& scenes);
 void RegisterDailyChallengesScene(pw::SceneSystem& scenes);
 
@@ -171,8 +172,7 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
   scenes.Register(Core::SceneTrophyRoom, "TrophyRoom", [](pw::Scene&) { TrophyShelf::Build(WindowsOrder); });
   const std::pair<int, GameModeType> subScenes[] = {
       {Core::SubSceneCareerBasics, GameModeType::Career_Basics},
-      {Core::SubSceneCareerCopa, GameModeType::Zeri},
-      {Core::SubSceneTournament, GameModeType::Tournament}};
+      {Core::SubSceneCareerCopa, GameModeType::Zeri}};
   for (auto [index, type] : subScenes)
     scenes.Register(index, std::string("Mode_") + GameModeTypeName(type), [type = type](pw::Scene&) {
       GameWindow* screen = type == GameModeType::Career_Basics ? static_cast<GameWindow*>(Career::Build())
@@ -182,6 +182,7 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
     });
   RegisterQuickMatchScene(scenes);
   RegisterSeasonScene(scenes);
+  RegisterTournamentScene(scenes);
   RegisterVuDMapScene(scenes);
   RegisterDailyChallengesScene(scenes);
 }

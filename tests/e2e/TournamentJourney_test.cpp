@@ -1,0 +1,81 @@
+// A new tournament as a player starts it, headless, by the committed script: home, the tournament
+// tile, a nation tapped in the picker, accept, the knock-out tree, the previewed first leg
+// (started at full time, both sides on the computer), back to the tree with the second-leg tip,
+// then home.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/Core.h"
+#include "game/core/GameData.h"
+#include "game/match/Game.h"
+#include "game/progress/TournamentProgress.h"
+#include "game/scenes/GameApp.h"
+#include "support/TestEngine.h"
+
+namespace {
+std::vector<nlohmann::json> Lines(const std::string& path, const std::string& event) {
+  std::vector<nlohmann::json> out;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (!j.is_discarded() && (event.empty() || j.value("event", j.value("name", "")) == event)) out.push_back(j);
+  }
+  return out;
+}
+}  // namespace
+
+TEST(TournamentJourney, APickedNationPlaysItsFirstLegAndTheTreeOffersTheSecond) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 40000;
+  opt.seed = 1;
+  opt.autoplay = true;
+  opt.startMinute = 90;
+  opt.profile = "career-complete";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  opt.script = PW_SOURCE_DIR "/tests/e2e/tournament_start.json";
+  ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
+  Game::SetStartOverride({});
+
+  const auto picked = Lines(opt.trace, "team_picked");
+  ASSERT_EQ(picked.size(), 1u);
+  EXPECT_EQ(picked[0]["id"], 2);
+  EXPECT_EQ(picked[0]["context"], "Tournament");
+  ASSERT_EQ(Lines(opt.trace, "competition_created").size(), 1u);
+  const auto previews = Lines(opt.trace, "menu_preview");
+  ASSERT_FALSE(previews.empty());
+  EXPECT_EQ(previews[0]["type"], 3);
+  const auto trees = Lines(opt.trace, "tournament_tree");
+  ASSERT_GE(trees.size(), 2u);
+  EXPECT_EQ(trees.front()["bubble"], 1);
+  EXPECT_EQ(trees.front()["bubble_x"], 450);
+  EXPECT_EQ(trees.back()["bubble"], 2);
+  EXPECT_EQ(trees.back()["bubble_x"], 530);
+  EXPECT_EQ(trees.back()["page"], 0);
+  EXPECT_EQ(trees.back()["height"], 1555);
+  // The second leg at the other ground.
+  EXPECT_EQ(trees.back()["next_home"], trees.front()["next_away"]);
+  EXPECT_EQ(trees.back()["next_away"], trees.front()["next_home"]);
+
+  for (const char* f : {"tournamentProgress.save", "tournamentTeamStats.save"})
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(opt.dataDir) / f)) << f;
+  pwtest::TestEngine te(1, opt.dataDir);
+  int nation = 0;
+  EXPECT_TRUE(GameData::GetInt(Core::SelectedTournamentTeamIDKey, nation));
+  EXPECT_EQ(nation, 2);
+  TournamentProgress cup;
+  ASSERT_TRUE(cup.LoadProgress());
+  EXPECT_EQ(cup.GetRound(2), 2) << "the first leg is stored";
+  bool sent = false;
+  for (const auto& a : Lines((std::filesystem::path(opt.dataDir) / "analytics.jsonl").string(), "tournament_start"))
+    sent = sent || a.dump().find("\"id\":2") != std::string::npos;
+  EXPECT_TRUE(sent) << "tournament_start with the nation's id";
+}
