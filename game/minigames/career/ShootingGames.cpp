@@ -312,7 +312,17 @@ bool ShootingCareerBase::Report(bool success) {
   return Steps::Report(_pratcise.Get(), blockAll, DrillStop::S4, _player, false, success);
 }
 
-// ShootingCareer1
+bool ShootingCareerBase::ReportAt(PratciseCheckpoint* target, bool success) {
+  if (!Report(success)) return false;
+  if (!target) return true;
+  if (success) {
+    target->GreenColors(false);
+    target->PlayParticles();
+  } else {
+    target->RedColors();
+  }
+  return true;
+}
 
 void ShootingCareerBase::TargetFlags(bool goal, bool behindGoal, bool aut) {
   if (!goal && (behindGoal || aut)) Fail();
@@ -323,6 +333,8 @@ void ShootingCareerBase::TargetZones(PratciseCheckpoint* checkpoint, pw::GameObj
   if (checkpoint->IntData() == 1) Success();
   else if (checkpoint->IntData() == 2) Fail();
 }
+
+// ShootingCareer1
 
 void ShootingCareer1::Init(const PratciseDefinition* def) {
   InitShooter(def, true, true, true, true);
@@ -372,18 +384,9 @@ void ShootingCareer1::CheckFlags(bool goal, bool behindGoal, bool aut) {
   else if (behindGoal || aut) Fail();
 }
 
-void ShootingCareer1::Success() {
-  if (!Report(true)) return;
-  if (PratciseCheckpoint* z = pc.Get()) {
-    z->GreenColors(false);
-    z->PlayParticles();
-  }
-}
+void ShootingCareer1::Success() { ReportAt(pc.Get(), true); }
 
-void ShootingCareer1::Fail() {
-  if (!Report(false)) return;
-  if (PratciseCheckpoint* z = pc.Get()) z->RedColors();
-}
+void ShootingCareer1::Fail() { ReportAt(pc.Get(), false); }
 
 // ShootingCareer2
 
@@ -507,18 +510,9 @@ void ShootingCareer3::CheckFlags(bool goal, bool behindGoal, bool aut) { TargetF
 
 void ShootingCareer3::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) { TargetZones(checkpoint, body); }
 
-void ShootingCareer3::Success() {
-  if (!Report(true)) return;
-  if (PratciseCheckpoint* t = targetCheckpoint.Get()) {
-    t->GreenColors(false);
-    t->PlayParticles();
-  }
-}
+void ShootingCareer3::Success() { ReportAt(targetCheckpoint.Get(), true); }
 
-void ShootingCareer3::Fail() {
-  if (!Report(false)) return;
-  if (PratciseCheckpoint* t = targetCheckpoint.Get()) t->RedColors();
-}
+void ShootingCareer3::Fail() { ReportAt(targetCheckpoint.Get(), false); }
 
 // ShootingCareer4
 
@@ -586,16 +580,9 @@ void ShootingCareer4::UpdateProgressExit(PratciseCheckpoint* checkpoint, pw::Gam
   Fail();
 }
 
-void ShootingCareer4::Success() {
-  if (!Report(true)) return;
-  if (pc) {
-    pc->GreenColors(false);
-    pc->PlayParticles();
-  }
-}
+void ShootingCareer4::Success() { ReportAt(pc.Get(), true); }
 
 void ShootingCareer4::Fail() {
-  if (!Report(false)) return;
+  if (!ReportAt(pc.Get(), false)) return;
   if (SoccerPlayer* p = Player()) p->StopMovement(false);
-  if (pc) pc->RedColors();
 }

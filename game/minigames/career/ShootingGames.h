@@ -101,6 +101,9 @@ class ShootingCareerBase : public PratciseWithEmotions {
   virtual void LiveStep() {}
   bool BallStandsFree() const;
   bool Report(bool success);
+  // Report, then the target lit: green with its sparks for a hit, red for a miss; false when
+  // the attempt was not reported (already over).
+  bool ReportAt(PratciseCheckpoint* target, bool success);
   // The target games' rules: a ball past the goal or out fails (a goal alone is no hit), the
   // ball in a target (1) wins and in the fail zone (2) fails.
   void TargetFlags(bool goal, bool behindGoal, bool aut);
