@@ -25,7 +25,6 @@
 #include "game/ui/shell/PlaceholderMode.h"
 #include "game/ui/maps/Career.h"
 #include "game/ui/shell/PlaceholderWindow.h"
-#include "game/ui/screens/TrophyShelf.h"
 #include "game/ui/shell/Settings.h"
 #include "game/ui/shell/TopLeftMenu.h"
 #include "game/ui/modes/ModesPrefabs.h"
@@ -163,13 +162,13 @@ void RegisterSeasonScene(pw::SceneSystem& scenes);
 void RegisterTournamentScene(pw::SceneSystem& scenes);
 void RegisterVuDMapScene(pw::SceneSystem& scenes);
 void RegisterDailyChallengesScene(pw::SceneSystem& scenes);
+void RegisterTrophyRoomScene(pw::SceneSystem& scenes, int sortingOrder);
 
 void RegisterMenuScenes(pw::SceneSystem& scenes) {
   RegisterOverlayScenes(scenes);
   scenes.Register(Core::SceneMainMenu, "Menu", [](pw::Scene&) { BuildMenuScene(); });
   scenes.Register(Core::SceneMainBg, "MainBg", BuildMainBg);
-  // The trophy room's own scene; it registers with the hub when it starts.
-  scenes.Register(Core::SceneTrophyRoom, "TrophyRoom", [](pw::Scene&) { TrophyShelf::Build(WindowsOrder); });
+  RegisterTrophyRoomScene(scenes, WindowsOrder);
   const std::pair<int, GameModeType> subScenes[] = {
       {Core::SubSceneCareerBasics, GameModeType::Career_Basics},
       {Core::SubSceneCareerCopa, GameModeType::Zeri}};

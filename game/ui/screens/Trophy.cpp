@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -41,12 +42,15 @@ Trophy* Trophy::Create(const TrophyDefinition& row, pw::GameObject* parent) {
   rt->SetAnchoredPosition({0, -40});
   pw::GameObject* go = rt->gameObject();
 
-  // Pedestal under the cup.
+  // A soft light behind the cup and a pedestal under it.
+  Image* spot = CreateImage("Spot", go, OverlayArt::Sprite("glow/soft"), pw::Color::FromBytes(70, 120, 220, 110), {420, 420});
+  spot->rectTransform()->SetAnchoredPosition({0, 52});
+  spot->raycastTarget = false;
   Image* stand = CreateImage("Stand", go, Sprites::Get("RoundedRect"), pw::Color::FromBytes(40, 60, 110, 255), {300, 26});
-  stand->rectTransform()->SetAnchoredPosition({0, -120});
+  stand->rectTransform()->SetAnchoredPosition({0, -112});
   stand->raycastTarget = false;
 
-  RectTransform* view = Place(CreateUiObject("CupView", go), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {380, 400});
+  RectTransform* view = Place(CreateUiObject("CupView", go), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 52}, {380, 400});
   auto* modelView = view->gameObject()->AddComponent<UiModelView>();
   pw::GameObject* model = pw::GameObject::Create("TrophyCup" + std::to_string(row.ID()));
   CupSlots& slots = pw::Engine::Current().State<CupSlots>();

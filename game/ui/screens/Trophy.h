@@ -34,7 +34,7 @@ class Trophy : public pw::Component {
   // The claim button template: a round gold button with a "claim" label, placed by the screen
   // at ClaimButtonPosition under the trophy's rectangle.
   static pw::ui::Button* CreateClaimButton(pw::GameObject* parent);
-  static pw::Vector3 ClaimButtonPosition() { return {0, -230, 0}; }
+  static pw::Vector3 ClaimButtonPosition() { return {0, -175, 0}; }
 
   // Template values.
   int id = 0;
