@@ -231,4 +231,54 @@ TEST(VuDFinalNode, AGainOfMoreThanThreeStarsStillEnds) {
   EXPECT_FALSE(r.meter->MeterBusy());
 }
 
+// The meter's looks through a count-up that reaches the requirement: with the path not yet
+// finished the star requirement swaps to the not-finished look (lock off, done mark on); a user
+// already at 14 who had not qualified starts in the not-finished look and unlocks the emblem at
+// once when the qualification is open.
+TEST(VuDFinalNode, ReachingTheRequirementSwapsOrUnlocksByThePath) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> stars;  // levels 2, 3, ... in order
+    int oldStars, newStars;            // the last level's stars before and after
+    bool qualificationOpen;
+    bool startsLocked;
+    bool emblem, notFinished, done;  // at the end
+  };
+  const Case cases[] = {
+      {"path not finished, 13 to 15", {3, 3, 3, 3, 3}, 1, 3, false, true, false, true, true},
+      {"path finished, 13 to 15", {3, 3, 3, 2, 2, 2}, 0, 2, true, true, true, false, false},
+      {"path finished, 14 to 16", {3, 3, 3, 3, 2, 2}, 1, 2, true, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pwtest::TestEngine te;
+    MeterRig r(c.stars);
+    VuDProgressNode* q = r.progress->QualifyNode();
+    ASSERT_TRUE(q);
+    ASSERT_EQ(q->Open(), c.qualificationOpen);
+    GameInfo* info = GameInfo::Instance();
+    info->SetVuDNodeUpdate(true);
+    info->SetOldStars(c.oldStars);
+    info->SetNewStars(c.newStars);
+    info->SetVuDWasQualified(false);
+    r.meter->Setup(r.screen, q, true);
+    EXPECT_EQ(r.meter->locked->activeSelf(), c.startsLocked);
+    EXPECT_EQ(r.meter->notfinished->activeSelf(), !c.startsLocked) << "14 before: the not-finished look";
+    r.meter->SliderAnimation();
+    bool lockOffAt14 = false;
+    for (int f = 0; f < 120; ++f) {
+      te.Frames(1);
+      if (r.meter->stitokNum->text() == "14") lockOffAt14 = !r.meter->locked->activeSelf();
+    }
+    EXPECT_FALSE(r.meter->MeterBusy());
+    if (c.startsLocked) EXPECT_TRUE(lockOffAt14) << "the lock goes as the count reaches 14";
+    EXPECT_EQ(r.meter->logo->gameObject()->activeSelf(), c.emblem);
+    EXPECT_EQ(r.meter->notfinished->activeSelf(), c.notFinished);
+    EXPECT_FALSE(r.meter->notqualified->activeSelf());
+    EXPECT_FALSE(r.meter->locked->activeSelf());
+    EXPECT_EQ(r.meter->done->activeSelf(), c.done);
+    EXPECT_EQ(r.meter->stitokNum->text(), std::to_string(r.meter->AcquiredStars()));
+  }
+}
+
 }  // namespace
