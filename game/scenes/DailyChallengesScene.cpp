@@ -276,7 +276,7 @@ DailyChallengeInfo* InfoPanel(DailyChallengesUI* s) {
   s->levelInfoTr = pw::Ref<RectTransform>(tr);
   s->infoWindowRaycaster = pw::Ref<GraphicRaycaster>(root->GetComponent<GraphicRaycaster>());
   pw::GameObject* p = tr->gameObject();
-  info->title = pw::Ref<Text>(Label("Title", p, "", 46, Color::White(), {600, 70}, {0, 370}));
+  info->title = pw::Ref<Text>(Label("Title", p, "", 46, Color::White(), {560, 70}, {-20, 370}));
   info->title->SetFontStyle(FontStyle::Bold);
   info->title->SetBestFit(true, 20, 46);
   Button* close = CreateButton("Close", p, "", {72, 72}, Color(1, 1, 1, 0.12f));
@@ -289,7 +289,7 @@ DailyChallengeInfo* InfoPanel(DailyChallengesUI* s) {
   // A challenge: its picture, the type line and the three ranks.
   RectTransform* normal = Place(CreateUiObject("Challenge", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {700, 600});
   info->normalModeCanvas = pw::Ref<pw::GameObject>(normal->gameObject());
-  Image* glow = Img("Glow", normal->gameObject(), Sprites::Get("glow"), Color(0.5f, 1, 0.95f, 0.35f), {540, 540}, {0, 150});
+  Image* glow = Img("Glow", normal->gameObject(), Sprites::Get("glow"), Color(0.5f, 1, 0.95f, 0.35f), {440, 440}, {0, 150});
   info->glowik = pw::Ref<RectTransform>(glow->rectTransform());
   info->image = pw::Ref<Image>(Img("Picture", normal->gameObject(), nullptr, Color::White(), {480, 300}, {0, 150}));
   info->gameMode = pw::Ref<Text>(Label("Mode", normal->gameObject(), "", 34, Color(1, 1, 1, 0.8f), {640, 50}, {0, -35}));
@@ -327,11 +327,13 @@ DailyChallengeInfo* InfoPanel(DailyChallengesUI* s) {
   Button* ad = Action("PlayAdButton", p, "pratcise_play", {0, -300}, {420, 110}, Color::FromBytes(240, 150, 20), s, play);
   info->playAdButtonObj = pw::Ref<pw::GameObject>(ad->gameObject());
   info->playAdButtonText = pw::Ref<Text>(ad->GetComponentInChildren<Text>());
-  info->playAdButtonText->SetFontSize(52);
+  info->playAdButtonText->SetFontSize(48);
+  // The label sits right of the camera.
+  info->playAdButtonText->rectTransform()->SetAnchoredPosition({32, 0});
   MapPaint cam(64, 64);
   cam.Rect(4, 16, 42, 48, Color::White());
   cam.Triangle({40, 32}, {60, 16}, {60, 48}, Color::White());
-  Image* video = Img("Video", ad->gameObject(), cam.ToSprite("daily/video"), Color::White(), {56, 56}, {-150, 0});
+  Image* video = Img("Video", ad->gameObject(), cam.ToSprite("daily/video"), Color::White(), {56, 56}, {-160, 0});
   info->playAdButtonIcon = pw::Ref<RectTransform>(video->rectTransform());
   ad->gameObject()->SetActive(false);
   info->playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {640, 44}, {0, -385}));
@@ -486,9 +488,10 @@ void Build() {
   doubled->SetBestFit(true, 16, 30);
   doubled->SetFontStyle(FontStyle::Bold);
   s->doubleRewardsText = pw::Ref<Text>(doubled);
-  Text* doubledInfo = Label("DoubleRewardsInfo", middle->gameObject(), "", 24, Color(1, 1, 1, 0.75f), {320, 90}, {0, -100});
+  // Inside the ring: three short lines at most, clear of the lower nodes.
+  Text* doubledInfo = Label("DoubleRewardsInfo", middle->gameObject(), "", 24, Color(1, 1, 1, 0.75f), {290, 70}, {0, -92});
   doubledInfo->SetWrap(true);
-  doubledInfo->SetBestFit(true, 14, 24);
+  doubledInfo->SetBestFit(true, 12, 24);
   s->doubleRewardsInfoText = pw::Ref<Text>(doubledInfo);
   for (int i = 0; i < 5; ++i) s->_allNodes.emplace_back(ChallengeNode(s, map->gameObject(), i));
   s->_specialNode = pw::Ref<DailyChallengeSpecialNode>(SpecialNode(s, map->gameObject()));

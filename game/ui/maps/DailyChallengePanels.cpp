@@ -21,6 +21,7 @@
 #include "game/services/Vud.h"
 #include "game/ui/maps/DailyChallengeCycleLife.h"
 #include "game/ui/maps/DailyChallengeNodes.h"
+#include "game/ui/maps/MapInfoPanel.h"
 #include "game/ui/maps/PracticeImageArt.h"
 #include "game/ui/screens/DivisionUp.h"
 
@@ -44,20 +45,8 @@ void DailyChallengeInfo::Setup(const BaseCareerDefinition* baseItem, const std::
   if (!baseItem) return;
   SetText(title, baseItem->LocalizedTitle());
   replay = !isSpecialMode && cycleItem && cycleItem->MaxScore() > 0;
-  Active(playAdButtonObj, replay);
-  Active(playButtonObj, !replay);
-  if (pw::ui::Button* b = playButton.Get()) b->SetInteractable(cycleItem && cycleItem->Open());
-  if (replay) {
-    SetText(playAdInfoText, Get("challenge_ad"));
-    if (pw::ui::Text* t = playAdButtonText.Get()) {
-      const float iconW = playAdButtonIcon ? playAdButtonIcon->sizeDelta().x : 0.0f;
-      t->rectTransform()->SetSizeWithCurrentAnchors(pw::ui::RectTransform::Axis::Horizontal, t->preferredWidth() + iconW + 15.0f);
-    }
-    if (playAdButtonObj)
-      if (auto* b = playAdButtonObj->GetComponent<pw::ui::Button>()) b->SetInteractable(true);
-  } else {
-    SetText(playAdInfoText, "");
-  }
+  MapInfoPanel::ShowPlayButtons(*this, replay, cycleItem && cycleItem->Open(), true, "challenge_ad");
+  if (!replay) SetText(playAdInfoText, "");
   SetText(playButtonText, Get("pratcise_play"));
   if (isSpecialMode) {
     Active(specialModeCanvas, true);
@@ -78,38 +67,21 @@ void DailyChallengeInfo::Setup(const BaseCareerDefinition* baseItem, const std::
   }
   Active(specialModeCanvas, false);
   Active(normalModeCanvas, true);
-  if (baseItem->PratciseId() > 0)
-    if (pw::ui::Image* i = image.Get()) i->SetSprite(PracticeImageArt::ForPractice(baseItem->PratciseId()));
   const auto* row = dynamic_cast<const BaseChallengeDefinition*>(baseItem);
-  const char* typeKey = nullptr;
-  const char* descKey = nullptr;
-  if (row && row->HasType(LevelChallengeTypeFlag::Goals)) {
-    typeKey = "challenge_type_attempts", descKey = "challenge_goals_desc";
-  } else if (row) {
-    switch (row->Type()) {
-      case LevelChallengeType::Time: typeKey = "challenge_type_time", descKey = "challenge_time_desc"; break;
-      case LevelChallengeType::Attempts: typeKey = "challenge_type_attempts", descKey = "challenge_attempt_desc"; break;
-      case LevelChallengeType::Score: typeKey = "challenge_type_score", descKey = "challenge_score_desc"; break;
-      default: break;
-    }
-  }
-  SetText(gameMode, StringFormat(GameModeFormat, Get("challenge_type_label"), Utils::WhiteBold(typeKey ? Get(typeKey) : std::string())));
-  const bool rowsMatch = row && !ranks.empty() && static_cast<int>(ranks.size()) == row->NumRanks();
+  if (!row) return;
+  MapInfoPanel::FillPractice(*this, *row, row->PratciseId());
+  // A level whose ranks do not match the panel's rows shows none; the rewards double in a
+  // double-reward cycle.
+  const bool rowsMatch = !ranks.empty() && static_cast<int>(ranks.size()) == row->NumRanks();
   for (auto& r : ranks) {
     if (r.Reward()) r.Reward()->gameObject()->SetActive(rowsMatch);
     if (r.Label()) r.Label()->gameObject()->SetActive(rowsMatch);
   }
-  if (!rowsMatch) return;
-  const std::string desc = descKey ? Get(descKey) : std::string();
-  for (int i = 0; i < 3 && i < static_cast<int>(ranks.size()); ++i) {
-    const LevelChallengeRank* rank = row->GetRank(i);
-    if (!rank) continue;
-    int reward = rank->Reward() >= 1 ? rank->Reward() : BaseChallengeDefinition::GetBaseReward(i);
-    if (doubleRewards) reward *= 2;
-    if (pw::ui::Text* t = ranks[static_cast<size_t>(i)].Reward()) t->SetText(std::to_string(reward));
-    if (pw::ui::Text* t = ranks[static_cast<size_t>(i)].Label())
-      t->SetText(StringFormat(RankDescFormat, StringFormat(desc, Utils::WhiteBold(rank->Threshold()))));
-  }
+  if (!rowsMatch || !doubleRewards) return;
+  for (int i = 0; i < 3 && i < static_cast<int>(ranks.size()); ++i)
+    if (const LevelChallengeRank* rank = row->GetRank(i))
+      if (pw::ui::Text* t = ranks[static_cast<size_t>(i)].Reward())
+        t->SetText(std::to_string(2 * (rank->Reward() >= 1 ? rank->Reward() : BaseChallengeDefinition::GetBaseReward(i))));
 }
 
 // --- ladder rows

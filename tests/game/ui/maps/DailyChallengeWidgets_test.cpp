@@ -174,14 +174,20 @@ TEST(DailyChallengeWidgets, InfoPanelTypeLineRanksAndPlayButtons) {
     ASSERT_TRUE(row);
     p.info->Setup(row, Entry(c.id, true, false, 0), false, false, false, "");
     EXPECT_EQ(p.info->gameMode->text(), ModeLine(c.type)) << c.id;
+    const int threshold = row->GetRank(2)->Threshold();
     EXPECT_EQ(p.info->ranks[2].Label()->text(),
               StringFormat(CareerModeInfoWindow::RankDescFormat,
-                           StringFormat(Vud::Get(c.desc), Utils::WhiteBold(row->GetRank(2)->Threshold()))))
+                           StringFormat(Vud::Get(c.desc), threshold, StringFormat(Core::WhiteRichText, std::to_string(threshold)))))
         << c.id;
     EXPECT_EQ(p.info->ranks[2].Reward()->text(), "240");
     EXPECT_TRUE(p.info->normalModeCanvas->activeSelf());
     EXPECT_FALSE(p.info->specialModeCanvas->activeSelf());
   }
+  // Every language's rank line names the threshold (the count picks the plural form).
+  Vud::ChangeLanguage(SystemLanguage::Russian, false);
+  p.info->Setup(daily->GetLevelDataById(9), Entry(9, true, false, 0), false, false, false, "");
+  for (const auto& r : p.info->ranks) EXPECT_EQ(r.Label()->text().find('{'), std::string::npos) << r.Label()->text();
+  Vud::ResetLanguage();
   // Double rewards double the rank rows; a replay (best points above 0) offers the video.
   const DailyChallengeDefinition* two = daily->GetLevelDataById(2);
   p.info->Setup(two, Entry(2, true, true, 160), true, false, false, "");

@@ -257,3 +257,42 @@ TEST(DailyChallengesScreen, ClaimThenTheSpecialMatchPreviewAgainstAnotherClub) {
 }
 
 }  // namespace
+
+#include "game/services/LocalizationManager.h"
+#include "support/ScreenFit.h"
+
+namespace {
+// The map, both panels and the rewards tab in every language: every text whole and apart.
+TEST(DailyChallengesScreen, EveryPageFitsInEveryLanguage) {
+  LocalizationManager* lm = nullptr;
+  std::vector<std::pair<SystemLanguage, std::string>> languages;
+  {
+    DailyMap probe(nullptr);
+    lm = LocalizationManager::GetManager();
+    ASSERT_TRUE(lm);
+    for (const auto& loc : lm->Localizations()) languages.emplace_back(loc->Language(), loc->LanguageLabel());
+  }
+  ASSERT_EQ(languages.size(), 7u);
+  for (const auto& [language, label] : languages) {
+    DailyMap m("daily-cycle-won", [&] { Vud::ChangeLanguage(language, true); });
+    ASSERT_TRUE(m.Open()) << label;
+    m.f.te.Frames(60);
+    auto check = [&](const std::string& page) {
+      const auto problems = pwtest::CheckScreenFit();
+      EXPECT_TRUE(problems.empty()) << label << " " << page << ":\n" << pwtest::Describe(problems);
+    };
+    check("map");
+    m.Tap(m.map->ChallengeNode(0));
+    check("challenge panel");
+    m.Tap(m.map->SpecialNode());
+    check("special panel");
+    m.map->RewardsButton();
+    m.f.te.Frames(20);
+    EXPECT_FALSE(m.map->ladder->LadderMode());
+    check("rewards tab");
+    m.map->ladder->LeaderboardsTab();
+    EXPECT_TRUE(m.map->ladder->LadderMode());
+  }
+  Vud::ResetLanguage();
+}
+}  // namespace
