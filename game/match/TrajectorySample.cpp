@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/DumpJson.h"
 #include "engine/core/Math.h"
@@ -153,7 +154,25 @@ std::shared_ptr<TrajectorySampleData> TrajectorySampleData::FromJsonText(const s
   return out;
 }
 
+namespace {
+// Every ball of a run reads the same samples: parsed once per run, not at each ball's creation.
+struct DefaultTrajectories {
+  bool loaded = false;
+  std::shared_ptr<TrajectorySampleData> data;
+};
+}  // namespace
+
 std::shared_ptr<TrajectorySampleData> TrajectorySampleData::LoadDefault() {
+  if (!pw::Engine::HasCurrent()) return ParseDefault();  // tools and tests without a run
+  auto& cache = pw::Engine::Current().State<DefaultTrajectories>();
+  if (!cache.loaded) {
+    cache.data = ParseDefault();
+    cache.loaded = true;
+  }
+  return cache.data;
+}
+
+std::shared_ptr<TrajectorySampleData> TrajectorySampleData::ParseDefault() {
   auto text = pw::Resources::LoadText(DefaultResource);
   if (!text) {
     pw::Log::Warn("penalty trajectories missing: " + std::string(DefaultResource));

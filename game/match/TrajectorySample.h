@@ -39,13 +39,17 @@ class TrajectorySampleData {
   std::string ToJsonText() const;
   // Nullptr with a message when the text is not a sample asset.
   static std::shared_ptr<TrajectorySampleData> FromJsonText(const std::string& text, std::string* error = nullptr);
-  // The shipped asset ("Trajectories/penalty_samples"), or nullptr when it is missing or damaged.
+  // The shipped asset ("Trajectories/penalty_samples"), or nullptr when it is missing or damaged;
+  // parsed once per run and shared by every ball of the run (they only query it).
   static std::shared_ptr<TrajectorySampleData> LoadDefault();
   static constexpr const char* DefaultResource = "Trajectories/penalty_samples";
 
   std::vector<std::shared_ptr<TrajectorySample>> data;
   float shotDelta = 0.05f;
   float angleDelta = 5.0f;
+
+ private:
+  static std::shared_ptr<TrajectorySampleData> ParseDefault();
 };
 
 // Orders present samples by elevation then power; missing ones go last.

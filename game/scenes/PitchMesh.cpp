@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
+
 using pw::Color;
 using pw::Material;
 using pw::Mesh;
@@ -76,14 +78,31 @@ std::shared_ptr<Texture2D> PitchMesh::CreateTexture(const PitchMarkings& m) {
   return tex;
 }
 
+std::shared_ptr<Texture2D> PitchMesh::PlainTexture(const PitchMarkings& m) {
+  auto tex = Texture2D::Create(1, 1);
+  tex->name = "Pitch";
+  const uint8_t texel[4] = {static_cast<uint8_t>(m.grassLight.r * 255), static_cast<uint8_t>(m.grassLight.g * 255),
+                            static_cast<uint8_t>(m.grassLight.b * 255), 255};
+  tex->SetPixels(0, 0, 1, 1, texel);
+  return tex;
+}
+
+namespace {
+struct SharedPitchTexture {
+  PitchMarkings madeFor;
+  std::shared_ptr<Texture2D> texture;
+};
+}  // namespace
+
 std::shared_ptr<Texture2D> PitchMesh::SharedTexture(const PitchMarkings& m) {
-  static PitchMarkings cachedFor;
-  static std::shared_ptr<Texture2D> cached;
-  if (!cached || !(cachedFor == m)) {
-    cached = CreateTexture(m);
-    cachedFor = m;
+  if (!pw::Engine::HasCurrent()) return CreateTexture(m);
+  auto& shared = pw::Engine::Current().State<SharedPitchTexture>();
+  if (!shared.texture || !(shared.madeFor == m)) {
+    // Nothing draws a headless run: a plain grass texel stands for the painted markings.
+    shared.texture = pw::Engine::Current().headless() ? PlainTexture(m) : CreateTexture(m);
+    shared.madeFor = m;
   }
-  return cached;
+  return shared.texture;
 }
 
 std::shared_ptr<Material> PitchMesh::CreateMaterial(const PitchMarkings& m) {

@@ -27,7 +27,9 @@ class PitchMesh {
  public:
   static std::shared_ptr<pw::Mesh> CreateMesh(const PitchMarkings& m = {});
   static std::shared_ptr<pw::Texture2D> CreateTexture(const PitchMarkings& m = {});
-  // The texture for these markings, made once per process (scenes reload it often).
+  // One texel of light grass: what a headless run gets, as nothing is drawn there.
+  static std::shared_ptr<pw::Texture2D> PlainTexture(const PitchMarkings& m = {});
+  // The texture for these markings, made once per run (scenes reload it often).
   static std::shared_ptr<pw::Texture2D> SharedTexture(const PitchMarkings& m = {});
   // A lit material with the pitch texture and a little shine ("_Shininess" 1).
   static std::shared_ptr<pw::Material> CreateMaterial(const PitchMarkings& m = {});
