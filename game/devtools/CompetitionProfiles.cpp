@@ -55,6 +55,15 @@ void TournamentFinal() {
   ClearShownCodes();
 }
 
+// The Zeri map seen: the team pick and an open first match do not burst open again.
+void SeenZeri() {
+  CopaProgress zeri;
+  if (!zeri.LoadProgress(false) || !zeri.Save()) return;
+  if (CopaProgressNode* team = zeri.Save()->GetItem(1)) team->Seen(true);
+  if (CopaMatchProgressNode* first = zeri.Save()->FirstMatch(); first && first->Open()) first->Seen(true);
+  zeri.SaveProgress();
+}
+
 void ZeriQualified() {
   CareerComplete();
   CopaProgress zeri;
@@ -63,14 +72,35 @@ void ZeriQualified() {
   // The path's levels in order until the qualification node completes with them.
   for (int level : CopaProgress::PathLevels)
     if (level != 1 && !zeri.IsQualified()) zeri.RecordPractice(level, true, 3);
+  SeenZeri();
   ClearShownCodes();
 }
+
+// zeri-start with the path but its last practice won at 2 stars each: 14 stars, two short of
+// the 16 the knock-out asks, level 21 open.
+void ZeriPathEnd() {
+  if (const DevProfiles::Profile* start = DevProfiles::Find("zeri-start")) start->seed();
+  CopaProgress zeri;
+  zeri.LoadProgress(false);
+  for (int level : {7, 19, 20, 9, 23, 22, 18}) zeri.RecordPractice(level, true, 2);
+  SeenZeri();
+  ClearShownCodes();
+}
+
 
 void ZeriKnockout() {
   ZeriQualified();
   CopaProgress zeri;
   zeri.LoadProgress(false);
   for (int level = 11; level <= 13; ++level) zeri.RecordMatch(level, 2, 0, false);
+  ClearShownCodes();
+}
+
+void ZeriTrophy() {
+  ZeriKnockout();
+  CopaProgress zeri;
+  zeri.LoadProgress(false);
+  for (int level = 14; level <= 16; ++level) zeri.RecordMatch(level, 2, 0, false);
   ClearShownCodes();
 }
 
@@ -138,6 +168,8 @@ std::vector<DevProfiles::Profile> CompetitionProfiles() {
       {"tournament-final", "tournament-start with every leg won 2:0 up to the open final", TournamentFinal},
       {"zeri-qualified", "career-complete, the Zeri path at 3 stars with team 32, group match 1 open", ZeriQualified},
       {"zeri-knockout", "zeri-qualified with the group matches won, the quarter-final open", ZeriKnockout},
+      {"zeri-path-end", "zeri-start with levels 7, 19, 20, 9, 23, 22, 18 won at 2 stars (14), level 21 open", ZeriPathEnd},
+      {"zeri-trophy", "zeri-knockout with the three knock-out matches won 2:0, the trophy open", ZeriTrophy},
       {"vud-qualified", "career-complete, the VuD path at 3 stars with club 101, the first leg open", VuDQualified},
       {"vud-start", "career-complete, the VuD team pick done with club 101, level 2 open", VuDStart},
       {"vud-path-end", "vud-start with levels 2 to 6 at 3, 3, 3, 2, 2 stars, level 7 open", VuDPathEnd},

@@ -17,6 +17,9 @@ void ZeriStart() {
   CopaProgress zeri;
   zeri.LoadOrCreate(career.LoadProgress(false) && career.LastTrophyIsClaimed());
   zeri.PickTeam(32);
+  // A picked team means the map was seen: the team pick does not burst open again.
+  if (CopaProgressNode* team = zeri.Save() ? zeri.Save()->GetItem(1) : nullptr) team->Seen(true);
+  zeri.SaveProgress();
 }
 }  // namespace
 

@@ -163,6 +163,7 @@ void RegisterTournamentScene(pw::SceneSystem& scenes);
 void RegisterVuDMapScene(pw::SceneSystem& scenes);
 void RegisterDailyChallengesScene(pw::SceneSystem& scenes);
 void RegisterTrophyRoomScene(pw::SceneSystem& scenes, int sortingOrder);
+void RegisterZeriMapScene(pw::SceneSystem& scenes);
 
 void RegisterMenuScenes(pw::SceneSystem& scenes) {
   RegisterOverlayScenes(scenes);
@@ -170,8 +171,7 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
   scenes.Register(Core::SceneMainBg, "MainBg", BuildMainBg);
   RegisterTrophyRoomScene(scenes, WindowsOrder);
   const std::pair<int, GameModeType> subScenes[] = {
-      {Core::SubSceneCareerBasics, GameModeType::Career_Basics},
-      {Core::SubSceneCareerCopa, GameModeType::Zeri}};
+      {Core::SubSceneCareerBasics, GameModeType::Career_Basics}};
   for (auto [index, type] : subScenes)
     scenes.Register(index, std::string("Mode_") + GameModeTypeName(type), [type = type](pw::Scene&) {
       GameWindow* screen = type == GameModeType::Career_Basics ? static_cast<GameWindow*>(Career::Build())
@@ -184,4 +184,5 @@ void RegisterMenuScenes(pw::SceneSystem& scenes) {
   RegisterTournamentScene(scenes);
   RegisterVuDMapScene(scenes);
   RegisterDailyChallengesScene(scenes);
+  RegisterZeriMapScene(scenes);
 }

@@ -26,6 +26,7 @@
 #include "game/match/Effects.h"
 #include "game/practice/Bublinka.h"
 #include "game/practice/PracticePrefabs.h"
+#include "game/scenes/MapSceneParts.h"
 #include "game/services/LocalizedUIText.h"
 #include "game/ui/base/PromptWindow.h"
 #include "game/ui/maps/LoCUI.h"
@@ -45,6 +46,7 @@
 
 namespace {
 using namespace pw::ui;
+using namespace MapScene;
 using pw::Color;
 using pw::Vector2;
 
@@ -53,38 +55,6 @@ constexpr Color Navy = Color::FromBytes(8, 22, 70), Deep = Color::FromBytes(4, 1
                 Gold = MapArt::Gold;
 
 // --- sprites drawn once per name and engine
-
-struct SpriteCache {
-  std::map<std::string, SpritePtr> sprites;
-};
-template <class Draw>
-SpritePtr Cached(const std::string& name, Draw draw) {
-  SpritePtr& slot = pw::Engine::Current().State<SpriteCache>().sprites[name];
-  if (!slot) slot = draw();
-  return slot;
-}
-
-SpritePtr Disc(const std::string& name, Color fill, Color ring, float ringWidth) {
-  return Cached(name, [&] {
-    MapPaint p(128, 128);
-    p.Disc(64, 64, 62, fill);
-    if (ringWidth > 0) p.Ring(64, 64, 62, ringWidth, ring);
-    return p.ToSprite(name);
-  });
-}
-
-SpritePtr Replay() {
-  return Cached("vud/replay", [] {
-  // A circular arrow: an arc of dots and its head.
-  MapPaint q(64, 64);
-  for (int i = 0; i < 28; ++i) {
-    const float a = 0.6f + i * 0.19f;
-    q.Disc(32 + 21 * std::cos(a), 32 + 21 * std::sin(a), 5.5f, Color(1, 1, 1));
-  }
-  q.Triangle({24, 0}, {24, 26}, {50, 11}, Color(1, 1, 1));
-  return q.ToSprite("vud/replay");
-  });
-}
 
 SpritePtr Emblem() {
   return Cached("vud/emblem", [] {
@@ -113,92 +83,6 @@ SpritePtr Skyline() {
   });
 }
 
-SpritePtr Card(const std::string& name, Color fill, Color edge) {
-  return Cached(name, [&] {
-  // The fill inside, then the four edges, so a clear fill leaves a frame.
-  MapPaint p(96, 64);
-  p.Rect(4, 4, 92, 60, fill);
-  p.Rect(0, 0, 96, 4, edge);
-  p.Rect(0, 60, 96, 64, edge);
-  p.Rect(0, 4, 4, 60, edge);
-  p.Rect(92, 4, 96, 60, edge);
-  return p.ToSprite(name, {16, 16, 16, 16});
-  });
-}
-
-// --- small builders
-
-Image* Img(const char* name, pw::GameObject* parent, SpritePtr s, Color c, Vector2 size, Vector2 pos = {0, 0}) {
-  Image* i = CreateImage(name, parent, std::move(s), c, size);
-  Place(i->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-  i->raycastTarget = false;
-  return i;
-}
-
-Text* Label(const char* name, pw::GameObject* parent, const std::string& text, int size, Color c, Vector2 box, Vector2 pos) {
-  Text* t = CreateText(name, parent, text, size, c, box);
-  Place(t->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, box);
-  t->SetAlignment(TextAnchor::MiddleCenter);
-  t->raycastTarget = false;
-  return t;
-}
-
-Text* Localized(const char* name, pw::GameObject* parent, const char* key, int size, Color c, Vector2 box, Vector2 pos) {
-  Text* t = Label(name, parent, "", size, c, box, pos);
-  auto* l = t->gameObject()->AddComponent<LocalizedUIText>();
-  l->uiText = pw::Ref<Text>(t);
-  l->SetLocalizationKey(key);
-  l->Refresh();
-  return t;
-}
-
-pw::GameObject* Exclamation(pw::GameObject* parent, Vector2 pos) {
-  Image* dot = Img("Exclamation", parent, Sprites::Get("Circle"), Color::FromBytes(255, 70, 60), {56, 56}, pos);
-  Text* t = Label("Mark", dot->gameObject(), "!", 40, Color::White(), {56, 56}, {0, 0});
-  t->SetFontStyle(FontStyle::Bold);
-  dot->gameObject()->SetActive(false);
-  return dot->gameObject();
-}
-
-// A node's holder in the content at (x, y) and the node's own hit image inside it.
-RectTransform* Holder(const char* name, RectTransform* content, Vector2 pos) {
-  return Place(CreateUiObject(std::string(name) + "Holder", content->gameObject()), {0, 0.5f}, {0.5f, 0.5f}, pos, {10, 10});
-}
-
-template <class T>
-T* NodeObject(const char* name, RectTransform* holder, Vector2 size, LoCUI* screen) {
-  Image* bg = CreateImage(name, holder->gameObject(), Sprites::Get("Circle"), Color::White(), size);
-  auto* n = bg->gameObject()->AddComponent<T>();
-  n->bg = pw::Ref<Image>(bg);
-  n->parent = pw::Ref<MapScreen>(screen);
-  return n;
-}
-
-pw::GameObject* Sparkles(pw::GameObject* parent) {
-  RectTransform* rt = CreateUiObject("Sparkles", parent);
-  rt->SetSizeDelta({10, 10});
-  auto* ps = rt->gameObject()->AddComponent<pw::ParticleSystem>();
-  ps->SetMaterial(pw::Material::Create(pw::ShaderKind::Additive));
-  ps->looping = true;
-  ps->rateOverTime = 6;
-  ps->startLifetime = {0.8f, 1.4f};
-  ps->startSpeed = {0.1f, 0.4f};
-  ps->startSize = {0.08f, 0.2f};
-  ps->startColor = Gold;
-  ps->startColorMax = Color::White();
-  ps->shape = pw::ParticleShape::Sphere;
-  ps->shapeRadius = 0.9f;
-  ps->colorOverLifetimeEnabled = true;
-  ps->colorOverLifetime.SetKeys({{Color::White(), 0}, {Color::White(), 1}}, {{0, 0}, {1, 0.3f}, {0, 1}});
-  auto* ui = rt->gameObject()->AddComponent<UiParticles>();
-  ui->sprite = Sprites::Get("Star");
-  ui->raycastTarget = false;
-  rt->gameObject()->SetActive(false);
-  return rt->gameObject();
-}
-
-// --- nodes
-
 VuDTeamNode* TeamNode(LoCUI* s, RectTransform* content, Vector2 pos) {
   RectTransform* h = Holder("Team", content, pos);
   auto* n = NodeObject<VuDTeamNode>("TeamNode", h, {230, 230}, s);
@@ -206,7 +90,7 @@ VuDTeamNode* TeamNode(LoCUI* s, RectTransform* content, Vector2 pos) {
   n->completeSprite = Disc("vud/team/done", Navy, Gold, 8);
   n->bg->SetSprite(n->activeSprite);
   n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), MenuArt::Icon("shirt"), Color::White(), {120, 120}));
-  Image* rep = Img("Replay", n->gameObject(), Replay(), Color::White(), {60, 60}, {80, -80});
+  Image* rep = Img("Replay", n->gameObject(), ReplaySprite(), Color::White(), {60, 60}, {80, -80});
   n->repeatable = pw::Ref<pw::GameObject>(rep->gameObject());
   n->repeatIconEffects = pw::Ref<Effects>(rep->gameObject()->AddComponent<Effects>());
   n->exclamationPoint = pw::Ref<pw::GameObject>(Exclamation(n->gameObject(), {85, 85}));
@@ -232,7 +116,7 @@ VuDNode* PracticeNode(LoCUI* s, RectTransform* content, int level, Vector2 pos) 
   n->glow = pw::Ref<RectTransform>(glow->rectTransform());
   Image* check = Img("Done", n->gameObject(), MenuArt::Icon("check"), Gold, {70, 70}, {0, -90});
   n->done = pw::Ref<pw::GameObject>(check->gameObject());
-  Image* rep = Img("Replay", n->gameObject(), Replay(), Color::White(), {64, 64}, {0, -90});
+  Image* rep = Img("Replay", n->gameObject(), ReplaySprite(), Color::White(), {64, 64}, {0, -90});
   n->repeatable = pw::Ref<pw::GameObject>(rep->gameObject());
   n->repeatIconEffects = pw::Ref<Effects>(rep->gameObject()->AddComponent<Effects>());
   done->gameObject()->SetActive(false);
@@ -365,112 +249,14 @@ VuDTrophyNode* TrophyNode(LoCUI* s, RectTransform* content, Vector2 pos) {
 
 // --- the level panel
 
-Button* PanelButton(const char* name, pw::GameObject* parent, Vector2 pos, Vector2 size, Color color, LoCUI* s) {
-  Button* b = CreateButton(name, parent, "", size, color);
-  Place(b->GetComponent<RectTransform>(), {0.5f, 0}, {0.5f, 0}, pos, size);
-  pw::Ref<LoCUI> self(s);
-  b->gameObject()->AddComponent<ButtonBinding>(b->onClick.Subscribe([self] {
-    if (self) self->PlayClicked();
-  }));
-  return b;
-}
-
 VuDInfo* Panel(LoCUI* s) {
-  Canvas* canvas = MapLayout::CreateCanvas("VuDInfo", 18);
-  pw::GameObject* root = canvas->gameObject();
-  RectTransform* tr = Place(CreateUiObject("Panel", root), {1, 0.5f}, {1, 0.5f}, {LoCUI::PanelOut, -90}, {700, 820});
-  Image* bg = tr->gameObject()->AddComponent<Image>();
-  bg->SetSprite(Sprites::Get("RoundedRect"));
-  bg->SetType(Image::Type::Sliced);
-  bg->SetColor(Color::FromBytes(6, 18, 58));
-  auto* info = root->AddComponent<VuDInfo>();
-  info->mainCanvas = pw::Ref<Canvas>(canvas);
-  s->levelInfoTr = pw::Ref<RectTransform>(tr);
-  s->infoWindowRaycaster = pw::Ref<GraphicRaycaster>(root->GetComponent<GraphicRaycaster>());
-  pw::GameObject* p = tr->gameObject();
-  info->title = pw::Ref<Text>(Label("Title", p, "", 46, Color::White(), {560, 70}, {0, 380}));
-  info->title->SetFontStyle(FontStyle::Bold);
-  info->title->SetBestFit(true, 20, 46);
-  Button* close = CreateButton("Close", p, "", {72, 72}, Color(1, 1, 1, 0.12f));
-  Place(close->GetComponent<RectTransform>(), {1, 1}, {1, 1}, {-18, -18}, {72, 72});
-  CloseMark(close->gameObject());
   pw::Ref<LoCUI> self(s);
-  close->gameObject()->AddComponent<ButtonBinding>(close->onClick.Subscribe([self] {
-    if (self) self->CloseDetailWindow();
-  }));
-  // Practice layout: picture, challenge line and the three ranks.
-  RectTransform* normal = Place(CreateUiObject("Practice", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {640, 600});
-  info->normalModeCanvas = pw::Ref<pw::GameObject>(normal->gameObject());
-  Image* glow = Img("Glow", normal->gameObject(), Sprites::Get("glow"), Color(0.5f, 1, 0.95f, 0.35f), {560, 560}, {0, 150});
-  info->glowik = pw::Ref<RectTransform>(glow->rectTransform());
-  info->image = pw::Ref<Image>(Img("Picture", normal->gameObject(), nullptr, Color::White(), {512, 320}, {0, 150}));
-  info->gameMode = pw::Ref<Text>(Label("Mode", normal->gameObject(), "", 34, Color(1, 1, 1, 0.8f), {600, 50}, {0, -45}));
-  info->gameMode->SetBestFit(true, 18, 34);
-  for (int i = 0; i < 3; ++i) {
-    const float y = -110.0f - i * 62.0f;
-    CareerModeInfoRank rank;
-    for (int k = 0; k <= i; ++k)
-      Img("RankStar", normal->gameObject(), Sprites::Get("Star"), Gold, {34, 34}, {-270.0f + k * 30, y});
-    rank.label = pw::Ref<Text>(Label("Label", normal->gameObject(), "", 30, Color(1, 1, 1, 0.85f), {360, 50}, {-20, y}));
-    rank.label->SetAlignment(TextAnchor::MiddleLeft);
-    rank.label->SetBestFit(true, 16, 30);
-    rank.reward = pw::Ref<Text>(Label("Reward", normal->gameObject(), "", 30, Gold, {120, 50}, {240, y}));
-    info->ranks.push_back(rank);
-  }
-  // Team layout.
-  RectTransform* team = Place(CreateUiObject("Team", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {640, 500});
-  info->teamModeCanvas = pw::Ref<pw::GameObject>(team->gameObject());
-  info->teamLogo = pw::Ref<Image>(Img("Logo", team->gameObject(), MenuArt::Icon("shirt"), Color::White(), {300, 200}, {0, 60}));
-  // Match layout.
-  RectTransform* match = Place(CreateUiObject("Match", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {640, 560});
-  info->matchModeCanvas = pw::Ref<pw::GameObject>(match->gameObject());
-  info->emptyTeamIcon = Cached("vud/noflag", [] {
-    MapPaint q(64, 64);
-    q.Disc(32, 32, 30, Color(1, 1, 1, 0.5f));
-    return q.ToSprite("vud/noflag");
-  });
-  info->homeFlag = pw::Ref<Image>(Img("HomeFlag", match->gameObject(), info->emptyTeamIcon, Color::White(), {210, 140}, {-150, 150}));
-  info->awayFlag = pw::Ref<Image>(Img("AwayFlag", match->gameObject(), info->emptyTeamIcon, Color::White(), {210, 140}, {150, 150}));
-  Label("Vs", match->gameObject(), "-", 60, Color::White(), {60, 80}, {0, 150});
-  info->matchDesc = pw::Ref<Text>(Label("Desc", match->gameObject(), "", 32, Color(1, 1, 1, 0.85f), {580, 110}, {0, -20}));
-  info->matchDesc->SetWrap(true);
-  info->matchDesc->SetBestFit(true, 16, 32);
-  info->matchTime = pw::Ref<Text>(Label("Time", match->gameObject(), "", 44, Accent, {200, 60}, {-110, -140}));
-  info->matchScore = pw::Ref<Text>(Label("Score", match->gameObject(), "", 44, Color::White(), {200, 60}, {110, -140}));
-  // Trophy layout.
-  RectTransform* reward = Place(CreateUiObject("Trophy", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {640, 500});
-  info->rewardModeCanvas = pw::Ref<pw::GameObject>(reward->gameObject());
-  Img("Cup", reward->gameObject(), MenuArt::Icon("trophy"), Gold, {300, 300}, {0, 40});
-  // The play buttons.
-  Button* play = PanelButton("PlayButton", p, {0, 40}, {420, 110}, Color::FromBytes(0, 170, 110), s);
-  info->playButton = pw::Ref<Button>(play);
-  info->playButtonObj = pw::Ref<pw::GameObject>(play->gameObject());
-  info->playButtonText = pw::Ref<Text>(play->GetComponentInChildren<Text>());
-  Image* shine = Img("Shine", play->gameObject(), Sprites::Get("GradientHorizontal"), Color(1, 1, 1, 0), {90, 110});
-  (void)shine;
-  auto* anim = play->gameObject()->AddComponent<pw::Animator>();
-  anim->SetController(VuDInfo::PlayButtonController());
-  info->playButtonAnimator = pw::Ref<pw::Animator>(anim);
-  Button* ad = PanelButton("PlayAdButton", p, {0, 40}, {420, 110}, Color::FromBytes(240, 150, 20), s);
-  info->playAdButtonObj = pw::Ref<pw::GameObject>(ad->gameObject());
-  Text* adLabel = ad->GetComponentInChildren<Text>();
-  info->playAdButtonText = pw::Ref<Text>(adLabel);
-  auto* adKey = adLabel->gameObject()->AddComponent<LocalizedUIText>();
-  adKey->uiText = pw::Ref<Text>(adLabel);
-  adKey->SetLocalizationKey("pratcise_play");
-  adKey->Refresh();
-  // A video camera: a body and its lens.
-  SpritePtr camera = Cached("vud/video", [] {
-    MapPaint cam(64, 64);
-    cam.Rect(4, 16, 42, 48, Color::White());
-    cam.Triangle({40, 32}, {60, 16}, {60, 48}, Color::White());
-    return cam.ToSprite("vud/video");
-  });
-  Image* video = Img("Video", ad->gameObject(), camera, Color::White(), {56, 56}, {-150, 0});
-  info->playAdButtonIcon = pw::Ref<RectTransform>(video->rectTransform());
-  ad->gameObject()->SetActive(false);
-  info->playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {600, 44}, {0, -225}));
-  info->playAdInfoText->SetBestFit(true, 14, 28);
+  MapScene::PanelParts parts;
+  VuDInfo* info = MapScene::Panel<VuDInfo>(
+      "VuDInfo", s, [self] { if (self) self->PlayClicked(); }, [self] { if (self) self->CloseDetailWindow(); }, &parts);
+  // A knock-out leg's scripted start: the minute and the score.
+  info->matchTime = pw::Ref<Text>(Label("Time", parts.match, "", 44, Accent, {200, 60}, {-110, -140}));
+  info->matchScore = pw::Ref<Text>(Label("Score", parts.match, "", 44, Color::White(), {200, 60}, {110, -140}));
   info->Hide();
   return info;
 }

@@ -338,6 +338,7 @@ void MapScreen::UpdateParallax() {
   const float x = std::clamp(s->horizontalNormalizedPosition(), 0.0f, 1.0f);
   for (const auto& p : scrollParallaxes)
     if (p) p->SetHorizontalNormalizedPosition(x);
+  ScrollChanged();
 }
 
 pw::Routine MapScreen::ScrollTo(pw::Transform* tr, bool toMiddle) {

@@ -159,7 +159,10 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
   void SetScrolling(pw::Transform* tr, bool force, bool toMiddle = false);
   void FocusScroll();
   void ScrollInstantFocus();
+  // The parallax layers follow the view; then ScrollChanged.
   void UpdateParallax();
+  // What else follows every change of the view (a pinned meter).
+  virtual void ScrollChanged() {}
   // Where the content would sit with `tr` at the view's pivot, clamped to the content's ends.
   pw::Vector2 FocusPosition(pw::Transform* tr) const;
 
