@@ -79,8 +79,14 @@ void QuickMatchCustomization::ShowArrows(bool show) {
 }
 
 void QuickMatchCustomization::SetDefault(bool arrowsOnly) {
+  // Leaving a mode's fixed rules: the kept rule variant plays again only when its node is open.
+  const bool wasFixed = _gameModeFixed;
+  _gameModeFixed = false;
   ShowArrows(true);
-  if (arrowsOnly) return;
+  if (arrowsOnly) {
+    if (wasFixed) UpdateGameMode();
+    return;
+  }
   _currentLocationID = 1;
   _currentWeatherID = 0;
   _currentMatchLengthID = 0;
@@ -146,13 +152,15 @@ void QuickMatchCustomization::UpdateGameMode() {
   if (pw::ui::Text* t = gameModeText.Get()) t->SetText(row->LocalizedTitle());
   if (pw::ui::Text* d = gameModeDescText.Get()) d->SetText(row->LocalizedLongDescription());
   _currentGameMode = row->ModeType();
-  if (!careerProgress) return;
+  if (!careerProgress && !_gameModeFixed) return;
   cNode.reset();
-  const bool open = careerProgress->GetProgressById(row->UniqueID(), cNode) && cNode && cNode->Open();
+  const bool open =
+      _gameModeFixed || (careerProgress && careerProgress->GetProgressById(row->UniqueID(), cNode) && cNode && cNode->Open());
   lockLook(!open, !open);
 }
 
 void QuickMatchCustomization::LockGameMode(::SpecialMode specialMode) {
+  _gameModeFixed = specialMode != ::SpecialMode::None;
   _currentGameMode = specialMode;
   _currentGameModeID = SpecialRowId(specialMode);
   ShowArrows(false);
@@ -195,7 +203,7 @@ void QuickMatchCustomization::SetLocationByID(int stadiumID) {
   UpdateLocation();
 }
 
-void QuickMatchCustomization::SetQuickMatch() { ShowArrows(true); }
+void QuickMatchCustomization::SetQuickMatch() { SetDefault(true); }
 
 void QuickMatchCustomization::OnEnable() {
   _language = Vud::LanguageChanged().Subscribe([this] { UpdateStates(); });

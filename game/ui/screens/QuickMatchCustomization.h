@@ -74,6 +74,8 @@ class QuickMatchCustomization : public pw::Component {
   int _currentWeatherID = 0;
   int _currentMatchLengthID = 0;
   int _currentGameModeID = 0;
+  // A mode's preview fixed the rule variant: it plays whether or not its career node is open.
+  bool _gameModeFixed = false;
   ::SpecialMode _currentGameMode = ::SpecialMode::None;
   std::shared_ptr<CareerProgress> careerProgress;
   std::shared_ptr<CareerProgressNode> cNode;

@@ -24,6 +24,8 @@
 #include "game/services/Vud.h"
 #include "game/ui/maps/DailyChallengePanels.h"
 #include "game/ui/modes/CareerMode.h"
+#include "game/ui/screens/QuickMatchCustomization.h"
+#include "game/ui/screens/QuickMatchNew.h"
 #include "game/ui/shell/MenuFixture.h"
 
 namespace {
@@ -254,6 +256,22 @@ TEST(DailyChallengesScreen, ClaimThenTheSpecialMatchPreviewAgainstAnotherClub) {
   EXPECT_NE(std::find(DailyAwayClubs.begin(), DailyAwayClubs.end(), info->AwayTeamId()), DailyAwayClubs.end());
   EXPECT_TRUE(m.Progress().Save()->Cycle()->SpecialMode()->Seen());
   EXPECT_EQ(m.Count("daily_special_match"), 1);
+  auto* quick = m.menu->GetModeByType<QuickMatchNew>(GameModeType::QuickMatch);
+  ASSERT_TRUE(quick && quick->qmCustomization);
+  EXPECT_EQ(quick->qmCustomization->CurrentGameMode(), SpecialMode::MaxPower);
+  EXPECT_TRUE(quick->qmCustomization->playButton->interactable());
+  // With the mode's career node closed again (a career file set aside), the preview still plays
+  // its fixed mode; the quick match afterwards keeps the mode locked.
+  m.menu->CancelMatchPreview();
+  m.f.te.Frames(30);
+  mode->Open(false);
+  m.map->PlayClicked();
+  m.f.te.Frames(30);
+  EXPECT_EQ(m.Count("daily_special_match"), 2);
+  EXPECT_EQ(quick->qmCustomization->CurrentGameMode(), SpecialMode::MaxPower);
+  EXPECT_TRUE(quick->qmCustomization->playButton->interactable());
+  quick->qmCustomization->SetDefault(true);
+  EXPECT_FALSE(quick->qmCustomization->playButton->interactable());
 }
 
 }  // namespace
