@@ -1,4 +1,5 @@
 #include "game/scenes/GameApp.h"
+#include "game/scenes/LegacyScreensScene.h"
 
 #include <charconv>
 #include <csignal>
@@ -74,6 +75,7 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
   engine.AddSystem<pw::RenderSystem>(backend ? std::move(backend) : std::make_unique<pw::NullRenderBackend>());
   RegisterGameScenes(engine.scenes());
   GameControls::Register(engine.input().bindings());
+  LegacyScreensScene::Request(options.legacyScreen);
   return true;
 }
 

@@ -41,6 +41,7 @@ struct GameOptions {
   std::string playerGeneration = "second";
   std::string keeperGeneration = "second";
   std::vector<std::string> devtools;  // developer overlays of --devtools, checked names
+  std::string legacyScreen;           // the LegacyScreens scene opens this screen after the menu's start
 };
 
 // Checks --teams, --stadium and --weather against the content tables and writes them into

@@ -1,4 +1,5 @@
 #include "game/scenes/GameCommandLine.h"
+#include "game/scenes/LegacyScreensScene.h"
 
 #include <charconv>
 #include <cstdio>
@@ -143,6 +144,14 @@ void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
          },
          "Developer overlays, a comma list of levels, fps, labels, stats, memory, animator, stagger, result, regions")
       ->type_name("LIST");
+  app.add_option_function<std::string>(
+         "--legacy-screen",
+         [&opt](const std::string& text) {
+           if (!LegacyScreensScene::IsName(text)) throw CLI::ValidationError("--legacy-screen", "no older screen named \"" + text + "\"");
+           opt.legacyScreen = text;
+         },
+         "With --scene LegacyScreens: open this older screen once the menu has started")
+      ->type_name("NAME");
   app.add_flag("--check-content", checkContent,
                "Load every content table, print the row counts and exit non-zero on the first broken table");
 }

@@ -1,6 +1,7 @@
 // Every scene of the game, by build index. Developer scenes use build indices from 100 up.
 #include "game/scenes/DevToolScenes.h"
 #include "game/scenes/GameApp.h"
+#include "game/scenes/LegacyScreensScene.h"
 
 #include "game/minigames/MiniGameCatalog.h"
 #include "game/players/Footballer1Installer.h"
@@ -38,4 +39,5 @@ void RegisterGameScenes(pw::SceneSystem& scenes) {
   RegisterAnimatorTestScene(scenes);
   RegisterMatchDayScene(scenes);
   DevToolScenes::Register(scenes);
+  LegacyScreensScene::Register(scenes);
 }

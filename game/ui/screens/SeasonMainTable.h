@@ -40,7 +40,7 @@ class SeasonMainTable : public GameMode, public ISeasonScreen, public IConfirmWi
   void BackClicked() override;
   void UpdateTexts() override;
   void PlayClicked();
-  void PlayMatch();
+  void PlayMatch() override;
   void ExpandTableClicked();
   void StartNew();
   void ShowHelpWindow();

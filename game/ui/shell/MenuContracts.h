@@ -56,6 +56,8 @@ class ISeasonScreen {
   virtual ~ISeasonScreen() = default;
   virtual void Setup(int club, std::shared_ptr<SeasonProgress> progress, std::shared_ptr<SeasonSchedule> schedule) = 0;
   virtual void Clear() = 0;
+  // Plays the next fixture (the older preview and squad page call it).
+  virtual void PlayMatch() {}
   // The season table's detail view and its close.
   virtual bool IsDetailView() const { return false; }
   virtual void ExpandTableCloseClicked() {}
@@ -114,6 +116,8 @@ class ITournamentScreen {
   virtual ~ITournamentScreen() = default;
   virtual void Setup(std::shared_ptr<TournamentProgress> progress, int nation) = 0;
   virtual void Clear() = 0;
+  // Plays the next leg (the older preview and squad page call it).
+  virtual void PlayMatch() {}
 };
 
 class ILevelsDebugScreen {

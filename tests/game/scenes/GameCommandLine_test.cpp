@@ -51,6 +51,8 @@ TEST(GameCommandLine, BadValuesExitTwoWithOneLineNamingTheOption) {
       {{"--devtools", "fps,bogus"}, "--devtools"},
       {{"--devtools", ""}, "--devtools"},
       {{"--devtools", "fps,"}, "--devtools"},
+      {{"--legacy-screen", "cabinet-4d"}, "--legacy-screen"},
+      {{"--legacy-screen", ""}, "--legacy-screen"},
   };
   for (const Case& c : cases) {
     Parsed p = Parse(c.args);
@@ -91,6 +93,7 @@ TEST(GameCommandLine, GoodValuesReachTheOptions) {
   EXPECT_EQ(p.options.startScene, "Menu");
   EXPECT_FALSE(p.options.now.has_value());
   EXPECT_EQ(Parse({"--now", "1767225600"}).options.now, 1767225600);
+  EXPECT_EQ(Parse({"--legacy-screen", "squad-tournament"}).options.legacyScreen, "squad-tournament");
   EXPECT_TRUE(p.err.empty());
   // Nothing given: the defaults, and a seed left to the clock.
   Parsed none = Parse({});

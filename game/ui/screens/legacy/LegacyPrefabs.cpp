@@ -1,0 +1,560 @@
+#include "game/ui/screens/legacy/LegacyPrefabs.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/NonDrawingGraphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/content/Database.h"
+#include "game/content/PratciseDatabase.h"
+#include "game/match/Effects.h"
+#include "game/services/Vud.h"
+#include "game/ui/base/Team.h"
+#include "game/ui/maps/MapLayout.h"
+#include "game/ui/screens/QuickMatchPrefabs.h"
+#include "game/ui/screens/legacy/LegacyArt.h"
+#include "game/ui/screens/legacy/MatchPreview.h"
+#include "game/ui/screens/legacy/PracticeMenu.h"
+#include "game/ui/screens/legacy/PracticeSelect.h"
+#include "game/ui/screens/legacy/QuickMatch.h"
+#include "game/ui/screens/legacy/SelectTeamScrollCell.h"
+#include "game/ui/screens/legacy/SelectTeamScrollRect.h"
+#include "game/ui/screens/legacy/SelectTeamWindow.h"
+#include "game/ui/screens/legacy/TeamSelectMenu.h"
+#include "game/ui/shell/GradientButtonEffect.h"
+#include "game/ui/shell/MenuArt.h"
+#include "game/ui/shell/TwoValueTextToggle.h"
+#include "game/ui/base/PromptWindow.h"
+
+namespace LegacyPrefabs {
+namespace {
+using namespace pw::ui;
+using QuickMatchPrefabs::ButtonLabel;
+using QuickMatchPrefabs::Label;
+using QuickMatchPrefabs::Localize;
+using QuickMatchPrefabs::Picture;
+using pw::Color;
+using pw::Vector2;
+
+const Color Navy = Color::FromBytes(8, 18, 52);
+const Color Panel(0.02f, 0.06f, 0.2f, 0.85f);
+const Color Accent = Color::FromBytes(131, 255, 244);
+const Color Soft(1, 1, 1, 0.7f);
+const Color Green = Color::FromBytes(40, 170, 70);
+
+Button* Act(const std::string& name, pw::GameObject* parent, const std::string& label, Vector2 pos, Vector2 size,
+            std::function<void()> click, Color c = Color::FromBytes(0, 113, 188), int font = 34) {
+  Button* b = QuickMatchPrefabs::Action(name, parent, label, pos, size, std::move(click), c);
+  if (Text* t = ButtonLabel(b)) {
+    t->SetFontStyle(FontStyle::Bold);
+    t->SetBestFit(true, 16, font);
+  }
+  return b;
+}
+Button* KeyAct(const std::string& name, pw::GameObject* parent, const char* key, Vector2 pos, Vector2 size,
+               std::function<void()> click, Color c = Color::FromBytes(0, 113, 188), int font = 34) {
+  Button* b = Act(name, parent, Vud::Get(key), pos, size, std::move(click), c, font);
+  if (Text* t = ButtonLabel(b)) Localize(t, key);
+  return b;
+}
+Text* KeyLabel(const std::string& name, pw::GameObject* parent, const char* key, int size, Vector2 pos, Vector2 box,
+               Color c = Color::White()) {
+  Text* t = Label(name, parent, Vud::Get(key), size, pos, box, c);
+  t->SetBestFit(true, 14, size);
+  Localize(t, key);
+  return t;
+}
+
+// A window's canvas on the 1920x1080 reference: a full backdrop, a title and the Back button.
+struct Frame {
+  Canvas* canvas = nullptr;
+  pw::GameObject* root = nullptr;
+  Text* title = nullptr;
+};
+Frame MakeFrame(const std::string& name, int order, const char* titleKey, Action back) {
+  Frame f;
+  f.canvas = MapLayout::CreateCanvas(name, order);
+  f.root = f.canvas->gameObject();
+  Image* bg = CreateImage("Backdrop", f.root, Sprites::White(), Navy, {0, 0});
+  bg->rectTransform()->Stretch();
+  Image* glow = CreateImage("Glow", f.root, Sprites::Get("GradientVertical"), Color::FromBytes(30, 70, 150, 170), {0, 0});
+  glow->rectTransform()->SetAnchors({0, 0.4f}, {1, 1});
+  glow->rectTransform()->SetSizeDelta({0, 0});
+  glow->raycastTarget = false;
+  f.title = titleKey ? KeyLabel("Title", f.root, titleKey, 64, {0, 470}, {1100, 90}) : Label("Title", f.root, "", 64, {0, 470}, {1100, 90});
+  f.title->SetFontStyle(FontStyle::Bold);
+  KeyAct(name + "Back", f.root, "label_back", {-800, 470}, {240, 90}, std::move(back), Color(1, 1, 1, 0.15f));
+  return f;
+}
+template <class W>
+W* Finish(const Frame& f, W* w) {
+  w->mainCanvas = pw::Ref<Canvas>(f.canvas);
+  f.canvas->SetEnabled(false);
+  return w;
+}
+
+teamui::TeamStat* Stat(const std::string& name, pw::GameObject* parent, const char* key, Vector2 pos, float width) {
+  Image* cell = Picture(name, parent, Sprites::Get("RoundedRectSmall"), pos, {width, 64}, Color(1, 1, 1, 0.07f));
+  auto* stat = cell->gameObject()->AddComponent<teamui::TeamStat>();
+  Text* n = KeyLabel("Name", cell->gameObject(), key, 28, {-width * 0.18f, 0}, {width * 0.6f, 50}, Soft);
+  Text* v = Label("Value", cell->gameObject(), "0", 40, {width * 0.36f, 0}, {width * 0.26f, 56});
+  v->SetFontStyle(FontStyle::Bold);
+  stat->statName = pw::Ref<Text>(n);
+  stat->statValue = pw::Ref<Text>(v);
+  return stat;
+}
+const char* RatingKeys[3] = {"matchday_attack", "matchday_midfield", "matchday_defense"};
+
+// A cell of the carousel or the practice strip: picture on a rounded tile, lock or done mark in
+// its corner, the title on a bar beneath and its piece of the progress line.
+SelectTeamScrollCell* Cell(pw::GameObject* parent, float tile, bool curves, bool marks = true) {
+  RectTransform* root = CreateUiObject("Cell", parent);
+  Place(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {tile + 40, tile + 100});
+  auto* cell = root->gameObject()->AddComponent<SelectTeamScrollCell>();
+  Image* line = Picture("Line", root->gameObject(), Sprites::White(), {0, 20}, {274, 10}, Color(1, 1, 1, 0.3f));
+  line->raycastTarget = false;
+  Image* bg = Picture("Tile", root->gameObject(), Sprites::Get("Ring"), {0, 20}, {tile, tile}, Accent);
+  Image* logo = Picture("Logo", root->gameObject(), nullptr, {0, 20}, {tile * 0.56f, tile * 0.56f}, Color::White());
+  logo->SetPreserveAspect(true);
+  logo->raycastTarget = false;
+  cell->line = pw::Ref<Image>(line);
+  cell->bg = pw::Ref<Image>(bg);
+  cell->logo = pw::Ref<Image>(logo);
+  cell->button = pw::Ref<Button>(bg->gameObject()->AddComponent<Button>());
+  if (curves) {
+    // Full size and colour at the centre, smaller and fainter toward the ends.
+    cell->scaleCurve = pw::AnimationCurve({{0, 0.55f}, {0.5f, 1.0f}, {1, 0.55f}});
+    cell->transparencyCurve = pw::AnimationCurve({{0, 0.15f}, {0.35f, 0.8f}, {0.5f, 1.0f}, {0.65f, 0.8f}, {1, 0.15f}});
+  }
+  if (!marks) {
+    line->gameObject()->SetActive(false);  // a team row has no progress
+    return cell;
+  }
+  Image* lock = Picture("Locked", root->gameObject(), MenuArt::Icon("lock"), {tile * 0.36f, tile * 0.36f + 20}, {56, 56}, Color::White());
+  lock->raycastTarget = false;
+  Image* done = Picture("Done", root->gameObject(), MenuArt::Icon("check"), {tile * 0.36f, tile * 0.36f + 20}, {56, 56}, Color::FromBytes(120, 255, 120));
+  done->raycastTarget = false;
+  Image* bar = Picture("TitleBar", root->gameObject(), Sprites::Get("RoundedRectSmall"), {0, -tile * 0.5f - 18}, {tile + 30, 54}, Color(0, 0, 0, 0.3f));
+  bar->raycastTarget = false;
+  Text* title = Label("Title", bar->gameObject(), "", 24, {0, 0}, {tile + 20, 48});
+  title->SetBestFit(true, 12, 24);
+  title->SetFontStyle(FontStyle::Bold);
+  cell->locked = pw::Ref<pw::GameObject>(lock->gameObject());
+  cell->done = pw::Ref<pw::GameObject>(done->gameObject());
+  cell->titleObject = pw::Ref<Image>(bar);
+  cell->title = pw::Ref<Text>(title);
+  return cell;
+}
+}  // namespace
+
+SelectTeamScrollRect* BuildCarousel(pw::GameObject* parent, Vector2 pos, BaseScrollRectWindow* window, bool lines) {
+  RectTransform* rt = CreateUiObject("Carousel", parent);
+  Place(rt, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {1918, 300});
+  rt->gameObject()->AddComponent<RectMask>();
+  auto* drag = rt->gameObject()->AddComponent<NonDrawingGraphic>();
+  drag->raycastTarget = true;
+  auto* controller = rt->gameObject()->AddComponent<ScrollPositionController>();
+  controller->unitsPerItem = 274;
+  RectTransform* cells = CreateUiObject("Cells", rt->gameObject());
+  cells->Stretch();
+  SelectTeamScrollRect* view = nullptr;
+  if (lines) {
+    // The passed part of the line in the accent colour, the rest faint; both start at the centre.
+    Image* l1 = Picture("LinePassed", cells->gameObject(), Sprites::White(), {0, 20}, {0, 10}, Accent);
+    Image* l2 = Picture("LineAhead", cells->gameObject(), Sprites::White(), {0, 20}, {0, 10}, Color(1, 1, 1, 0.3f));
+    for (Image* l : {l1, l2}) {
+      l->rectTransform()->SetPivot({0, 0.5f});
+      l->raycastTarget = false;
+    }
+    view = rt->gameObject()->AddComponent<SelectTeamScrollRect>();
+    view->bgLine = pw::Ref<RectTransform>(l1->rectTransform());
+    view->bgLine2 = pw::Ref<RectTransform>(l2->rectTransform());
+  } else {
+    view = rt->gameObject()->AddComponent<SelectTeamScrollRect>();
+  }
+  view->cellInterval = 1.0f / 7.0f;
+  view->cellContainer = cells->gameObject();
+  // Practice cells carry their marks and title; team cells are flags alone.
+  view->cellTemplate = [lines](pw::GameObject* p) -> SelectTeamScrollRect::Cell* {
+    SelectTeamScrollCell* c = Cell(p, 190, true, lines);
+    pw::Ref<SelectTeamScrollCell> self(c);
+    c->button->gameObject()->AddComponent<ButtonBinding>(c->button->onClick.Subscribe([self] {
+      if (self) self->OnPressedCell();
+    }));
+    return c;
+  };
+  view->scrollPositionController = pw::Ref<ScrollPositionController>(controller);
+  view->parent = pw::Ref<BaseScrollRectWindow>(window);
+  view->Hook();
+  return view;
+}
+
+PracticeSelect* BuildPracticeSelect(int order, Action back) {
+  Frame f = MakeFrame("PracticeSelect", order, "pratcise_categories", std::move(back));
+  auto* ps = f.root->AddComponent<PracticeSelect>();
+  pw::Ref<PracticeSelect> self(ps);
+  const PratciseDatabase* db = Database::Pratcises();
+  // The level sequence: each practice, and after it the rewards standing at its place.
+  struct Slot {
+    int index;
+    bool reward;
+  };
+  std::vector<Slot> slots;
+  if (db) {
+    int i = 0;
+    for (const auto& p : db->GetPratcises()) {
+      if (!p) continue;
+      slots.push_back({i++, false});
+      int r = 0;
+      for (const auto& rw : db->GetPratciseRewards())
+        if (rw && rw->Position() == p->Id()) slots.push_back({r++, true});
+        else if (rw) ++r;
+    }
+  }
+  constexpr float Spacing = 274, Margin = 300;
+  const float width = Margin * 2 + Spacing * static_cast<float>(slots.size());
+
+  // Three background layers drift with the strip: stands far back, pitch stripes, near lights.
+  pw::Ref<ScrollRect> layers[3];
+  for (int k = 0; k < 3; ++k) {
+    RectTransform* view = CreateUiObject("Parallax" + std::to_string(k + 1), f.root);
+    view->Stretch();
+    auto* s = view->gameObject()->AddComponent<ScrollRect>();
+    s->vertical = false;
+    s->movementType = ScrollRect::MovementType::Unrestricted;
+    s->inertia = false;
+    RectTransform* content = CreateUiObject("Content", view->gameObject());
+    content->SetAnchors({0, 0.5f}, {0, 0.5f});
+    content->SetPivot({0, 0.5f});
+    const float w = 1920 + 900.0f * static_cast<float>(k + 1);
+    content->SetSizeDelta({w, 1080});
+    s->content = pw::Ref<RectTransform>(content);
+    for (float x = 0; x < w; x += 160.0f + 80.0f * static_cast<float>(k)) {
+      Image* i = nullptr;
+      if (k == 0) i = Picture("Stand", content->gameObject(), Sprites::White(), {x - w / 2, 300}, {120, 260}, Color(1, 1, 1, 0.04f));
+      else if (k == 1) i = Picture("Stripe", content->gameObject(), Sprites::White(), {x - w / 2, 60}, {120, 620}, Color(0.3f, 0.9f, 0.6f, 0.04f));
+      else i = Picture("Light", content->gameObject(), Sprites::Get("Circle"), {x - w / 2, -250}, {26, 26}, Color(1, 1, 1, 0.12f));
+      i->raycastTarget = false;
+    }
+    layers[k] = pw::Ref<ScrollRect>(s);
+  }
+  ps->scrollParallax1 = layers[0];
+  ps->scrollParallax2 = layers[1];
+  ps->scrollParallax3 = layers[2];
+
+  // The strip.
+  RectTransform* view = CreateUiObject("Strip", f.root);
+  Place(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {1920, 460});
+  auto* strip = view->gameObject()->AddComponent<ScrollRect>();
+  strip->vertical = false;
+  strip->movementType = ScrollRect::MovementType::Clamped;
+  RectTransform* viewport = CreateUiObject("Viewport", view->gameObject());
+  viewport->Stretch();
+  viewport->gameObject()->AddComponent<RectMask>();
+  auto* drag = viewport->gameObject()->AddComponent<NonDrawingGraphic>();
+  RectTransform* content = CreateUiObject("Content", viewport->gameObject());
+  content->SetAnchors({0, 0.5f}, {0, 0.5f});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({width, 460});
+  strip->content = pw::Ref<RectTransform>(content);
+  strip->viewport = pw::Ref<RectTransform>(viewport);
+  ps->scrollMain = pw::Ref<ScrollRect>(strip);
+  ps->dragImage = pw::Ref<NonDrawingGraphic>(drag);
+  int nLevels = 0, nRewards = 0;
+  for (const Slot& s : slots) (s.reward ? nRewards : nLevels) = std::max(s.reward ? nRewards : nLevels, s.index + 1);
+  ps->allCells.resize(static_cast<size_t>(nLevels));
+  ps->rewardCells.resize(static_cast<size_t>(nRewards));
+  for (size_t k = 0; k < slots.size(); ++k) {
+    const Slot s = slots[k];
+    SelectTeamScrollCell* c = Cell(content->gameObject(), s.reward ? 170 : 200, false);
+    auto* rt = c->gameObject()->GetComponent<RectTransform>();
+    rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+    rt->SetAnchoredPosition({Margin + Spacing * static_cast<float>(k), 0});
+    c->gameObject()->SetName(std::string(s.reward ? "Reward" : "Level") + std::to_string(s.index + 1));
+    // A level's icon is the scene's; a reward takes its own from the list.
+    if (!s.reward && db) c->logo->SetSprite(LegacyArt::PracticeLogo(db->GetPratcises()[static_cast<size_t>(s.index)]->Id()));
+    const std::string desc = std::to_string(s.index) + (s.reward ? ".1" : ".0");
+    c->button->gameObject()->AddComponent<ButtonBinding>(c->button->onClick.Subscribe([self, desc] {
+      if (self) self->SetDesc(desc);
+    }));
+    (s.reward ? ps->rewardCells : ps->allCells)[static_cast<size_t>(s.index)] = pw::Ref<SelectTeamScrollCell>(c);
+  }
+  Image* selector = Picture("Selector", content->gameObject(), Sprites::Get("Circle"), {0, 20}, {150, 150}, Color(Accent.r, Accent.g, Accent.b, 0.35f));
+  selector->raycastTarget = false;
+  selector->gameObject()->SetActive(false);
+  ps->selector = pw::Ref<RectTransform>(selector->rectTransform());
+  ps->activeSelector = [](pw::GameObject* parent) {
+    Image* m = Picture("OpenMarker", parent, Sprites::Get("Ring"), {0, 20}, {250, 250}, Color(Accent.r, Accent.g, Accent.b, 0.45f));
+    m->raycastTarget = false;
+    return m->rectTransform();
+  };
+
+  // The category listing on the carousel.
+  ps->scrollRect = pw::Ref<SelectTeamScrollRect>(BuildCarousel(f.root, {0, -330}, ps, true));
+
+  // The description panel on the right half, sliding in from the right edge.
+  RectTransform* panel = CreateUiObject("Description", f.root);
+  panel->SetAnchors({0, 0.5f}, {0, 0.5f});
+  panel->SetPivot({0, 0.5f});
+  panel->SetSizeDelta({960, 900});
+  panel->SetAnchoredPosition({PracticeSelect::PanelHiddenX, -70});  // below the title bar
+  Image* pbg = CreateImage("PanelBg", panel->gameObject(), Sprites::White(), Panel, {0, 0});
+  pbg->rectTransform()->Stretch();
+  Image* field = Picture("Field", panel->gameObject(), nullptr, {0, 190}, {640, 400}, Color::White());
+  field->SetPreserveAspect(true);
+  Text* title = Label("DescTitle", panel->gameObject(), "", 54, {0, -60}, {860, 80}, Accent);
+  title->SetFontStyle(FontStyle::Bold);
+  title->SetBestFit(true, 20, 54);
+  Text* desc = Label("DescText", panel->gameObject(), "", 30, {0, -175}, {820, 150});
+  desc->SetBestFit(true, 14, 30);
+  // Its label is set per pick (play or claim).
+  Button* play = Act("PlayButton", panel->gameObject(), Vud::Get("pratcise_play"), {0, -320}, {440, 110}, [self] {
+    if (self) self->PlayClicked();
+  }, Green, 44);
+  ps->descriptionWindow = pw::Ref<RectTransform>(panel);
+  ps->fieldImage = pw::Ref<Image>(field);
+  ps->titleText = pw::Ref<Text>(title);
+  ps->descriptionText = pw::Ref<Text>(desc);
+  ps->playButtonText = pw::Ref<Text>(ButtonLabel(play));
+  return Finish(f, ps);
+}
+
+PracticeMenu* BuildPracticeMenu(int order, Action back, std::function<void(int)> categoryOpened) {
+  Frame f = MakeFrame("PracticeMenu", order, "pratcise_categories", std::move(back));
+  auto* menu = f.root->AddComponent<PracticeMenu>();
+  pw::Ref<PracticeMenu> self(menu);
+  for (int c = 0; c < menu->categories; ++c) {
+    const float x = -690.0f + 460.0f * static_cast<float>(c);
+    Image* tile = Picture("Category" + std::to_string(c), f.root, Sprites::Get("RoundedRect"), {x, -20}, {400, 600}, Panel);
+    auto* b = tile->gameObject()->AddComponent<Button>();
+    b->gameObject()->AddComponent<ButtonBinding>(b->onClick.Subscribe([self, c, categoryOpened] {
+      if (!self) return;
+      self->CategoryClicked(c);
+      if (static_cast<float>(c) < self->UnlockedCategories() && categoryOpened) categoryOpened(c);
+    }));
+    Image* open = Picture("Open", tile->gameObject(), Sprites::Get("RoundedRect"), {0, 0}, {410, 610}, Color(Accent.r, Accent.g, Accent.b, 0.25f));
+    open->raycastTarget = false;
+    open->transform().SetSiblingIndex(0);
+    Image* icon = Picture("Icon", tile->gameObject(), LegacyArt::CategoryIcon(c), {0, 120}, {190, 190}, Accent);
+    icon->SetPreserveAspect(true);
+    icon->raycastTarget = false;
+    const std::string key = "pratcise_category_" + std::to_string(c);
+    Text* name = Label("Name", tile->gameObject(), Vud::Get(key), 46, {0, -50}, {360, 70});
+    name->SetFontStyle(FontStyle::Bold);
+    name->SetBestFit(true, 18, 46);
+    Localize(name, key.c_str());
+    Text* done = Label("Done", tile->gameObject(), "0/0", 56, {0, -170}, {360, 80}, Accent);
+    done->SetFontStyle(FontStyle::Bold);
+    RectTransform* lockedRoot = CreateUiObject("Locked", tile->gameObject());
+    lockedRoot->Stretch();
+    Image* cover = CreateImage("Cover", lockedRoot->gameObject(), Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.55f), {0, 0});
+    cover->rectTransform()->Stretch();
+    cover->raycastTarget = false;
+    Image* lock = Picture("Lock", lockedRoot->gameObject(), MenuArt::Icon("lock"), {0, 120}, {150, 150}, Color::White());
+    lock->raycastTarget = false;
+    auto* shake = lock->gameObject()->AddComponent<Effects>();
+    menu->unlocked.emplace_back(open->gameObject());
+    menu->locked.emplace_back(lockedRoot->gameObject());
+    menu->buttons.emplace_back(b);
+    menu->completeText.emplace_back(done);
+    menu->locks.emplace_back(shake);
+  }
+  return Finish(f, menu);
+}
+
+MatchPreview* BuildMatchPreview(int order, Action back) {
+  Frame f = MakeFrame("MatchPreview", order, nullptr, std::move(back));
+  auto* w = f.root->AddComponent<MatchPreview>();
+  pw::Ref<MatchPreview> self(w);
+  w->title = pw::Ref<Text>(f.title);
+  for (int side = 0; side < 2; ++side) {
+    const float x = side == 0 ? -480.0f : 480.0f;
+    Image* card = Picture(side == 0 ? "HomeSide" : "AwaySide", f.root, Sprites::Get("RoundedRect"), {x, 20}, {760, 640}, Panel);
+    auto* team = card->gameObject()->AddComponent<teamui::Team>();
+    Image* flag = Picture("Flag", card->gameObject(), nullptr, {0, 170}, {330, 220}, Color::White());
+    flag->SetPreserveAspect(true);
+    Text* name = Label("Name", card->gameObject(), "", 56, {0, 10}, {700, 80});
+    name->SetFontStyle(FontStyle::Bold);
+    name->SetBestFit(true, 20, 56);
+    team->logo = pw::Ref<Image>(flag);
+    team->teamName = pw::Ref<Text>(name);
+    (side == 0 ? w->homeTeam : w->awayTeam) = pw::Ref<teamui::Team>(team);
+    for (int i = 0; i < 3; ++i)
+      (side == 0 ? w->homeStats : w->awayStats)[static_cast<size_t>(i)] =
+          pw::Ref<teamui::TeamStat>(Stat(RatingKeys[i], card->gameObject(), RatingKeys[i], {0, -100.0f - 80.0f * i}, 560));
+  }
+  Image* ball = Picture("Versus", f.root, MenuArt::Icon("ball"), {0, 20}, {110, 110}, Color(1, 1, 1, 0.8f));
+  ball->raycastTarget = false;
+  Button* play = KeyAct("PreviewPlay", f.root, "pratcise_play", {0, -400}, {460, 120}, [self] {
+    if (self) self->PlayClicked();
+  }, Accent, 48);
+  if (Text* t = ButtonLabel(play)) t->SetColor(Navy);
+  w->playButton = pw::Ref<Image>(play->gameObject()->GetComponent<Image>());
+  Image* icon = Picture("PlayIcon", f.root, MenuArt::Icon("ball"), {-300, -400}, {80, 80}, Color::White());
+  icon->raycastTarget = false;
+  w->playIcon = pw::Ref<Image>(icon);
+  return Finish(f, w);
+}
+
+namespace {
+TeamSelectMenu* Strip(pw::GameObject* parent, float x, TeamSelectType type, QuickMatch* owner) {
+  Image* bg = Picture(type == TeamSelectType::Home ? "HomeStrip" : "AwayStrip", parent, Sprites::Get("RoundedRect"), {x, 0},
+                      {840, 560}, Color(0.05f, 0.15f, 0.4f, 0.78f));
+  auto* strip = bg->gameObject()->AddComponent<TeamSelectMenu>();
+  strip->parentMenu = pw::Ref<QuickMatch>(owner);
+  strip->type = type;
+  strip->bg = pw::Ref<Image>(bg);
+  Image* logoBg = Picture("LogoBack", bg->gameObject(), Sprites::Get("Circle"), {0, 130}, {250, 250}, Color(1, 1, 1, 1));
+  logoBg->raycastTarget = false;
+  Image* logo = Picture("Logo", bg->gameObject(), nullptr, {0, 130}, {220, 150}, Color::White());
+  logo->SetPreserveAspect(true);
+  logo->raycastTarget = false;
+  strip->teamLogoBg = pw::Ref<Image>(logoBg);
+  strip->teamLogo = pw::Ref<Image>(logo);
+  // The name row: one name shows through the mask; the highlight sweeps over it.
+  RectTransform* row = CreateUiObject("NameMask", bg->gameObject());
+  Place(row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {600, 90});
+  row->gameObject()->AddComponent<RectMask>();
+  Image* gradient = Picture("Gradient", row->gameObject(), Sprites::Get("GradientHorizontal"), {0, 0}, {600, 90}, Color(Accent.r, Accent.g, Accent.b, 0.25f));
+  gradient->raycastTarget = false;
+  auto* effect = row->gameObject()->AddComponent<GradientButtonEffect>();
+  effect->mask = pw::Ref<RectMask>(row->gameObject()->GetComponent<RectMask>());
+  Image* streaks[3];
+  const float sx[3] = {-220, 0, 220};
+  for (int i = 0; i < 3; ++i) {
+    streaks[i] = Picture("Streak" + std::to_string(i), row->gameObject(), Sprites::Get("GradientHorizontal"), {sx[i], 0}, {60, 90}, Color(1, 1, 1, 0.18f));
+    streaks[i]->raycastTarget = false;
+  }
+  effect->leftEffect = pw::Ref<Image>(streaks[0]);
+  effect->middleEffect = pw::Ref<Image>(streaks[1]);
+  effect->rightEffect = pw::Ref<Image>(streaks[2]);
+  RectTransform* container = CreateUiObject("Container", row->gameObject());
+  Place(container, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 90});
+  strip->container = pw::Ref<RectTransform>(container);
+  strip->templateWidth = 600;
+  strip->teamNamePrefab = [](pw::GameObject* p) {
+    Text* t = Label("Name", p, "", 50, {0, 0}, {600, 80});
+    t->SetFontStyle(FontStyle::Bold);
+    t->SetBestFit(true, 18, 50);
+    t->raycastTarget = false;
+    return t->gameObject()->AddComponent<TeamSelectName>();
+  };
+  Image* top = Picture("BorderTop", bg->gameObject(), Sprites::White(), {0, 7}, {600, 4}, Accent);
+  Image* bottom = Picture("BorderBottom", bg->gameObject(), Sprites::White(), {0, -87}, {600, 4}, Accent);
+  strip->countriesGradient = pw::Ref<Image>(gradient);
+  strip->borderTop = pw::Ref<Image>(top);
+  strip->borderBottom = pw::Ref<Image>(bottom);
+  pw::Ref<TeamSelectMenu> s(strip);
+  Button* left = Act(type == TeamSelectType::Home ? "HomeLeft" : "AwayLeft", bg->gameObject(), "<", {-370, -40}, {80, 90}, [s] {
+    if (s) s->LeftClicked();
+  }, Color(1, 1, 1, 0.15f), 48);
+  Button* right = Act(type == TeamSelectType::Home ? "HomeRight" : "AwayRight", bg->gameObject(), ">", {370, -40}, {80, 90}, [s] {
+    if (s) s->RightClicked();
+  }, Color(1, 1, 1, 0.15f), 48);
+  strip->leftArrow = pw::Ref<pw::GameObject>(left->gameObject());
+  strip->rightArrow = pw::Ref<pw::GameObject>(right->gameObject());
+  strip->teamSelectEffect = pw::Ref<GradientButtonEffect>(effect);
+  for (int i = 0; i < 3; ++i)
+    strip->stats[static_cast<size_t>(i)] =
+        pw::Ref<teamui::TeamStat>(Stat(RatingKeys[i], bg->gameObject(), RatingKeys[i], {-260.0f + 260.0f * i, -190}, 250));
+  auto* anim = bg->gameObject()->AddComponent<pw::Animator>();
+  anim->SetController(pw::AnimatorController::FromJson(TeamSelectMenu::ControllerJson()));
+  strip->Awake();  // takes the animator just added
+  return strip;
+}
+}  // namespace
+
+QuickMatch* BuildQuickMatch(int order, Action back) {
+  Frame f = MakeFrame("OlderQuickMatch", order, "menu_quickmatch", std::move(back));
+  auto* w = f.root->AddComponent<QuickMatch>();
+  pw::Ref<QuickMatch> self(w);
+  w->homeSelect = pw::Ref<TeamSelectMenu>(Strip(f.root, -470, TeamSelectType::Home, w));
+  w->awaySelect = pw::Ref<TeamSelectMenu>(Strip(f.root, 470, TeamSelectType::Away, w));
+  // The side being edited: a tap on a side's label makes it the active strip.
+  KeyAct("EditHome", f.root, "quickmatch_yourteam", {-470, 340}, {520, 70}, [self] {
+    if (self) self->SwitchSide(TeamSelectType::Home);
+  }, Color(1, 1, 1, 0.12f), 30);
+  KeyAct("EditAway", f.root, "quickmatch_opponentteam", {470, 340}, {520, 70}, [self] {
+    if (self) self->SwitchSide(TeamSelectType::Away);
+  }, Color(1, 1, 1, 0.12f), 30);
+  // Nations | clubs: one button that flips, its two labels lit by turn.
+  Image* toggleBg = Picture("TeamTypeToggle", f.root, Sprites::Get("RoundedRect"), {-420, -400}, {560, 100}, Color(1, 1, 1, 0.12f));
+  auto* toggle = toggleBg->gameObject()->AddComponent<TwoValueTextToggle>();
+  Text* nations = KeyLabel("Nations", toggleBg->gameObject(), "quickmatch_nations", 34, {-140, 0}, {260, 80});
+  Text* clubs = KeyLabel("Clubs", toggleBg->gameObject(), "quickmatch_clubs", 34, {140, 0}, {260, 80});
+  nations->SetFontStyle(FontStyle::Bold);
+  clubs->SetFontStyle(FontStyle::Bold);
+  Text* dimN = KeyLabel("NationsDim", toggleBg->gameObject(), "quickmatch_nations", 34, {-140, 0}, {260, 80}, Color(1, 1, 1, 0.35f));
+  Text* dimC = KeyLabel("ClubsDim", toggleBg->gameObject(), "quickmatch_clubs", 34, {140, 0}, {260, 80}, Color(1, 1, 1, 0.35f));
+  nations->SetColor(Accent);
+  clubs->SetColor(Accent);
+  dimN->transform().SetSiblingIndex(0);
+  dimC->transform().SetSiblingIndex(0);
+  toggle->value0 = pw::Ref<Text>(nations);
+  toggle->value1 = pw::Ref<Text>(clubs);
+  clubs->SetEnabled(false);
+  pw::Ref<TwoValueTextToggle> tg(toggle);
+  auto* tb = toggleBg->gameObject()->AddComponent<Button>();
+  tb->gameObject()->AddComponent<ButtonBinding>(tb->onClick.Subscribe([tg] {
+    if (tg) tg->ToggleClicked();
+  }));
+  w->teamTypeToggle = pw::Ref<TwoValueTextToggle>(toggle);
+  KeyAct("RandomButton", f.root, "button_random", {80, -400}, {340, 100}, [self] {
+    if (self) self->Randomize();
+  }, Color(1, 1, 1, 0.15f));
+  KeyAct("QuickPlay", f.root, "pratcise_play", {560, -400}, {420, 110}, [self] {
+    if (self) self->PlayClicked();
+  }, Green, 44);
+  return Finish(f, w);
+}
+
+SelectTeamWindow* BuildTeamWindow(int order, Action back) {
+  Frame f = MakeFrame("TeamWindow", order, nullptr, std::move(back));
+  auto* w = f.root->AddComponent<SelectTeamWindow>();
+  pw::Ref<SelectTeamWindow> self(w);
+  w->titleText = pw::Ref<Text>(f.title);
+  w->scrollRect = pw::Ref<SelectTeamScrollRect>(BuildCarousel(f.root, {0, 120}, w, false));
+  Text* name = Label("SelectedTeam", f.root, "", 70, {0, -110}, {1200, 100}, Accent);
+  name->SetFontStyle(FontStyle::Bold);
+  name->SetBestFit(true, 24, 70);
+  w->selectedTeamName = pw::Ref<Text>(name);
+  RectTransform* statsRoot = CreateUiObject("Stats", f.root);
+  Place(statsRoot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -230}, {1200, 80});
+  auto* stats = statsRoot->gameObject()->AddComponent<teamui::TeamStatsUI>();
+  stats->attack = pw::Ref<teamui::TeamStat>(Stat("Attack", statsRoot->gameObject(), RatingKeys[0], {-400, 0}, 370));
+  stats->midfield = pw::Ref<teamui::TeamStat>(Stat("Midfield", statsRoot->gameObject(), RatingKeys[1], {0, 0}, 370));
+  stats->defense = pw::Ref<teamui::TeamStat>(Stat("Defense", statsRoot->gameObject(), RatingKeys[2], {400, 0}, 370));
+  w->stats = pw::Ref<teamui::TeamStatsUI>(stats);
+  // The type and region of the list.
+  struct Choice {
+    const char* name;
+    const char* key;
+    TeamType type;
+    TeamTypeFlag flag;
+  };
+  const Choice choices[] = {{"ListEurope", "label_europe", TeamType::Nation, TeamTypeFlag::Europe},
+                            {"ListAmerica", "label_america", TeamType::Nation, TeamTypeFlag::America},
+                            {"ListOthers", "label_others", TeamType::Nation, TeamTypeFlag::Other},
+                            {"ListClubs", "quickmatch_clubs", TeamType::Club, TeamTypeFlag::Europe}};
+  for (int i = 0; i < 4; ++i) {
+    const Choice c = choices[i];
+    KeyAct(c.name, f.root, c.key, {-555.0f + 370.0f * i, 340}, {340, 76}, [self, c] {
+      if (self) self->Setup(c.type, c.flag);
+    }, Color(1, 1, 1, 0.12f), 30);
+  }
+  KeyAct("TeamAccept", f.root, "label_accept", {0, -400}, {460, 110}, [self] {
+    if (self) self->AcceptClicked();
+  }, Green, 44);
+  return Finish(f, w);
+}
+
+}  // namespace LegacyPrefabs
