@@ -307,6 +307,7 @@ void LoCUI::BackFromRewardScreen() {
     if (auto* t = dynamic_cast<VuDTeamNode*>(team)) t->ExclPointActive(true);
     AddWave(team, 2, nullptr, 1.0f);
     if (MainMenu* hub = Hub()) hub->SetCareerMark(false, true);
+    TraceMap("trophy", team->LevelId(), "new_run");
   }
 }
 
