@@ -3,10 +3,8 @@
 // beside it, the rewards line under them; on the right the ladder window with its two tabs, or the
 // info panel of the selected node in its place. A first visit shows only the name entry.
 #include <cmath>
-#include <map>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneManager.h"
@@ -30,6 +28,7 @@
 #include "game/ui/maps/MapArt.h"
 #include "game/ui/maps/MapLayout.h"
 #include "game/ui/maps/MapPaint.h"
+#include "game/scenes/MapSceneParts.h"
 #include "game/ui/screens/OverlayArt.h"
 #include "game/ui/shell/BgClick.h"
 #include "game/ui/shell/MainMenu.h"
@@ -39,6 +38,11 @@ namespace {
 using namespace pw::ui;
 using pw::Color;
 using pw::Vector2;
+using MapScene::Cached;
+using MapScene::Disc;
+using MapScene::Img;
+using MapScene::Label;
+using MapScene::Localized;
 
 constexpr Color Navy = Color::FromBytes(8, 22, 70), Deep = Color::FromBytes(4, 12, 40), Accent = MapArt::Accent,
                 Gold = MapArt::Gold, Panel = Color::FromBytes(6, 18, 58);
@@ -47,37 +51,6 @@ constexpr Vector2 RingCentre{-540, -40};
 constexpr float RingRadius = 270.0f, NodeSize = 210.0f, SpecialSize = 240.0f;
 constexpr Vector2 SpecialAt{10, -40};
 constexpr Vector2 PanelAt{-40, -95}, PanelSize{780, 820};
-
-struct SpriteCache {
-  std::map<std::string, SpritePtr> sprites;
-};
-template <class Draw>
-SpritePtr Cached(const std::string& name, Draw draw) {
-  SpritePtr& slot = pw::Engine::Current().State<SpriteCache>().sprites[name];
-  if (!slot) slot = draw();
-  return slot;
-}
-
-SpritePtr Disc(const std::string& name, Color fill, Color ring, float ringWidth) {
-  return Cached(name, [&] {
-    MapPaint p(128, 128);
-    p.Disc(64, 64, 62, fill);
-    if (ringWidth > 0) p.Ring(64, 64, 62, ringWidth, ring);
-    return p.ToSprite(name);
-  });
-}
-
-SpritePtr Replay() {
-  return Cached("daily/replay", [] {
-    MapPaint q(64, 64);
-    for (int i = 0; i < 28; ++i) {
-      const float a = 0.6f + i * 0.19f;
-      q.Disc(32 + 21 * std::cos(a), 32 + 21 * std::sin(a), 5.5f, Color(1, 1, 1));
-    }
-    q.Triangle({24, 0}, {24, 26}, {50, 11}, Color(1, 1, 1));
-    return q.ToSprite("daily/replay");
-  });
-}
 
 // A ball of five-sided patches: the open challenge's icon.
 SpritePtr ChallengeIcon() {
@@ -100,30 +73,6 @@ SpritePtr TabSprite(const std::string& name, Color fill) {
     p.Rect(0, 0, 64, 64, fill);
     return p.ToSprite(name, {8, 8, 8, 8});
   });
-}
-
-Image* Img(const char* name, pw::GameObject* parent, SpritePtr s, Color c, Vector2 size, Vector2 pos = {0, 0}) {
-  Image* i = CreateImage(name, parent, std::move(s), c, size);
-  Place(i->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-  i->raycastTarget = false;
-  return i;
-}
-
-Text* Label(const char* name, pw::GameObject* parent, const std::string& text, int size, Color c, Vector2 box, Vector2 pos) {
-  Text* t = CreateText(name, parent, text, size, c, box);
-  Place(t->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, box);
-  t->SetAlignment(TextAnchor::MiddleCenter);
-  t->raycastTarget = false;
-  return t;
-}
-
-Text* Localized(const char* name, pw::GameObject* parent, const char* key, int size, Color c, Vector2 box, Vector2 pos) {
-  Text* t = Label(name, parent, "", size, c, box, pos);
-  auto* l = t->gameObject()->AddComponent<LocalizedUIText>();
-  l->uiText = pw::Ref<Text>(t);
-  l->SetLocalizationKey(key);
-  l->Refresh();
-  return t;
 }
 
 RectTransform* Box(const char* name, pw::GameObject* parent, Vector2 pos, Vector2 size, Color c) {
@@ -186,7 +135,7 @@ DailyChallengeNode* ChallengeNode(DailyChallengesUI* s, pw::GameObject* map, int
   Image* check = Img("Done", bg->gameObject(), MenuArt::Icon("check"), Gold, {64, 64}, {72, -72});
   n->done = pw::Ref<pw::GameObject>(check->gameObject());
   check->gameObject()->SetActive(false);
-  Image* rep = Img("Replay", bg->gameObject(), Replay(), Color::White(), {60, 60}, {72, -72});
+  Image* rep = Img("Replay", bg->gameObject(), MapScene::ReplaySprite(), Color::White(), {60, 60}, {72, -72});
   n->repeatable = pw::Ref<pw::GameObject>(rep->gameObject());
   n->repeatIconEffects = pw::Ref<Effects>(rep->gameObject()->AddComponent<Effects>());
   rep->gameObject()->SetActive(false);
@@ -215,7 +164,7 @@ DailyChallengeSpecialNode* SpecialNode(DailyChallengesUI* s, pw::GameObject* map
   Label("Mark", mark->gameObject(), "!", 42, Color::White(), {64, 64}, {0, 0})->SetFontStyle(FontStyle::Bold);
   n->unlockedNotify = pw::Ref<Effects>(mark->gameObject()->AddComponent<Effects>());
   mark->gameObject()->SetActive(false);
-  Image* rep = Img("Replay", bg->gameObject(), Replay(), Color::White(), {60, 60}, {84, -84});
+  Image* rep = Img("Replay", bg->gameObject(), MapScene::ReplaySprite(), Color::White(), {60, 60}, {84, -84});
   n->repeatable = pw::Ref<pw::GameObject>(rep->gameObject());
   n->repeatIconEffects = pw::Ref<Effects>(rep->gameObject()->AddComponent<Effects>());
   rep->gameObject()->SetActive(false);
@@ -515,9 +464,7 @@ void Build() {
   waves->SetAsFirstSibling();
   lines->SetAsFirstSibling();
   // The selection rings, behind their node.
-  MapPaint thin(128, 128);
-  thin.Ring(64, 64, 62, 5, Color::White());
-  SpritePtr ring = thin.ToSprite("daily/ring");
+  SpritePtr ring = MapScene::RingSprite();
   // They pulse at 1.5 times their size or a little more: a ring just outside the node.
   const Vector2 sizes[2] = {{NodeSize * 0.76f, NodeSize * 0.76f}, {SpecialSize * 0.76f, SpecialSize * 0.76f}};
   for (int i = 0; i < 2; ++i) {
