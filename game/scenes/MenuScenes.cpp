@@ -33,6 +33,8 @@
 #include "game/ui/screens/AchievementUI.h"
 #include "game/ui/screens/CupFinished.h"
 #include "game/ui/screens/OverlayPrefabs.h"
+#include "game/ui/screens/TeamCustomization.h"
+#include "game/ui/screens/TeamCustomizationPrefabs.h"
 #include "game/ui/screens/TeamSelection.h"
 #include "game/ui/screens/TeamSelectionPrefabs.h"
 
@@ -129,7 +131,7 @@ void BuildMenuObjects() {
   AchievementUI* achievementUI = AchievementPrefabs::BuildAchievementUI(WindowsOrder);
   achievementUI->mainMenu = pw::Ref<MainMenu>(menu);
   menu->achievementsWindow = pw::Ref<MenuWindow>(achievementUI);
-  menu->teamCustomizationWindow = pw::Ref<MenuWindow>(PlaceholderWindow::Build("TeamCustomization", "menu_userprofile", WindowsOrder));
+  menu->teamCustomizationWindow = pw::Ref<MenuWindow>(TeamCustomizationPrefabs::BuildTeamCustomization(WindowsOrder));
   menu->cupFinishedWindow = pw::Ref<GameWindow>(OverlayPrefabs::BuildCupFinished(menu));
   menu->achievementsPopup = OverlayPrefabs::BuildAchievementPopup;
   menu->confirmWindow = pw::Ref<ConfirmWindow>(ConfirmWindow::Instantiate(PopupOrder));

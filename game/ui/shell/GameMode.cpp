@@ -1,11 +1,10 @@
 #include "game/ui/shell/GameMode.h"
 
 #include "engine/platform/PlatformServices.h"
-#include "game/core/Utils.h"
 #include "game/services/AdWait.h"
-#include "game/services/IAdFactory.h"
 #include "game/services/Vud.h"
 #include "game/ui/shell/MainMenu.h"
+#include "game/ui/shell/RewardedGate.h"
 
 namespace {
 pw::Connectivity& Check() { return pw::PlatformServices::Get().connectivity(); }
@@ -22,8 +21,7 @@ void GameMode::SetupMode() {
 }
 
 void GameMode::OnEnable() {
-  Check().debugOutput = false;
-  Check().checkInterval = 4.0f;
+  RewardedGate::Configure();
   _done = Check().checkFinished.Subscribe([this] { OnConnectionStatusDone(); });
   _timeout = Check().checkTimedOut.Subscribe([this] { OnConnectionStatusTimeout(); });
   _language = Vud::LanguageChanged().Subscribe([this] { UpdateTexts(); });
@@ -37,34 +35,15 @@ void GameMode::OnDisable() {
 }
 
 void GameMode::OnConnectionStatusDone() {
-  if (Check().status() == pw::ConnectivityStatus::Connected) _canConnect = true;
+  if (RewardedGate::Connected()) _canConnect = true;
   _waitingForConnectionCheck = false;
 }
 
 void GameMode::OnConnectionStatusTimeout() { _waitingForConnectionCheck = false; }
 
 pw::Routine GameMode::ProceedAfterRewardedAd(RewardResultCallback callback) {
-  _canConnect = false;
-  _waitingForConnectionCheck = true;
-  Check().StartCheck(true, true);
-  while (_waitingForConnectionCheck) co_await pw::NextFrame();
-  Check().StopCheck();
-  if (!_canConnect) {
-    if (callback) callback(false, false, false, false);
-    co_return;
-  }
-  IAdProvider* ads = IAdFactory::Instance();
-  if (ads && ads->IsRewardedLoaded()) {
-    Utils::ToggleAudio(false);
-    co_await WaitForAd(true);
-    Utils::ToggleAudio(true);
-    ads = IAdFactory::Instance();
-    // A video that failed to open ends the gate without a call.
-    if (ads && ads->CurrentAdState() == AdState::Closed && callback)
-      callback(true, true, ads->RewardedGiveReward(), false);
-    co_return;
-  }
-  if (callback) callback(true, false, false, true);
+  pw::Routine gate = RewardedGate::Run(_waitingForConnectionCheck, _canConnect, std::move(callback));
+  co_await gate;
 }
 
 pw::Routine GameMode::WaitForAd(bool rewarded) { co_await AdWait::Run(rewarded); }
