@@ -138,3 +138,55 @@ TEST(DailyChallengesJourney, WonCycleEndsWithTheTrophyPromotionAndADoubleRewardC
   EXPECT_TRUE(daily.Save()->DoubleRewards());
 }
 }  // namespace
+
+namespace {
+// The cycle won and the trophy claimed from the special node: the reward screen, the node again
+// showing its match, the preview with its fixed rules, the match autoplayed and back on the map.
+TEST(DailyChallengesJourney, ClaimThenTheSpecialMatchPlayedAndBackOnTheMap) {
+  pwtest::TempDir dir;
+  const std::string data = (dir.path() / "data").string();
+  std::filesystem::create_directories(data);
+  GameOptions seed;
+  seed.headless = true;
+  seed.frames = 5;
+  seed.now = 1700000000;
+  seed.dataDir = data;
+  seed.profile = "daily-cycle-won";
+  ASSERT_EQ(RunGame(seed), 0);
+
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 30000;
+  opt.seed = 1;
+  opt.now = 1700003600;
+  opt.autoplay = true;
+  opt.script = PW_SOURCE_DIR "/tests/e2e/daily_special_match.json";
+  opt.dataDir = data;
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  ASSERT_EQ(RunGame(opt), 0);
+
+  std::vector<std::string> story;
+  nlohmann::json play;
+  for (const auto& j : Trace(dir.path() / "trace.jsonl")) {
+    const std::string e = j["event"];
+    if (e == "daily_select") story.push_back("select " + j["id"].dump() + " type " + j["type"].dump());
+    else if (e == "daily_claim") story.push_back("claim " + j["trophy"].dump());
+    else if (e == "menu_overlay" && j["state"] == "closed") story.push_back(j["overlay"].get<std::string>() + " closed");
+    else if (e == "daily_special_match") story.push_back("special match");
+    else if (e == "quickmatch_play") play = j;
+    else if (e == "scene_loaded" && j["index"] == 2) story.push_back("match");
+    else if (e == "daily_layout") story.push_back("layout");
+  }
+  const std::vector<std::string> want = {"layout", "select 1 type 2", "claim 10", "reward_screen closed", "layout",
+                                         "select 1 type 2", "special match", "match", "layout"};
+  EXPECT_EQ(story, want);
+  // The preview played the cycle's special rules (MaxPower) against one of the ten clubs.
+  ASSERT_TRUE(play.is_object());
+  EXPECT_EQ(play["special"], 1);
+  EXPECT_NE(play["away"], play["home"]);
+  const int away = play["away"];
+  bool club = false;
+  for (int id : {104, 105, 109, 119, 112, 126, 133, 136, 139, 142}) club |= id == away;
+  EXPECT_TRUE(club) << away;
+}
+}  // namespace
