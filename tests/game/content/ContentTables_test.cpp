@@ -97,6 +97,14 @@ TEST(ShippedContent, DatabaseLoadsOnFirstUse) {
   EXPECT_EQ(squad, 11);
 }
 
+// Keeps only the first `n` teams of one type.
+void KeepOfType(json& j, const char* type, int n) {
+  json kept = json::array();
+  for (auto& t : j["teams"])
+    if (t["type"] != type || n-- > 0) kept.push_back(t);
+  j["teams"] = kept;
+}
+
 TEST(ContentValidation, BrokenTablesAreNamedWithFileRowAndField) {
   pwtest::TestEngine engine;
   struct Case {
@@ -118,6 +126,8 @@ TEST(ContentValidation, BrokenTablesAreNamedWithFileRowAndField) {
       {"Databases/teams_v3", [](json& j) { j["teams"][1]["type"] = "Country"; }, "teams[1].type: unknown name \"Country\""},
       {"Databases/teams_v3", [](json& j) { j["teams"][40]["typeFlag"] = json::array({"VuD"}); },
        "teams[40].typeFlag: no region (Europe, America or Other)"},
+      {"Databases/teams_v3", [](json& j) { KeepOfType(j, "Nation", 15); }, "teams: the tournament needs at least 16 nations"},
+      {"Databases/teams_v3", [](json& j) { KeepOfType(j, "Club", 9); }, "teams: the season needs at least 10 clubs"},
       {"Databases/faces", [](json& j) { j["levels"][2]["faceTextures"] = json::array(); },
        "faces.json: levels[2].faceTextures: a face set needs at least one face"},
       {"Databases/career", [](json& j) { j["levels"][3]["previousNodes"] = json::array({404}); },

@@ -19,6 +19,8 @@
 #include "game/progress/SeasonSchedule.h"
 #include "game/services/Vud.h"
 #include "game/ui/screens/SeasonMainTable.h"
+#include "game/ui/screens/SeasonMainTableDetail.h"
+#include "game/ui/shell/HelpWindow.h"
 #include "game/ui/screens/SeasonPrefabs.h"
 #include "game/ui/screens/SeasonScheduleRow.h"
 #include "game/ui/screens/SeasonTableRow.h"
@@ -177,4 +179,23 @@ TEST(SeasonMenu, ASeasonPickedOnTheMenuShowsItsTableAndItsPlayOpensMatchdayOne) 
   EXPECT_TRUE(screen->IsHidden());
 }
 
+}  // namespace
+
+namespace {
+TEST(SeasonDetailScreen, OpensTheSeasonHelpAndClosesItOnItsCallback) {
+  menutest::MenuFixture f;
+  MainMenu* hub = f.Boot(30);
+  auto* detail = pw::GameObject::Create("SeasonDetail")->AddComponent<SeasonMainTableDetail>();
+  f.te.Frames(1);
+  HelpWindow* help = hub->helpPopupWindow.Get();
+  ASSERT_TRUE(help);
+  detail->ShowHelpWindow();
+  f.te.Frames(2);
+  EXPECT_FALSE(help->IsHidden());
+  ASSERT_TRUE(help->seasonGroup);
+  EXPECT_TRUE(help->seasonGroup->enabled());
+  detail->DialogHelpPopupHideCallback();
+  f.te.Frames(30);
+  EXPECT_TRUE(help->IsHidden());
+}
 }  // namespace
