@@ -332,6 +332,22 @@ TEST_F(Tree, ASideSwipeChangesThePageAndAVerticalDragScrollsInstead) {
   EXPECT_TRUE(tree->matchParentScroll->vertical);
 }
 
+TEST_F(Tree, ALanguageChangeShowsFullNamesAndTranslatesHeadingsAndTheTip) {
+  Cup cup(0);
+  tree->Setup(cup.p, cup.me);
+  f.te.Frames(2);
+  TournamentMatch* w = Widget(0, true);
+  const TeamDefinition* first = Database::Teams()->GetTeamById(cup.ids[0]);
+  EXPECT_EQ(w->firstTeamName->text(), pw::ui::Utf8::ToUpper(first->ShortName()));
+  Vud::ChangeLanguage(SystemLanguage::German, false);
+  f.te.Frames(1);
+  EXPECT_EQ(w->firstTeamName->text(), pw::ui::Utf8::ToUpper(first->Name()));
+  EXPECT_EQ(tree->lavyStlpec->text(), Vud::Get("tournament_stage0"));
+  EXPECT_EQ(tree->bubble->GetCurrentText().substr(0, 4), pw::ui::Utf8::ToUpper(Vud::Get("tournament_info_1")).substr(0, 4));
+  EXPECT_EQ(tree->bubble->AnchoredPos(), pw::Vector2(450, -50));
+  Vud::ChangeLanguage(SystemLanguage::English, false);
+}
+
 TEST(TreeMenu, TheUsersTreeOpensFromTheMenuCountsEachReachOnceAndPlaysTheNextLeg) {
   menutest::MenuFixture f;
   MainMenu* hub = f.Boot(30);
