@@ -235,12 +235,13 @@ Achievement* Row(pw::Transform* parent) {
   a->bgGlow->SetType(Image::Type::Simple);
   a->bgGlow2 = pw::Ref<Image>(Picture("BgGlow2", go, OverlayArt::Sprite("glow/soft"), {270, 0}, {300, 140}, Color(1, 1, 1, 0)));
   a->bgGlow2->raycastTarget = false;
-  Image* icon = Picture("Icon", go, nullptr, {-330, 15}, {52, 52}, Color::White());
+  Image* icon = Picture("Icon", go, nullptr, {-326, 15}, {52, 52}, Color::White());
   icon->SetPreserveAspect(true);
   icon->raycastTarget = false;
   a->icon = pw::Ref<Image>(icon);
-  Text* stage = Label("Stage", go, "", 40, {-330, -26}, {220, 44}, Color(1, 1, 1, 0.8f));
-  stage->SetBestFit(true, 24, 40);
+  // Shown at half size: 90 units wide, inside the row's rounded edge in every language.
+  Text* stage = Label("Stage", go, "", 40, {-326, -26}, {180, 44}, Color(1, 1, 1, 0.8f));
+  stage->SetBestFit(true, 20, 40);
   stage->raycastTarget = false;
   a->currentStageText = pw::Ref<Text>(stage);
   Text* desc = Label("Description", go, "", 22, {-55, 12}, {440, 44}, Color::White(), TextAnchor::MiddleLeft);
