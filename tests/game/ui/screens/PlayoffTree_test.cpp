@@ -253,6 +253,27 @@ TEST_F(Tree, AFinalWonByTheSecondNationDrawsItsRowOnTopAndOffersAStartNew) {
   EXPECT_EQ(tree->pravyStlpec->text(), Vud::Get("tournament_stage3"));
 }
 
+TEST_F(Tree, ANationTheTableLacksLeavesItsSideEmptyAndClearRemovesEveryPair) {
+  Cup cup(0);
+  cup.Tie(0, 2)->SetSecondTeam(987654);
+  cup.Tie(0, 2)->AddResult(3, 1, 0);
+  tree->Setup(cup.p, cup.me);
+  f.te.Frames(1);
+  TournamentMatch* w = Widget(1, true);
+  EXPECT_EQ(w->FirstTeamID(), 0);
+  EXPECT_EQ(w->SecondTeamID(), 0);
+  EXPECT_EQ(w->firstTeamName->text(), "");
+  EXPECT_EQ(w->prvyVysledok->domaci->text(), "3");
+  ASSERT_TRUE(tree->NextMatch());
+  tree->Clear();
+  f.te.Frames(1);
+  EXPECT_FALSE(tree->NextMatch());
+  for (int slot = 0; slot < PlayoffTree::NumSlots; ++slot) EXPECT_FALSE(tree->Slot(slot)) << slot;
+  EXPECT_EQ(tree->matchParent->transform().childCount(), 1) << "only the tip bubble stays";
+  EXPECT_FLOAT_EQ(tree->TreeHeight(), 785);
+  EXPECT_TRUE(tree->bubble->IsHidden());
+}
+
 TEST_F(Tree, PageZeroToOneShrinksTheTreeOverHalfASecondAndOneToTwoKeepsItsHeight) {
   Cup cup(0);
   tree->Setup(cup.p, cup.me);
