@@ -31,7 +31,7 @@ const Color Accent = Color::FromBytes(0, 200, 220);
 const Color Panel = Color(0.02f, 0.06f, 0.2f, 0.75f);
 // The editor's figure stands apart from the quick match's and the picker's.
 const pw::Vector3 Stand{0.0f, -3600.0f, 0.0f};
-constexpr float LineH = 44.0f;
+constexpr float LineH = 42.0f;  // eleven lines clear of a banner passing along the bottom edge
 
 Canvas* PageCanvas(const std::string& name, pw::GameObject* root) {
   RectTransform* rt = CreateUiObject(name, root);
@@ -169,8 +169,8 @@ void Buttons(TeamCustomization* w, pw::GameObject* page) {
 
 void EditingPage(TeamCustomization* w, pw::GameObject* page) {
   pw::Ref<TeamCustomization> self(w);
-  Picture("Board", page, pw::ui::Sprites::Get("RoundedRect"), {-140, -20}, {720, 560}, Panel);
-  RectTransform* lines = Place(CreateUiObject("Lines", page), {0.5f, 0.5f}, {0.5f, 1}, {-140, 232}, {700, LineH * TeamRoster::Size});
+  Picture("Board", page, pw::ui::Sprites::Get("RoundedRect"), {-140, -32}, {720, 576}, Panel);
+  RectTransform* lines = Place(CreateUiObject("Lines", page), {0.5f, 0.5f}, {0.5f, 1}, {-140, 246}, {700, LineH * TeamRoster::Size});
   w->customPlayerParent = pw::Ref<RectTransform>(lines);
   w->customPlayerHeight = LineH;
   w->customPlayerPrefab = TeamCustomizationPrefabs::Line;
@@ -197,9 +197,9 @@ TeamCustomizationCustomPlayer* Line(pw::Transform* parent) {
   Text* pos = Label("Position", go, "", 20, {-318, -LineH / 2}, {60, 36}, Accent);
   pos->SetFontStyle(FontStyle::Bold);
   line->posText = pw::Ref<Text>(pos);
-  line->firstNameField = pw::Ref<InputFieldCustom>(Field("FirstName", go, "customization_first_name", {-145, -LineH / 2}, {260, 36}));
-  line->surnameField = pw::Ref<InputFieldCustom>(Field("Surname", go, "customization_surname", {125, -LineH / 2}, {260, 36}));
-  line->numberField = pw::Ref<InputFieldCustom>(Field("Number", go, "customization_number", {305, -LineH / 2}, {80, 36}));
+  line->firstNameField = pw::Ref<InputFieldCustom>(Field("FirstName", go, "customization_first_name", {-145, -LineH / 2}, {260, 34}));
+  line->surnameField = pw::Ref<InputFieldCustom>(Field("Surname", go, "customization_surname", {125, -LineH / 2}, {260, 34}));
+  line->numberField = pw::Ref<InputFieldCustom>(Field("Number", go, "customization_number", {305, -LineH / 2}, {80, 34}));
   pw::Ref<TeamCustomizationCustomPlayer> self(line);
   go->AddComponent<ButtonBinding>(line->firstNameField->onEndEdit.Subscribe([self](const std::string&) {
     if (self) self->FirstNameCheck();
