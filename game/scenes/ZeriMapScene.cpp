@@ -103,6 +103,17 @@ SpritePtr StarOn() {
   });
 }
 
+SpritePtr PlayMark() {
+  return Cached("zeri/play", [] {
+    // A ball-white ring and a play arrow, drawn small in its square so the disc shows around it.
+    MapPaint p(128, 128);
+    p.Disc(64, 64, 40, Color(1, 1, 1, 0.18f));
+    p.Ring(64, 64, 40, 6, Color::White());
+    p.Triangle({54, 46}, {54, 82}, {84, 64}, Color::White());
+    return p.ToSprite("zeri/play");
+  });
+}
+
 // --- nodes
 
 CopaTeamNode* TeamNode(CopaUI* s, RectTransform* content, Vector2 pos) {
@@ -126,7 +137,7 @@ CopaNode* PracticeNode(CopaUI* s, RectTransform* content, int level, Vector2 pos
   n->completedBg = Disc("zeri/practice/done", Pitch, Gold, 10);
   n->bg->SetSprite(n->inactiveBg);
   n->lockIcon = MenuArt::Icon("lock");
-  n->activeIcon = MenuArt::Icon("ball");
+  n->activeIcon = PlayMark();
   n->starSpriteOn = StarOn();
   n->starSpriteOff = StarOff();
   n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), n->lockIcon, Color(1, 1, 1, 0.5f), {200, 200}));
@@ -280,9 +291,12 @@ void Build() {
   // Under the menu's top bar (20), over the home screen (10).
   Canvas* canvas = MapLayout::CreateCanvas("ModeScreen_Zeri", 15);
   pw::GameObject* root = canvas->gameObject();
-  MapPaint skyPaint(8, 64);
-  skyPaint.Gradient(Color::FromBytes(24, 120, 98), Color::FromBytes(4, 34, 36));
-  Image* sky = CreateImage("Background", root, skyPaint.ToSprite("zeri/sky"), Color::White(), {0, 0});
+  SpritePtr skySprite = Cached("zeri/sky", [] {
+    MapPaint skyPaint(8, 64);
+    skyPaint.Gradient(Color::FromBytes(24, 120, 98), Color::FromBytes(4, 34, 36));
+    return skyPaint.ToSprite("zeri/sky");
+  });
+  Image* sky = CreateImage("Background", root, skySprite, Color::White(), {0, 0});
   sky->rectTransform()->Stretch();
   sky->raycastTarget = false;
   // The parallax layer: hills and palms at about half the map's speed.
@@ -335,9 +349,13 @@ void Build() {
   lines->SetAsFirstSibling();
   // The pinned meter over the map, the gradient behind it and its reference point.
   RectTransform* pinned = Place(CreateUiObject("PinnedMeter", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
-  MapPaint fade(64, 8);
-  for (int x = 0; x < 64; ++x) fade.Rect(static_cast<float>(x), 0, x + 1.0f, 8, Color(0, 0.05f, 0.05f, x / 63.0f));
-  Image* gradient = CreateImage("MeterGradient", pinned->gameObject(), fade.ToSprite("zeri/fade"), Color(1, 1, 1, 0), {900, 1080});
+  SpritePtr fadeSprite = Cached("zeri/fade", [] {
+    // Clear on the left, dark on the right.
+    MapPaint fade(64, 8);
+    for (int x = 0; x < 64; ++x) fade.Rect(static_cast<float>(x), 0, x + 1.0f, 8, Color(0, 0.05f, 0.05f, x / 63.0f));
+    return fade.ToSprite("zeri/fade");
+  });
+  Image* gradient = CreateImage("MeterGradient", pinned->gameObject(), fadeSprite, Color(1, 1, 1, 0), {900, 1080});
   Place(gradient->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 0}, {900, 1080});
   gradient->raycastTarget = false;
   RectTransform* ref = Place(CreateUiObject("MeterReference", pinned->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {680, 0}, {10, 10});
