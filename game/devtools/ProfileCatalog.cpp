@@ -1,4 +1,5 @@
 // Every set of developer profiles; a new set joins with one line.
+#include "game/devtools/AchievementProfiles.h"
 #include "game/devtools/CompetitionProfiles.h"
 #include "game/devtools/DailyProfiles.h"
 #include "game/devtools/DevProfiles.h"
@@ -13,6 +14,7 @@ const std::vector<DevProfiles::ProfileSet>& DevProfiles::Sets() {
       &PracticeProfiles,
       &OverlayProfiles,
       &DailyProfiles,
+      &AchievementProfiles,
   };
   return sets;
 }

@@ -56,3 +56,21 @@ TEST(AchievementsJourney, AfterTheCareerSixCategoriesUnlockAndAClaimLandsInTheSa
   EXPECT_EQ(item->ClaimedProgress(), 1);
   EXPECT_TRUE(item->Completed());
 }
+
+TEST(AchievementsJourney, TheClaimThatCompletesACategoryMovesItsCardBehindTheUnfinishedOnes) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 3000;
+  opt.seed = 1;
+  opt.profile = "achievements-zeri-last";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  opt.script = PW_SOURCE_DIR "/tests/e2e/achievements_resort.json";
+  ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
+  const auto resorts = Lines(opt.trace, "achievement_resort");
+  ASSERT_EQ(resorts.size(), 1u);
+  // Unfinished in type order, then General and Zeri; Zeri stays open on its new card.
+  EXPECT_EQ(resorts[0]["order"], nlohmann::json::parse("[1, 2, 4, 5, 6, 7, 0, 3]"));
+  EXPECT_EQ(resorts[0]["open"], 7);
+}
