@@ -104,12 +104,19 @@ void ZeriTrophy() {
   ClearShownCodes();
 }
 
+// As a run played on the map leaves it: the team pick and the first match's opening seen, so the
+// map opens on the first leg.
 void VuDQualified() {
   CareerComplete();
   VuDProgress vud;
   SetUpCup(vud);
   vud.PickTeam(101);
   for (int level = 2; level <= VuDProgress::NumPathLevels && !vud.IsQualified(); ++level) vud.RecordPractice(level, true, 3);
+  if (const auto& save = vud.Save()) {
+    if (VuDProgressNode* team = save->GetItem(1)) team->Seen(true);
+    if (VuDMatchProgressNode* first = save->FirstMatch()) first->Seen(true);
+  }
+  vud.SaveProgress();
   ClearShownCodes();
 }
 

@@ -234,7 +234,8 @@ PanelParts PanelFrame(Canvas* canvas, MapScreen* s, CareerModeInfoWindow& info, 
   Image* video = Img("Video", ad->gameObject(), camera, Color::White(), {56, 56}, {-150, 0});
   info.playAdButtonIcon = pw::Ref<RectTransform>(video->rectTransform());
   ad->gameObject()->SetActive(false);
-  info.playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {600, 44}, {0, -225}));
+  // Between the third rank and the play buttons, clear of both.
+  info.playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {600, 44}, {0, -272}));
   info.playAdInfoText->SetBestFit(true, 14, 28);
   return out;
 }

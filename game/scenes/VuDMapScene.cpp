@@ -50,7 +50,8 @@ using namespace MapScene;
 using pw::Color;
 using pw::Vector2;
 
-constexpr float ContentWidth = 6300.0f;
+// Room past the trophy so the view can centre it left of the level panel.
+constexpr float ContentWidth = 7000.0f;
 constexpr Color Navy = Color::FromBytes(8, 22, 70), Deep = Color::FromBytes(4, 12, 40), Accent = MapArt::Accent,
                 Gold = MapArt::Gold;
 
@@ -149,9 +150,11 @@ VuDFinalNode* Meter(LoCUI* s, RectTransform* content, Vector2 pos) {
   RectTransform* nqText = Place(CreateUiObject("Texts", nq->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {260, 90});
   n->notQualifiedText = pw::Ref<RectTransform>(nqText);
   n->qualifyInfoPrefix = pw::Ref<Text>(Label("Prefix", nqText->gameObject(), "", 28, Color::White(), {250, 40}, {0, 20}));
-  n->qualifyInfoAffix = pw::Ref<Text>(Label("Affix", nqText->gameObject(), "", 24, Color(1, 1, 1, 0.8f), {250, 40}, {0, -18}));
+  // The second line wraps in two rather than shrinking past reading.
+  n->qualifyInfoAffix = pw::Ref<Text>(Label("Affix", nqText->gameObject(), "", 22, Color(1, 1, 1, 0.8f), {240, 58}, {0, -26}));
+  n->qualifyInfoAffix->SetWrap(true);
   n->qualifyInfoPrefix->SetBestFit(true, 16, 28);
-  n->qualifyInfoAffix->SetBestFit(true, 14, 24);
+  n->qualifyInfoAffix->SetBestFit(true, 18, 22);
   n->locked = pw::Ref<pw::GameObject>(lock->gameObject());
   RectTransform* nf = Place(CreateUiObject("NotFinished", n->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {300, 200});
   n->notfinished = pw::Ref<pw::GameObject>(nf->gameObject());

@@ -82,10 +82,9 @@ TEST(VuDMapJourney, LevelTwoWonByTheHarnessReturnsToTheLineToLevelThree) {
 
 
 
-// The first leg as a player reaches it on a qualified run: the map's first visit bursts the team
-// pick open, the player closes the panel, drags the map to the knock-out, taps the first leg,
-// plays it through the preview (both sides on the computer from 85', 2:0 up) and comes back to
-// the second leg opening.
+// The first leg as a player reaches it on a qualified run: the map opens on it; the player taps
+// it and plays it through the preview (both sides on the computer from 85', 2:0 up) and comes
+// back to the second leg opening.
 TEST(VuDMapJourney, TheFirstLegWonThroughThePreviewOpensTheSecondLeg) {
   pwtest::TempDir dir;
   GameOptions opt;
@@ -103,9 +102,8 @@ TEST(VuDMapJourney, TheFirstLegWonThroughThePreviewOpensTheSecondLeg) {
   ASSERT_EQ(RunGame(opt), 0);
   Game::SetStartOverride({});
 
-  const std::vector<std::string> want = {"setup -1 layout", "anim 1 burst",   "select 1 routine", "select 9 tap",
-                                         "play 9 play",     "preview 101",    "match",            "setup 9 layout",
-                                         "anim 10 open",    "select 10 routine"};
+  const std::vector<std::string> want = {"setup -1 layout", "select 9 tap", "play 9 play",  "preview 101",
+                                         "match",           "setup 9 layout", "anim 10 open", "select 10 routine"};
   EXPECT_EQ(Story(dir.path() / "trace.jsonl"), want);
 
   pwtest::TestEngine te(1, opt.dataDir);
