@@ -35,7 +35,7 @@ struct DailyMap {
   MainMenu* menu = nullptr;
   DailyChallengesUI* map = nullptr;
 
-  explicit DailyMap(const char* profile, std::function<void()> before = nullptr) {
+  explicit DailyMap(const char* profile, std::function<void()> before = nullptr, std::optional<bool> overlaysShow = std::nullopt) {
     GameClock::StartAt(1700000000);
     if (profile) {
       const DevProfiles::Profile* p = DevProfiles::Find(profile);
@@ -43,7 +43,7 @@ struct DailyMap {
       if (p) p->seed();
     }
     if (before) before();
-    menu = f.Boot(30);
+    menu = f.Boot(30, overlaysShow);
   }
   void Tap(pw::Vector2 p) {
     pw::InputState& in = f.te->input();
@@ -213,6 +213,24 @@ TEST(DailyChallengesScreen, HidingTheScreenEndsABurstAtOnce) {
   m.map->Show();
   m.f.te.Frames(1);
   EXPECT_EQ(parent->transform().childCount(), children + 0) << "the burst is gone";
+}
+
+TEST(DailyChallengesScreen, CycleEndGoesOnWhenTheRewardScreenCannotShow) {
+  // Opened ten hours after the deadline of a won cycle, with no reward screen to show.
+  DailyMap m("daily-cycle-won", [] { GameClock::StartAt(1700122400); }, false);
+  ASSERT_TRUE(m.Open());
+  for (int i = 0; i < 300 && !m.menu->DivisionUpWindow(); ++i) m.f.te.Frames(1);
+  ASSERT_TRUE(m.f.overlays);
+  EXPECT_EQ(m.f.overlays->calls, (std::vector<std::string>{"reward 10"}));
+  EXPECT_FALSE(m.map->WaitingForResultScreen()) << "nothing to wait for";
+  EXPECT_TRUE(m.map->CycleIsEnding());
+  ASSERT_TRUE(m.menu->DivisionUpWindow()) << "the division-up overlay follows";
+  m.menu->DivisionUpEnd(true);
+  m.f.te.Frames(5);
+  EXPECT_FALSE(m.map->CycleIsEnding());
+  EXPECT_EQ(m.Progress().Save()->CycleNum(), 2);
+  EXPECT_TRUE(m.Progress().Save()->DoubleRewards());
+  EXPECT_EQ(m.Progress().Save()->Ladder()->CurrentDivision(), 1);
 }
 
 TEST(DailyChallengesScreen, ClaimThenTheSpecialMatchPreviewAgainstAnotherClub) {
