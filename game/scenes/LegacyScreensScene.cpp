@@ -29,6 +29,8 @@
 #include "game/ui/screens/legacy/PracticeSelect.h"
 #include "game/ui/screens/legacy/QuickMatch.h"
 #include "game/ui/screens/legacy/SelectTeamWindow.h"
+#include "game/ui/screens/legacy/Trophies.h"
+#include "game/ui/screens/legacy/Trophies2.h"
 #include "game/ui/shell/MainMenu.h"
 
 namespace LegacyScreensScene {
@@ -68,6 +70,7 @@ class LegacyScreens : public pw::Component {
     pw::Ref<GameWindow> window;
     std::function<void()> fill;
     std::function<bool()> back;  // false: the screen stays (its back only closed a panel)
+    bool fillFirst = false;      // the screen is set up before it shows (the trophy shelf)
   };
 
   void Start() override { StartRoutine(OpenRequested()); }
@@ -85,8 +88,9 @@ class LegacyScreens : public pw::Component {
     if (pw::ui::Canvas* c = list.Get()) c->SetEnabled(false);
     current = name;
     GameWindow* w = it->second.window.Get();
+    if (it->second.fillFirst && it->second.fill) it->second.fill();
     w->Show();
-    if (it->second.fill) it->second.fill();
+    if (!it->second.fillFirst && it->second.fill) it->second.fill();
     pw::Trace::Write("legacy_screen", {{"name", name}, {"shown", true}});
   }
 
@@ -176,6 +180,26 @@ void Build() {
                         return true;
                       }};
   // Opened through the plain Show: the window's own Show(None) sets its context.
+  for (bool cups : {false, true}) {
+    const char* name = cups ? "cabinet-3d" : "cabinet";
+    Trophies* cabinet = LegacyPrefabs::BuildCabinet(WindowOrder, back(name), cups);
+    pw::Ref<Trophies> tr(cabinet);
+    e[name] = {pw::Ref<GameWindow>(cabinet), nullptr, [tr] {
+                 if (tr) tr->BackClicked();
+                 return true;
+               }};
+  }
+  Trophies2* shelf = LegacyPrefabs::BuildTrophyShelf(WindowOrder, back("trophy-shelf"));
+  pw::Ref<Trophies2> sh(shelf);
+  e["trophy-shelf"] = {pw::Ref<GameWindow>(shelf),
+                       [sh] {
+                         if (MainMenu* m = MainMenu::Instance(); sh && m) sh->Setup(m->CareerProgressHeld());
+                       },
+                       [sh] {
+                         if (sh) sh->BackClicked();
+                         return true;
+                       },
+                       true};
 
   // The list.
   using namespace pw::ui;

@@ -33,6 +33,15 @@
 #include "game/ui/shell/GradientButtonEffect.h"
 #include "game/ui/shell/MenuArt.h"
 #include "game/ui/shell/TwoValueTextToggle.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiModelView.h"
+#include "game/content/TrophyDatabase.h"
+#include "game/ui/screens/OverlayArt.h"
+#include "game/ui/screens/Trophy.h"
+#include "game/ui/screens/TrophySeparator.h"
+#include "game/ui/screens/legacy/Trophies.h"
+#include "game/ui/screens/legacy/Trophies2.h"
 #include "game/ui/base/PromptWindow.h"
 
 namespace LegacyPrefabs {
@@ -554,6 +563,135 @@ SelectTeamWindow* BuildTeamWindow(int order, Action back) {
   KeyAct("TeamAccept", f.root, "label_accept", {0, -400}, {460, 110}, [self] {
     if (self) self->AcceptClicked();
   }, Green, 44);
+  return Finish(f, w);
+}
+
+namespace {
+// Where the 3D cabinet's cups stand, far from everything else of the menu.
+struct CabinetSlots {
+  int next = 0;
+};
+}  // namespace
+
+Trophies* BuildCabinet(int order, Action back, bool cups) {
+  Frame f = MakeFrame(cups ? "Cabinet3D" : "Cabinet", order, "trophies_cabinet", std::move(back));
+  auto* w = f.root->AddComponent<Trophies>();
+  pw::Ref<Trophies> self(w);
+  w->leagueOfChampions = cups;
+  // The animated part: the animator's object holds the cabinet and passes the end event on.
+  RectTransform* animRoot = CreateUiObject("CabinetRoot", f.root);
+  animRoot->Stretch();
+  RectTransform* cabinet = CreateUiObject("Cabinet", animRoot->gameObject());
+  Place(cabinet, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {1560, 840});
+  Image* body = CreateImage("Body", cabinet->gameObject(), Sprites::Get("RoundedRect"), Color::FromBytes(38, 26, 20, 255), {0, 0});
+  body->rectTransform()->Stretch();
+  body->raycastTarget = false;
+  Image* back2 = CreateImage("CabinetFace", cabinet->gameObject(), Sprites::Get("RoundedRectSmall"), Color::FromBytes(14, 22, 48, 255), {0, 0});
+  back2->rectTransform()->Stretch(24);
+  // A tap anywhere on the cabinet skips its show.
+  auto* skip = back2->gameObject()->AddComponent<Button>();
+  skip->transition = Selectable::Transition::None;
+  back2->gameObject()->AddComponent<ButtonBinding>(skip->onClick.Subscribe([self] {
+    if (self) self->ForceShow();
+  }));
+  auto* anim = animRoot->gameObject()->AddComponent<pw::Animator>();
+  anim->SetController(pw::AnimatorController::FromJson(Trophies::ControllerJson()));
+  w->trophiesAnimator = pw::Ref<pw::Animator>(anim);
+  animRoot->gameObject()->AddComponent<TrophiesChild>()->parent = self;
+
+  // Sixteen places on four shelves: the league's six, the tournament's five, the practice's five.
+  constexpr int Count = 16;
+  auto group = [](int i) { return i < 6 ? 0 : (i < 11 ? 1 : 2); };
+  const Color groupColor[3] = {Color::FromBytes(0, 230, 235), Color::FromBytes(69, 255, 182), Color::FromBytes(255, 200, 60)};
+  for (int row = 0; row < 4; ++row) {
+    Image* plank = Picture("Shelf" + std::to_string(row), cabinet->gameObject(), Sprites::White(), {0, 300.0f - 200.0f * row - 100},
+                           {1480, 14}, Color::FromBytes(92, 62, 40, 255));
+    plank->raycastTarget = false;
+  }
+  std::vector<const TrophyDefinition*> rows;
+  if (const TrophyDatabase* db = Database::Trophies())
+    for (const TrophyDefinition& r : db->AllTrophies()) rows.push_back(&r);
+  TrophyLights* twinkle = nullptr;
+  if (!cups) {
+    twinkle = f.root->AddComponent<TrophyLights>();
+    twinkle->SetEnabled(false);
+    w->trophyLights = pw::Ref<TrophyLights>(twinkle);
+  }
+  for (int i = 0; i < Count; ++i) {
+    const float x = -555.0f + 370.0f * static_cast<float>(i % 4);
+    const float y = 300.0f - 200.0f * static_cast<float>(i / 4);
+    const int g = group(i);
+    RectTransform* slot = Place(CreateUiObject("Entry" + std::to_string(i + 1), cabinet->gameObject()), {0.5f, 0.5f},
+                                {0.5f, 0.5f}, {x, y}, {300, 180});
+    if (!cups) {
+      Image* light = Picture("Light", slot->gameObject(), OverlayArt::Sprite("glow/soft"), {0, 10}, {260, 260},
+                             Color(groupColor[g].r, groupColor[g].g, groupColor[g].b, 0.55f));
+      light->raycastTarget = false;
+      Image* cup = Picture("Picture", slot->gameObject(), MenuArt::Icon("trophy"), {0, 10}, {150, 150}, Color::White());
+      cup->SetPreserveAspect(true);
+      cup->raycastTarget = false;
+      w->lights.emplace_back(light->gameObject());
+      w->trophies.emplace_back(cup);
+      // The twinkles: a star on the cup's rim, resting at nothing.
+      Image* star = Picture("Twinkle", slot->gameObject(), Sprites::Get("Star"), {48, 62}, {300, 300}, Color::White());
+      star->raycastTarget = false;
+      star->transform().SetLocalScale({0, 0, 1});
+      (g == 0 ? twinkle->league : (g == 1 ? twinkle->tournament : twinkle->practice)).lights.emplace_back(star->gameObject());
+    } else {
+      RectTransform* view = Place(CreateUiObject("CupView", slot->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {200, 190});
+      auto* modelView = view->gameObject()->AddComponent<UiModelView>();
+      pw::GameObject* model = pw::GameObject::Create("CabinetCup" + std::to_string(i + 1));
+      CabinetSlots& slots = pw::Engine::Current().State<CabinetSlots>();
+      model->transform().SetPosition({static_cast<float>(slots.next++) * 40.0f, -4000.0f, 0});
+      model->SetLayer(modelView->layer);
+      auto* renderer = model->AddComponent<pw::MeshRenderer>();
+      const TrophyDefinition* row = rows.empty() ? nullptr : rows[static_cast<size_t>(i) % rows.size()];
+      renderer->mesh = OverlayArt::TrophyMesh(row ? row->Mesh() : "");
+      renderer->SetMaterial(OverlayArt::TrophyMaterial(row ? row->Material() : ""));
+      auto* spin = model->AddComponent<Effects>();
+      spin->rotationSpeedY = 60;
+      modelView->target = pw::Ref<pw::GameObject>(model);
+      modelView->cameraOffset = {0, 0.7f, -6.2f};
+      w->trophyTransforms.emplace_back(model);
+      w->trophyMaterials.emplace_back(renderer);
+      w->trophiesChampions.emplace_back(view->gameObject());
+      view->gameObject()->SetActive(false);
+    }
+    Text* number = Label("Number", slot->gameObject(), std::to_string(i + 1), 24, {-120, -66}, {60, 30}, Color(1, 1, 1, 0.6f));
+    number->raycastTarget = false;
+  }
+  return Finish(f, w);
+}
+
+Trophies2* BuildTrophyShelf(int order, Action back) {
+  Frame f = MakeFrame("TrophyShelf2", order, "menu_trophyroom", std::move(back));
+  auto* w = f.root->AddComponent<Trophies2>();
+  RectTransform* view = CreateUiObject("Shelf", f.root);
+  Place(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1920, 820});
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->vertical = false;
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  RectTransform* viewport = CreateUiObject("Viewport", view->gameObject());
+  viewport->Stretch();
+  viewport->gameObject()->AddComponent<RectMask>();
+  viewport->gameObject()->AddComponent<NonDrawingGraphic>();
+  RectTransform* content = CreateUiObject("Contents", viewport->gameObject());
+  content->SetAnchors({0, 0}, {0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({1820, 0});
+  Image* plank = Picture("Plank", content->gameObject(), Sprites::White(), {0, -168}, {0, 16}, Color::FromBytes(40, 60, 110, 255));
+  plank->rectTransform()->SetAnchors({0, 0.5f}, {1, 0.5f});
+  plank->rectTransform()->SetSizeDelta({0, 16});
+  plank->raycastTarget = false;
+  scroll->content = pw::Ref<RectTransform>(content);
+  scroll->viewport = pw::Ref<RectTransform>(viewport);
+  w->scrollRect = pw::Ref<ScrollRect>(scroll);
+  w->contents = pw::Ref<RectTransform>(content);
+  w->claimButton = [](pw::GameObject* p) { return Trophy::CreateClaimButton(p); };
+  w->claimButtonPosition = Trophy::ClaimButtonPosition();
+  w->separator = [](pw::GameObject* p) { return TrophySeparator::Create(p); };
+  // Its default speed of 1 slides each trophy for 18 s.
+  w->animSpeed = 25;
   return Finish(f, w);
 }
 
