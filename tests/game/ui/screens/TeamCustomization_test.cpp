@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "game/content/Database.h"
@@ -176,6 +177,17 @@ TEST_F(TeamEditor, TheFirstVisitShowsEuropeanClubsWithALockedEditButtonAndTheEdi
   EXPECT_FALSE(w->TeamUnlocked());
   EXPECT_TRUE(w->editButtonImageTr->enabled());
   EXPECT_TRUE(w->editButtonUnlockText->enabled());
+  EXPECT_EQ(w->editButtonText->alignment(), pw::ui::TextAnchor::MiddleLeft);
+  // A long text locked is shown at 40: "EDIT TEAM" at 50 is wider than 220 units.
+  pw::ui::Text* t = w->editButtonText.Get();
+  t->SetFontSize(50);
+  const bool wide = t->preferredWidth() >= 220.0f;
+  hub->ResetWindows(false);
+  f.te.Frames(2);
+  Open();
+  EXPECT_EQ(t->fontSize(), wide ? 40 : 50);
+  EXPECT_FLOAT_EQ(t->rectTransform()->sizeDelta().x,
+                  t->preferredWidth() + w->editButtonImageTr->rectTransform()->rect().width + 10.0f);
   EXPECT_EQ(w->Roster()[1]->posText->text(), "DL");
   EXPECT_EQ(w->Roster()[9]->posText->text(), "FC");
   w->SwitchType(true);
