@@ -693,32 +693,8 @@ pw::Routine Career::CareerLineAnim(pw::ui::RectTransform* oldLine, pw::ui::RectT
   if (oldL && newL) {
     BlockAllButtons(true);
     pw::Trace::Write("career_line", {{"node", nextNodeId}, {"phase", "start"}, {"effects", effects}, {"scroll", scroll}});
-    pw::Transform* head = newL->transform().childCount() > 0 ? newL->transform().GetChild(0) : nullptr;
-    pw::Ref<pw::GameObject> headObj(head ? head->gameObject() : nullptr);
-    pw::Ref<pw::GameObject> sparks;
-    if (head) {
-      head->gameObject()->SetActive(true);
-      if (lineParticles)
-        if (pw::GameObject* p = lineParticles(head->gameObject())) {
-          p->transform().SetLocalScale({1, 1, 1});
-          p->transform().SetLocalPosition({0, 0, 0});
-          p->SetActive(true);
-          sparks = pw::Ref<pw::GameObject>(p);
-        }
-    }
-    const float width = oldL->sizeDelta().x;
-    newL->SetSizeDelta({0, 15});
-    newL->gameObject()->SetActive(true);
-    for (float t = 0.0f; t < 1.0f && newL;) {
-      t += pw::Time::deltaTime();
-      newL->SetSizeDelta({width * std::min(t, 1.0f), 15});
-      co_await pw::NextFrame();
-    }
-    if (oldL) pw::Destroy(oldL->gameObject());
-    if (pw::GameObject* p = sparks.Get()) {
-      for (pw::ParticleSystem* ps : p->GetComponentsInChildren<pw::ParticleSystem>(true)) ps->Stop(false);
-      StartRoutine(DestroyParticles(p, headObj.Get()));
-    }
+    pw::Routine grow = GrowLine(oldL.Get(), newL.Get(), 15.0f);
+    co_await grow;
     pw::Trace::Write("career_line", {{"node", nextNodeId}, {"phase", "end"}});
   }
   if (effects && n) {

@@ -517,6 +517,40 @@ void MapScreen::OpenAnimation(MapNode* node, MapNode* nextNode) {
   StartRoutine(LineAnim(oldLine, line, node, nextNode));
 }
 
+pw::Routine MapScreen::GrowLine(pw::ui::RectTransform* oldLine, pw::ui::RectTransform* newLine, float height) {
+  pw::Ref<pw::ui::RectTransform> oldL(oldLine), newL(newLine);
+  if (!oldL || !newL) co_return;
+  // Sparks ride the line's head (its first child) while it grows over one second to the copy's
+  // length; then the copy goes and the sparks die out before they are cleaned up.
+  pw::Transform* head = newL->transform().childCount() > 0 ? newL->transform().GetChild(0) : nullptr;
+  pw::Ref<pw::GameObject> headObj(head ? head->gameObject() : nullptr);
+  pw::Ref<pw::GameObject> particles;
+  if (head) {
+    head->gameObject()->SetActive(true);
+    if (lineParticles)
+      if (pw::GameObject* p = lineParticles(head->gameObject())) {
+        p->transform().SetLocalScale({1, 1, 1});
+        p->transform().SetLocalPosition({0, 0, 0});
+        p->SetActive(true);
+        particles = pw::Ref<pw::GameObject>(p);
+      }
+  }
+  float timer = 0.0f;
+  const float width = oldL->sizeDelta().x;
+  newL->SetSizeDelta({0, height});
+  newL->gameObject()->SetActive(true);
+  while (timer < 1.0f && newL) {
+    timer += pw::Time::deltaTime();
+    newL->SetSizeDelta({width * std::min(timer, 1.0f), height});
+    co_await pw::NextFrame();
+  }
+  if (oldL) pw::Destroy(oldL->gameObject());
+  if (pw::GameObject* p = particles.Get()) {
+    for (pw::ParticleSystem* ps : p->GetComponentsInChildren<pw::ParticleSystem>(true)) ps->Stop(false);
+    StartRoutine(DestroyParticles(p, headObj.Get()));
+  }
+}
+
 pw::Routine MapScreen::LineAnim(pw::ui::RectTransform* oldLine, pw::ui::RectTransform* newLine, MapNode* node,
                                MapNode* nextNode) {
   pw::Ref<pw::ui::RectTransform> oldL(oldLine), newL(newLine);
@@ -546,33 +580,8 @@ pw::Routine MapScreen::LineAnim(pw::ui::RectTransform* oldLine, pw::ui::RectTran
   }
   if (oldL && newL) {
     TraceMap("anim", n ? n->LevelId() : 0, "line");
-    pw::Transform* head = newL->transform().childCount() > 0 ? newL->transform().GetChild(0) : nullptr;
-    pw::Ref<pw::GameObject> headObj(head ? head->gameObject() : nullptr);
-    pw::Ref<pw::GameObject> particles;
-    if (head) {
-      head->gameObject()->SetActive(true);
-      if (lineParticles)
-        if (pw::GameObject* p = lineParticles(head->gameObject())) {
-          p->transform().SetLocalScale({1, 1, 1});
-          p->transform().SetLocalPosition({0, 0, 0});
-          p->SetActive(true);
-          particles = pw::Ref<pw::GameObject>(p);
-        }
-    }
-    float timer = 0.0f;
-    const float width = oldL->sizeDelta().x;
-    newL->SetSizeDelta({0, 10});
-    newL->gameObject()->SetActive(true);
-    while (timer < 1.0f && newL) {
-      timer += pw::Time::deltaTime();
-      newL->SetSizeDelta({width * std::min(timer, 1.0f), 10});
-      co_await pw::NextFrame();
-    }
-    if (oldL) pw::Destroy(oldL->gameObject());
-    if (pw::GameObject* p = particles.Get()) {
-      for (pw::ParticleSystem* ps : p->GetComponentsInChildren<pw::ParticleSystem>(true)) ps->Stop(false);
-      StartRoutine(DestroyParticles(p, headObj.Get()));
-    }
+    pw::Routine grow = GrowLine(oldL.Get(), newL.Get(), 10.0f);
+    co_await grow;
   }
   if (MapNode* nx = next.Get()) {
     TraceMap("anim", nx->LevelId(), "open");

@@ -187,6 +187,8 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
   pw::Routine UpdateNodeStarsAnim(MapNode* node);
   void OpenAnimation(MapNode* node, MapNode* nextNode);
   pw::Routine LineAnim(pw::ui::RectTransform* oldLine, pw::ui::RectTransform* newLine, MapNode* node, MapNode* nextNode);
+  // The step every map's line growth shares: `newLine` grows `height` high to `oldLine`'s length.
+  pw::Routine GrowLine(pw::ui::RectTransform* oldLine, pw::ui::RectTransform* newLine, float height);
   pw::Routine ExplosionAnim(MapNode* node);
   pw::Routine DestroyParticles(pw::GameObject* obj, pw::GameObject* parent);
   pw::Routine ShowBublinkaOnShow();
