@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,6 +18,7 @@
 #include "game/content/Database.h"
 #include "game/content/PratciseDatabase.h"
 #include "engine/storage/Prefs.h"
+#include "game/content/DescriptorArt.h"
 #include "game/content/TeamDatabase.h"
 #include "game/content/TrophyDatabase.h"
 #include "game/services/Vud.h"
@@ -286,7 +288,13 @@ CareerNode* Career::GetNodeByType(CareerNodeType type) const {
   return nullptr;
 }
 
-pw::ui::SpritePtr Career::ClubFlag() const { return nullptr; }
+pw::ui::SpritePtr Career::ClubFlag() const { return TeamFlag(Hub() ? Hub()->SelectedCareerTeamID() : 0); }
+
+pw::ui::SpritePtr Career::TeamFlag(int teamId) {
+  TeamDatabase* teams = Database::Teams();
+  const TeamDefinition* team = teams && teamId > 0 ? teams->GetTeamById(teamId) : nullptr;
+  return team ? DescriptorArt::Sprite(team->Flag()) : nullptr;
+}
 
 void Career::SetupNodeFromItem(MapNode* node) {
   auto* n = dynamic_cast<CareerNode*>(node);
@@ -407,6 +415,7 @@ void Career::UpdateMap() {
     }
   }
   UpdateParallaxBoth();
+  UpdateFocusHint();
   if (pw::ui::RectTransform* m = activeSelector.Get(); m && m->gameObject()->activeInHierarchy()) {
     const float t = std::fmod(pw::Time::time() * 0.5f, 0.4f);
     const float s = 1.6f + (t < 0.2f ? t : 0.4f - t);
@@ -422,6 +431,44 @@ pw::Routine Career::FocusIconRotate() {
   }
 }
 
+int Career::CornersOnScreen(pw::ui::RectTransform* rt) {
+  if (!rt) return 0;
+  const float w = static_cast<float>(pw::Screen::width()), h = static_cast<float>(pw::Screen::height());
+  int n = 0;
+  for (const pw::Vector3& c : rt->GetWorldCorners()) {
+    const pw::Vector2 p = pw::ui::RectUtil::WorldToScreenPoint(*rt, c);
+    if (p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h) ++n;
+  }
+  return n;
+}
+
+void Career::ShowFocusHint(const char* why) {
+  if (!focusBubble) return;
+  int shown = 0;
+  if (GameData::GetInt("focusBubble", shown) && shown != 0) return;
+  GameData::SetInt("focusBubble", 1);
+  focusBubble->gameObject()->SetActive(true);
+  pw::Trace::Write("career_hint", {{"state", "shown"}, {"why", why}});
+}
+
+void Career::UpdateFocusHint() {
+  // Once, when no open level is in sight: the bubble points the player at the focus button.
+  if (IsHidden()) _shownFrames = 0;
+  else if (_shownFrames < HintSettleFrames) ++_shownFrames;
+  // Half a second after the map shows, so its first scroll to the open node has landed.
+  if (!focusBubble || IsHidden() || scrolling || _shownFrames < HintSettleFrames) return;
+  int shown = 0;
+  if (GameData::GetInt("focusBubble", shown) && shown != 0) return;
+  if (_careerNodes.empty() || !_progress) return;
+  for (const auto& ref : _careerNodes) {
+    CareerNode* n = ref.Get();
+    if (!n || n->CareerId() <= 0) continue;
+    auto e = Entry(_progress, n->CareerId());
+    if (e && e->Open() && !e->Completed() && CornersOnScreen(n->gameObject()->GetComponent<pw::ui::RectTransform>()) > 0) return;
+  }
+  ShowFocusHint("offscreen");
+}
+
 void Career::FocusClicked(bool ignore) {
   if (scrolling || _careerNodes.empty() || !_progress) return;
   if (focusBubble) {
@@ -429,6 +476,7 @@ void Career::FocusClicked(bool ignore) {
     if (GameData::GetInt("focusBubble", shown) && shown == 1) {
       GameData::SetInt("focusBubble", 2);
       focusBubble->gameObject()->SetActive(false);
+      pw::Trace::Write("career_hint", {{"state", "dismissed"}});
     }
   }
   CareerNode* current = GetCareerNode(_selectedPratcise);
@@ -533,7 +581,7 @@ void Career::NodeClicked(MapNode* mapNode, pw::ui::PointerEventData* eventData) 
         const int opponent = match->AwayTeam() == club ? match->AwayTeamAlt() : match->AwayTeam();
         TeamDatabase* teams = Database::Teams();
         if (teams && teams->GetTeamById(club) && teams->GetTeamById(opponent))
-          panel->SetMatch(match->StartTime(), match->HomeScore(), match->AwayScore(), nullptr, nullptr);
+          panel->SetMatch(match->StartTime(), match->HomeScore(), match->AwayScore(), TeamFlag(club), TeamFlag(opponent));
         else
           panel->SetType(kind);
       }
@@ -709,13 +757,7 @@ pw::Routine Career::CareerLineAnim(pw::ui::RectTransform* oldLine, pw::ui::RectT
     PlaySound();
     if (auto e = Entry(_progress, nextNodeId)) n->UpgradeProgress(e.get(), false);
   }
-  if (focusHint && focusBubble) {
-    int shown = 0;
-    if (!GameData::GetInt("focusBubble", shown) || shown == 0) {
-      GameData::SetInt("focusBubble", 1);
-      focusBubble->gameObject()->SetActive(true);
-    }
-  }
+  if (focusHint) ShowFocusHint("line");
   BlockAllButtons(false);
   --_growing;
   if (scroll && n) NodeClicked(n.Get(), nullptr);

@@ -73,7 +73,9 @@ class Career : public MapScreen, public ICareerScreen, public ICareerOverlayRetu
   pw::ui::SpritePtr GetBgSprite(int i) const { return Item(bgSprites, i); }
   pw::ui::SpritePtr GetSpecialIcon(int i) const { return Item(specialIcons, i); }
   // The chosen club's flag, none without a club or a flag.
+  // The chosen club's flag; null without a club or its row.
   pw::ui::SpritePtr ClubFlag() const;
+  static pw::ui::SpritePtr TeamFlag(int teamId);
   pw::ui::RectTransform* NodesTransformParent() const { return nodesTransformParent.Get(); }
   const std::vector<pw::Ref<CareerNode>>& Nodes() const { return _careerNodes; }
   std::shared_ptr<CareerProgress> Progress() const { return _progress; }
@@ -85,6 +87,11 @@ class Career : public MapScreen, public ICareerScreen, public ICareerOverlayRetu
   void SetCareerScrolling(pw::Transform* target, bool focus, bool force);
   void CentreNow(pw::Transform* target);
   void UpdateParallaxBoth();
+  // The one-time focus hint: shown when no open, unfinished node has a corner on screen.
+  void UpdateFocusHint();
+  void ShowFocusHint(const char* why);
+  // How many of the rectangle's four corners lie on the screen.
+  static int CornersOnScreen(pw::ui::RectTransform* rt);
   void FocusClicked(bool ignore);
   float ScrollSpeedModifier() const { return scrollSpeedModifier; }
   pw::Vector2 CentredPosition(pw::Transform* target) const;
@@ -150,6 +157,8 @@ class Career : public MapScreen, public ICareerScreen, public ICareerOverlayRetu
   pw::Routine FocusIconRotate();
 
   std::vector<pw::Ref<CareerNode>> _careerNodes;
+  static constexpr int HintSettleFrames = 30;
+  int _shownFrames = 0;
   std::vector<pw::Ref<pw::GameObject>> openNodesParticles;
   pw::Ref<pw::ui::RectTransform> activeSelector;
   std::shared_ptr<CareerProgress> _progress;
