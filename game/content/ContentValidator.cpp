@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "game/core/Core.h"
 
@@ -347,6 +348,12 @@ void CheckTrophies(const ContentTables& t, Checker c) {
       if (!node || node->Type() != CareerNodeType::Reward)
         c.Error(Checker::At("trophies", i, "careerId"), "career node " + std::to_string(d->CareerId()) + " is no reward node");
     }
+  }
+  for (auto [type, id, name] : {std::tuple{GameType::Tournament, TrophyDatabase::TournamentTrophyCareerId, "tournament"},
+                                std::tuple{GameType::Season, TrophyDatabase::SeasonTrophyCareerId, "season"}}) {
+    const TrophyDefinition* cup = db.GetTrophyByType(type);
+    if (cup && cup->CareerId() != id)
+      c.Error("trophies", std::string("the ") + name + " trophy needs career id " + std::to_string(id) + ", clear of the other ranges");
   }
   if (!db.GetTrophyByCareerId(Core::CopaTrophyId, GameType::Zeri)) c.Error("trophies", "no Zeri trophy for its trophy level");
   if (!db.GetTrophyByCareerId(Core::VuDTrophyId, GameType::VuD)) c.Error("trophies", "no VuD trophy for its trophy level");

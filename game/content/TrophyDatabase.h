@@ -58,6 +58,9 @@ class TrophyDatabase {
   static constexpr int CopaTrophyCareerStartId = 1200;
   static constexpr int VuDTrophyCareerStartId = 1300;
   static constexpr int DivisionStartId = 1100;
+  // The competitions' trophies, each under a career id of its own above the cup ranges.
+  static constexpr int TournamentTrophyCareerId = 1400;
+  static constexpr int SeasonTrophyCareerId = 1401;
 
   int Size() const {
     int n = 0;

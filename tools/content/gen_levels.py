@@ -170,11 +170,12 @@ for lvl in range(9, 16):
 vud.append({"name": "trophy", "id": 16, "vudLevelType": "Trophy", "previousNode": 15, "title": "", "isLocalized": False})
 write("Databases/VudLevels", {"levels": vud})
 
-# Trophies: 1-7 basics (career reward nodes 4 8 13 17 20 23 11; 7 the last), 8 tournament, 9 season,
-# 10-14 ladder divisions 0-4, 15 Zeri, 16 VuD (the reward screen and its achievements know 7, 15, 16).
+# Trophies: 1-7 basics (career reward nodes 4 8 13 17 20 23 11; 7 the last), 8 tournament and 9 season
+# (career ids 1400 and 1401, so the reward route records them), 10-14 ladder divisions 0-4, 15 Zeri,
+# 16 VuD (the reward screen and its achievements know 7, 15, 16).
 TROPHIES = [(1, 4, 3, "Pratcise"), (2, 8, 4, "Pratcise"), (3, 13, 5, "Pratcise"), (4, 17, 6, "Pratcise"),
             (5, 20, 7, "Pratcise"), (6, 23, 8, "Pratcise"), (7, 11, 9, "Pratcise"),
-            (8, 0, 49, "Tournament"), (9, 0, 53, "Season"),
+            (8, 1400, 49, "Tournament"), (9, 1401, 53, "Season"),
             (10, 1100, 0, "DailyChallenge"), (11, 1101, 20, "DailyChallenge"), (12, 1102, 21, "DailyChallenge"),
             (13, 1103, 22, "DailyChallenge"), (14, 1104, 23, "DailyChallenge"),
             (15, 1217, 32, "Zeri"), (16, 1316, 39, "VuD")]

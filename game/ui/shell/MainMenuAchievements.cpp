@@ -83,13 +83,17 @@ pw::Routine MainMenu::CheckBasicsAchievements_Coroutine() {
   if (_selectedCareerTeamID >= 1) AchievementUpdate(Core::AchievementBasicsPickClubId, false);
   if (Leveling* l = _leveling.Get(); l && l->ClaimedLevel() >= 5)
     AchievementCompleteStage(Core::AchievementBasicsReachLevelId, true);
+  // A competition's trophy achievement counts its wins (the reward screen credits each): a saved
+  // win must not count again at every start.
+  auto CountsWins = [](const TrophyDefinition& t) { return t.Type() == GameType::Tournament || t.Type() == GameType::Season; };
   auto done = [this](int careerId) {
     std::shared_ptr<CareerProgressNode> node;
     return _careerProgress->GetProgressById(careerId, node) && node && node->Open() && node->Completed();
   };
   if (TrophyDatabase* trophies = Database::Trophies())
     for (const TrophyDefinition& t : trophies->AllTrophies())
-      if (t.CareerId() >= 1 && t.AchievementId() >= 1 && done(t.CareerId())) AchievementUpdate(t.AchievementId(), false);
+      if (t.CareerId() >= 1 && t.AchievementId() >= 1 && !CountsWins(t) && done(t.CareerId()))
+        AchievementUpdate(t.AchievementId(), false);
   if (CareerDatabase* career = Database::Career())
     for (int type = static_cast<int>(BasicsPracticeType::Movement); type <= static_cast<int>(BasicsPracticeType::Special); ++type) {
       bool complete = true;

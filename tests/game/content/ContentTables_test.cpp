@@ -142,6 +142,8 @@ TEST(ContentValidation, BrokenTablesAreNamedWithFileRowAndField) {
       {"Databases/achievements", [](json& j) { j["achievements"].erase(40); }, "achievement 41 is missing"},
       {"Databases/stadiums", [](json& j) { j["levels"][0]["sceneId"] = 3; }, "scene 3 is no stadium scene"},
       {"Databases/trophies", [](json& j) { j["trophies"][6]["careerId"] = 12; }, "career node 12 is no reward node"},
+      {"Databases/trophies", [](json& j) { j["trophies"][7]["careerId"] = 0; }, "the tournament trophy needs career id 1400"},
+      {"Databases/trophies", [](json& j) { j["trophies"][8]["careerId"] = 1217; }, "the season trophy needs career id 1401"},
       {"Formations/442", [](json& j) { j["positions"][3]["attackRegionIndex"] = 43 * 25; },
        "positions[3].attackRegionIndex: outside the region grid"},
       {"Formations/442", [](json& j) { j["positions"][9]["moveStartIndex"] = 0; },

@@ -43,7 +43,8 @@ TEST(OverlayContent, AchievementsCreditedFromStateHaveOneStage) {
                           Core::AchievementChampionsTournamentQualificationId};
   for (int id = Core::AchievementBasicsAllMovementId; id <= Core::AchievementBasicsAllSpecialId; ++id) ids.push_back(id);
   for (const TrophyDefinition& t : Database::Trophies()->AllTrophies())
-    if (t.CareerId() >= 1 && t.AchievementId() >= 1) ids.push_back(t.AchievementId());
+    if (t.CareerId() >= 1 && t.AchievementId() >= 1 && t.Type() != GameType::Tournament && t.Type() != GameType::Season)
+      ids.push_back(t.AchievementId());  // the competitions' cups count wins: the reward screen credits those
   for (int id : ids) {
     const AchievementDefinition* d = a->GetAchievementDefinition(id, true);
     ASSERT_TRUE(d) << id;

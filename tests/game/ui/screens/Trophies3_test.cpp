@@ -199,6 +199,17 @@ TEST(TrophyRoomClaim, AnEventsTrophyWaitingOpensTheEventsTabCentredOnIt) {
   EXPECT_NEAR(zeri->Transform()->anchoredPosition().x - left, view * 0.5f, 1.0f);
 }
 
+TEST(TrophyRoomClaim, AWonTournamentIsRecordedUnderItsOwnCareerIdForTheRoom) {
+  MenuFixture f;
+  DevProfiles::Find("tournament-won")->seed();
+  MainMenu* m = f.Boot(60);
+  std::shared_ptr<CareerProgressNode> node;
+  ASSERT_TRUE(m->CareerProgressHeld()->GetProgressById(TrophyDatabase::TournamentTrophyCareerId, node));
+  EXPECT_TRUE(node->Completed());
+  EXPECT_FALSE(node->Seen());
+  EXPECT_TRUE(m->CareerProgressHeld()->AnyTrophyUnseen());  // the home's trophy mark
+}
+
 TEST(TrophyRoomClaim, AClaimWithoutItsNodeSavesNothingButStillClearsTheMark) {
   MenuFixture f;
   MainMenu* m = Home(f, "career-levelup");
