@@ -1,4 +1,4 @@
-// The progress profiles: a finished career, a career with a level-up to claim, and a daily
+// The progress profiles: a finished career, a career with a level-up, a reward or a club pick to claim, and a daily
 // challenge cycle half played. Each runs the holders' operations as the menus and scenes do.
 #include <functional>
 
@@ -87,6 +87,23 @@ void CareerLevelUp() {
   WinAlongTheChain(career, *leveling, [](int id) { return id == 4; });
 }
 
+// The chain up to node 33 (1, 2, 3, 32, 33) won and its level claimed: the first trophy's reward
+// node (4) waits open.
+void CareerReward() {
+  CareerProgress career = StartCareer();
+  SeedLeveling leveling;
+  WinAlongTheChain(career, *leveling, [](int id) { return id == 33; });
+  leveling->ClaimXp();
+}
+
+// The first trophy claimed too: the club-pick node (5) waits open, no club chosen yet.
+void CareerClub() {
+  CareerProgress career = StartCareer();
+  SeedLeveling leveling;
+  WinAlongTheChain(career, *leveling, [](int id) { return id == 4; });
+  leveling->ClaimXp();
+}
+
 void DailyMidCycle() {
   DailyChallengeProgress daily;
   if (!daily.LoadProgress(false)) {
@@ -118,6 +135,9 @@ std::vector<DevProfiles::Profile> ProgressProfiles() {
        "achievements created",
        CareerComplete},
       {"career-levelup", "career nodes up to the first trophy (node 4) won with their experience points unclaimed", CareerLevelUp},
+      {"career-reward", "career nodes up to 33 (1, 2, 3, 32, 33) won, their experience claimed, the first trophy's reward node 4 open", CareerReward},
+      {"career-club", "career nodes up to the first trophy (node 4) won and claimed, the club-pick node 5 open, no club",
+       CareerClub},
       {"daily-midcycle", "player \"Tester\", cycle 1 of the first five challenges, two won at their middle rank",
        DailyMidCycle},
   };

@@ -143,3 +143,40 @@ TEST(CareerMapJourney, ClaimingTheFirstTrophyThenPickingAClubOpensTheNextNodes) 
   EXPECT_TRUE(six->Open());
   EXPECT_FALSE(six->Completed());
 }
+
+// The reward profile's whole run: the first trophy claimed on the map (its overlay, then the line
+// into the club pick), a club picked (the line into node 6), then the trophy claimed in the room,
+// which alone marks it seen on disk.
+TEST(CareerMapJourney, TheRewardProfileClaimsTheTrophyPicksAClubAndClaimsTheCupInTheRoom) {
+  pwtest::TempDir dir;
+  GameOptions opt;
+  opt.headless = true;
+  opt.frames = 5000;
+  opt.seed = 1;
+  opt.profile = "career-reward";
+  opt.script = PW_SOURCE_DIR "/tests/e2e/career_map.json";
+  opt.dataDir = (dir.path() / "data").string();
+  opt.trace = (dir.path() / "trace.jsonl").string();
+  std::filesystem::create_directories(opt.dataDir);
+  ASSERT_EQ(RunGame(opt), 0);
+
+  std::vector<std::string> steps;
+  for (const auto& j : Trace(dir.path() / "trace.jsonl")) {
+    const std::string e = j["event"];
+    if (e == "career_claim") steps.push_back("claim " + std::to_string(j["node"].get<int>()));
+    else if (e == "menu_overlay" && j["state"] == "shown") steps.push_back("overlay");
+    else if (e == "career_line" && j["phase"] == "start") steps.push_back("line " + std::to_string(j["node"].get<int>()));
+    else if (e == "trophy_room") steps.push_back("room " + std::to_string(j["tab"].get<int>()) + (j["slid"] ? " slid" : ""));
+    else if (e == "trophy_claim") steps.push_back("trophy " + std::to_string(j["trophy"].get<int>()) + (j["saved"] ? " saved" : ""));
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"claim 4", "overlay", "line 5", "claim 5", "line 6", "room 0", "trophy 1 saved"}));
+
+  pwtest::TestEngine te(1, opt.dataDir);
+  CareerProgress career;
+  ASSERT_TRUE(career.LoadProgress(false));
+  std::shared_ptr<CareerProgressNode> four;
+  ASSERT_TRUE(career.GetProgressById(4, four));
+  EXPECT_TRUE(four->Completed());
+  EXPECT_TRUE(four->Seen());
+  EXPECT_FALSE(career.AnyTrophyUnseen());
+}
