@@ -245,7 +245,7 @@ CopaMatchNode* MatchNode(CopaUI* s, RectTransform* content, int level, Vector2 p
   n->matchResult->gameObject()->SetActive(false);
   n->inactiveIcon = MenuArt::Icon("lock");
   n->activeIcon = MenuArt::Icon("ball");
-  n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), n->inactiveIcon, Color(1, 1, 1, 0.5f), {40, 40}, {0, -6}));
+  n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), n->inactiveIcon, Color(1, 1, 1, 0.5f), {48, 48}, {0, -6}));
   n->icon->transform().SetLocalScale({0.8f, 0.8f, 1});
   Image* check = Img("Done", n->gameObject(), MenuArt::Icon("check"), Gold, {52, 52}, {126, -78});
   n->done = pw::Ref<pw::GameObject>(check->gameObject());
@@ -330,9 +330,9 @@ void Build() {
   s->explosionParent = pw::Ref<pw::GameObject>(content->gameObject());
   // The two parts' headings.
   Localized("QualifyTitle", content->gameObject(), "copa_stage_qualify", 44, Color(1, 1, 1, 0.8f), {700, 60}, {0, 0})
-      ->rectTransform()->SetAnchoredPosition({1100 - ContentWidth / 2, 400});
+      ->rectTransform()->SetAnchoredPosition({1100 - ContentWidth / 2, 320});
   Localized("CupTitle", content->gameObject(), "copa_stage_tournament", 44, Color(1, 1, 1, 0.8f), {700, 60}, {0, 0})
-      ->rectTransform()->SetAnchoredPosition({4900 - ContentWidth / 2, 400});
+      ->rectTransform()->SetAnchoredPosition({4900 - ContentWidth / 2, 320});
   // The path: the team pick, eight practices in a gentle wave, the meter's anchor at its end.
   s->_allNodes.emplace_back(TeamNode(s, content, {260, -40}));
   for (int i = 0; i < 8; ++i)
