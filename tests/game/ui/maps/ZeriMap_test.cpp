@@ -1,14 +1,20 @@
 // The Zeri map on its real sub-scene: the layout after each kind of return, the pinned meter,
 // the panel by node type, and, on the real menu, the team pick's three cases and the claim.
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/devtools/DevProfiles.h"
 #include "game/practice/Bublinka.h"
 #include "game/progress/CareerProgress.h"
+#include "game/services/IAdFactory.h"
+#include "game/services/IAdProvider.h"
 #include "game/services/Vud.h"
 #include "game/ui/maps/CopaFinalNode2.h"
 #include "game/ui/maps/CopaInfo.h"
@@ -228,6 +234,65 @@ TEST(ZeriMapPanel, EachNodeTypeFillsItsLayout) {
   // The meter never reaches the panel.
   z.map->NodeClicked(z.map->_allNodes.back().Get(), nullptr);
   EXPECT_EQ(z.map->SelectedNode(), 0);
+}
+
+// A rewarded video that is ready or not and ends as told.
+class AdsDouble : public IAdProvider {
+ public:
+  bool loaded = true, reward = true;
+  AdState state = AdState::None;
+  bool ShowRewarded() override { return ShowAdIfPossible(true); }
+  bool ShowInterstitial() override { return ShowAdIfPossible(false); }
+  AdState CurrentAdState() const override { return state; }
+  bool ShowAdIfPossible(bool) override {
+    state = AdState::Closed;
+    return true;
+  }
+  void ResetValues() override {}
+  bool RewardedGiveReward() const override { return reward; }
+  bool IsRewardedLoaded() const override { return loaded; }
+  void RequestRewardBasedVideo() override {}
+};
+
+TEST(ZeriMapPlay, ACompletedPracticeOrAPlayedMatchReplaysOnlyThroughTheVideoGate) {
+  struct Case {
+    int level;
+    bool loaded, reward;
+    const char* step;
+    int adComplete;
+  };
+  for (Case c : {Case{7, true, true, "replay", 1}, Case{7, true, false, "refused", 0}, Case{7, false, true, "replay", 0},
+                 Case{11, true, true, "replay", 1}}) {
+    ZeriScene z;
+    AdsDouble ads;
+    ads.loaded = c.loaded;
+    ads.reward = c.reward;
+    IAdFactory::SetInstance(&ads);
+    pw::PlatformServices::Get().connectivity().SetOnline(true);
+    z.SetUp([](CopaProgress& p) {
+      Path(p, {3, 3, 3, 3, 3, 3, 3, 3});
+      p.RecordMatch(11, 0, 1, false);  // lost: played, still open
+    });
+    z.map->SetBlockAnimation(false);
+    z.map->NodeClicked(z.Node(c.level), nullptr);
+    z.te.Frames(30);
+    ASSERT_TRUE(z.map->levelInfo->Replay()) << c.level;
+    z.map->PlayClicked();
+    z.te.Frames(30);
+    IAdFactory::SetInstance(nullptr);
+    EXPECT_FALSE(z.map->PlayIsRunning()) << "every answer ends the request";
+    EXPECT_EQ(z.Map("play"), std::vector<std::string>{std::to_string(c.level) + " " + c.step}) << c.level;
+    std::ifstream in(z.te.dataDir() / "analytics.jsonl");
+    int adComplete = 0;
+    for (std::string line; std::getline(in, line);) {
+      const auto j = nlohmann::json::parse(line);
+      if (j["name"] == "ad_complete") {
+        ++adComplete;
+        EXPECT_EQ(j["params"]["type"], 3) << "a Zeri replay";
+      }
+    }
+    EXPECT_EQ(adComplete, c.adComplete) << c.level << " " << c.step;
+  }
 }
 
 // The map on the real menu, reached from home through the career section and the Zeri card.
