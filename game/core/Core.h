@@ -122,6 +122,7 @@ class Core {
   static constexpr int CameraModeDefaultNoTiltWithOffset = 20;
   static constexpr int CameraModeTrophyCelebration = 21;
   static constexpr int CameraModeHigherNoTiltWithOffset = 22;
+  static constexpr int CameraModeThrowIn = 23;
 
   // Scene build indices (0 is the splash scene).
   static constexpr int SceneMainMenu = 1;

@@ -349,6 +349,7 @@ class Game : public GameBase, public IMatchController {
   void LooseBallStep();
   void HeldBallStep();
   void ThrowInDelayStep();
+  void ThrowInCamera(bool farSide);
   void CornerStep();
   void PenaltyStep();
 

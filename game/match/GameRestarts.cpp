@@ -231,10 +231,23 @@ void Game::ThrowInPeak() {
       if (AbstractController* c = out->Controller()) c->SetRotation(positive ? 0.0f : 180.0f);
       _tenCoSposobilAut = nullptr;
     }
+    ThrowInCamera(positive);
     _isThrowIn = true;
     Phase("throwin_set");
   }
   _isBeforeThrowIn = false;
+}
+
+// The throw is seen from behind the thrower, over his head into the pitch where his team-mates
+// wait, turned a little toward the middle; the match camera comes back once the ball is thrown.
+void Game::ThrowInCamera(bool farSide) {
+  CameraFollowTarget* cam = cameraFollow.Get();
+  if (!cam) return;
+  const float side = farSide ? 1.0f : -1.0f;
+  const Vector3 at(_autPosition.x, 0.0f, _autPosition.z + side * 7.0f);
+  const Vector3 look(_autPosition.x * 0.5f, 0.0f, _autPosition.z - side * 22.0f);
+  cam->SwitchCameraMode(Core::CameraModeThrowIn);
+  cam->SetPositionAndRotation(at, std::atan2(look.x - at.x, look.z - at.z) * 180.0f / 3.14159265f);
 }
 
 void Game::ThrowInDelayStep() {
@@ -256,6 +269,7 @@ void Game::TakeThrowIn() {
     }
   }
   Phase("throwin");
+  SwitchCamera(Core::CameraModeDefault);
   StartPlaying(true);
 }
 

@@ -88,7 +88,8 @@ void BuildBoards(pw::Transform* r, const PitchGeometry& g) {
     float yaw, length;
     float start;
   };
-  const float zLine = g.halfWidth + 3.0f, xLine = g.halfLength + 4.0f;
+  // Behind the spot a throw-in is taken from, so the thrower stands in front of the boards.
+  const float zLine = g.halfWidth + 4.5f, xLine = g.halfLength + 4.0f;
   const Board boards[] = {{{-30, 0.45f, zLine}, 0, 38, 0},        {{30, 0.45f, zLine}, 0, 38, 0.25f},
                           {{0, 0.45f, zLine + 0.01f}, 0, 20, 0.5f}, {{-30, 0.45f, -zLine}, 180, 38, 0.125f},
                           {{30, 0.45f, -zLine}, 180, 38, 0.375f},   {{-xLine, 0.45f, 14}, -90, 18, 0.625f},

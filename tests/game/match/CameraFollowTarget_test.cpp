@@ -44,10 +44,10 @@ struct CameraFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST(CameraPresets, TheTableHoldsTwentyThreePresetsOfTheKindsTheMatchNeeds) {
+TEST(CameraPresets, TheTableHoldsTwentyFourPresetsOfTheKindsTheMatchNeeds) {
   pwtest::TestEngine engine;
   auto modes = CameraMode::LoadPresets();
-  ASSERT_EQ(modes.size(), 23u);
+  ASSERT_EQ(modes.size(), 24u);
   auto type = [&](int i) { return modes[static_cast<size_t>(i)].type; };
   for (int i : {Core::CameraModeDefault, Core::CameraModeDefaultNoTiltNoFocus, Core::CameraModeDefaultNoTilt,
                 Core::CameraModeDefaultNoTiltWithOffset}) {
@@ -58,6 +58,7 @@ TEST(CameraPresets, TheTableHoldsTwentyThreePresetsOfTheKindsTheMatchNeeds) {
   EXPECT_EQ(type(Core::CameraModeMatchPreview), CameraFollowType::Animated);
   EXPECT_EQ(type(Core::CameraModeCorner), CameraFollowType::Relative);
   EXPECT_EQ(type(Core::CameraModeFreeKick), CameraFollowType::Relative);
+  EXPECT_EQ(type(Core::CameraModeThrowIn), CameraFollowType::Relative);
   for (int i : {Core::CameraModeMatchGoalHome, Core::CameraModeMatchGoalAway}) {
     EXPECT_EQ(type(i), CameraFollowType::Moving);
     EXPECT_FALSE(modes[static_cast<size_t>(i)].ballFocus);
