@@ -64,7 +64,8 @@ void PlayerSelector::LateUpdate() {
 }
 
 PlayerSelector* CreatePlayerSelector() {
-  pw::ui::Canvas* canvas = pw::ui::CreateCanvas("PlayerSelector", 15);
+  // Under every window, bubble and banner of the match and practice: a dialog hides the marker.
+  pw::ui::Canvas* canvas = pw::ui::CreateCanvas("PlayerSelector", PlayerSelector::SortingOrder);
   constexpr int W = 48, H = 40;
   std::vector<uint8_t> px(W * H * 4, 0);
   for (int y = 0; y < H; ++y)

@@ -12,6 +12,7 @@
 
 class PlayerSelector : public pw::Component {
  public:
+  static constexpr int SortingOrder = 3;
   struct Bounds {
     float Min = 0.0f, Max = 0.0f;
   };
