@@ -5,6 +5,8 @@
 #include "game/content/BaseChallengeDefinition.h"
 #include "game/content/DailyChallengeDatabase.h"
 #include "game/content/Database.h"
+#include "game/core/Core.h"
+#include "game/progress/AchievementProgress.h"
 #include "game/progress/DailyChallengeProgress.h"
 #include "game/ui/maps/DailyChallengeCycleLife.h"
 
@@ -22,6 +24,10 @@ DailyChallengeProgress Named() {
   DailyCycleLife::CreateCycle(daily, false, 0);
   DailyCycleLife::CreateLadder(daily, DailyCycleLife::AiHeadStartCycles);
   daily.SaveProgress(true);
+  // The name entry's achievement step, as the menu counts it.
+  AchievementProgress achievements;
+  if (!achievements.LoadProgress(false)) achievements.Create();
+  achievements.Count(Core::AchievementDailyChallengeProfileId, true);
   return daily;
 }
 
