@@ -31,6 +31,7 @@
 #include "game/ui/screens/legacy/SelectTeamWindow.h"
 #include "game/ui/screens/legacy/Trophies.h"
 #include "game/ui/screens/legacy/Trophies2.h"
+#include "game/ui/screens/legacy/UserProfile.h"
 #include "game/ui/shell/MainMenu.h"
 
 namespace LegacyScreensScene {
@@ -200,6 +201,20 @@ void Build() {
                          return true;
                        },
                        true};
+
+  for (bool season : {true, false}) {
+    const char* name = season ? "profile-season" : "profile-tournament";
+    UserProfile* card = LegacyPrefabs::BuildProfileCard(WindowOrder, back(name));
+    pw::Ref<UserProfile> up(card);
+    e[name] = {pw::Ref<GameWindow>(card),
+               [up, season] {
+                 if (up) up->Setup(season ? Core::TypeSeason : Core::TypeTournament);
+               },
+               [up] {
+                 if (up) up->BackClicked();
+                 return true;
+               }};
+  }
 
   // The list.
   using namespace pw::ui;

@@ -42,6 +42,7 @@
 #include "game/ui/screens/TrophySeparator.h"
 #include "game/ui/screens/legacy/Trophies.h"
 #include "game/ui/screens/legacy/Trophies2.h"
+#include "game/ui/screens/legacy/UserProfile.h"
 #include "game/ui/base/PromptWindow.h"
 
 namespace LegacyPrefabs {
@@ -692,6 +693,49 @@ Trophies2* BuildTrophyShelf(int order, Action back) {
   w->separator = [](pw::GameObject* p) { return TrophySeparator::Create(p); };
   // Its default speed of 1 slides each trophy for 18 s.
   w->animSpeed = 25;
+  return Finish(f, w);
+}
+
+UserProfile* BuildProfileCard(int order, Action back) {
+  Frame f = MakeFrame("ProfileCard", order, nullptr, std::move(back));
+  auto* w = f.root->AddComponent<UserProfile>();
+  pw::Ref<UserProfile> self(w);
+  w->title = pw::Ref<Text>(f.title);
+  Image* card = Picture("Card", f.root, Sprites::Get("RoundedRect"), {0, -20}, {1100, 760}, Panel);
+  // A running competition: the team, its ratings and its record.
+  RectTransform* running = CreateUiObject("Running", card->gameObject());
+  running->Stretch();
+  auto* team = running->gameObject()->AddComponent<teamui::Team>();
+  Image* flag = Picture("Flag", running->gameObject(), nullptr, {0, 230}, {300, 200}, Color::White());
+  flag->SetPreserveAspect(true);
+  Text* name = Label("TeamName", running->gameObject(), "", 60, {0, 80}, {1000, 90});
+  name->SetFontStyle(FontStyle::Bold);
+  name->SetBestFit(true, 24, 60);
+  team->logo = pw::Ref<Image>(flag);
+  team->teamName = pw::Ref<Text>(name);
+  w->tournamentTeam = pw::Ref<teamui::Team>(team);
+  const char* recordKeys[3] = {"label_wins", "label_draws", "label_losses"};
+  for (int i = 0; i < 3; ++i) {
+    w->teamStats[static_cast<size_t>(i)] = pw::Ref<teamui::TeamStat>(
+        Stat(RatingKeys[i], running->gameObject(), RatingKeys[i], {-340.0f + 340.0f * i, -40}, 320));
+    w->tournamentStats[static_cast<size_t>(i)] = pw::Ref<teamui::TeamStat>(
+        Stat(recordKeys[i], running->gameObject(), recordKeys[i], {-340.0f + 340.0f * i, -130}, 320));
+  }
+  // No competition: an empty shirt waits for a team.
+  RectTransform* none = CreateUiObject("NoCompetition", card->gameObject());
+  none->Stretch();
+  Image* shirt = Picture("Shirt", none->gameObject(), MenuArt::Icon("shirt"), {0, 120}, {300, 300}, Color(1, 1, 1, 0.35f));
+  shirt->SetPreserveAspect(true);
+  shirt->raycastTarget = false;
+  w->tournamentObjects.emplace_back(running->gameObject());
+  w->noTournamentObjects.emplace_back(none->gameObject());
+  Button* go = Act("ProfileContinue", card->gameObject(), "", {-200, -290}, {400, 100}, [self] {
+    if (self) self->ContinueClicked();
+  }, Green, 40);
+  w->tournamentButton = pw::Ref<Text>(ButtonLabel(go));
+  KeyAct("ProfileNew", running->gameObject(), "label_new_competition", {250, -290}, {440, 100}, [self] {
+    if (self) self->ShowConfirmWindow(true);
+  }, Color(1, 1, 1, 0.15f), 32);
   return Finish(f, w);
 }
 

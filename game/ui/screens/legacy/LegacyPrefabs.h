@@ -17,6 +17,7 @@ class SelectTeamScrollRect;
 class BaseScrollRectWindow;
 class Trophies;
 class Trophies2;
+class UserProfile;
 
 namespace LegacyPrefabs {
 using Action = std::function<void()>;
@@ -29,6 +30,7 @@ SelectTeamWindow* BuildTeamWindow(int order, Action back);
 // The sixteen-entry cabinet: pictures with twinkling lights, or with `cups` spinning 3D cups.
 Trophies* BuildCabinet(int order, Action back, bool cups);
 Trophies2* BuildTrophyShelf(int order, Action back);
+UserProfile* BuildProfileCard(int order, Action back);
 // The carousel of 7 cells of 274 across (1918 wide) centred at `pos`; with `lines` the progress
 // line runs under it.
 SelectTeamScrollRect* BuildCarousel(pw::GameObject* parent, pw::Vector2 pos, BaseScrollRectWindow* window, bool lines);
