@@ -17,6 +17,7 @@
 #include "game/core/StringFormat.h"
 #include "game/progress/AchievementProgressItem.h"
 #include "game/services/Vud.h"
+#include "game/ui/screens/BannerPlacement.h"
 #include "game/ui/screens/OverlayArt.h"
 
 namespace {
@@ -89,15 +90,63 @@ void AchievementPopup::SetHeaderPositionY(float offset) {
 void AchievementPopup::SetFromBottom(bool bottom) {
   pw::ui::RectTransform* p = popupTr.Get();
   if (!p) return;
-  const float h = p->rect().height;
   if (bottom == _fromBottom) return;
   _fromBottom = bottom;
   // The same slide, mirrored: from just out of sight to a margin inside the edge.
-  p->SetAnchors(bottom ? pw::Vector2{0.5f, 0} : pw::Vector2{0.5f, 1}, bottom ? pw::Vector2{0.5f, 0} : pw::Vector2{0.5f, 1});
-  p->SetPivot(bottom ? pw::Vector2{0.5f, 0} : pw::Vector2{0.5f, 1});
-  popupDefaultY = bottom ? -h : h;
-  popupFinalY = bottom ? -popupNoHeaderY : popupNoHeaderY;
+  _slot = 0;
+  _slotX = 0;
+  _slotTop = false;
+  UseEdge(!bottom);
   if (!showPopup) p->SetAnchoredPosition({0, popupDefaultY});
+  if (bottom && showPopup) Place();
+}
+
+void AchievementPopup::KeepClear(pw::ui::RectTransform* header) { keepClear = pw::Ref<pw::ui::RectTransform>(header); }
+
+void AchievementPopup::UseEdge(bool top) {
+  pw::ui::RectTransform* p = popupTr.Get();
+  if (!p) return;
+  const float h = p->rect().height;
+  p->SetAnchors(top ? pw::Vector2{0.5f, 1} : pw::Vector2{0.5f, 0}, top ? pw::Vector2{0.5f, 1} : pw::Vector2{0.5f, 0});
+  p->SetPivot(top ? pw::Vector2{0.5f, 1} : pw::Vector2{0.5f, 0});
+  popupDefaultY = top ? h : -h;
+  popupFinalY = top ? popupNoHeaderY : -popupNoHeaderY;
+}
+
+void AchievementPopup::Place() {
+  pw::ui::RectTransform* p = popupTr.Get();
+  pw::ui::RectTransform* parent = p ? p->parentRect() : nullptr;
+  if (!_fromBottom || !parent || parent->rect().width <= 0) return;
+  // The resting places in screen pixels, from the banner's own canvas.
+  const auto corners = parent->GetWorldCorners();
+  const pw::Vector2 a = pw::ui::RectUtil::WorldToScreenPoint(*parent, corners[0]);
+  const pw::Vector2 b = pw::ui::RectUtil::WorldToScreenPoint(*parent, corners[2]);
+  const pw::ui::Rect screen = pw::ui::Rect::MinMax(glm::min(a, b), glm::max(a, b));
+  const float s = screen.width / parent->rect().width;
+  const float w = p->rect().width, h = p->rect().height, m = std::abs(popupNoHeaderY);
+  const float side = std::max(0.0f, parent->rect().width * 0.5f - w * 0.5f - m);
+  struct Spot {
+    float x;
+    bool top;
+  };
+  // The bottom edge first; the top only when nothing there is seen (a screen over the top bar).
+  const Spot spots[] = {{0, false}, {-side, false}, {side, false}, {0, true}};
+  std::vector<pw::ui::Rect> slots;
+  for (const Spot& spot : spots) {
+    const float y = spot.top ? screen.yMax() - (m + h) * s : screen.y + m * s;
+    slots.push_back({screen.center().x + (spot.x - w * 0.5f) * s, y, w * s, h * s});
+  }
+  std::vector<pw::ui::RectTransform*> extra;
+  if (keepClear) extra.push_back(keepClear.Get());
+  const int slot = BannerPlacement::ClearSlot(slots, BannerPlacement::VisibleControls(gameObject(), extra), _slot, 3);
+  if (slot == _slot && _slotX == spots[slot].x && _slotTop == spots[slot].top) return;
+  _slot = slot;
+  _slotX = spots[slot].x;
+  if (_slotTop != spots[slot].top) {
+    _slotTop = spots[slot].top;
+    UseEdge(_slotTop);
+  }
+  pw::Trace::Write("achievement_banner_place", {{"slot", slot}, {"x", _slotX}, {"top", _slotTop}});
 }
 
 void AchievementPopup::OnPointerClick(pw::ui::PointerEventData&) { RemoveAndCheckNext(); }
@@ -105,7 +154,7 @@ void AchievementPopup::OnPointerClick(pw::ui::PointerEventData&) { RemoveAndChec
 void AchievementPopup::Default(bool all) {
   if (pw::ui::Canvas* c = canvas.Get()) c->SetEnabled(false);
   if (pw::Component* r = raycaster.Get()) r->SetEnabled(false);
-  if (pw::ui::RectTransform* p = popupTr.Get()) p->SetAnchoredPosition({0, popupDefaultY});
+  if (pw::ui::RectTransform* p = popupTr.Get()) p->SetAnchoredPosition({_slotX, popupDefaultY});
   if (pw::GameObject* d = doneTr.Get()) d->transform().SetLocalScale({0, 0, 1});
   if (all) popupFinalY = popupNoHeaderY;
 }
@@ -117,6 +166,9 @@ void AchievementPopup::SetPopup(const AchievementPopupInfo& info) {
   if (pw::ui::Text* d = description.Get()) d->SetText(StringFormat(Vud::Get(info.Description()), info.StageValue()));
   if (pw::ui::Text* r = reward.Get()) r->SetText(std::to_string(info.Reward()));
   if (pw::ui::Canvas* c = canvas.Get()) c->SetEnabled(true);
+  _placeTimer = 0;
+  Place();
+  if (pw::ui::RectTransform* p = popupTr.Get()) p->SetAnchoredPosition({_slotX, popupDefaultY});
   // From the bottom edge it may lie over a screen's action button: taps go through to it then.
   if (pw::Component* r = raycaster.Get()) r->SetEnabled(!_fromBottom);
   timer = 0;
@@ -135,11 +187,16 @@ void AchievementPopup::RemoveAndCheckNext() {
 void AchievementPopup::Update() {
   if (!showPopup) return;
   timer += pw::Time::unscaledDeltaTime() * timerSpeed;
+  // The screen under it changes (a picker opens, a button scales in): look again now and then.
+  if ((_placeTimer -= pw::Time::unscaledDeltaTime()) <= 0) {
+    _placeTimer = 0.1f;
+    Place();
+  }
   pw::ui::RectTransform* p = popupTr.Get();
   float y = popupFinalY;
   if (timer < timerMax) y = pw::Mathf::LerpUnclamped(popupDefaultY, popupFinalY, Ease(2 * timer));
   else y = pw::Mathf::LerpUnclamped(popupFinalY, popupDefaultY, Ease(2 * (timer - timerMax)));
-  if (p) p->SetAnchoredPosition({0, y});
+  if (p) p->SetAnchoredPosition({_slotX, y});
   if (pw::GameObject* d = doneTr.Get()) {
     float s = 0;
     if (timer >= 1.25f) s = pw::Mathf::LerpUnclamped(1.3f, 1.0f, Ease(5 * (timer - 1.25f)));

@@ -45,6 +45,11 @@ class AchievementPopup : public pw::Component, public pw::ui::IPointerClickHandl
   // lets taps through to the buttons under it and leaves after its time.
   void SetFromBottom(bool bottom);
   bool FromBottom() const { return _fromBottom; }
+  // There it also rests where it covers none of the screen's controls or texts (a picker's
+  // accept button, a reward's prompt): the bottom centre, left or right, or the top when nothing
+  // is seen there; `keepClear` (the top bar with its header) counts while it is seen.
+  void KeepClear(pw::ui::RectTransform* header);
+  int Slot() const { return _slot; }
   void SetupProgress(std::shared_ptr<AchievementProgress> p) { _progress = std::move(p); }
   void AchievPopupTest() {}
   void Default(bool all);
@@ -73,6 +78,13 @@ class AchievementPopup : public pw::Component, public pw::ui::IPointerClickHandl
 
  private:
   pw::Routine ShowAfterFrame();
+  void Place();
+  void UseEdge(bool top);
+  pw::Ref<pw::ui::RectTransform> keepClear;
+  int _slot = 0;
+  float _slotX = 0;
+  bool _slotTop = false;
+  float _placeTimer = 0;
   static inline pw::Ref<AchievementPopup> _instance;
   std::shared_ptr<AchievementProgress> _progress;
   std::vector<AchievementPopupInfo> list;

@@ -97,7 +97,10 @@ void TopLeftMenu::PlaceBar() {
   if (pw::ui::RectTransform* rt = mainTr.Get()) rt->SetAnchoredPosition({0.0f, y});
   // Achievement banners never cover the bar or a section's own header below it: in the menu they
   // come up from the bottom edge.
-  if (AchievementPopup* popup = AchievementPopup::Instance()) popup->SetFromBottom(true);
+  if (AchievementPopup* popup = AchievementPopup::Instance()) {
+    popup->SetFromBottom(true);
+    popup->KeepClear(mainTr.Get());
+  }
 }
 
 TopLeftMenu* TopLeftMenu::Build(int sortingOrder) {

@@ -1,0 +1,110 @@
+// The achievement banner over the real menu's screens: wherever it rests it leaves the screen's
+// own controls and texts uncovered (the team picker's accept button, the reward screen's prompt
+// and continue button) and never lies over a section's header.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/Database.h"
+#include "game/core/Core.h"
+#include "game/devtools/DevProfiles.h"
+#include "game/progress/AchievementProgressItem.h"
+#include "game/ui/screens/AchievementPopup.h"
+#include "game/ui/screens/RewardScreen.h"
+#include "MenuFixture.h"
+
+namespace {
+using menutest::MenuFixture;
+
+void Seed(const char* profile) {
+  const DevProfiles::Profile* p = DevProfiles::Find(profile);
+  ASSERT_TRUE(p) << profile;
+  p->seed();
+}
+
+pw::ui::Rect OnScreen(const pw::ui::RectTransform& rt) {
+  const auto c = rt.GetWorldCorners();
+  const pw::Vector2 a = pw::ui::RectUtil::WorldToScreenPoint(rt, c[0]), b = pw::ui::RectUtil::WorldToScreenPoint(rt, c[2]);
+  return pw::ui::Rect::MinMax(glm::min(a, b), glm::max(a, b));
+}
+
+// The named object that is on screen now (active, its canvases drawing).
+pw::ui::RectTransform* Shown(const std::string& name) {
+  for (pw::GameObject* go : pw::GameObject::AllObjects())
+    if (go->name() == name && go->activeInHierarchy())
+      if (auto* rt = go->GetComponent<pw::ui::RectTransform>(); rt && rt->canvas() && rt->canvas()->rootCanvas()->enabled())
+        return rt;
+  return nullptr;
+}
+
+// A banner on screen now: the one queued at the menu's start, or a fresh one.
+AchievementPopup* BannerUp(MenuFixture& f) {
+  AchievementPopup* popup = AchievementPopup::Instance();
+  if (!popup) return nullptr;
+  if (!popup->Showing()) {
+    const AchievementDefinition* def = Database::Achievements()->GetAchievementDefinition(Core::AchievementBasicsPickClubId);
+    auto item = std::make_shared<AchievementProgressItem>(Core::AchievementBasicsPickClubId);
+    item->CurrentProgress(def->GetValue(0));
+    popup->AddAchievement(def, item);
+    f.te.Frames(2);
+  }
+  return popup->Showing() ? popup : nullptr;
+}
+
+// Over the banner's whole stay, frame by frame once it is in: it covers none of `controls`.
+void ClearOfThroughItsStay(MenuFixture& f, AchievementPopup* popup, std::initializer_list<const char*> controls) {
+  f.te.Frames(25);  // slid in
+  for (int frame = 0; frame < 100 && popup->Showing() && popup->Timer() < popup->timerMax; ++frame) {
+    const pw::ui::Rect banner = OnScreen(*popup->popupTr);
+    EXPECT_GE(banner.y, 0.0f);
+    EXPECT_LE(banner.yMax(), 720.5f);
+    for (const char* name : controls) {
+      pw::ui::RectTransform* c = Shown(name);
+      ASSERT_TRUE(c) << name;  // on screen
+      const pw::ui::Rect r = OnScreen(*c);
+      ASSERT_FALSE(banner.Overlaps(r)) << name << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height
+                                       << " under the banner at " << banner.x << "," << banner.y << " (slot " << popup->Slot()
+                                       << ", frame " << frame << ")";
+    }
+    f.te.Frames(1);
+  }
+}
+
+TEST(MenuBanner, OnTheTeamPickerItLeavesAcceptAndTheHeaderFree) {
+  MenuFixture f;
+  Seed("career-complete");
+  MainMenu* m = f.Boot(40);
+  ASSERT_TRUE(m);
+  m->TournamentClicked(false);
+  f.te.Frames(30);
+  ASSERT_TRUE(Shown("PickerAcceptButton")) << "the picker is up";
+  AchievementPopup* popup = BannerUp(f);
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->FromBottom());
+  ClearOfThroughItsStay(f, popup, {"PickerAcceptButton"});
+  if (HasFatalFailure()) return;
+  EXPECT_NE(popup->Slot(), 3) << "the top is the section's header";
+  EXPECT_LT(OnScreen(*popup->popupTr).yMax(), 720 - 100.0f) << "below the top bar";
+}
+
+TEST(MenuBanner, OnTheRewardScreenItLeavesThePromptAndContinueFree) {
+  MenuFixture f;
+  Seed("tournament-won");
+  MainMenu* m = f.Boot(40);
+  ASSERT_TRUE(m);
+  ::RewardScreen* w = m->RewardScreenWindow();
+  ASSERT_TRUE(w);
+  for (int i = 0; i < 300 && !w->WaitingForTap(); ++i) f.te.Frames(1);
+  ASSERT_TRUE(w->WaitingForTap());
+  AchievementPopup* popup = BannerUp(f);
+  ASSERT_TRUE(popup);
+  ClearOfThroughItsStay(f, popup, {"TapHint"});
+  if (HasFatalFailure()) return;
+  w->TriggerTap();
+  f.te.Frames(60);  // the continue button scales in
+  popup = BannerUp(f);
+  ASSERT_TRUE(popup);
+  ClearOfThroughItsStay(f, popup, {"Continue"});
+}
+
+}  // namespace
