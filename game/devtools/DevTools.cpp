@@ -59,7 +59,6 @@ void Install(const std::vector<std::string>& tools) {
   State& s = pw::Engine::Current().State<State>();
   s.tools = tools;
   pw::ImGuiHost::Ensure();
-  if (Enabled("levels")) pw::Log::Warn("--devtools levels: the levels-debug map is not in this build yet");
   s.loaded = pw::Engine::Current().scenes().sceneLoaded.Subscribe([](pw::Scene* scene, pw::LoadSceneMode) { AttachTo(scene); });
 }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/Core.h"
+#include "game/devtools/DevTools.h"
+#include "game/devtools/LevelsDebugUI.h"
 #include "game/players/PlayerNameRender.h"
 #include "game/progress/Leveling.h"
 #include "game/scenes/GameApp.h"
@@ -37,6 +39,8 @@
 #include "game/ui/screens/TeamCustomizationPrefabs.h"
 #include "game/ui/screens/TeamSelection.h"
 #include "game/ui/screens/TeamSelectionPrefabs.h"
+
+LevelsDebugUI* BuildLevelsDebugMap();
 
 namespace {
 using namespace pw::ui;
@@ -120,7 +124,19 @@ void BuildMenuObjects() {
   TopLeftMenu* topBar = TopLeftMenu::Build(TopBarOrder);
   menu->topLeftMenu = pw::Ref<MenuWindow>(topBar);
   menu->topLeftMenuCanvas = topBar->mainCanvas;
-  menu->gamemodesWindow = pw::Ref<MenuWindow>(ModesPrefabs::BuildModesUI(menu, WindowsOrder));
+  ModesUI* strip = ModesPrefabs::BuildModesUI(menu, WindowsOrder);
+  menu->gamemodesWindow = pw::Ref<MenuWindow>(strip);
+  if (DevTools::Enabled("levels")) {
+    // The Debug slot's reference is the map's only link to the hub; its card comes after the six.
+    LevelsDebugUI* map = BuildLevelsDebugMap();
+    map->mainMenu = pw::Ref<MainMenu>(menu);
+    for (size_t i = 0; i < menu->gameModes.size(); ++i)
+      if (menu->gameModes[i].Type() == GameModeType::Debug) {
+        menu->gameModes[i].mode = pw::Ref<GameMode>(map);
+        ModesPrefabs::AddCard(strip, menu, GameModeType::Debug, static_cast<int>(i) + 1, "daily", LevelsDebugUI::Header,
+                              [](pw::GameObject* go) -> CareerMode* { return go->AddComponent<LevelsDebugCareerMode>(); });
+      }
+  }
   menu->selectTeamWindow = pw::Ref<MenuWindow>(TeamSelectionPrefabs::BuildTeamSelection(WindowsOrder));
   Settings* settings = MenuLayouts::BuildSettings(menu, WindowsOrder + 5);
   menu->settingsWindow = pw::Ref<MenuWindow>(settings);

@@ -37,12 +37,12 @@ struct CardLook {
   const char* descKey;
 };
 
-template <class C>
-C* BuildCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, const CardLook& look) {
+CareerMode* BuildAnyCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, const CardLook& look,
+                         const std::function<CareerMode*(pw::GameObject*)>& add) {
   RectTransform* rt = Place(CreateUiObject(std::string("Card_") + GameModeTypeName(look.type), content), {0, 0.5f}, {0.5f, 0.5f},
                             {30 + CardW / 2 + index * Pitch, 0}, {CardW, CardH});
   pw::GameObject* go = rt->gameObject();
-  C* card = go->AddComponent<C>();
+  CareerMode* card = add(go);
   card->mainMenu = pw::Ref<MainMenu>(hub);
   card->parent = pw::Ref<ModesUI>(strip);
   card->id = look.id;
@@ -60,11 +60,11 @@ C* BuildCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, 
   Text* title = Label("Title", header->gameObject(), "", 30, {0.5f, 1}, {0, -32}, {CardW - 16, 44});
   title->SetWrap(false);
   title->SetBestFit(true, 16, 30);
-  MenuDialogs::Localize(title, look.titleKey);
+  if (look.titleKey) MenuDialogs::Localize(title, look.titleKey);
   card->title = pw::Ref<Text>(title);
   Text* desc = Label("Desc", header->gameObject(), "", 18, {0.5f, 1}, {0, -88}, {CardW - 20, 56}, pw::Color(1, 1, 1, 0.85f));
   desc->SetWrap(true);
-  MenuDialogs::Localize(desc, look.descKey);
+  if (look.descKey) MenuDialogs::Localize(desc, look.descKey);
   card->desc = pw::Ref<Text>(desc);
   Image* gradient = CreateImage("BottomGradient", go, Sprites::Get("GradientVertical"), pw::Color(0, 0, 0, 0.7f), {CardW, 80});
   Place(gradient->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {CardW, 80});
@@ -120,6 +120,11 @@ C* BuildCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, 
                              "Idle"}});
   return card;
 }
+
+template <class C>
+C* BuildCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content, int index, const CardLook& look) {
+  return static_cast<C*>(BuildAnyCard(strip, hub, content, index, look, [](pw::GameObject* go) { return go->AddComponent<C>(); }));
+}
 }  // namespace
 
 namespace ModesPrefabs {
@@ -154,6 +159,19 @@ ModesUI* BuildModesUI(MainMenu* hub, int sortingOrder) {
   strip->careerModes[5] = pw::Ref<CareerMode>(BuildCard<SeasonCareerMode>(strip, hub, c, 5, looks[5]));
   canvas->SetEnabled(false);
   return strip;
+}
+
+CareerMode* AddCard(ModesUI* strip, MainMenu* hub, GameModeType type, int slot, const char* art, const std::string& titleText,
+                    const std::function<CareerMode*(pw::GameObject*)>& add) {
+  ScrollRect* scroll = strip ? strip->scrollRect.Get() : nullptr;
+  RectTransform* content = scroll ? scroll->content.Get() : nullptr;
+  if (!content) return nullptr;
+  const int index = ModesUI::NumCards + static_cast<int>(strip->extraModes.size());
+  content->SetSizeDelta({60 + (index + 1) * Pitch - (Pitch - CardW), 0});
+  CareerMode* card = BuildAnyCard(strip, hub, content->gameObject(), index, {type, slot, art, nullptr, nullptr}, add);
+  if (pw::ui::Text* t = card->title.Get()) t->SetText(titleText);
+  strip->extraModes.emplace_back(card);
+  return card;
 }
 
 }  // namespace ModesPrefabs

@@ -29,6 +29,8 @@ CareerMode* ModesUI::GetMode(GameModeType type) const {
 void ModesUI::Setup() {
   for (auto& c : careerModes)
     if (c) c->Setup();
+  for (auto& c : extraModes)
+    if (c) c->Setup();
 }
 
 void ModesUI::Capture() {
@@ -78,6 +80,8 @@ void ModesUI::Init() {
 void ModesUI::ShowCards() {
   for (auto& c : careerModes)
     if (c) c->Show();
+  for (auto& c : extraModes)
+    if (c) c->Show();
 }
 
 void ModesUI::Show() {
@@ -102,6 +106,8 @@ void ModesUI::Show() {
 
 void ModesUI::Hide() {
   for (auto& c : careerModes)
+    if (c) c->Hide();
+  for (auto& c : extraModes)
     if (c) c->Hide();
   GameWindow::Hide();
 }

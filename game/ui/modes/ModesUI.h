@@ -48,6 +48,8 @@ class ModesUI : public MenuWindow, public IModesWindow {
   bool SequenceRunning() const { return _sequenceRunning; }
 
   std::array<pw::Ref<CareerMode>, NumCards> careerModes;
+  // Cards after the six (developer modes), set up, shown and hidden with them.
+  std::vector<pw::Ref<CareerMode>> extraModes;
   std::vector<pw::ui::SpritePtr> newLabelSprites;
   pw::Ref<pw::ui::ScrollRect> scrollRect;
 
