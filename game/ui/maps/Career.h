@@ -72,7 +72,6 @@ class Career : public MapScreen, public ICareerScreen, public ICareerOverlayRetu
   pw::ui::SpritePtr GetNodeSprite(int i) const { return Item(nodeSprites, i); }
   pw::ui::SpritePtr GetBgSprite(int i) const { return Item(bgSprites, i); }
   pw::ui::SpritePtr GetSpecialIcon(int i) const { return Item(specialIcons, i); }
-  // The chosen club's flag, none without a club or a flag.
   // The chosen club's flag; null without a club or its row.
   pw::ui::SpritePtr ClubFlag() const;
   static pw::ui::SpritePtr TeamFlag(int teamId);
