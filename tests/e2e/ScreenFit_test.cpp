@@ -5,12 +5,15 @@
 // and live: a quick match played to full time, a career level and a daily challenge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/Core.h"
 #include "game/devtools/DevProfiles.h"
 #include "game/match/Game.h"
@@ -20,6 +23,7 @@
 #include "game/services/Vud.h"
 #include "game/ui/shell/ConfirmWindow.h"
 #include "game/ui/shell/HelpWindow.h"
+#include "game/ui/base/GameWindow.h"
 #include "game/ui/shell/MainMenu.h"
 #include "support/ScreenFit.h"
 #include "support/TestEngine.h"
@@ -230,6 +234,69 @@ TEST_F(ScreenFit, TheLiveMatchAndPracticeInEveryLanguage) {
         Check(lang + " " + level + " result");
       }
     }
+  }
+}
+
+// The competition-finished overlay of every competition in every language: its lines and button lie
+// on the plate with room to spare, and the crowd band along the top stays clear of the plate.
+TEST_F(ScreenFit, TheCompetitionFinishedOverlayKeepsEveryLineOnItsPlate) {
+  struct ScreenBox {
+    float x0, y0, x1, y1;
+  };
+  auto box = [](const pw::GameObject* g) {
+    auto* rt = g->GetComponent<pw::ui::RectTransform>();
+    const auto c = rt->GetWorldCorners();
+    const pw::Vector2 a = pw::ui::RectUtil::WorldToScreenPoint(*rt, c[0]), b = pw::ui::RectUtil::WorldToScreenPoint(*rt, c[2]);
+    return ScreenBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  };
+  constexpr float margin = 12;
+  LocalizationManager* lm = LocalizationManager::GetManager();
+  ASSERT_TRUE(lm);
+  for (const auto& loc : lm->Localizations()) {
+    const std::string lang = loc->LanguageLabel();
+    Vud::ChangeLanguage(loc->Language(), true);
+    Load(1, 90);
+    MainMenu* m = MainMenu::Instance();
+    ASSERT_TRUE(m);
+    // Each mode screen once, so every competition's progress is there.
+    for (size_t i = 0; i < m->gameModes.size(); ++i) {
+      m->BackClicked(false);
+      te.Frames(30);
+      m->GameModeClicked(static_cast<int>(i), false);
+      te.Frames(60);
+    }
+    m->BackClicked(false);
+    te.Frames(30);
+    GameWindow* window = m->cupFinishedWindow.Get();
+    ASSERT_TRUE(window);
+    pw::Transform* plate = window->transform().Find("Panel/Plate");
+    pw::Transform* fans = window->transform().Find("Fans");
+    ASSERT_TRUE(plate && fans);
+    std::vector<int> opened;
+    for (int type : {Core::TypeTournament, Core::TypeSeason, Core::TypePratcise, Core::TypeCopaQualify,
+                     Core::TypeCopaPlayoff, Core::TypeVuDQualify, Core::TypeVuDPlayoff}) {
+      if (!m->CupFinished(type)) continue;
+      opened.push_back(type);
+      te.Frames(60);
+      const std::string where = lang + " competition finished " + std::to_string(type);
+      Check(where);
+      const ScreenBox p = box(plate->gameObject());
+      EXPECT_GE(box(fans->gameObject()).y0, p.y1) << where << ": the crowd covers the plate";
+      std::vector<const pw::GameObject*> lines;
+      for (pw::ui::Text* t : window->gameObject()->GetComponentsInChildren<pw::ui::Text>())
+        if (!t->text().empty()) lines.push_back(t->gameObject());
+      if (pw::Transform* b = window->transform().Find("Panel/Continue")) lines.push_back(b->gameObject());
+      for (const pw::GameObject* g : lines) {
+        const ScreenBox l = box(g);
+        EXPECT_TRUE(l.x0 >= p.x0 + margin && l.x1 <= p.x1 - margin && l.y0 >= p.y0 + margin && l.y1 <= p.y1 - margin)
+            << where << ": " << g->name() << " is not inside the plate with margin";
+      }
+      window->Hide();
+      te.Frames(10);
+    }
+    // A season or tournament needs one under way; the career, Zeri and VuD ones open on this profile.
+    for (int type : {Core::TypePratcise, Core::TypeCopaQualify, Core::TypeCopaPlayoff, Core::TypeVuDQualify, Core::TypeVuDPlayoff})
+      EXPECT_NE(std::find(opened.begin(), opened.end(), type), opened.end()) << lang << " " << type;
   }
 }
 

@@ -239,21 +239,23 @@ CupFinished* BuildCupFinished(MainMenu* hub) {
   w->mainMenu = pw::Ref<MainMenu>(hub);
   pw::GameObject* root = w->gameObject();
   w->fansSprites = {OverlayArt::Sprite("fans/0"), OverlayArt::Sprite("fans/1")};
-  Image* fans = Picture("Fans", root, w->fansSprites[0], {0, 170}, {1280, 480});
+  // The crowd is a band along the top; the plate sits below it, whole and lighter than the backdrop.
+  Image* fans = Picture("Fans", root, w->fansSprites[0], {0, 0}, {1280, 270});
   fans->rectTransform()->SetAnchors({0, 1}, {1, 1});
   fans->rectTransform()->SetPivot({0.5f, 1});
   fans->rectTransform()->SetAnchoredPosition({0, 0});
-  fans->rectTransform()->SetSizeDelta({0, 400});
+  fans->rectTransform()->SetSizeDelta({0, 270});
   w->fansImg = pw::Ref<Image>(fans);
-  RectTransform* panel = Place(CreateUiObject("Panel", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {900, 420});
-  Picture("Plate", panel->gameObject(), Sprites::Get("RoundedRect"), {0, 0}, {820, 360}, pw::Color::FromBytes(8, 18, 52, 230));
-  w->title = pw::Ref<Text>(Label("Title", panel->gameObject(), "", 44, {0, 130}, {800, 60}, Gold));
-  w->mainText = pw::Ref<Text>(Label("MainText", panel->gameObject(), "", 34, {0, 65}, {800, 50}));
-  w->finalPos = pw::Ref<Text>(Label("FinalPos", panel->gameObject(), "", 30, {0, 10}, {800, 44}, pw::Color(1, 1, 1, 0.8f)));
-  w->position = pw::Ref<Text>(Label("Position", panel->gameObject(), "", 60, {-40, -55}, {200, 80}, Gold, TextAnchor::MiddleRight));
-  w->affix = pw::Ref<Text>(Label("Affix", panel->gameObject(), "", 30, {170, -58}, {220, 50}, pw::Color::White(), TextAnchor::MiddleLeft));
+  RectTransform* panel = Place(CreateUiObject("Panel", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {900, 420});
+  Picture("Frame", panel->gameObject(), Sprites::Get("RoundedRect"), {0, 0}, {828, 388}, Gold);
+  Picture("Plate", panel->gameObject(), Sprites::Get("RoundedRect"), {0, 0}, {820, 380}, pw::Color::FromBytes(20, 40, 100, 255));
+  w->title = pw::Ref<Text>(Label("Title", panel->gameObject(), "", 44, {0, 142}, {780, 60}, Gold));
+  w->mainText = pw::Ref<Text>(Label("MainText", panel->gameObject(), "", 34, {0, 82}, {780, 50}));
+  w->finalPos = pw::Ref<Text>(Label("FinalPos", panel->gameObject(), "", 30, {0, 32}, {780, 44}, pw::Color(1, 1, 1, 0.8f)));
+  w->position = pw::Ref<Text>(Label("Position", panel->gameObject(), "", 60, {-40, -32}, {200, 80}, Gold, TextAnchor::MiddleRight));
+  w->affix = pw::Ref<Text>(Label("Affix", panel->gameObject(), "", 30, {170, -35}, {220, 50}, pw::Color::White(), TextAnchor::MiddleLeft));
   pw::Ref<CupFinished> self(w);
-  ActionButton("Continue", panel->gameObject(), Vud::Get("label_continue"), {0, -140}, [self] {
+  ActionButton("Continue", panel->gameObject(), Vud::Get("label_continue"), {0, -122}, [self] {
     if (self) self->ContinueClicked();
   });
   const float open = 0.6f, close = 0.35f;
