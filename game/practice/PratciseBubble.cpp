@@ -1,5 +1,7 @@
 #include "game/practice/PratciseBubble.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -130,6 +132,15 @@ void PratciseBubble::Setup(const std::string& text, Vector2 anchoredPos, bool au
     case D::Center: pos = {x - w / 2, y - h / 2}; break;
     default: break;
   }
+  // A bubble pointing at a spot near the edge stays whole on the screen.
+  if (pw::ui::Canvas* c = mainCanvas.Get())
+    if (pw::ui::RectTransform* screen = c->rectTransform()) {
+      const Vector2 half = screen->size() * 0.5f;
+      constexpr float margin = 10.0f;
+      // Only where it fits at all; a bubble wider than the screen keeps its place.
+      if (w + 2.0f * margin <= 2.0f * half.x) pos.x = std::clamp(pos.x, -half.x + margin, half.x - margin - w);
+      if (h + 2.0f * margin <= 2.0f * half.y) pos.y = std::clamp(pos.y, -half.y + margin, half.y - margin - h);
+    }
   body->SetAnchoredPosition(pos);
 }
 
