@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -79,6 +80,25 @@ class Component : public Object {
   bool started_ = false;
   bool running_ = false;  // OnEnable called without a matching OnDisable
   size_t registryIndex_ = static_cast<size_t>(-1);
+  unsigned steps_ = 0;  // ComponentStep bits
+  size_t stepIndex_[3] = {static_cast<size_t>(-1), static_cast<size_t>(-1), static_cast<size_t>(-1)};
 };
+
+// The frame steps a component type takes part in: those it, or a class between it and
+// Component, overrides. Read from the type when it is added, so each step's walk visits only
+// the components that do something in it. An override the walk cannot see (private) counts.
+enum ComponentStep : unsigned { kStepFixedUpdate = 1, kStepUpdate = 2, kStepLateUpdate = 4 };
+
+template <class T>
+constexpr unsigned ComponentSteps() {
+  unsigned m = 0;
+  if constexpr (!requires { &T::FixedUpdate; }) m |= kStepFixedUpdate;
+  else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kStepFixedUpdate;
+  if constexpr (!requires { &T::Update; }) m |= kStepUpdate;
+  else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kStepUpdate;
+  if constexpr (!requires { &T::LateUpdate; }) m |= kStepLateUpdate;
+  else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kStepLateUpdate;
+  return m;
+}
 
 }  // namespace pw

@@ -65,6 +65,7 @@ Engine::~Engine() {
   routines_.Clear();
   objects_.clear();
   components_.clear();
+  for (auto& l : stepLists_) l.clear();
   while (!systems_.empty()) systems_.pop_back();
   SetScript(nullptr);
   platform_.reset();
@@ -111,6 +112,11 @@ GameObject* Engine::NewGameObject(std::string name) {
 void Engine::RegisterComponent(Component* c) {
   c->registryIndex_ = components_.size();
   components_.push_back(c);
+  for (int s = 0; s < 3; ++s)
+    if (c->steps_ & (1u << s)) {
+      c->stepIndex_[s] = stepLists_[s].size();
+      stepLists_[s].push_back(c);
+    }
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -119,6 +125,11 @@ void Engine::UnregisterComponent(Component* c) {
     objectsDirty_ = true;
   }
   c->registryIndex_ = static_cast<size_t>(-1);
+  for (int s = 0; s < 3; ++s) {
+    size_t& i = c->stepIndex_[s];
+    if (i < stepLists_[s].size() && stepLists_[s][i] == c) stepLists_[s][i] = nullptr;
+    i = static_cast<size_t>(-1);
+  }
 }
 
 LiveCounts Engine::liveCounts() const {
@@ -205,6 +216,10 @@ void Engine::Compact() {
   objectsDirty_ = false;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+  for (int s = 0; s < 3; ++s) {
+    std::erase(stepLists_[s], nullptr);
+    for (size_t i = 0; i < stepLists_[s].size(); ++i) stepLists_[s][i]->stepIndex_[s] = i;
+  }
   std::erase_if(objects_, [](const auto& p) { return !p; });
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->storeIndex_ = i;
 }
@@ -229,10 +244,12 @@ void Engine::ForEachSystem(F&& f) {
 }
 
 template <class F>
-void Engine::ForEachRunning(F&& f) {
-  size_t n = components_.size();
+void Engine::ForEachRunning(int step, F&& f) {
+  // Components added during the walk join from the next one, as before.
+  std::vector<Component*>& list = stepLists_[step];
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c && c->running_) f(c);
   }
 }
@@ -258,7 +275,7 @@ void Engine::FixedSteps() {
     fixedAccumulator_ -= step;
     time_.inFixedStep = true;
     time_.fixedTime += step;
-    ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    ForEachRunning(0, [](Component* c) { c->FixedUpdate(); });
     ForEachSystem([&](EngineSystem& s) { s.FixedStep(step); });
     time_.inFixedStep = false;
     ++fixedSteps_;
@@ -308,13 +325,13 @@ void Engine::Frame() {
   FixedSteps();
   lap(profile_.fixedSteps);
   RunStarts();
-  ForEachRunning([](Component* c) { c->Update(); });
+  ForEachRunning(1, [](Component* c) { c->Update(); });
   lap(profile_.update);
   routines_.RunFramePhase();
   lap(profile_.routines);
   ForEachSystem([&](EngineSystem& s) { s.Animate(t.deltaTime); });
   lap(profile_.animate);
-  ForEachRunning([](Component* c) { c->LateUpdate(); });
+  ForEachRunning(2, [](Component* c) { c->LateUpdate(); });
   lap(profile_.lateUpdate);
   ForEachSystem([&](EngineSystem& s) { s.LateFrame(); });
   ForEachSystem([&](EngineSystem& s) { s.Render(); });

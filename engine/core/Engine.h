@@ -161,7 +161,7 @@ class Engine {
   void FreeObject(GameObject* go);
   void Compact();
   template <class F>
-  void ForEachRunning(F&& f);
+  void ForEachRunning(int step, F&& f);
   template <class F>
   void ForEachSystem(F&& f);
 
@@ -185,6 +185,8 @@ class Engine {
   size_t systemWalkDepth_ = 0;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // The components of each frame step (fixed, update, late), in the order they were added.
+  std::vector<Component*> stepLists_[3];
   std::vector<Ref<Component>> pendingStart_;
   struct PendingDestroy {
     std::shared_ptr<LifeToken> life;

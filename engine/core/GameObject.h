@@ -25,6 +25,7 @@ class GameObject : public Object {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    raw->steps_ = ComponentSteps<T>();
     Attach(std::move(c));
     return raw;
   }
