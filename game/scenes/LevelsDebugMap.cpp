@@ -36,7 +36,9 @@ SpritePtr Stripes() {
   });
 }
 
-LevelsDebugNode* Node(LevelsDebugUI* s, RectTransform* content, int level, Vector2 pos) {
+// The upper row's names sit above their nodes, the lower row's below: a long name never runs
+// into the neighbouring node of the other row.
+LevelsDebugNode* Node(LevelsDebugUI* s, RectTransform* content, int level, Vector2 pos, bool nameAbove) {
   RectTransform* h = Holder("Level" + std::to_string(level), content, pos);
   auto* n = NodeObject<LevelsDebugNode>(("LevelsDebugNode" + std::to_string(level)).c_str(), h, {260, 260}, s);
   n->levelId = level;
@@ -47,13 +49,13 @@ LevelsDebugNode* Node(LevelsDebugUI* s, RectTransform* content, int level, Vecto
   n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), n->activeIcon, Color::White(), {LevelsDebugNode::IconSize, LevelsDebugNode::IconSize}));
   n->icon->transform().SetLocalScale({0.45f, 0.45f, 1});
   n->icon->raycastTarget = false;
-  Image* nameBg = Img("NameBg", n->gameObject(), Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.5f), {300, 95}, {0, -190});
+  Image* nameBg = Img("NameBg", n->gameObject(), Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.5f), {300, 95}, {0, nameAbove ? 190.0f : -190.0f});
   nameBg->SetType(Image::Type::Sliced);
   nameBg->raycastTarget = false;
   n->nodeName = pw::Ref<Text>(Label("Name", nameBg->gameObject(), "", 34, Color::White(), {560, 80}, {0, 0}));
   n->nodeName->SetWrap(false);
   n->nodeName->raycastTarget = false;
-  Label("Id", n->gameObject(), std::to_string(level), 30, Color(1, 1, 1, 0.7f), {120, 40}, {0, 95})->raycastTarget = false;
+  Label("Id", n->gameObject(), std::to_string(level), 26, Color(1, 1, 1, 0.7f), {120, 34}, {0, -84})->raycastTarget = false;
   return n;
 }
 }  // namespace
@@ -87,7 +89,7 @@ LevelsDebugUI* BuildLevelsDebugMap() {
   MapLayout::Attach(s, view);
   s->scrollParallaxes = {pw::Ref<ScrollRect>(layer.scroll)};
   for (size_t i = 0; i < ids.size(); ++i)
-    s->_allNodes.emplace_back(Node(s, view.content, ids[i], {Margin + Step * i, i % 2 ? -120.0f : 80.0f}));
+    s->_allNodes.emplace_back(Node(s, view.content, ids[i], {Margin + Step * i, i % 2 ? -110.0f : 70.0f}, i % 2 == 0));
   Image* sel = Img("Selector", view.content->gameObject(), RingSprite(), Color::White(), {200, 200});
   sel->gameObject()->SetActive(false);
   s->selectors.emplace_back(sel->rectTransform());
