@@ -1,6 +1,7 @@
 // The levels-debug map as a developer reaches it: with --devtools levels the career strip ends
-// with its card; a level tapped and played (the practice harness wins it) brings the menu back
-// to the map, focused on that level. Without the flag the strip has no such card.
+// with its card; a level tapped, played a moment and left from its pause brings the menu back
+// to the map, focused on that level, with the debug run's flag gone. Without the flag the strip
+// has no such card.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,12 +32,11 @@ GameOptions Options(const pwtest::TempDir& dir, const std::string& script) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.profile = "career-complete";
-  opt.practiceMinigame = "harness";
   std::filesystem::create_directories(opt.dataDir);
   return opt;
 }
 
-TEST(LevelsDebugJourney, CardNodePlayAndBackOnTheMapFocusedOnTheLevel) {
+TEST(LevelsDebugJourney, CardNodePlayQuitFromThePauseAndBackOnTheMapFocusedOnTheLevel) {
   pwtest::TempDir dir;
   GameOptions opt = Options(dir, PW_SOURCE_DIR "/tests/e2e/levels_debug.json");
   opt.devtools = {"levels"};
@@ -50,16 +50,19 @@ TEST(LevelsDebugJourney, CardNodePlayAndBackOnTheMapFocusedOnTheLevel) {
       story.push_back(e.substr(7) + " " + j["level"].dump() + " " + j["step"].get<std::string>());
     } else if (e == "scene_loaded" && (j["index"] == 7 || j["index"] == 1)) {
       story.push_back(j["index"] == 7 ? "practice" : "menu");
-    } else if (e == "practice_state" && j["state"] == "result") {
-      story.push_back("result");
+    } else if (e == "practice_state" && (j["state"] == "playing" || j["state"] == "paused")) {
+      story.push_back(j["state"]);
+    } else if (e == "practice_leave") {
+      story.push_back("leave " + j["scene"].dump());
     } else if (e == "menu_section" && j["mode"] == "debug") {
-      story.push_back("map shown");
+      story.push_back(std::string("map shown") + (j["levels_debug"] == true ? " flagged" : ""));
     }
   }
   // Before the level the map rests on its first node; after it, on the level just played, and
-  // the menu opens the map instead of the daily-challenge screen.
+  // the menu opens the map instead of the daily-challenge screen, the flag already cleared.
   const std::vector<std::string> want = {"menu",   "focus 1 first", "map shown", "select 5 tap", "play 5 play",
-                                         "practice", "result",      "menu",      "focus 5 last_played", "map shown"};
+                                         "practice", "playing",     "paused",    "leave 1",      "menu",
+                                         "focus 5 last_played",     "map shown"};
   EXPECT_EQ(story, want);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
+#include "game/match/GameInfo.h"
 #include "game/progress/CopaProgress.h"
 #include "game/progress/VuDProgress.h"
 #include "game/services/AudioManager.h"
@@ -50,8 +51,12 @@ MainMenuButtonsWindow* MainMenu::HomeWindow() const { return dynamic_cast<MainMe
 void MainMenu::Section(MenuContext context, GameModeType mode) {
   _currentContext = context;
   if (context == MenuContext::GameMode) _currentGameMode = mode;
-  pw::Trace::Write("menu_section", {{"context", ContextName(context)},
-                                    {"mode", context == MenuContext::GameMode ? GameModeTypeName(mode) : ""}});
+  nlohmann::json fields = {{"context", ContextName(context)},
+                           {"mode", context == MenuContext::GameMode ? GameModeTypeName(mode) : ""}};
+  // The levels-debug map opens after a debug level only once: the flag is gone by now.
+  if (context == MenuContext::GameMode && mode == GameModeType::Debug)
+    fields["levels_debug"] = _gameInfo && _gameInfo->IsLevelsDebug();
+  pw::Trace::Write("menu_section", fields);
 }
 
 void MainMenu::Bar(bool home, bool settings, bool back) {
