@@ -28,6 +28,7 @@
 #include "game/ui/maps/MapLayout.h"
 #include "game/ui/maps/MapNode.h"
 #include "game/ui/maps/MapScrollRect.h"
+#include "support/AdsDouble.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -339,24 +340,7 @@ TEST(MapScroll, ABackgroundTapReachesTheScreenAndADragDoesNot) {
 }
 
 // An ad provider whose rewarded video is ready or not and ends as told.
-class AdsDouble : public IAdProvider {
- public:
-  bool loaded = true;
-  AdState after = AdState::Closed;
-  bool reward = true;
-  AdState state = AdState::None;
-  bool ShowRewarded() override { return ShowAdIfPossible(true); }
-  bool ShowInterstitial() override { return ShowAdIfPossible(false); }
-  AdState CurrentAdState() const override { return state; }
-  bool ShowAdIfPossible(bool) override {
-    state = after;
-    return true;
-  }
-  void ResetValues() override {}
-  bool RewardedGiveReward() const override { return reward; }
-  bool IsRewardedLoaded() const override { return loaded; }
-  void RequestRewardBasedVideo() override {}
-};
+using pwtest::AdsDouble;
 
 TEST(MapPlay, AReplayStartsOnlyAfterAClosedRewardedVideoOrWhenNoneIsReady) {
   struct Case {

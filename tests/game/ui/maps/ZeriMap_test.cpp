@@ -26,6 +26,7 @@
 #include "game/ui/modes/CareerMode.h"
 #include "game/ui/shell/ConfirmWindow.h"
 #include "game/ui/shell/MenuFixture.h"
+#include "support/AdsDouble.h"
 
 namespace {
 using zeritest::Path;
@@ -237,22 +238,7 @@ TEST(ZeriMapPanel, EachNodeTypeFillsItsLayout) {
 }
 
 // A rewarded video that is ready or not and ends as told.
-class AdsDouble : public IAdProvider {
- public:
-  bool loaded = true, reward = true;
-  AdState state = AdState::None;
-  bool ShowRewarded() override { return ShowAdIfPossible(true); }
-  bool ShowInterstitial() override { return ShowAdIfPossible(false); }
-  AdState CurrentAdState() const override { return state; }
-  bool ShowAdIfPossible(bool) override {
-    state = AdState::Closed;
-    return true;
-  }
-  void ResetValues() override {}
-  bool RewardedGiveReward() const override { return reward; }
-  bool IsRewardedLoaded() const override { return loaded; }
-  void RequestRewardBasedVideo() override {}
-};
+using pwtest::AdsDouble;
 
 TEST(ZeriMapPlay, ACompletedPracticeOrAPlayedMatchReplaysOnlyThroughTheVideoGate) {
   struct Case {

@@ -26,29 +26,13 @@
 #include "game/ui/screens/TeamCustomizationCustomPlayer.h"
 #include "game/ui/shell/InputFieldCustom.h"
 #include "game/ui/shell/MenuFixture.h"
+#include "support/AdsDouble.h"
 
 namespace {
 using menutest::MenuFixture;
 
 // An ad provider whose rewarded video is ready or not and ends as told.
-class AdsDouble : public IAdProvider {
- public:
-  bool loaded = true;
-  AdState after = AdState::Closed;
-  bool reward = true;
-  AdState state = AdState::None;
-  bool ShowRewarded() override { return ShowAdIfPossible(true); }
-  bool ShowInterstitial() override { return ShowAdIfPossible(false); }
-  AdState CurrentAdState() const override { return state; }
-  bool ShowAdIfPossible(bool) override {
-    state = after;
-    return true;
-  }
-  void ResetValues() override {}
-  bool RewardedGiveReward() const override { return reward; }
-  bool IsRewardedLoaded() const override { return loaded; }
-  void RequestRewardBasedVideo() override {}
-};
+using pwtest::AdsDouble;
 
 int AnalyticsCount(const std::filesystem::path& dir, const std::string& name, nlohmann::json* last = nullptr) {
   std::ifstream in(dir / "analytics.jsonl");

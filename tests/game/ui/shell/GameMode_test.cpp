@@ -12,6 +12,7 @@
 #include "game/services/IAdFactory.h"
 #include "game/services/IAdProvider.h"
 #include "game/services/Vud.h"
+#include "support/AdsDouble.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -108,26 +109,7 @@ TEST(GameMode, FollowsLanguageChangesWhileEnabled) {
 
 // An ad provider whose rewarded video is ready or not, and which closes it, fails it or never
 // answers.
-class AdsDouble : public IAdProvider {
- public:
-  bool loaded = true;
-  AdState after = AdState::Closed;
-  bool reward = true;
-  AdState state = AdState::None;
-  int shown = 0;
-  bool ShowRewarded() override { return ShowAdIfPossible(true); }
-  bool ShowInterstitial() override { return ShowAdIfPossible(false); }
-  AdState CurrentAdState() const override { return state; }
-  bool ShowAdIfPossible(bool) override {
-    ++shown;
-    state = after;
-    return true;
-  }
-  void ResetValues() override {}
-  bool RewardedGiveReward() const override { return reward; }
-  bool IsRewardedLoaded() const override { return loaded; }
-  void RequestRewardBasedVideo() override {}
-};
+using pwtest::AdsDouble;
 
 struct GateCase {
   const char* name;
