@@ -12,14 +12,10 @@
 #include "game/progress/DailyChallengeProgress.h"
 #include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
+#include "support/JsonLines.h"
 
 namespace {
-std::vector<nlohmann::json> Trace(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
+constexpr auto Trace = &pwtest::ReadJsonLines;
 
 TEST(DailyChallengesJourney, NameTypedFirstChallengeWonLineGrowsToTheNext) {
   pwtest::TempDir dir;

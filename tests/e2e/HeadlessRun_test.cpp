@@ -7,14 +7,10 @@
 
 #include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
+#include "support/JsonLines.h"
 
 namespace {
-std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& p) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(p);
-  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
+constexpr auto ReadTrace = &pwtest::ReadJsonLines;
 }  // namespace
 
 TEST(HeadlessRun, RunsTheBootRoadAndFlushesPreferencesOnExit) {

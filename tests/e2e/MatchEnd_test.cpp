@@ -16,14 +16,10 @@
 #include "game/progress/AchievementProgressItem.h"
 #include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
+#include "support/JsonLines.h"
 
 namespace {
-std::vector<nlohmann::json> Lines(const std::filesystem::path& p) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(p);
-  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
+constexpr auto Lines = &pwtest::ReadJsonLines;
 }  // namespace
 
 TEST(MatchEndRun, QuickMatchWritesItsAchievementsAndAnalyticsAndLeavesThroughTheLineUp) {

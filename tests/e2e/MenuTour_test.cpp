@@ -13,14 +13,10 @@
 #include "game/scenes/GameCommandLine.h"
 #include "support/Pictures.h"
 #include "support/TestEngine.h"
+#include "support/JsonLines.h"
 
 namespace {
-std::vector<nlohmann::json> Trace(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
+constexpr auto Trace = &pwtest::ReadJsonLines;
 
 GameOptions Options(const pwtest::TempDir& dir, const std::string& script) {
   GameOptions opt;

@@ -22,14 +22,10 @@
 #include "game/scenes/GameApp.h"
 #include "game/scenes/GameCommandLine.h"
 #include "support/TestEngine.h"
+#include "support/JsonLines.h"
 
 namespace {
-std::vector<nlohmann::json> Trace(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
+constexpr auto Trace = &pwtest::ReadJsonLines;
 }  // namespace
 
 // Career row 1 on a first career visit, played with the developer harness: three successes and

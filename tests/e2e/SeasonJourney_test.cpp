@@ -15,17 +15,10 @@
 #include "game/match/Game.h"
 #include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
+#include "support/JsonLines.h"
 
 namespace {
-std::vector<nlohmann::json> Lines(const std::string& path, const std::string& event) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    auto j = nlohmann::json::parse(line, nullptr, false);
-    if (!j.is_discarded() && (event.empty() || j.value("event", j.value("name", "")) == event)) out.push_back(j);
-  }
-  return out;
-}
+constexpr auto Lines = &pwtest::JsonLinesOf;
 }  // namespace
 
 TEST(SeasonJourney, APickedClubStartsTheSeasonAndItsFirstMatchCountsInTheTable) {
