@@ -704,8 +704,9 @@ void Career::PlayClicked() {
         KitType kit = KitType::Away;
         if (away && homeTeam->HomeJersey().Type() == away->AwayJersey().Type()) kit = KitType::Home;
         info->SetPratciseGame(row->Id());
-        info->SetHomeTeamId(home, false, KitType::Home);
-        info->SetAwayTeamId(opponent, true, kit);
+        // The user plays his club at home; the opponent is the computer's.
+        info->SetHomeTeamId(home, true, KitType::Home);
+        info->SetAwayTeamId(opponent, false, kit);
         pw::Trace::Write("career_play", {{"node", row->Id()}, {"kind", "match"}, {"home", home}, {"away", opponent}});
         if (hub) hub->PlayPratciseClicked(true);
         return;

@@ -589,8 +589,9 @@ void DailyChallengesUI::StartSpecialMatch() {
     if (GameInfo* info = GameInfo::Instance()) {
       info->ResetGame();
       info->SetChallengeGame(entry->LevelId(), mode->ModeType());
-      info->SetHomeTeamId(team, false, KitType::Home);
-      info->SetAwayTeamId(away, true, KitType::Away);
+      // The user plays his club at home; the opponent is the computer's.
+      info->SetHomeTeamId(team, true, KitType::Home);
+      info->SetAwayTeamId(away, false, KitType::Away);
     }
     pw::Trace::Write("daily_special_match", {{"id", entry->LevelId()}, {"home", team}, {"away", away}});
     if (MainMenu* hub = Hub()) hub->ShowMatchPreview(GameType::DailyChallenge, team, away, mode->LocalizedTitle(), mode->StadiumId());

@@ -270,6 +270,8 @@ TEST(DailyChallengesScreen, ClaimThenTheSpecialMatchPreviewAgainstAnotherClub) {
   EXPECT_EQ(info->GameType(), GameType::DailyChallenge);
   EXPECT_EQ(info->SpecialMode(), SpecialMode::MaxPower);
   EXPECT_EQ(info->HomeTeamId(), m.menu->SelectedCareerTeamID());
+  EXPECT_TRUE(info->HomeTeamIsPc()) << "the user plays his own club";
+  EXPECT_FALSE(info->AwayTeamIsPc());
   EXPECT_NE(info->AwayTeamId(), info->HomeTeamId());
   EXPECT_NE(std::find(DailyAwayClubs.begin(), DailyAwayClubs.end(), info->AwayTeamId()), DailyAwayClubs.end());
   EXPECT_TRUE(m.Progress().Save()->Cycle()->SpecialMode()->Seen());
