@@ -59,7 +59,9 @@ write("Databases/careerPratcises", {
                          "logoDone": "reward/%d/done" % i, "image": "reward/%d" % i} for i in range(1, 8)]})
 
 # Career map: (id, type, skill, practice, previous nodes, required level). Node 11 is the last
-# trophy; the special games hang off the map and open by player level.
+# trophy; the special games hang off the map and open by player level: each level-up from 4 opens
+# the next closed one in map order, so the k-th special game opens at level 4 + k and its locked
+# text names that level.
 CAREER = [
     (1, "Pratcise", "Movement", 1, [], 0), (2, "Pratcise", "Movement", 2, [1], 0), (3, "Pratcise", "Movement", 3, [2], 0),
     (32, "Pratcise", "Movement", 45, [3], 0), (33, "Pratcise", "Movement", 46, [32], 0),
@@ -72,7 +74,7 @@ CAREER = [
     (18, "Pratcise", "Defend", 12, [17], 0), (19, "Pratcise", "Defend", 13, [18], 0), (20, "Reward", "Unknown", 0, [19], 0),
     (21, "Pratcise", "Trick", 14, [20], 0), (22, "Pratcise", "Trick", 15, [21], 0), (23, "Reward", "Unknown", 0, [22], 0),
     (11, "Reward", "Unknown", 0, [23], 0),
-] + [(24 + k, "Special", "Special", 16 + k, [], lvl) for k, lvl in enumerate((4, 4, 5, 5, 6, 6, 7, 8))]
+] + [(24 + k, "Special", "Special", 16 + k, [], 4 + k) for k in range(8)]
 career_next = {}
 for (cid, _, _, _, prev, _) in CAREER:
     for p in prev:
@@ -223,9 +225,11 @@ write("Databases/achievements", {
                       "values": vals, "icon": "achievement/%s" % cat.lower(), "active": True}
                      for i, (cat, vals, rew) in enumerate(ACHIEVEMENTS)]})
 
-# Levelling: one XP per career practice won the first time (15 in all); special games open from
-# level 4.
-LEVELS = [(1, 1), (2, 1), (3, 2), (4, 2), (5, 2), (6, 3), (7, 3), (8, 0)]
+# Levelling: one XP per career practice won the first time (17 in all); levels 4 to 11 each open
+# one of the eight special games, the last level with the last practice.
+LEVELS = [(1, 1), (2, 1), (3, 2), (4, 2), (5, 2), (6, 2), (7, 2), (8, 2), (9, 1), (10, 2), (11, 0)]
+assert sum(xp for (_, xp) in LEVELS) == sum(1 for row in CAREER if row[1] == "Pratcise")
+assert len(LEVELS) - 3 == sum(1 for row in CAREER if row[1] == "Special")
 write("Databases/leveling", {"levels": [
     {"levelNum": n, "xpNeeded": xp, "shieldSprite": "level/shield/%d" % n, "rewardSprite": "level/reward/%d" % n,
      "rewardKey": "level_%d_reward" % n} for (n, xp) in LEVELS]})
