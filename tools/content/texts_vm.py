@@ -20,8 +20,15 @@ TEXTS = {
     "challenge_type_label": ("Challenge", "Herausforderung", "Desafío", "Défi", "Sfida", "Desafio", "Испытание"),
     "challenge_type_time": ("Time", "Zeit", "Tiempo", "Temps", "Tempo", "Tempo", "Время"),
     "challenge_type_attempts": ("Attempts", "Versuche", "Intentos", "Essais", "Tentativi", "Tentativas", "Попытки"),
-    "copa_qualify_info1": ("Collect {0} stars", "Sammle {0} Sterne", "Consigue {0} estrellas", "Récolte {0} étoiles",
-                           "Raccogli {0} stelle", "Junta {0} estrelas", "Собери {0} звёзд"),
+    # {0} is the number of stars, which picks the plural form; {1} is the same number as shown.
+    "copa_qualify_info1": (
+        "{0, plural, one {Collect {1} star} other {Collect {1} stars}}",
+        "{0, plural, one {Sammle {1} Stern} other {Sammle {1} Sterne}}",
+        "{0, plural, one {Consigue {1} estrella} other {Consigue {1} estrellas}}",
+        "{0, plural, one {Récolte {1} étoile} other {Récolte {1} étoiles}}",
+        "{0, plural, one {Raccogli {1} stella} other {Raccogli {1} stelle}}",
+        "{0, plural, one {Junta {1} estrela} other {Junta {1} estrelas}}",
+        "{0, plural, one {Собери {1} звезду} few {Собери {1} звезды} many {Собери {1} звёзд} other {Собери {1} звезды}}"),
     "copa_qualify_info2": ("to reach the {0}", "für die {0}", "para llegar a la {0}", "pour atteindre la {0}",
                            "per raggiungere la {0}", "para chegar à {0}", "чтобы выйти в {0}"),
     "copa_qualify_info3": ("knock-out stage", "K.-o.-Runde", "fase final", "phase finale", "fase a eliminazione",

@@ -77,7 +77,8 @@ void CopaFinalNode2::ApplyDisplays() {
 void CopaFinalNode2::UpdateQualifyText() {
   if (!Shown(notqualified)) return;
   if (pw::ui::Text* t = qualifyInfoPrefix.Get())
-    t->SetText(StringFormat(Vud::Get("copa_qualify_info1", "Not Translated"), StringFormat(Core::BoldRichText, std::to_string(Required))));
+    t->SetText(StringFormat(Vud::Get("copa_qualify_info1", "Not Translated"), Required,
+                            StringFormat(Core::BoldRichText, std::to_string(Required))));
   if (pw::ui::Text* t = qualifyInfoAffix.Get())
     t->SetText(StringFormat(Vud::Get("copa_qualify_info2", "Not Translated"),
                             StringFormat(Core::BoldRichText, Vud::Get("copa_qualify_info3", "Not Translated"))));

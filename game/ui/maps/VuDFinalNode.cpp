@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Core.h"
+#include "game/core/StringFormat.h"
 #include "game/match/GameInfo.h"
 #include "game/progress/VuDProgress.h"
 #include "game/services/Vud.h"
@@ -75,8 +76,8 @@ void VuDFinalNode::UpdateQualifyText() {
   if (!Shown(notqualified)) return;
   const std::string bold = "<b>{0}</b>";
   if (pw::ui::Text* t = qualifyInfoPrefix.Get())
-    t->SetText(Format(Vud::Get("copa_qualify_info1", "Not Translated"),
-                      Format(bold, std::to_string(Core::VuDRequiredStarsToQualify))));
+    t->SetText(StringFormat(Vud::Get("copa_qualify_info1", "Not Translated"), Core::VuDRequiredStarsToQualify,
+                            Format(bold, std::to_string(Core::VuDRequiredStarsToQualify))));
   if (pw::ui::Text* t = qualifyInfoAffix.Get())
     t->SetText(Format(Vud::Get("copa_qualify_info2", "Not Translated"), Format(bold, Vud::Get("copa_qualify_info3", "Not Translated"))));
 }

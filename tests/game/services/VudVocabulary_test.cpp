@@ -180,7 +180,8 @@ TEST(VudVocabulary, CountedTextsTakeTheLanguagesPluralForm) {
   Vud::ResetLanguage();
 }
 
-// A challenge's rank lines: the threshold picks the form and shows as the screen decorates it.
+// A challenge's rank lines and the cup maps' star requirement: the number picks the form and
+// shows as the screen decorates it.
 TEST(VudVocabulary, ChallengeLinesTakeTheLanguagesPluralForm) {
   pwtest::TestEngine engine;
   LocalizationManager* lm = LocalizationManager::GetManager();
@@ -200,14 +201,21 @@ TEST(VudVocabulary, ChallengeLinesTakeTheLanguagesPluralForm) {
                  {"ru", "challenge_goals_desc", 5, "Забей <b>5</b> голов"},
                  {"ru", "challenge_attempt_desc", 21, "Справься за <b>21</b> попытку"},
                  {"ru", "challenge_score_desc", 300, "Набери <b>300</b> очков"},
-                 {"ru", "challenge_time_desc", 45, "Уложись в <b>45</b> с"}};
+                 {"ru", "challenge_time_desc", 45, "Уложись в <b>45</b> с"},
+                 {"en", "copa_qualify_info1", 1, "Collect <b>1</b> star"},
+                 {"en", "copa_qualify_info1", 16, "Collect <b>16</b> stars"},
+                 {"de", "copa_qualify_info1", 1, "Sammle <b>1</b> Stern"},
+                 {"ru", "copa_qualify_info1", 16, "Собери <b>16</b> звёзд"},
+                 {"ru", "copa_qualify_info1", 21, "Собери <b>21</b> звезду"},
+                 {"ru", "copa_qualify_info1", 3, "Собери <b>3</b> звезды"}};
   for (const Sample& c : samples) {
     Vud::ChangeLanguage(lm->GetSystemLanguageByLanguageLabel(c.lang), false);
     EXPECT_EQ(StringFormat(Vud::Get(c.key), c.n, "<b>" + std::to_string(c.n) + "</b>"), c.want) << c.lang << " " << c.n;
   }
   for (const char* lang : kLanguages) {
     Vud::ChangeLanguage(lm->GetSystemLanguageByLanguageLabel(lang), false);
-    for (const char* key : {"challenge_time_desc", "challenge_attempt_desc", "challenge_score_desc", "challenge_goals_desc"})
+    for (const char* key :
+         {"challenge_time_desc", "challenge_attempt_desc", "challenge_score_desc", "challenge_goals_desc", "copa_qualify_info1"})
       for (int n : {0, 1, 2, 5, 21, 1000}) {
         const std::string shown = StringFormat(Vud::Get(key), n, std::to_string(n));
         EXPECT_EQ(shown.find_first_of("{}#"), std::string::npos) << lang << " " << key << " " << n << ": " << shown;
