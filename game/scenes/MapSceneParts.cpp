@@ -10,14 +10,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiParticles.h"
+#include "game/practice/Bublinka.h"
+#include "game/practice/PracticePrefabs.h"
 #include "game/services/LocalizedUIText.h"
 #include "game/ui/base/PromptWindow.h"
 #include "game/ui/maps/MapArt.h"
 #include "game/ui/maps/MapInfoPanel.h"
 #include "game/ui/maps/MapLayout.h"
 #include "game/ui/maps/MapPaint.h"
+#include "game/ui/maps/MapScrollRect.h"
 #include "game/ui/modes/CareerModeInfoWindow.h"
+#include "game/ui/shell/MainMenu.h"
 #include "game/ui/shell/MenuArt.h"
 
 namespace MapScene {
@@ -238,6 +243,69 @@ PanelParts PanelFrame(Canvas* canvas, MapScreen* s, CareerModeInfoWindow& info, 
   info.playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {600, 44}, {0, -272}));
   info.playAdInfoText->SetBestFit(true, 14, 28);
   return out;
+}
+
+Framed Frame(const Backdrop& b) {
+  Framed f;
+  // Under the menu's top bar (20), over the home screen (10).
+  f.canvas = MapLayout::CreateCanvas(b.canvas, 15);
+  f.root = f.canvas->gameObject();
+  const Color top = b.skyTop, bottom = b.skyBottom;
+  const std::string skyName = b.prefix + "/sky";
+  SpritePtr skySprite = Cached(skyName, [&] {
+    MapPaint skyPaint(8, 64);
+    skyPaint.Gradient(top, bottom);
+    return skyPaint.ToSprite(skyName);
+  });
+  Image* sky = CreateImage("Background", f.root, skySprite, Color::White(), {0, 0});
+  sky->rectTransform()->Stretch();
+  sky->raycastTarget = false;
+  // The parallax layer at about half the map's speed.
+  f.layer = MapLayout::CreateParallaxLayer("Parallax", f.root, b.stripWidth);
+  Image* strip = CreateImage(b.stripName, f.layer.content->gameObject(), b.strip, Color(1, 1, 1, b.stripAlpha), {b.stripWidth, b.stripHeight});
+  Place(strip->rectTransform(), {0, 0}, {0, 0}, {0, 0}, {b.stripWidth, b.stripHeight});
+  strip->SetType(Image::Type::Tiled);
+  strip->raycastTarget = false;
+  f.view = MapLayout::CreateView("Map", f.root, b.contentWidth);
+  f.content = f.view.content;
+  return f;
+}
+
+void Wire(MapScreen* s, Framed& f, float matchWave) {
+  s->mainCanvas = pw::Ref<Canvas>(f.canvas);
+  s->mainRaycaster = pw::Ref<GraphicRaycaster>(f.root->GetComponent<GraphicRaycaster>());
+  MapLayout::Attach(s, f.view);
+  s->scrollParallaxes = {pw::Ref<ScrollRect>(f.layer.scroll)};
+  f.lines = Place(CreateUiObject("Lines", f.content->gameObject()), {0, 0.5f}, {0, 0.5f}, {0, 0}, {10, 10});
+  s->linesParent = pw::Ref<pw::GameObject>(f.lines->gameObject());
+  s->linePrefab = MapArt::LineTemplate();
+  s->lineSprites = {MapArt::LineSprite(true), MapArt::LineSprite(false)};
+  s->lineParticles = MapArt::LineParticlesTemplate(MapArt::Accent);
+  f.waves = Place(CreateUiObject("Waves", f.content->gameObject()), {0, 0.5f}, {0, 0.5f}, {0, 0}, {10, 10});
+  s->wavesParent = pw::Ref<pw::GameObject>(f.waves->gameObject());
+  s->wavePrefabs = {MapArt::WaveTemplate(MapArt::Accent, 330), MapArt::WaveTemplate(MapArt::Accent, matchWave),
+                    MapArt::WaveTemplate(Color::White(), 300), MapArt::WaveTemplate(MapArt::Gold, 380)};
+  s->starsPrefab = [](pw::GameObject* parent) -> pw::GameObject* {
+    pw::GameObject* b = MapArt::StarBurstTemplate()(parent);
+    for (auto* ps : b->GetComponentsInChildren<pw::ParticleSystem>(true)) ps->playOnAwake = false;
+    return b;
+  };
+  s->explosionParticles = MapArt::BurstTemplate(MapArt::Accent);
+  s->explosionParent = pw::Ref<pw::GameObject>(f.content->gameObject());
+}
+
+void Finish(MapScreen* s, Framed& f, const std::vector<FrameLook>& frames) {
+  // The waves and rings draw under the nodes: the waves object goes first, then the lines.
+  f.waves->SetAsFirstSibling();
+  f.lines->SetAsFirstSibling();
+  for (const FrameLook& look : frames) {
+    Image* sel = Img("Selector", f.content->gameObject(), look.sprite, Color::White(), look.size);
+    if (look.sliced) sel->SetType(Image::Type::Sliced);
+    sel->gameObject()->SetActive(false);
+    s->selectors.emplace_back(sel->rectTransform());
+  }
+  s->bublinka = pw::Ref<Bublinka>(PracticePrefabs::WarningBubble());
+  if (MainMenu::Instance()) s->Hide();
 }
 
 }  // namespace MapScene

@@ -84,44 +84,20 @@ SpritePtr Skyline() {
   });
 }
 
-VuDTeamNode* TeamNode(LoCUI* s, RectTransform* content, Vector2 pos) {
-  RectTransform* h = Holder("Team", content, pos);
-  auto* n = NodeObject<VuDTeamNode>("TeamNode", h, {230, 230}, s);
-  n->activeSprite = Disc("vud/team/active", Navy, Accent, 8);
-  n->completeSprite = Disc("vud/team/done", Navy, Gold, 8);
-  n->bg->SetSprite(n->activeSprite);
-  n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), MenuArt::Icon("shirt"), Color::White(), {120, 120}));
-  Image* rep = Img("Replay", n->gameObject(), ReplaySprite(), Color::White(), {60, 60}, {80, -80});
-  n->repeatable = pw::Ref<pw::GameObject>(rep->gameObject());
-  n->repeatIconEffects = pw::Ref<Effects>(rep->gameObject()->AddComponent<Effects>());
-  n->exclamationPoint = pw::Ref<pw::GameObject>(Exclamation(n->gameObject(), {85, 85}));
-  return n;
-}
-
-VuDNode* PracticeNode(LoCUI* s, RectTransform* content, int level, Vector2 pos) {
-  RectTransform* h = Holder(("Level" + std::to_string(level)).c_str(), content, pos);
-  auto* n = NodeObject<VuDNode>("PracticeNode", h, {260, 260}, s);
-  n->inactiveBg = Disc("vud/practice/locked", Deep, Color(1, 1, 1, 0.5f), 4);
-  n->activeBg = Disc("vud/practice/open", Navy, Accent, 10);
-  n->completedBg = Disc("vud/practice/done", Navy, Gold, 10);
-  n->lockIcon = MenuArt::Icon("lock");
-  n->activeIcon = MenuArt::Icon("ball");
-  n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), n->activeIcon, Color::White(), {220, 220}));
-  RectTransform* done = Place(CreateUiObject("Completed", n->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 260});
-  n->completed = pw::Ref<pw::GameObject>(done->gameObject());
-  Img("Number", done->gameObject(), Sprites::Get("Circle"), Color(1, 1, 1, 0.08f), {150, 150});
-  const Vector2 at[3] = {{-78, -10}, {0, 20}, {78, -10}};
-  for (const Vector2& p : at) n->stars.emplace_back(Img("Star", done->gameObject(), Sprites::Get("Star"), Color::White(), {78, 78}, p));
-  Image* glow = Img("Glow", done->gameObject(), Sprites::Get("glow"), Color(1, 0.9f, 0.5f, 0.8f), {150, 150});
-  glow->gameObject()->SetActive(false);
-  n->glow = pw::Ref<RectTransform>(glow->rectTransform());
-  Image* check = Img("Done", n->gameObject(), MenuArt::Icon("check"), Gold, {70, 70}, {0, -90});
-  n->done = pw::Ref<pw::GameObject>(check->gameObject());
-  Image* rep = Img("Replay", n->gameObject(), ReplaySprite(), Color::White(), {64, 64}, {0, -90});
-  n->repeatable = pw::Ref<pw::GameObject>(rep->gameObject());
-  n->repeatIconEffects = pw::Ref<Effects>(rep->gameObject()->AddComponent<Effects>());
-  done->gameObject()->SetActive(false);
-  return n;
+// The nodes' look: navy discs, the ball on an open practice, the built-in star dimmed.
+NodeLook Look() {
+  return {.prefix = "vud",
+          .fill = Navy,
+          .deep = Deep,
+          .lockedRing = Color(1, 1, 1, 0.5f),
+          .playIcon = MenuArt::Icon("ball"),
+          .starOn = nullptr,
+          .starOff = nullptr,
+          .backdrop = Sprites::Get("Circle"),
+          .backdropColor = Color(1, 1, 1, 0.08f),
+          .backdropAt = {0, 0},
+          .trophyLocked = Color::FromBytes(40, 48, 70),
+          .trophyNameWidth = 380};
 }
 
 VuDFinalNode* Meter(LoCUI* s, RectTransform* content, Vector2 pos) {
@@ -233,23 +209,6 @@ VuDMatchInfo* TiePanel(RectTransform* content, const char* titleKey, float x, fl
   return t;
 }
 
-VuDTrophyNode* TrophyNode(LoCUI* s, RectTransform* content, Vector2 pos) {
-  RectTransform* h = Holder("Trophy", content, pos);
-  auto* n = NodeObject<VuDTrophyNode>("TrophyNode", h, {300, 300}, s);
-  n->trophyUnclaimedBg = Disc("vud/trophy/locked", Color::FromBytes(40, 48, 70), Color(1, 1, 1, 0.3f), 6);
-  n->trophyClaimedBg = Disc("vud/trophy/claim", Gold, Color::White(), 8);
-  n->bg->SetSprite(n->trophyUnclaimedBg);
-  n->icon = pw::Ref<Image>(Img("Cup", n->gameObject(), MenuArt::Icon("trophy"), Color(0, 0, 0, 1), {170, 170}));
-  Image* nameBg = Img("NameBg", n->gameObject(), Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.45f), {380, 64}, {0, -200});
-  nameBg->SetType(Image::Type::Sliced);
-  n->nodeNameParentBg = pw::Ref<Image>(nameBg);
-  n->nodeName = pw::Ref<Text>(Label("Name", nameBg->gameObject(), "", 32, Color::White(), {360, 56}, {0, 0}));
-  n->nodeName->SetBestFit(true, 16, 32);
-  n->exclamationPoint = pw::Ref<pw::GameObject>(Exclamation(n->gameObject(), {110, 110}));
-  n->psSparkles = pw::Ref<pw::GameObject>(Sparkles(h->gameObject()));
-  return n;
-}
-
 // --- the level panel
 
 VuDInfo* Panel(LoCUI* s) {
@@ -265,49 +224,27 @@ VuDInfo* Panel(LoCUI* s) {
 }
 
 void Build() {
-  // Under the menu's top bar (20), over the home screen (10).
-  Canvas* canvas = MapLayout::CreateCanvas("ModeScreen_VUD", 15);
-  pw::GameObject* root = canvas->gameObject();
-  SpritePtr skySprite = Cached("vud/sky", [] {
-    MapPaint skyPaint(8, 64);
-    skyPaint.Gradient(Color::FromBytes(26, 62, 150), Color::FromBytes(6, 16, 52));
-    return skyPaint.ToSprite("vud/sky");
-  });
-  Image* sky = CreateImage("Background", root, skySprite, Color::White(), {0, 0});
-  sky->rectTransform()->Stretch();
-  sky->raycastTarget = false;
-  // The parallax layer: floodlights and stands moving at about half the map's speed.
-  MapLayout::View layer = MapLayout::CreateParallaxLayer("Parallax", root, 3600);
-  Image* strip = CreateImage("Skyline", layer.content->gameObject(), Skyline(), Color(1, 1, 1, 0.6f), {3600, 220});
-  Place(strip->rectTransform(), {0, 0}, {0, 0}, {0, 0}, {3600, 220});
-  strip->SetType(Image::Type::Tiled);
-  strip->raycastTarget = false;
-  MapLayout::View view = MapLayout::CreateView("Map", root, ContentWidth);
-  auto* s = root->AddComponent<LoCUI>();
-  s->mainCanvas = pw::Ref<Canvas>(canvas);
-  s->mainRaycaster = pw::Ref<GraphicRaycaster>(root->GetComponent<GraphicRaycaster>());
-  MapLayout::Attach(s, view);
-  s->scrollParallaxes = {pw::Ref<ScrollRect>(layer.scroll)};
-  RectTransform* content = view.content;
-  RectTransform* lines = Place(CreateUiObject("Lines", content->gameObject()), {0, 0.5f}, {0, 0.5f}, {0, 0}, {10, 10});
-  s->linesParent = pw::Ref<pw::GameObject>(lines->gameObject());
-  s->linePrefab = MapArt::LineTemplate();
-  s->lineSprites = {MapArt::LineSprite(true), MapArt::LineSprite(false)};
-  s->lineParticles = MapArt::LineParticlesTemplate(Accent);
-  RectTransform* waves = Place(CreateUiObject("Waves", content->gameObject()), {0, 0.5f}, {0, 0.5f}, {0, 0}, {10, 10});
-  s->wavesParent = pw::Ref<pw::GameObject>(waves->gameObject());
-  s->wavePrefabs = {MapArt::WaveTemplate(Accent, 330), MapArt::WaveTemplate(Accent, 300), MapArt::WaveTemplate(Color::White(), 300),
-                    MapArt::WaveTemplate(Gold, 380)};
-  s->starsPrefab = [](pw::GameObject* parent) -> pw::GameObject* {
-    pw::GameObject* b = MapArt::StarBurstTemplate()(parent);
-    for (auto* ps : b->GetComponentsInChildren<pw::ParticleSystem>(true)) ps->playOnAwake = false;
-    return b;
-  };
+  Framed f = Frame({.canvas = "ModeScreen_VUD",
+                    .prefix = "vud",
+                    .skyTop = Color::FromBytes(26, 62, 150),
+                    .skyBottom = Color::FromBytes(6, 16, 52),
+                    // Floodlights and stands.
+                    .stripName = "Skyline",
+                    .strip = Skyline(),
+                    .stripWidth = 3600,
+                    .stripHeight = 220,
+                    .stripAlpha = 0.6f,
+                    .contentWidth = ContentWidth});
+  auto* s = f.root->AddComponent<LoCUI>();
+  Wire(s, f, 300);
+  RectTransform* content = f.content;
+  RectTransform* lines = f.lines;
+  const NodeLook look = Look();
   // Path: team pick, practices 2-7 in a gentle wave, the meter.
-  VuDTeamNode* team = TeamNode(s, content, {260, -40});
+  VuDTeamNode* team = TeamNode<VuDTeamNode>(s, content, {260, -40}, look, 120);
   s->_allNodes.emplace_back(team);
   for (int level = 2; level <= 7; ++level)
-    s->_allNodes.emplace_back(PracticeNode(s, content, level, {260.0f + 350 * (level - 1), level % 2 ? 110.0f : -150.0f}));
+    s->_allNodes.emplace_back(PracticeNode<VuDNode>(s, content, level, {260.0f + 350 * (level - 1), level % 2 ? 110.0f : -150.0f}, look));
   s->_allNodes.emplace_back(Meter(s, content, {2760, -20}));
   // The team pick's own line to the first practice (the layout's; drawn after the first pick).
   if (RectTransform* line = MapArt::Line(lines->gameObject())) {
@@ -337,12 +274,7 @@ void Build() {
   finalTie->homeNode = pw::Ref<VuDMatchNode>(final);
   s->_matchNodes.emplace_back(final);
   s->_matchParents.emplace_back(finalTie);
-  s->_matchNodes.emplace_back(TrophyNode(s, content, {5980, -20}));
-  // The waves and rings draw under the nodes: the waves object goes first, then the lines.
-  waves->SetAsFirstSibling();
-  lines->SetAsFirstSibling();
-  s->explosionParticles = MapArt::BurstTemplate(Accent);
-  s->explosionParent = pw::Ref<pw::GameObject>(content->gameObject());
+  s->_matchNodes.emplace_back(TrophyNode<VuDTrophyNode>(s, content, {5980, -20}, look));
   // The five rings: practice, match, team pick, trophy, playable match (on its play button).
   // The rings pulse at 1.5 times their size (the trophy's turns instead, dashed).
   SpritePtr ring = Cached("vud/ring", [] {
@@ -358,19 +290,10 @@ void Build() {
     }
     return dashed.ToSprite("vud/ring/trophy");
   });
-  const std::pair<SpritePtr, Vector2> rings[] = {{ring, {200, 200}}, {Card("vud/ring/match", Color(0, 0, 0, 0), Color::White()), {190, 130}},
-                                                 {ring, {180, 180}}, {trophyRing, {360, 360}}, {ring, {76, 76}}};
-  for (const auto& [sprite, size] : rings) {
-    Image* sel = Img("Selector", content->gameObject(), sprite, Color::White(), size);
-
-    sel->gameObject()->SetActive(false);
-    s->selectors.emplace_back(sel->rectTransform());
-  }
   s->levelInfo = pw::Ref<VuDInfo>(Panel(s));
-  Bublinka* bubble = PracticePrefabs::WarningBubble();
-  s->bublinka = pw::Ref<Bublinka>(bubble);
-  // The hub shows its screens when it opens their section; started alone (--scene) it shows.
-  if (MainMenu::Instance()) s->Hide();
+  Finish(s, f,
+         {{ring, {200, 200}}, {Card("vud/ring/match", Color(0, 0, 0, 0), Color::White()), {190, 130}}, {ring, {180, 180}},
+          {trophyRing, {360, 360}}, {ring, {76, 76}}});
 }
 }  // namespace
 

@@ -116,48 +116,21 @@ SpritePtr PlayMark() {
 
 // --- nodes
 
-CopaTeamNode* TeamNode(CopaUI* s, RectTransform* content, Vector2 pos) {
-  RectTransform* h = Holder("Team", content, pos);
-  auto* n = NodeObject<CopaTeamNode>("TeamNode", h, {230, 230}, s);
-  n->bg->SetSprite(Disc("zeri/team", Pitch, Accent, 8));
-  n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), MenuArt::Icon("shirt"), Color::White(), {130, 130}));
-  Image* rep = Img("Replay", n->gameObject(), ReplaySprite(), Color::White(), {60, 60}, {80, -80});
-  n->repeatable = pw::Ref<pw::GameObject>(rep->gameObject());
-  n->repeatIconEffects = pw::Ref<Effects>(rep->gameObject()->AddComponent<Effects>());
-  rep->gameObject()->SetActive(false);
-  n->exclamationPoint = pw::Ref<pw::GameObject>(Exclamation(n->gameObject(), {85, 85}));
-  return n;
-}
-
-CopaNode* PracticeNode(CopaUI* s, RectTransform* content, int level, Vector2 pos) {
-  RectTransform* h = Holder("Level" + std::to_string(level), content, pos);
-  auto* n = NodeObject<CopaNode>("PracticeNode", h, {260, 260}, s);
-  n->inactiveBg = Disc("zeri/practice/locked", Deep, Color(1, 1, 1, 0.35f), 4);
-  n->activeBg = Disc("zeri/practice/open", Pitch, Accent, 10);
-  n->completedBg = Disc("zeri/practice/done", Pitch, Gold, 10);
-  n->bg->SetSprite(n->inactiveBg);
-  n->lockIcon = MenuArt::Icon("lock");
-  n->activeIcon = PlayMark();
-  n->starSpriteOn = StarOn();
-  n->starSpriteOff = StarOff();
-  n->icon = pw::Ref<Image>(Img("Icon", n->gameObject(), n->lockIcon, Color(1, 1, 1, 0.5f), {200, 200}));
-  RectTransform* done = Place(CreateUiObject("Completed", n->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 260});
-  n->completed = pw::Ref<pw::GameObject>(done->gameObject());
-  Img("Ball", done->gameObject(), MenuArt::Icon("ball"), Color(1, 1, 1, 0.15f), {150, 150}, {0, 10});
-  const Vector2 at[3] = {{-78, -10}, {0, 20}, {78, -10}};
-  for (const Vector2& p : at) n->stars.emplace_back(Img("Star", done->gameObject(), StarOff(), Color::White(), {78, 78}, p));
-  Image* glow = Img("Glow", done->gameObject(), Sprites::Get("glow"), Color(1, 0.9f, 0.5f, 0.8f), {150, 150});
-  glow->gameObject()->SetActive(false);
-  n->glow = pw::Ref<RectTransform>(glow->rectTransform());
-  Image* check = Img("Done", n->gameObject(), MenuArt::Icon("check"), Gold, {70, 70}, {0, -90});
-  n->done = pw::Ref<pw::GameObject>(check->gameObject());
-  check->gameObject()->SetActive(false);
-  Image* rep = Img("Replay", n->gameObject(), ReplaySprite(), Color::White(), {64, 64}, {0, -90});
-  n->repeatable = pw::Ref<pw::GameObject>(rep->gameObject());
-  n->repeatIconEffects = pw::Ref<Effects>(rep->gameObject()->AddComponent<Effects>());
-  rep->gameObject()->SetActive(false);
-  done->gameObject()->SetActive(false);
-  return n;
+// The nodes' look: pitch-green discs, the play mark on an open practice, gold stars, a faint
+// ball behind a completed practice's stars.
+NodeLook Look() {
+  return {.prefix = "zeri",
+          .fill = Pitch,
+          .deep = Deep,
+          .lockedRing = Color(1, 1, 1, 0.35f),
+          .playIcon = PlayMark(),
+          .starOn = StarOn(),
+          .starOff = StarOff(),
+          .backdrop = MenuArt::Icon("ball"),
+          .backdropColor = Color(1, 1, 1, 0.15f),
+          .backdropAt = {0, 10},
+          .trophyLocked = Color::FromBytes(30, 50, 52),
+          .trophyNameWidth = 400};
 }
 
 CopaSliderMark* Mark(pw::GameObject* slider, int stars) {
@@ -257,28 +230,6 @@ CopaMatchNode* MatchNode(CopaUI* s, RectTransform* content, int level, Vector2 p
   return n;
 }
 
-CopaTrophyNode* TrophyNode(CopaUI* s, RectTransform* content, Vector2 pos) {
-  RectTransform* h = Holder("Trophy", content, pos);
-  auto* n = NodeObject<CopaTrophyNode>("TrophyNode", h, {300, 300}, s);
-  n->trophyUnclaimedBg = Disc("zeri/trophy/locked", Color::FromBytes(30, 50, 52), Color(1, 1, 1, 0.3f), 6);
-  n->trophyClaimedBg = Disc("zeri/trophy/claim", Gold, Color::White(), 8);
-  n->bg->SetSprite(n->trophyUnclaimedBg);
-  // The glow behind the cup turns once the trophy is claimed.
-  Image* glow = Img("Glow", n->gameObject(), Sprites::Get("glow"), Color(1, 0.95f, 0.6f, 0.9f), {420, 420});
-  glow->SetEnabled(false);
-  n->glow = pw::Ref<Image>(glow);
-  n->glowRect = pw::Ref<RectTransform>(glow->rectTransform());
-  n->icon = pw::Ref<Image>(Img("Cup", n->gameObject(), MenuArt::Icon("trophy"), Color(0, 0, 0, 1), {170, 170}));
-  Image* nameBg = Img("NameBg", n->gameObject(), Sprites::Get("RoundedRect"), Color(0, 0, 0, 0.45f), {400, 64}, {0, -200});
-  nameBg->SetType(Image::Type::Sliced);
-  n->nodeNameParentBg = pw::Ref<Image>(nameBg);
-  n->nodeName = pw::Ref<Text>(Label("Name", nameBg->gameObject(), "", 32, Color::White(), {380, 56}, {0, 0}));
-  n->nodeName->SetBestFit(true, 16, 32);
-  n->exclamationPoint = pw::Ref<pw::GameObject>(Exclamation(n->gameObject(), {110, 110}));
-  n->psSparkles = pw::Ref<pw::GameObject>(Sparkles(h->gameObject()));
-  return n;
-}
-
 CopaInfo* Panel(CopaUI* s) {
   pw::Ref<CopaUI> self(s);
   CopaInfo* info = MapScene::Panel<CopaInfo>(
@@ -288,65 +239,38 @@ CopaInfo* Panel(CopaUI* s) {
 }
 
 void Build() {
-  // Under the menu's top bar (20), over the home screen (10).
-  Canvas* canvas = MapLayout::CreateCanvas("ModeScreen_Zeri", 15);
-  pw::GameObject* root = canvas->gameObject();
-  SpritePtr skySprite = Cached("zeri/sky", [] {
-    MapPaint skyPaint(8, 64);
-    skyPaint.Gradient(Color::FromBytes(24, 120, 98), Color::FromBytes(4, 34, 36));
-    return skyPaint.ToSprite("zeri/sky");
-  });
-  Image* sky = CreateImage("Background", root, skySprite, Color::White(), {0, 0});
-  sky->rectTransform()->Stretch();
-  sky->raycastTarget = false;
-  // The parallax layer: hills and palms at about half the map's speed.
-  MapLayout::View layer = MapLayout::CreateParallaxLayer("Parallax", root, 3700);
-  Image* strip = CreateImage("Hills", layer.content->gameObject(), Hills(), Color(1, 1, 1, 0.7f), {3700, 240});
-  Place(strip->rectTransform(), {0, 0}, {0, 0}, {0, 0}, {3700, 240});
-  strip->SetType(Image::Type::Tiled);
-  strip->raycastTarget = false;
-  MapLayout::View view = MapLayout::CreateView("Map", root, ContentWidth);
-  auto* s = root->AddComponent<CopaUI>();
-  s->mainCanvas = pw::Ref<Canvas>(canvas);
-  s->mainRaycaster = pw::Ref<GraphicRaycaster>(root->GetComponent<GraphicRaycaster>());
-  MapLayout::Attach(s, view);
-  s->scrollParallaxes = {pw::Ref<ScrollRect>(layer.scroll)};
-  RectTransform* content = view.content;
-  RectTransform* lines = Place(CreateUiObject("Lines", content->gameObject()), {0, 0.5f}, {0, 0.5f}, {0, 0}, {10, 10});
-  s->linesParent = pw::Ref<pw::GameObject>(lines->gameObject());
-  s->linePrefab = MapArt::LineTemplate();
-  s->lineSprites = {MapArt::LineSprite(true), MapArt::LineSprite(false)};
-  s->lineParticles = MapArt::LineParticlesTemplate(Accent);
-  RectTransform* waves = Place(CreateUiObject("Waves", content->gameObject()), {0, 0.5f}, {0, 0.5f}, {0, 0}, {10, 10});
-  s->wavesParent = pw::Ref<pw::GameObject>(waves->gameObject());
-  s->wavePrefabs = {MapArt::WaveTemplate(Accent, 330), MapArt::WaveTemplate(Accent, 340), MapArt::WaveTemplate(Color::White(), 300),
-                    MapArt::WaveTemplate(Gold, 380)};
-  s->starsPrefab = [](pw::GameObject* parent) -> pw::GameObject* {
-    pw::GameObject* b = MapArt::StarBurstTemplate()(parent);
-    for (auto* ps : b->GetComponentsInChildren<pw::ParticleSystem>(true)) ps->playOnAwake = false;
-    return b;
-  };
-  s->explosionParticles = MapArt::BurstTemplate(Accent);
-  s->explosionParent = pw::Ref<pw::GameObject>(content->gameObject());
+  Framed f = Frame({.canvas = "ModeScreen_Zeri",
+                    .prefix = "zeri",
+                    .skyTop = Color::FromBytes(24, 120, 98),
+                    .skyBottom = Color::FromBytes(4, 34, 36),
+                    // Hills and palms.
+                    .stripName = "Hills",
+                    .strip = Hills(),
+                    .stripWidth = 3700,
+                    .stripHeight = 240,
+                    .stripAlpha = 0.7f,
+                    .contentWidth = ContentWidth});
+  auto* s = f.root->AddComponent<CopaUI>();
+  Wire(s, f, 340);
+  pw::GameObject* root = f.root;
+  RectTransform* content = f.content;
+  const NodeLook look = Look();
   // The two parts' headings.
   Localized("QualifyTitle", content->gameObject(), "copa_stage_qualify", 44, Color(1, 1, 1, 0.8f), {700, 60}, {0, 0})
       ->rectTransform()->SetAnchoredPosition({1100 - ContentWidth / 2, 320});
   Localized("CupTitle", content->gameObject(), "copa_stage_tournament", 44, Color(1, 1, 1, 0.8f), {700, 60}, {0, 0})
       ->rectTransform()->SetAnchoredPosition({4900 - ContentWidth / 2, 320});
   // The path: the team pick, eight practices in a gentle wave, the meter's anchor at its end.
-  s->_allNodes.emplace_back(TeamNode(s, content, {260, -40}));
+  s->_allNodes.emplace_back(TeamNode<CopaTeamNode>(s, content, {260, -40}, look, 130));
   for (int i = 0; i < 8; ++i)
-    s->_allNodes.emplace_back(PracticeNode(s, content, PracticeLevels[i], {600.0f + 330 * i, i % 2 ? -150.0f : 110.0f}));
+    s->_allNodes.emplace_back(PracticeNode<CopaNode>(s, content, PracticeLevels[i], {600.0f + 330 * i, i % 2 ? -150.0f : 110.0f}, look));
   RectTransform* anchor = Place(CreateUiObject("MeterAnchor", content->gameObject()), {0, 0.5f}, {0.5f, 0.5f}, {3370, 0}, {10, 10});
   // The competition: three group matches, the three knock-out rounds, the trophy.
   for (int i = 0; i < 6; ++i) {
     const float x = 3900.0f + 360 * i + (i >= 3 ? 120 : 0);
     s->_matchNodes.emplace_back(MatchNode(s, content, 11 + i, {x, i % 2 ? -130.0f : 90.0f}));
   }
-  s->_matchNodes.emplace_back(TrophyNode(s, content, {6200, -10}));
-  // The waves and rings draw under the nodes: the waves object goes first, then the lines.
-  waves->SetAsFirstSibling();
-  lines->SetAsFirstSibling();
+  s->_matchNodes.emplace_back(TrophyNode<CopaTrophyNode>(s, content, {6200, -10}, look));
   // The pinned meter over the map, the gradient behind it and its reference point.
   RectTransform* pinned = Place(CreateUiObject("PinnedMeter", root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
   SpritePtr fadeSprite = Cached("zeri/fade", [] {
@@ -364,21 +288,13 @@ void Build() {
   s->qualifyFinalNodeAnchor = pw::Ref<RectTransform>(anchor);
   s->qualifyFinalNodeRef = pw::Ref<RectTransform>(ref);
   s->qualifyBgGradient = pw::Ref<Image>(gradient);
-  // The four selection frames: practice, match, team pick, trophy (they pulse at 1.5 times).
-  const std::pair<SpritePtr, Vector2> frames[] = {{RingSprite(), {200, 200}},
-                                                  {Card("zeri/frame/match", Color(0, 0, 0, 0), Color::White()), {215, 140}},
-                                                  {RingSprite(), {180, 180}},
-                                                  {RingSprite(), {220, 220}}};
-  for (const auto& [sprite, size] : frames) {
-    Image* sel = Img("Selector", content->gameObject(), sprite, Color::White(), size);
-    if (sprite != RingSprite()) sel->SetType(Image::Type::Sliced);
-    sel->gameObject()->SetActive(false);
-    s->selectors.emplace_back(sel->rectTransform());
-  }
   s->levelInfo = pw::Ref<CopaInfo>(Panel(s));
-  s->bublinka = pw::Ref<Bublinka>(PracticePrefabs::WarningBubble());
-  // The hub shows its screens when it opens their section; started alone (--scene) it shows.
-  if (MainMenu::Instance()) s->Hide();
+  // The four selection frames: practice, match, team pick, trophy (they pulse at 1.5 times).
+  Finish(s, f,
+         {{RingSprite(), {200, 200}},
+          {Card("zeri/frame/match", Color(0, 0, 0, 0), Color::White()), {215, 140}, true},
+          {RingSprite(), {180, 180}},
+          {RingSprite(), {220, 220}}});
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "game/core/StringFormat.h"
 #include "game/progress/CopaProgressNode.h"
 #include "game/ui/maps/CopaUI.h"
+#include "game/ui/maps/MapPracticeNode.h"
 #include "game/ui/shell/MainMenu.h"
 
 namespace {
@@ -88,13 +89,5 @@ void CopaMatchNode::Setup(CopaUI* screen, CopaProgressNode* item, bool forceLock
 }
 
 void CopaMatchNode::Update() {
-  if (!canRotate) return;
-  rotateTimer -= pw::Time::deltaTime();
-  pw::ui::Image* ic = icon.Get();
-  if (rotateTimer <= 0.0f) {
-    if (ic) ic->transform().SetLocalEulerAngles({0, 0, 0});
-    rotateTimer = pw::Random::Float(3.0f, 6.0f);
-    return;
-  }
-  if (ic) ic->transform().SetLocalEulerAngles({0, 0, pw::Mathf::SmoothStep(0.0f, 360.0f, pw::Mathf::Clamp01(rotateTimer))});
+  if (canRotate) MapIconTurn(icon.Get(), rotateTimer);
 }

@@ -12,67 +12,86 @@
 #include <vector>
 
 #include "game/content/LevelEnums.h"
-#include "game/ui/maps/MapScreen.h"
-#include "game/ui/shell/ConfirmWindow.h"
+#include "game/core/Core.h"
+#include "game/ui/maps/CupMapScreen.h"
 
 namespace pw::ui {
 class Image;
 }
+class CareerProgress;
 class CopaBaseNode;
+class CopaDatabase;
+class CopaDefinition;
+class CopaFinalNode2;
 class CopaInfo;
+class CopaMatchNode;
+class CopaMatchProgressNode;
 class CopaProgress;
 class CopaProgressNode;
+class CopaTeamNode;
+class CopaUI;
+class GameInfo;
+class MainMenu;
 
-class CopaUI : public MapScreen, public ICopaScreen, public IConfirmWindowClient {
+// The Zeri map's types and its ways for the cup maps' shared screen.
+struct ZeriMapTraits {
+  using Screen = CopaUI;
+  using Progress = CopaProgress;
+  using Item = CopaProgressNode;
+  using MatchItem = CopaMatchProgressNode;
+  using Definition = CopaDefinition;
+  using NodeType = CopaNodeType;
+  using BaseNode = CopaBaseNode;
+  using MatchNode = CopaMatchNode;
+  using TeamNode = CopaTeamNode;
+  using Meter = CopaFinalNode2;
+  static constexpr GameType Game = GameType::Zeri;
+  static constexpr ConfirmWindowContext TeamContext = ConfirmWindowContext::CopaTeam;
+  static constexpr int TrophyId = Core::CopaTrophyId;
+  static constexpr int FinalLevel = 16;
+  static constexpr bool TeamLineFromLayout = false, MatchLines = true, RepairFocusOnly = false;
+  static constexpr float DimLineAlpha = 0.2f;
+  static const CopaDefinition* Level(int id);
+  static CopaNodeType TypeOf(const CopaDefinition& row);
+  static const CopaDatabase* Table();
+  static bool NodeUpdate(const GameInfo& info);
+  static void SetNodeUpdate(GameInfo& info, bool on);
+  static int SelectedTeam(const MainMenu& hub);
+  static void OpenTeamPicker(MainMenu& hub);
+};
+
+class CopaUI : public CupMapScreen<ZeriMapTraits>, public ICopaScreen {
  public:
   static constexpr float GradientAlphaMaxDistance = 2.0f;
   static constexpr float GradientMaxAlpha = 0.8f;
   static constexpr const char* RoundNumFormat = "{0} {1}";
-  static constexpr int FinalLevel = 16;  // the last knock-out match: no lost-match bubble
+  static constexpr int FinalLevel = ZeriMapTraits::FinalLevel;  // the last knock-out match: no lost-match bubble
 
   CopaUI();
 
   // --- the hub
   void SetupMode() override;
-  void Setup(std::shared_ptr<CopaProgress> p) override;
-  void UpdateTexts() override;
-  void UpdateSelectedTeam() override;
+  void Setup(std::shared_ptr<CopaProgress> p) override { SetupProgress(std::move(p)); }
+  void UpdateSelectedTeam() override { CupMapScreen::UpdateSelectedTeam(); }
   void BackFromRewardScreen() override;
-  void OnRewardScreenLoaded() { Hide(); }
   void ClearSelectedLevel() { ClearSelection(); }
-  void DialogCancel() override {}
-  void DialogConfirm() override { ProceedSelectCopaTeam(); }
-  void DialogHideCallback() override;
 
   // --- taps and the panel
   void NodeClicked(MapNode* node, pw::ui::PointerEventData* eventData) override;
-  void PlayClicked();
-  void ProceedSelectCopaTeam();
-  bool CompleteNode();
+  void ProceedSelectCopaTeam() { ProceedSelectTeam(); }
   GameWindow* LevelPanel() const override;
   // Has no effect (the map has no skip buttons).
   void SkipClicked(int /*numStars*/) {}
 
-  // --- layout of the nodes from the progress
-  void SetupNodes(bool focus, bool instantFocus);
   // The pinned meter: at its anchor but never right of the reference point; the gradient behind
   // it shows as the anchor passes the reference.
   void ScrollChanged() override;
 
-  // --- lookups
-  MapNode* GetNodeByType(CopaNodeType t) const;
   // The title of a match node: the knock-out stage by its index (3 to 5), "Round n + 1" for a
   // group match, nothing for other types.
   static std::string CopaMatchTitle(CopaNodeType t, int n);
-  const std::shared_ptr<CopaProgress>& Progress() const { return _progress; }
-  CopaProgressNode* ItemOf(int levelId) const;
 
-  // --- the base's hooks
-  void SetupNodeFromItem(MapNode* node) override;
-  bool IsReplaySelected() const override;
   void StartSelectedGame() override;
-  bool TakeFirstMatchOpening() override;
-  bool AllStarsCollected() const override;
 
   // Scene settings (the layout).
   pw::Ref<CopaInfo> levelInfo;
@@ -83,13 +102,11 @@ class CopaUI : public MapScreen, public ICopaScreen, public IConfirmWindowClient
 
  protected:
   void UpdateMap() override;
+  // The team's three group matches (group match 1 open and seen again once qualified).
+  void NewTeam(int team, bool qualified, bool completed) override;
+  bool BeforeLayout() override;
 
  private:
-  void SubSetupNodes(bool matches, int animLevelId, int matchLostID, bool wavesEverywhere, bool nodeUpdate);
-  CopaBaseNode* Node(MapNode* n) const;
-
-  std::shared_ptr<CopaProgress> _progress;
-  bool _keepLocked = false;
   // The meter's object, taken once from the last node of the path.
   pw::Ref<pw::GameObject> _qualifyFinalNodeTransform;
 };

@@ -9,57 +9,74 @@
 #include <vector>
 
 #include "game/content/LevelEnums.h"
-#include "game/ui/maps/MapScreen.h"
-#include "game/ui/shell/ConfirmWindow.h"
+#include "game/core/Core.h"
+#include "game/ui/maps/CupMapScreen.h"
 
 namespace pw::ui {
 class GraphicRaycaster;
 }
+class GameInfo;
+class LoCUI;
+class MainMenu;
 class VuDBaseNode;
+class VuDDatabase;
+class VuDDefinition;
+class VuDFinalNode;
 class VuDInfo;
 class VuDMatchInfo;
+class VuDMatchNode;
+class VuDMatchProgressNode;
 class VuDProgress;
 class VuDProgressNode;
+class VuDTeamNode;
 
-class LoCUI : public MapScreen, public IVuDScreen, public IConfirmWindowClient {
+// The VuD map's types and its ways for the cup maps' shared screen.
+struct VuDMapTraits {
+  using Screen = LoCUI;
+  using Progress = VuDProgress;
+  using Item = VuDProgressNode;
+  using MatchItem = VuDMatchProgressNode;
+  using Definition = VuDDefinition;
+  using NodeType = VuDNodeType;
+  using BaseNode = VuDBaseNode;
+  using MatchNode = VuDMatchNode;
+  using TeamNode = VuDTeamNode;
+  using Meter = VuDFinalNode;
+  static constexpr GameType Game = GameType::VuD;
+  static constexpr ConfirmWindowContext TeamContext = ConfirmWindowContext::VuDTeam;
+  static constexpr int TrophyId = Core::VuDTrophyId;
+  static constexpr int FinalLevel = 15;
+  // The team pick's line is the layout's; the legs sit in their tie panels, unlinked.
+  static constexpr bool TeamLineFromLayout = true, MatchLines = false, RepairFocusOnly = true;
+  static constexpr float DimLineAlpha = 0.0f;
+  static const VuDDefinition* Level(int id);
+  static VuDNodeType TypeOf(const VuDDefinition& row);
+  static const VuDDatabase* Table();
+  static bool NodeUpdate(const GameInfo& info);
+  static void SetNodeUpdate(GameInfo& info, bool on);
+  static int SelectedTeam(const MainMenu& hub);
+  static void OpenTeamPicker(MainMenu& hub);
+};
+
+class LoCUI : public CupMapScreen<VuDMapTraits>, public IVuDScreen {
  public:
-
   LoCUI();
 
   // --- the hub
   void SetupMode() override;
-  void Setup(std::shared_ptr<VuDProgress> p) override;
-  void UpdateTexts() override;
-  void UpdateSelectedTeam() override;
+  void Setup(std::shared_ptr<VuDProgress> p) override { SetupProgress(std::move(p)); }
+  void UpdateSelectedTeam() override { CupMapScreen::UpdateSelectedTeam(); }
   void BackFromRewardScreen() override;
-  void OnRewardScreenLoaded() { Hide(); }
-  void DialogCancel() override {}
-  void DialogConfirm() override { ProceedSelectVuDTeam(); }
-  void DialogHideCallback() override;
 
   // --- taps and the panel
   void NodeClicked(MapNode* node, pw::ui::PointerEventData* eventData) override;
-  void PlayClicked();
-  void ProceedSelectVuDTeam();
-  bool CompleteNode();
+  void ProceedSelectVuDTeam() { ProceedSelectTeam(); }
   void DeselectNodeParticles() override;
   GameWindow* LevelPanel() const override;
 
-  // --- layout of the nodes from the progress
-  void SetupNodes(bool focus, bool instantFocus);
-
-  // --- lookups
-  MapNode* GetNodeByType(VuDNodeType t) const;
   static std::string VuDMatchTitle(VuDNodeType t, int n);
-  const std::shared_ptr<VuDProgress>& Progress() const { return _progress; }
-  VuDProgressNode* ItemOf(int levelId) const;
 
-  // --- the base's hooks
-  void SetupNodeFromItem(MapNode* node) override;
-  bool IsReplaySelected() const override;
   void StartSelectedGame() override;
-  bool TakeFirstMatchOpening() override;
-  bool AllStarsCollected() const override;
 
   // Read by tests.
   pw::Color ActiveSelectorColor() const { return activeSelectorColor; }
@@ -70,15 +87,14 @@ class LoCUI : public MapScreen, public IVuDScreen, public IConfirmWindowClient {
 
  protected:
   void UpdateMap() override;
+  // Once qualified, the knock-out for the club with its first leg open and seen.
+  void NewTeam(int team, bool qualified, bool completed) override;
+  bool BeforeLayout() override { return !_matchParents.empty(); }
 
  private:
-  void SubSetupNodes(bool matches, int animLevelId, int matchLostID, bool wavesEverywhere, bool nodeUpdate);
   void RingAnimation();
   void EnableNodeButtons(bool on) override;
-  VuDBaseNode* Node(MapNode* n) const;
 
-  std::shared_ptr<VuDProgress> _progress;
-  bool _keepLocked = false;
   pw::Color activeSelectorColor = pw::Color::White();
   bool activeSelectorTrophy = false;
 };
