@@ -59,6 +59,10 @@ void TimeTurns(benchmark::State& state, Sandbox& s, Turn turn) {
   if (!us.empty()) {
     state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
     state.counters["median_us"] = us[us.size() / 2];
+    // Most frames plan little, so the mean is what the timing's cost is judged on.
+    double sum = 0.0;
+    for (double u : us) sum += u;
+    state.counters["mean_us"] = sum / static_cast<double>(us.size());
   }
   state.counters["teams"] = static_cast<double>(s.teams.size());
 }
@@ -73,7 +77,8 @@ void BM_TeamAIFrame(benchmark::State& state) {
 BENCHMARK(BM_TeamAIFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame as the turns run it, with the frame-time overlay's timing off (0) and on (1):
-// on must stay within 10 % of off.
+// on must stay within 10 % of off (compare the mean_us counters; the benchmark's own time also
+// counts pausing the clock around each frame).
 void BM_TeamAIFrameTiming(benchmark::State& state) {
   Sandbox s(Config());
   for (TeamAI* t : s.teams) t->EnableFpsDebug(state.range(0) != 0);

@@ -165,7 +165,8 @@ PanelParts PanelFrame(Canvas* canvas, MapScreen* s, CareerModeInfoWindow& info, 
   s->levelInfoTr = pw::Ref<RectTransform>(tr);
   s->infoWindowRaycaster = pw::Ref<GraphicRaycaster>(root->GetComponent<GraphicRaycaster>());
   pw::GameObject* p = tr->gameObject();
-  info.title = pw::Ref<Text>(Label("Title", p, "", 46, Color::White(), {560, 70}, {0, 380}));
+  // Narrow enough that a long title shrinks before it reaches the close button.
+  info.title = pw::Ref<Text>(Label("Title", p, "", 46, Color::White(), {520, 70}, {0, 380}));
   info.title->SetFontStyle(FontStyle::Bold);
   info.title->SetBestFit(true, 20, 46);
   Button* closeButton = CreateButton("Close", p, "", {72, 72}, Color(1, 1, 1, 0.12f));
@@ -184,7 +185,8 @@ PanelParts PanelFrame(Canvas* canvas, MapScreen* s, CareerModeInfoWindow& info, 
     const float y = -110.0f - i * 62.0f;
     CareerModeInfoRank rank;
     for (int k = 0; k <= i; ++k) Img("RankStar", normal->gameObject(), Sprites::Get("Star"), MapArt::Gold, {34, 34}, {-270.0f + k * 30, y});
-    rank.label = pw::Ref<Text>(Label("Label", normal->gameObject(), "", 30, Color(1, 1, 1, 0.85f), {360, 50}, {-20, y}));
+    // The label starts clear of the third rank's stars (x -193) and ends clear of the reward.
+    rank.label = pw::Ref<Text>(Label("Label", normal->gameObject(), "", 30, Color(1, 1, 1, 0.85f), {340, 50}, {-10, y}));
     rank.label->SetAlignment(TextAnchor::MiddleLeft);
     rank.label->SetBestFit(true, 16, 30);
     rank.reward = pw::Ref<Text>(Label("Reward", normal->gameObject(), "", 30, MapArt::Gold, {120, 50}, {240, y}));
