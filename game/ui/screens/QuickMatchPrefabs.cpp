@@ -74,6 +74,57 @@ void Localize(Text* t, const char* key) {
 
 Text* ButtonLabel(Button* b) { return b->gameObject()->GetComponentInChildren<Text>(); }
 
+Canvas* PageCanvas(const std::string& name, pw::GameObject* root) {
+  RectTransform* rt = CreateUiObject(name, root);
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  return rt->gameObject()->AddComponent<Canvas>();
+}
+
+TeamGridParts RegionBarAndGrid(pw::GameObject* page, const TeamGridLayout& l,
+                               const std::function<void(bool increase)>& switchGroup) {
+  constexpr float Width = 560.0f, X = -300.0f;
+  TeamGridParts parts;
+  Image* bar = Picture("RegionBack", page, Sprites::Get("RoundedRect"), {X, l.barY}, {Width, l.barHeight}, Panel);
+  Text* region = CreateText("Region", bar->gameObject(), "", l.fontSize, Color::White(), {0, 0});
+  region->rectTransform()->SetAnchors({0, 0}, {1, 1});
+  region->rectTransform()->SetOffsetMin({80, 0});
+  region->rectTransform()->SetOffsetMax({-80, 0});
+  region->SetAlignment(TextAnchor::MiddleCenter);
+  region->SetFontStyle(FontStyle::Bold);
+  region->SetBestFit(true, 14, l.fontSize);
+  parts.region = pw::Ref<Text>(region);
+  auto arrow = [&](const char* name, float x, bool increase) {
+    Button* b = Action(name, bar->gameObject(), increase ? ">" : "<", {x, 0}, {60, l.barHeight - 8},
+                       [switchGroup, increase] { switchGroup(increase); }, Color(1, 1, 1, 0.15f));
+    return pw::Ref<pw::GameObject>(b->gameObject());
+  };
+  parts.leftArrow = arrow("RegionLeft", -245, false);
+  parts.rightArrow = arrow("RegionRight", 245, true);
+
+  Image* back = Picture("Grid", page, Sprites::Get("RoundedRectSmall"), {X, l.gridY}, {Width, l.gridHeight}, Color(0, 0, 0, 0.3f));
+  auto* scroll = back->gameObject()->AddComponent<QuickMatchScrollRect>();
+  FinishScrollView(scroll, {Width, l.gridHeight}, true);
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  parts.scroll = pw::Ref<QuickMatchScrollRect>(scroll);
+  Image* selector = CreateImage("Selector", scroll->content->gameObject(), Sprites::Get("RoundedRect"),
+                                Color(Accent.r, Accent.g, Accent.b, 0.45f), {CellSize.x + 6, CellSize.y + 6});
+  selector->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+  selector->raycastTarget = false;
+  selector->gameObject()->SetActive(false);
+  parts.selector = pw::Ref<RectTransform>(selector->rectTransform());
+  // Shown while the list is longer than the view.
+  for (bool top : {true, false}) {
+    const float y = l.gridHeight / 2 - 15;
+    Image* g = Picture(top ? "GradientTop" : "GradientBottom", back->gameObject(), Sprites::Get("GradientVertical"),
+                       {0, top ? y : -y}, {Width - 4, 30}, Color(0, 0, 0, 0.45f));
+    g->raycastTarget = false;
+    if (!top) g->transform().SetLocalEulerAngles({0, 0, 180});
+    (top ? parts.fadeTop : parts.fadeBottom) = pw::Ref<Image>(g);
+  }
+  return parts;
+}
+
 namespace {
 // A full-screen page the page animator fades in and out.
 pw::GameObject* Page(const std::string& name, pw::GameObject* root, QuickMatchNew* screen) {

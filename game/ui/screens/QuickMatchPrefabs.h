@@ -17,12 +17,15 @@ class GameObject;
 class Transform;
 namespace ui {
 class Button;
+class Canvas;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace pw
 class QuickMatchNew;
 class QuickMatchPlayerModel;
+class QuickMatchScrollRect;
 class QuickMatchRosterPlayer;
 class QuickMatchSelectedTeam;
 
@@ -49,6 +52,26 @@ pw::ui::Image* Picture(const std::string& name, pw::GameObject* parent, pw::ui::
                        pw::Vector2 size, pw::Color c);
 pw::ui::Button* Action(const std::string& name, pw::GameObject* parent, const std::string& label, pw::Vector2 pos,
                        pw::Vector2 size, std::function<void()> click, pw::Color c = pw::Color::FromBytes(0, 113, 188));
+// A page: a nested canvas over the whole window, switched on and off with its page.
+pw::ui::Canvas* PageCanvas(const std::string& name, pw::GameObject* root);
+
+// The one-grid team pages (picker, editor): a region bar, its label between two arrows, above a
+// clamped scrolling grid of team cells with the selector and the fades at its edges.
+struct TeamGridLayout {
+  float barY, barHeight;
+  int fontSize;
+  float gridY, gridHeight;
+};
+struct TeamGridParts {
+  pw::Ref<pw::ui::Text> region;
+  pw::Ref<pw::GameObject> leftArrow, rightArrow;
+  pw::Ref<QuickMatchScrollRect> scroll;
+  pw::Ref<pw::ui::RectTransform> selector;
+  pw::Ref<pw::ui::Image> fadeTop, fadeBottom;
+};
+TeamGridParts RegionBarAndGrid(pw::GameObject* page, const TeamGridLayout& layout,
+                               const std::function<void(bool increase)>& switchGroup);
+
 // The text follows the language from now on.
 void Localize(pw::ui::Text* t, const char* key);
 pw::ui::Text* ButtonLabel(pw::ui::Button* b);

@@ -33,13 +33,6 @@ const Color Panel = Color(0.02f, 0.06f, 0.2f, 0.75f);
 const pw::Vector3 Stand{0.0f, -3600.0f, 0.0f};
 constexpr float LineH = 42.0f;  // eleven lines clear of a banner passing along the bottom edge
 
-Canvas* PageCanvas(const std::string& name, pw::GameObject* root) {
-  RectTransform* rt = CreateUiObject(name, root);
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt->gameObject()->AddComponent<Canvas>();
-}
-
 Text* Localized(Text* t, const char* key) {
   t->SetText(Vud::Get(key));
   Localize(t, key);
@@ -82,42 +75,17 @@ InputFieldCustom* Field(const std::string& name, pw::GameObject* parent, const c
 
 void TeamPage(TeamCustomization* w, pw::GameObject* page) {
   pw::Ref<TeamCustomization> self(w);
-  Image* bar = Picture("RegionBack", page, pw::ui::Sprites::Get("RoundedRect"), {-300, 168}, {560, 44}, Panel);
-  Text* region = CreateText("Region", bar->gameObject(), "", 22, Color::White(), {0, 0});
-  region->rectTransform()->SetAnchors({0, 0}, {1, 1});
-  region->rectTransform()->SetOffsetMin({80, 0});
-  region->rectTransform()->SetOffsetMax({-80, 0});
-  region->SetAlignment(TextAnchor::MiddleCenter);
-  region->SetFontStyle(FontStyle::Bold);
-  region->SetBestFit(true, 14, 22);
-  w->teamTypeText = pw::Ref<Text>(region);
-  auto arrow = [&](const char* name, float x, bool increase) {
-    Button* b = Action(name, bar->gameObject(), increase ? ">" : "<", {x, 0}, {60, 36}, [self, increase] {
-      if (self) self->SwitchGroup(increase);
-    }, Color(1, 1, 1, 0.15f));
-    return pw::Ref<pw::GameObject>(b->gameObject());
-  };
-  w->leftArrow = arrow("RegionLeft", -245, false);
-  w->rightArrow = arrow("RegionRight", 245, true);
+  const TeamGridParts g = RegionBarAndGrid(page, {168, 44, 22, -80, 420}, [self](bool increase) {
+    if (self) self->SwitchGroup(increase);
+  });
+  w->teamTypeText = g.region;
+  w->leftArrow = g.leftArrow;
+  w->rightArrow = g.rightArrow;
+  w->teamSelectScrollRect = g.scroll;
+  w->teamSelector = g.selector;
+  w->scrollGradientTop = g.fadeTop;
+  w->scrollGradientBottom = g.fadeBottom;
 
-  Image* back = Picture("Grid", page, pw::ui::Sprites::Get("RoundedRectSmall"), {-300, -80}, {560, 420}, Color(0, 0, 0, 0.3f));
-  auto* scroll = back->gameObject()->AddComponent<QuickMatchScrollRect>();
-  FinishScrollView(scroll, {560, 420}, true);
-  scroll->movementType = ScrollRect::MovementType::Clamped;
-  w->teamSelectScrollRect = pw::Ref<QuickMatchScrollRect>(scroll);
-  Image* selector = CreateImage("Selector", scroll->content->gameObject(), pw::ui::Sprites::Get("RoundedRect"),
-                                Color(Accent.r, Accent.g, Accent.b, 0.45f), {CellSize.x + 6, CellSize.y + 6});
-  selector->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-  selector->raycastTarget = false;
-  selector->gameObject()->SetActive(false);
-  w->teamSelector = pw::Ref<RectTransform>(selector->rectTransform());
-  for (bool top : {true, false}) {
-    Image* g = Picture(top ? "GradientTop" : "GradientBottom", back->gameObject(), pw::ui::Sprites::Get("GradientVertical"),
-                       {0, top ? 195.0f : -195.0f}, {556, 30}, Color(0, 0, 0, 0.45f));
-    g->raycastTarget = false;
-    if (!top) g->transform().SetLocalEulerAngles({0, 0, 180});
-    (top ? w->scrollGradientTop : w->scrollGradientBottom) = pw::Ref<Image>(g);
-  }
   w->team = pw::Ref<QuickMatchSelectedTeam>(SelectedPanel("Team", page, {330, 215}, true));
   RectTransform* roster = Place(CreateUiObject("Roster", page), {0.5f, 0.5f}, {0.5f, 1}, {210, 170},
                                 {340, LineHeight * TeamRoster::Size});

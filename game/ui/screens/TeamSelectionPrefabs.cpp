@@ -28,14 +28,6 @@ const Color Soft = Color(1, 1, 1, 0.75f);
 // The picker's figure stands apart from the quick match's two.
 const pw::Vector3 Stand{0.0f, -2400.0f, 0.0f};
 
-// A page: a nested canvas over the whole window, switched on and off with its page.
-Canvas* PageCanvas(const std::string& name, pw::GameObject* root) {
-  RectTransform* rt = CreateUiObject(name, root);
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt->gameObject()->AddComponent<Canvas>();
-}
-
 Button* KeyButton(const std::string& name, pw::GameObject* parent, const char* key, Vector2 pos, Vector2 size,
                   std::function<void()> click, Color c) {
   Button* b = Action(name, parent, Vud::Get(key), pos, size, std::move(click), c);
@@ -48,46 +40,16 @@ Button* KeyButton(const std::string& name, pw::GameObject* parent, const char* k
 
 void GridPage(TeamSelection* w, pw::GameObject* page) {
   pw::Ref<TeamSelection> self(w);
-  // The region bar: label between the two arrows; the label's edges are inset by the picker.
-  Image* bar = Picture("RegionBack", page, Sprites::Get("RoundedRect"), {-300, 215}, {560, 48}, Panel);
-  Text* region = CreateText("Region", bar->gameObject(), "", 24, Color::White(), {0, 0});
-  region->rectTransform()->SetAnchors({0, 0}, {1, 1});
-  region->rectTransform()->SetOffsetMin({80, 0});
-  region->rectTransform()->SetOffsetMax({-80, 0});
-  region->SetAlignment(TextAnchor::MiddleCenter);
-  region->SetFontStyle(FontStyle::Bold);
-  region->SetBestFit(true, 14, 24);
-  w->teamTypeText = pw::Ref<Text>(region);
-  auto arrow = [&](const char* name, float x, bool increase) {
-    Button* b = Action(name, bar->gameObject(), increase ? ">" : "<", {x, 0}, {60, 40},
-                       [self, increase] {
-                         if (self) self->SwitchGroup(increase);
-                       },
-                       Color(1, 1, 1, 0.15f));
-    return pw::Ref<pw::GameObject>(b->gameObject());
-  };
-  w->leftArrow = arrow("RegionLeft", -245, false);
-  w->rightArrow = arrow("RegionRight", 245, true);
-
-  Image* back = Picture("Grid", page, Sprites::Get("RoundedRectSmall"), {-300, -35}, {560, 430}, Color(0, 0, 0, 0.3f));
-  auto* scroll = back->gameObject()->AddComponent<QuickMatchScrollRect>();
-  FinishScrollView(scroll, {560, 430}, true);
-  scroll->movementType = ScrollRect::MovementType::Clamped;
-  w->teamSelectScrollRect = pw::Ref<QuickMatchScrollRect>(scroll);
-  Image* selector = CreateImage("Selector", scroll->content->gameObject(), Sprites::Get("RoundedRect"),
-                                Color(Accent.r, Accent.g, Accent.b, 0.45f), {CellSize.x + 6, CellSize.y + 6});
-  selector->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-  selector->raycastTarget = false;
-  selector->gameObject()->SetActive(false);
-  w->teamSelector = pw::Ref<RectTransform>(selector->rectTransform());
-  // Fades at the grid's edges, shown while the list is longer than the view.
-  for (bool top : {true, false}) {
-    Image* g = Picture(top ? "GradientTop" : "GradientBottom", back->gameObject(), Sprites::Get("GradientVertical"),
-                       {0, top ? 200.0f : -200.0f}, {556, 30}, Color(0, 0, 0, 0.45f));
-    g->raycastTarget = false;
-    if (!top) g->transform().SetLocalEulerAngles({0, 0, 180});
-    (top ? w->scrollGradientTop : w->scrollGradientBottom) = pw::Ref<Image>(g);
-  }
+  const TeamGridParts g = RegionBarAndGrid(page, {215, 48, 24, -35, 430}, [self](bool increase) {
+    if (self) self->SwitchGroup(increase);
+  });
+  w->teamTypeText = g.region;
+  w->leftArrow = g.leftArrow;
+  w->rightArrow = g.rightArrow;
+  w->teamSelectScrollRect = g.scroll;
+  w->teamSelector = g.selector;
+  w->scrollGradientTop = g.fadeTop;
+  w->scrollGradientBottom = g.fadeBottom;
 
   w->team = pw::Ref<QuickMatchSelectedTeam>(SelectedPanel("Team", page, {330, 215}, true));
   RectTransform* roster = Place(CreateUiObject("Roster", page), {0.5f, 0.5f}, {0.5f, 1}, {210, 170},
