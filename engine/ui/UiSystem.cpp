@@ -211,32 +211,49 @@ bool ClipQuad(UiVertex* q, const Rect& clip) {
 
 }  // namespace
 
-std::shared_ptr<Texture2D> UiSystem::GreyOf(const std::shared_ptr<Texture2D>& src) {
-  std::erase_if(greyCache_, [](const GreyEntry& e) { return e.source.expired(); });
+std::shared_ptr<Texture2D> UiSystem::GreyOf(const std::shared_ptr<Texture2D>& src, Vector2 (&uvs)[4]) {
+  const int W = src->width(), H = src->height();
+  float u0 = uvs[0].x, u1 = u0, v0 = uvs[0].y, v1 = v0;
+  for (const Vector2& uv : uvs) {
+    u0 = std::min(u0, uv.x), u1 = std::max(u1, uv.x);
+    v0 = std::min(v0, uv.y), v1 = std::max(v1, uv.y);
+  }
+  // The block with a texel around it, so filtering at its edges sees what it saw in the source;
+  // a quad that wraps takes the whole texture.
+  int x0 = 0, x1 = W, y0 = 0, y1 = H;
+  if (u0 >= 0.0f && u1 <= 1.0f && v0 >= 0.0f && v1 <= 1.0f) {
+    x0 = std::max(0, static_cast<int>(std::floor(u0 * W)) - 1), x1 = std::min(W, static_cast<int>(std::ceil(u1 * W)) + 1);
+    y0 = std::max(0, static_cast<int>(std::floor(v0 * H)) - 1), y1 = std::min(H, static_cast<int>(std::ceil(v1 * H)) + 1);
+  }
+  const int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0) return nullptr;
   GreyEntry* entry = nullptr;
   for (auto& e : greyCache_)
-    if (e.source.lock() == src) entry = &e;
+    if (e.x == x0 && e.y == y0 && e.w == w && e.h == h && e.source.lock() == src) entry = &e;
   if (!entry) {
-    greyCache_.push_back({src, 0, nullptr});
+    std::erase_if(greyCache_, [](const GreyEntry& e) { return e.source.expired(); });
+    greyCache_.push_back({src, x0, y0, w, h, 0, nullptr});
     entry = &greyCache_.back();
   }
   if (!entry->grey || entry->version != src->version()) {
-    std::vector<uint8_t> px = src->pixels();  // rows bottom to top
-    for (size_t i = 0; i + 3 < px.size(); i += 4) {
-      auto l = static_cast<uint8_t>(0.299f * px[i] + 0.587f * px[i + 1] + 0.114f * px[i + 2]);
-      px[i] = px[i + 1] = px[i + 2] = l;
+    // The source's rows run bottom to top; SetPixels takes them from the top.
+    const std::vector<uint8_t>& px = src->pixels();
+    std::vector<uint8_t> topDown(static_cast<size_t>(w) * h * 4);
+    for (int r = 0; r < h; ++r) {
+      const uint8_t* from = &px[(static_cast<size_t>(y1 - 1 - r) * W + x0) * 4];
+      uint8_t* to = &topDown[static_cast<size_t>(r) * w * 4];
+      for (int k = 0; k < w * 4; k += 4) {
+        const auto l = static_cast<uint8_t>(0.299f * from[k] + 0.587f * from[k + 1] + 0.114f * from[k + 2]);
+        to[k] = to[k + 1] = to[k + 2] = l;
+        to[k + 3] = from[k + 3];
+      }
     }
-    if (!entry->grey || entry->grey->width() != src->width() || entry->grey->height() != src->height())
-      entry->grey = Texture2D::Create(src->width(), src->height(), Color::Clear());
-    // SetPixels takes rows from the top: flip back.
-    std::vector<uint8_t> topDown(px.size());
-    size_t row = static_cast<size_t>(src->width()) * 4;
-    for (int y = 0; y < src->height(); ++y)
-      std::copy_n(&px[static_cast<size_t>(src->height() - 1 - y) * row], row, &topDown[static_cast<size_t>(y) * row]);
-    entry->grey->SetPixels(0, 0, src->width(), src->height(), topDown.data());
+    if (!entry->grey) entry->grey = Texture2D::Create(w, h, Color::Clear());
+    entry->grey->SetPixels(0, 0, w, h, topDown.data());
     entry->grey->name = src->name + "-grey";
     entry->version = src->version();
   }
+  for (Vector2& uv : uvs) uv = {(uv.x * W - x0) / w, (uv.y * H - y0) / h};
   return entry->grey;
 }
 
@@ -286,13 +303,15 @@ void UiSystem::PlaceQuads(const Layer& L, const Node& n, const Graphic::PlaceKey
     const Color& c = quad[0].color;
     sq.color = plain ? c : Color(c.r * mul.r, c.g * mul.g, c.b * mul.b, c.a * mul.a);
     auto pixels = key.grey > 0.0f ? std::dynamic_pointer_cast<Texture2D>(tex) : nullptr;  // render textures stay in colour
-    std::shared_ptr<Texture2D> greyTex = pixels ? GreyOf(pixels) : nullptr;
+    Vector2 greyUvs[4] = {sq.uvs[0], sq.uvs[1], sq.uvs[2], sq.uvs[3]};
+    std::shared_ptr<Texture2D> greyTex = pixels ? GreyOf(pixels, greyUvs) : nullptr;
     if (key.grey < 1.0f || !greyTex) {
       sq.texture = tex;
       if (SpriteBatch::Accepts(sq)) out.push_back(sq);
     }
     if (greyTex) {
       sq.texture = greyTex;
+      for (int k = 0; k < 4; ++k) sq.uvs[k] = greyUvs[k];
       if (key.grey < 1.0f) sq.color.a *= key.grey;
       if (SpriteBatch::Accepts(sq)) out.push_back(std::move(sq));
     }

@@ -116,14 +116,17 @@ class UiSystem : public EngineSystem {
   uint64_t serials_ = 0;
   int lastLayoutCount_ = 0;
   int lastPlacedCount_ = 0;
-  // Grey copies of textures for materials with "_GrayscaleAmount".
+  // Grey copies for materials with "_GrayscaleAmount": of the block of a texture a quad samples
+  // (a sprite of a shared atlas, not the atlas), kept until the texture changes or goes.
   struct GreyEntry {
     std::weak_ptr<Texture2D> source;
+    int x = 0, y = 0, w = 0, h = 0;  // the block, rows from the bottom
     uint64_t version = 0;
     std::shared_ptr<Texture2D> grey;
   };
   std::vector<GreyEntry> greyCache_;
-  std::shared_ptr<Texture2D> GreyOf(const std::shared_ptr<Texture2D>& src);
+  // The grey copy of the block `uvs` cover, with `uvs` moved into it; none for an empty block.
+  std::shared_ptr<Texture2D> GreyOf(const std::shared_ptr<Texture2D>& src, Vector2 (&uvs)[4]);
 };
 
 }  // namespace pw::ui

@@ -99,10 +99,17 @@ TEST_F(GraphicsTest, GrayscaleMaterialDrawsFromAGreyCopy) {
   auto grey = std::dynamic_pointer_cast<Texture2D>(batch->quads()[0].texture);
   ASSERT_TRUE(grey);
   EXPECT_NE(grey, img->sprite()->texture);
+  // The copy is of the flag's block of the shared atlas (and a texel around it), not the atlas.
   const Sprite& s = *img->sprite();
-  Color c = grey->GetPixel(s.px + 5, grey->height() - 1 - (s.py + 5));  // a red pixel of the flag's top stripe
+  EXPECT_LE(grey->width(), s.pw + 2);
+  EXPECT_LE(grey->height(), s.ph + 2);
+  // Sampled where the quad's corners point, near the top left: the flag's top stripe, red, in grey.
+  const SpriteQuad& q = batch->quads()[0];
+  const Vector2 uv = q.uvs[0] + (q.uvs[2] - q.uvs[0]) * Vector2(0.1f, 0.9f);
+  Color c = grey->GetPixel(static_cast<int>(uv.x * grey->width()), static_cast<int>(uv.y * grey->height()));
   EXPECT_NEAR(c.r, c.g, 0.01f);
   EXPECT_NEAR(c.r, 0.299f, 0.02f);
+  EXPECT_NEAR(c.a, 1.0f, 0.01f);
   mat->SetFloat("_GrayscaleAmount", 0.5f);  // halfway: colour with grey blended over
   te.Frames(1);
   EXPECT_EQ(batch->quads().size(), 2u);
