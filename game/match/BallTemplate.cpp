@@ -16,8 +16,8 @@
 
 BallTemplate MatchBallTemplate() {
   BallTemplate t;
-  t.angleKickMinSpeed = 18.0f;
-  t.angleKickMaxSpeed = 28.0f;
+  t.angleKickMinSpeed = 14.0f;
+  t.angleKickMaxSpeed = 22.0f;
   return t;
 }
 

@@ -19,11 +19,12 @@ struct BallTemplate {
   float angleKickMaxSpeed = 75.0f;
 };
 
-// The match ball. The flight scales gravity by the mass for every kick, so a heavier ball would
-// make every pass and shot faster to land on its target; with this mass the angle kicks are
-// slowed instead: 18 to 28 m/s carries a corner into the box (about 20 to 45 m from the flag)
-// and a penalty under the bar, as real ones. The practice drills keep the flight they were
-// authored for.
+// The match ball. The flight scales gravity by the mass for every kick, passes and shots too: a
+// ball heavy enough to bring 45 to 75 m/s corners down in the box would send every pass off at
+// about three times its speed. So the mass stays 1 and the angle kicks are slowed instead: 14 to
+// 22 m/s carries a corner into the box (about 15 to 35 m from the flag) and keeps most computer
+// penalties under the bar, where faster ones clear it and slower ones let the keeper reach them.
+// The practice drills keep the flight their levels were authored for.
 BallTemplate MatchBallTemplate();
 
 Ball* CreateBall(const pw::Vector3& position, const BallTemplate& t = {});

@@ -1,6 +1,7 @@
 // The ball over the real physics world: flights, predictions and the stadium's zones.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 
 #include "engine/core/SceneManager.h"
@@ -324,7 +325,7 @@ TEST_F(InStadium, PenaltyPredictionFromTheSamplesMatchesTheKick) {
     kc.focus.clear();
     ball->PenaltyShoot({yaw, elevation, 0}, power, false);
     ASSERT_EQ(kc.focus.size(), 1u);
-    engine.Frames(40);
+    engine.Frames(60);
     Vector3 at(0.0f);
     bool crossed = false;
     for (size_t i = 1; i < probe->path.size() && !crossed; ++i)
@@ -348,4 +349,79 @@ TEST_F(InStadium, AComputerPassComesToRestNearItsPoint) {
   EXPECT_FALSE(ball->IsMoving()) << "still rolling after 15 s";
   EXPECT_GT(ball->Position().x, 10.0f) << "the kick carries it past its point";
   EXPECT_LT(ball->Position().x, 30.0f) << "a 10 m pass rolls on for " << ball->Position().x - 10.0f << " m";
+}
+
+namespace {
+// Launches a set piece from a resting ball and follows it to its first landing on the grass.
+struct SetPieceFlight : InStadium {
+  FlightProbe* probe = nullptr;
+  void SetUp() override {
+    InStadium::SetUp();
+    probe = pw::GameObject::Create("Probe")->AddComponent<FlightProbe>();
+    probe->ball = ball;
+    probe->height = Core::BallZeroY + 0.05f;  // the centre at the grass stops short of its resting height
+  }
+  void PlaceBall(Vector3 at) {
+    at.y = Core::BallZeroY;
+    Clear();
+    Kick(at);
+    ball->Stop();
+    ball->SetParent(nullptr);
+    ball->SetPosition(at);
+    engine.Frames(1);
+    probe->path.clear();
+    probe->landed = false;
+    probe->last = ball->Position();
+  }
+  bool FlyToLanding() {
+    for (int i = 0; i < 600 && !probe->landed; ++i) engine.Frames(1);
+    return probe->landed;
+  }
+};
+}  // namespace
+
+TEST_F(SetPieceFlight, CornersFromEachFlagComeDownInThatBox) {
+  struct Aim { Vector3 angle; float power; const char* what; };
+  const Aim aims[] = {
+      {{0, 25, 0}, 0.5f, "the arrow's start, half power"},
+      {{0, 25, 0}, 1.0f, "the arrow's start, full power"},
+      {{0, 15, 0}, 1.0f, "low and full"},
+      {{0, 45, 0}, 0.4f, "the computer's steepest and softest"},
+      {{-10, 25, 0}, 0.7f, "turned one way"},
+      {{10, 25, 0}, 0.7f, "turned the other way"},
+  };
+  for (FieldSide side : {FieldSide::Left, FieldSide::Right})
+    for (StadiumCornerSide sub : {StadiumCornerSide::Top, StadiumCornerSide::Bottom})
+      for (const Aim& a : aims) {
+        SCOPED_TRACE(std::string(side == FieldSide::Left ? "left " : "right ") +
+                     (sub == StadiumCornerSide::Top ? "top: " : "bottom: ") + a.what);
+        PlaceBall(stadium->Corner(side, sub).BallPosition()->transform().position());
+        ball->CornerShoot(a.angle, a.power, side == FieldSide::Left, sub == StadiumCornerSide::Top);
+        ASSERT_TRUE(FlyToLanding());
+        EXPECT_TRUE(stadium->IsInPenaltyArea(probe->landing, side))
+            << "came down at (" << probe->landing.x << ", " << probe->landing.z << ")";
+      }
+}
+
+TEST_F(SetPieceFlight, AFreeKickFrom25MetresReachesTheGoalWhenStruckFirmly) {
+  struct Case { Vector3 from, angle; float power; bool goal; };
+  const Case cases[] = {
+      {{25, 0, 0}, {0, 20, 0}, 1.0f, true},     // straight
+      {{25, 0, -8}, {-22, 20, 0}, 1.0f, true},  // from the side, towards the far post
+      {{25, 0, 0}, {0, 20, 0}, 0.0f, false},    // soft: drops short
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from.z);
+    PlaceBall(c.from);
+    ball->FreeKickShoot(c.angle, c.power);
+    engine.Frames(150);
+    EXPECT_EQ(match->goals.size(), c.goal ? 1u : 0u);
+    if (!c.goal) continue;
+    // A wall stands 9.15 m off the ball: the kick must be above its 2 m there.
+    for (size_t i = 1; i < probe->path.size(); ++i)
+      if (pw::Vec3::Distance(Vector3(probe->path[i].x, 0, probe->path[i].z), Vector3(c.from.x, 0, c.from.z)) >= 9.15f) {
+        EXPECT_GT(probe->path[i].y, 2.0f);
+        break;
+      }
+  }
 }
