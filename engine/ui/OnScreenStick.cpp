@@ -50,6 +50,11 @@ void OnScreenStick::Release() {
   if (RectTransform* b = base.Get()) b->SetAnchoredPosition(baseRest_);
 }
 
+void OnScreenStick::SetRestPosition(Vector2 anchored) {
+  baseRest_ = anchored;
+  if (RectTransform* b = base.Get(); b && !held_) b->SetAnchoredPosition(baseRest_);
+}
+
 float OnScreenStick::Axis(const std::string& name) const {
   if (name == horizontalAxis) return value_.x;
   if (name == verticalAxis) return value_.y;

@@ -34,6 +34,9 @@ class OnScreenStick : public Component,
   bool IsHeld() const { return held_; }
   // Puts knob and base back at rest with both axes 0.
   void Release();
+  // Where the base rests (anchored in the zone); a new one takes effect at once unless held.
+  Vector2 RestPosition() const { return baseRest_; }
+  void SetRestPosition(Vector2 anchored);
 
   Ref<RectTransform> base;  // the ring; its rest place is where it starts
   Ref<RectTransform> knob;  // a child of the base

@@ -1,9 +1,12 @@
 #include "game/players/PlayerInputManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameControls.h"
 #include "game/match/Ball.h"
 #include "game/match/GameInfo.h"
@@ -158,6 +161,38 @@ void PlayerInputManager::HoldButtons(bool hold) {
 
 void PlayerInputManager::LockJoystick(bool a) {
   if (JoystickEventHandler* j = joystick.Get()) j->snapsToFinger = !a;
+}
+
+void PlayerInputManager::KeepStickClearOf(const std::vector<pw::Vector2>& screenPoints) {
+  JoystickEventHandler* j = joystick.Get();
+  pw::ui::RectTransform* ring = j ? j->base.Get() : nullptr;
+  if (!ring || j->IsHeld()) return;
+  if (!_stickHome) _stickHome = j->RestPosition();
+  // Its own place, then lower (the ring's edge near the screen's), higher, and lower to the right.
+  const pw::Vector2 home = *_stickHome;
+  const pw::Vector2 low{home.x - 10.0f, home.y - 70.0f}, high{home.x, home.y + 150.0f}, right{home.x + 130.0f, home.y - 70.0f};
+  float bestGap = -1e9f;
+  pw::Vector2 best = home;
+  for (const pw::Vector2& at : {home, low, high, right}) {
+    ring->SetAnchoredPosition(at);
+    const auto c = ring->GetWorldCorners();
+    const pw::Vector2 a = pw::ui::RectUtil::WorldToScreenPoint(*ring, c[0]), b = pw::ui::RectUtil::WorldToScreenPoint(*ring, c[2]);
+    const pw::Vector2 lo = glm::min(a, b), hi = glm::max(a, b);
+    // Below the screen's lower edge the ring would be cut.
+    if (lo.y < -1.0f || lo.x < -1.0f) continue;
+    // The smallest gap between the ring's box and any point (negative inside).
+    float gap = 1e9f;
+    for (const pw::Vector2& p : screenPoints) {
+      const float dx = std::max(lo.x - p.x, p.x - hi.x), dy = std::max(lo.y - p.y, p.y - hi.y);
+      gap = std::min(gap, std::max(dx, dy));
+    }
+    if (gap >= StickClearance) {
+      best = at;
+      break;
+    }
+    if (gap > bestGap) bestGap = gap, best = at;
+  }
+  j->SetRestPosition(best);
 }
 
 void PlayerInputManager::SetCurrentController(AbstractController* c, bool ignoreTimer) {

@@ -4,6 +4,9 @@
 // becomes an order for the controller of the footballer the user controls; in set pieces the
 // stick aims the arrow instead. Targeting picks the pass receiver, the shot's target and the
 // team-mate who takes over control.
+#include <optional>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -57,6 +60,11 @@ class PlayerInputManager : public GameWindow, public IPlayerInputManager {
   // as they were when the hold ends.
   void HoldButtons(bool hold);
   void LockJoystick(bool a);
+  // Rests the stick, inside its zone, where its ring covers none of these screen points (the
+  // footballer the user steers, at an attempt's start): its own place when that is clear, else
+  // the first clear one of a few, else the one farthest from them.
+  void KeepStickClearOf(const std::vector<pw::Vector2>& screenPoints);
+  static constexpr float StickClearance = 24.0f;  // pixels between the ring and the footballer
   void SetShootMaxPower(float p) { shootMaxPower = pw::Mathf::Clamp01(p); }
   void ResetShootMaxPower() { SetShootMaxPower(ShootDefaultMaxPower); }
   void SetCurrentController(AbstractController* c, bool ignoreTimer);
@@ -105,6 +113,7 @@ class PlayerInputManager : public GameWindow, public IPlayerInputManager {
 
  private:
   void ProcessInputEvent(float x, float y);
+  std::optional<pw::Vector2> _stickHome;  // the stick's own rest place, before any move
   SoccerPlayer* Footballer() const;
   bool GameIsPlaying() const;
   bool CanMove() const;

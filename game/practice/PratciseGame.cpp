@@ -29,11 +29,14 @@
 #include "game/services/IAdProvider.h"
 #include "game/match/Ball.h"
 #include "game/match/BaseCrowd.h"
+#include "engine/render/Camera.h"
 #include "game/match/CameraFollowTarget.h"
 #include "game/match/Stadium.h"
 #include "game/match/Weather.h"
 #include "engine/core/Random.h"
+#include "game/players/JoystickEventHandler.h"
 #include "game/players/PlayerInputManager.h"
+#include "game/players/SoccerPlayer.h"
 #include "game/practice/MiniGameRegistry.h"
 #include "game/practice/Bublinka.h"
 #include "game/practice/PracticeResultUI.h"
@@ -295,6 +298,11 @@ pw::Routine PratciseGame::StartRoutineBody() {
 
 void PratciseGame::Update() {
   if (!_registered) return;
+  // The stick as it comes up for an attempt (the game or a mini-game shows it) is placed off him.
+  const JoystickEventHandler* stick = gameControls ? gameControls->Joystick() : nullptr;
+  const bool stickShown = stick && stick->gameObject()->activeInHierarchy();
+  if (stickShown && !_stickShown) KeepStickClearOfFootballer();
+  _stickShown = stickShown;
   if (pw::Input::backPressed()) {
     DeviceBackClicked();
     return;
@@ -490,6 +498,7 @@ void PratciseGame::RetryLevel() {
 
 void PratciseGame::Restart(bool first) {
   _pratciseIsOver = false;
+  _stickShown = false;  // a new attempt: the footballer is back at his start
   if (first) {
     _isPlaying = false;
     _waitForTap = true;
@@ -612,6 +621,20 @@ void PratciseGame::PauseClicked() {
   if (ResultVisible()) return;  // a result on screen is not paused over
   PlaySound(static_cast<int>(SoundType::ButtonClick));
   GameBase::PauseClicked();
+}
+
+void PratciseGame::KeepStickClearOfFootballer() {
+  PlayerInputManager* c = gameControls.Get();
+  SoccerPlayer* p = ControlledPlayer();
+  pw::Camera* cam = pw::Camera::main();
+  if (!c || !p || !cam) return;
+  // His feet, waist and head as the camera shows them.
+  std::vector<pw::Vector2> points;
+  for (float h : {0.0f, 0.9f, 1.8f}) {
+    const pw::Vector3 s = cam->WorldToScreenPoint(p->transform().position() + pw::Vector3(0.0f, h, 0.0f));
+    if (s.z > 0.0f) points.emplace_back(s.x, s.y);
+  }
+  if (!points.empty()) c->KeepStickClearOf(points);
 }
 
 void PratciseGame::ShowPauseUi() {

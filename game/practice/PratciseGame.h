@@ -213,6 +213,8 @@ class PratciseGame : public GameBase, public IPracticeController {
   void ResumeClicked() override;
   void PauseClicked() override;
   void ShowPauseUi() override;
+  // At an attempt's start: the on-screen stick rests where it does not hide his footballer.
+  void KeepStickClearOfFootballer();
   // The application lost (false) or regained (true) its focus.
   void OnApplicationFocus(bool hasFocus);
   void QuitClicked(bool finished) override;
@@ -276,6 +278,7 @@ class PratciseGame : public GameBase, public IPracticeController {
   int _numObjectives = 0;
   pw::Ref<Leveling> _leveling;
   bool _isPlaying = false;
+  bool _stickShown = false;  // the on-screen stick was up last frame
   bool _isSuccessOrFail = false;
   bool _waitForTap = false;
   bool _showHint = false;
