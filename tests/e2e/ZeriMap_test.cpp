@@ -2,7 +2,9 @@
 // Zeri card. The last practice played by the developer harness qualifies the cup (the meter
 // counts 14 to 17 and unlocks, the first group match bursts open) and that match is won through
 // its preview; a first visit's team pick through the real picker; the trophy claimed through
-// the reward screen; and a damaged save set aside for a fresh one.
+// the reward screen; a damaged save set aside for a fresh one; the first practice won by the
+// harness; a completed practice replayed with no video to show; a lost group match's bubble and
+// its replay; the quarter-final's title on its preview.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +35,7 @@ std::vector<std::string> Story(const std::filesystem::path& file) {
     if (e.rfind("cupmap_", 0) == 0) story.push_back(e.substr(7) + " " + std::to_string(j["level"].get<int>()) + " " + j["step"].get<std::string>());
     if (e == "scene_loaded" && (j["index"] == 7 || j["index"] == 2)) story.push_back(j["index"] == 7 ? "practice" : "match");
     if (e == "menu_overlay" && j["state"] == "shown") story.push_back("overlay " + j["overlay"].get<std::string>());
+    if (e == "map_bubble") story.push_back("bubble " + std::to_string(j["level"].get<int>()));
   }
   return story;
 }
@@ -147,6 +150,81 @@ TEST(ZeriMapJourney, ADamagedSaveIsSetAsideBeforeAFreshOneIsSaved) {
   pwtest::TestEngine te(1, j.opt.dataDir);
   CopaProgress zeri;
   EXPECT_TRUE(zeri.LoadProgress(false)) << "a fresh cup was saved";
+}
+
+TEST(ZeriMapJourney, TheFirstPracticeWonByTheHarnessGrowsTheLineToTheNext) {
+  Journey j("zeri-start", "zeri_start.json");
+  j.opt.practiceMinigame = "harness";
+  ASSERT_EQ(RunGame(j.opt), 0);
+  const std::vector<std::string> want = {"setup -1 layout", "select 7 tap",   "play 7 play",          "practice",
+                                         "setup 7 layout",  "meter 10 count", "meter 10 from 0 to 3", "anim 7 line",
+                                         "anim 19 open",    "select 19 routine"};
+  EXPECT_EQ(Story(j.TraceFile()), want);
+  pwtest::TestEngine te(1, j.opt.dataDir);
+  CopaProgress zeri;
+  ASSERT_TRUE(zeri.LoadProgress(false));
+  EXPECT_TRUE(Item(zeri, 7)->Completed());
+  EXPECT_EQ(Item(zeri, 7)->NumStars(), 3);
+  EXPECT_TRUE(Item(zeri, 19)->Open());
+  EXPECT_FALSE(Item(zeri, 19)->Completed());
+  EXPECT_FALSE(Item(zeri, 20)->Open());
+}
+
+// With no rewarded video loaded the replay starts at once; the third star counts the meter on by
+// one and no line grows (the next practice is open already).
+TEST(ZeriMapJourney, APracticeReplayedWithNoVideoLoadedCountsTheMeterOnWithoutALine) {
+  Journey j("zeri-path-end", "zeri_replay.json");
+  j.opt.practiceMinigame = "harness";
+  ASSERT_EQ(RunGame(j.opt), 0);
+  const std::vector<std::string> want = {"setup -1 layout", "select 7 tap",   "play 7 replay",         "practice",
+                                         "setup 7 layout",  "anim 7 stars",   "meter 10 count",        "meter 10 from 14 to 15"};
+  EXPECT_EQ(Story(j.TraceFile()), want);
+  bool noVideo = false;
+  for (const auto& l : Trace(j.TraceFile()))
+    if (l["event"] == "ad_rewarded_availability" && l["available"] == false) noVideo = true;
+  EXPECT_TRUE(noVideo);
+  pwtest::TestEngine te(1, j.opt.dataDir);
+  CopaProgress zeri;
+  ASSERT_TRUE(zeri.LoadProgress(false));
+  EXPECT_EQ(Item(zeri, 7)->NumStars(), 3);
+  EXPECT_EQ(zeri.TotalStars(), 15);
+  EXPECT_TRUE(Item(zeri, 21)->Open());
+  EXPECT_FALSE(Item(zeri, 21)->Completed()) << "the path's end is still to play";
+}
+
+TEST(ZeriMapJourney, ALostGroupMatchShowsTheBubbleAndReplaysThroughTheVideoGate) {
+  Journey j("zeri-qualified", "zeri_lost.json");
+  j.opt.autoplay = true;
+  j.opt.startMinute = 85;
+  j.opt.startScore = "0:3";  // the user's side is at home
+  ASSERT_EQ(RunGame(j.opt), 0);
+  const std::vector<std::string> want = {"setup -1 layout",  "select 11 tap", "play 11 play",  "match",
+                                         "setup -1 lost 11", "bubble 11",     "select 11 tap", "play 11 replay"};
+  EXPECT_EQ(Story(j.TraceFile()), want);
+  int previews = 0;
+  for (const auto& l : Trace(j.TraceFile()))
+    if (l["event"] == "menu_preview" && l["home"] == 32) ++previews;
+  EXPECT_EQ(previews, 2) << "the match, then its replay";
+  pwtest::TestEngine te(1, j.opt.dataDir);
+  CopaProgress zeri;
+  ASSERT_TRUE(zeri.LoadProgress(false));
+  auto* match = dynamic_cast<CopaMatchProgressNode*>(Item(zeri, 11));
+  ASSERT_TRUE(match);
+  EXPECT_TRUE(match->Open());
+  EXPECT_FALSE(match->Completed());
+  EXPECT_TRUE(match->WasPlayed());
+  EXPECT_FALSE(Item(zeri, 12)->Open());
+}
+
+TEST(ZeriMapJourney, TheQuarterFinalsPreviewCarriesItsTitle) {
+  Journey j("zeri-knockout", "zeri_knockout.json");
+  ASSERT_EQ(RunGame(j.opt), 0);
+  const std::vector<std::string> want = {"setup -1 layout", "select 14 tap", "play 14 play"};
+  EXPECT_EQ(Story(j.TraceFile()), want);
+  std::string title;
+  for (const auto& l : Trace(j.TraceFile()))
+    if (l["event"] == "menu_preview") title = l.value("title", "");
+  EXPECT_EQ(title, "Quarter-finals");
 }
 
 }  // namespace

@@ -382,7 +382,7 @@ void CupMapScreen<Map>::SubSetupNodes(bool matches, int animLevelId, int matchLo
     // The lost-match bubble (not after the final).
     if (rules.IsMatch(static_cast<int>(type)) && node->LevelId() != Map::FinalLevel && node->LevelId() == matchLostID) {
       if (Bublinka* b = bublinka.Get()) b->FailAnchorPosition(node->transform().position().x);
-      StartRoutine(ShowBublinkaOnShow());
+      StartRoutine(ShowBublinkaOnShow(node->LevelId()));
     }
     // Waves on the nodes that invite play; a node shown locked for its opening gets them then.
     if (!meter && item->Open() && !_keepLocked && !locked && !_firstMatchUnlock) {

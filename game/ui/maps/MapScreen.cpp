@@ -624,8 +624,11 @@ pw::Routine MapScreen::DestroyParticles(pw::GameObject* obj, pw::GameObject* par
   if (p) p->SetActive(false);
 }
 
-pw::Routine MapScreen::ShowBublinkaOnShow() {
+pw::Routine MapScreen::ShowBublinkaOnShow(int level) {
   while (IsHidden()) co_await pw::NextFrame();
   pw::ui::RectTransform* content = scrollMain ? scrollMain->content.Get() : nullptr;
-  if (Bublinka* b = bublinka.Get()) b->ShowBublinkaEvent(rules.gameType, content, true, BubbleSeconds);
+  if (Bublinka* b = bublinka.Get()) {
+    b->ShowBublinkaEvent(rules.gameType, content, true, BubbleSeconds);
+    pw::Trace::Write("map_bubble", {{"map", rules.map}, {"level", level}});
+  }
 }

@@ -191,7 +191,8 @@ class MapScreen : public GameMode, public IMapScreen, public IRewardScreenReturn
   pw::Routine GrowLine(pw::ui::RectTransform* oldLine, pw::ui::RectTransform* newLine, float height);
   pw::Routine ExplosionAnim(MapNode* node);
   pw::Routine DestroyParticles(pw::GameObject* obj, pw::GameObject* parent);
-  pw::Routine ShowBublinkaOnShow();
+  // The warning bubble once the map shows, traced "map_bubble" with the level it points at.
+  pw::Routine ShowBublinkaOnShow(int level = 0);
   // The rewarded-video gate's answer to a replay: the bubble offline, a start with no video to
   // show or after a rewarded one (with the ad-complete event), nothing otherwise.
   void OnReplayAnswer(bool canConnect, bool adClosed, bool giveReward, bool noAd);

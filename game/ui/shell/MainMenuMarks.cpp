@@ -120,7 +120,7 @@ void MainMenu::ShowMatchPreview(GameType type, int homeID, int awayID, const std
   HeaderKey("match_preview");
   if (auto* q = dynamic_cast<IQuickMatchScreen*>(quick)) q->SetupMatchPreview(type, homeID, awayID, titleText, stadiumID);
   quick->Show();
-  pw::Trace::Write("menu_preview", {{"type", static_cast<int>(type)}, {"home", homeID}, {"away", awayID}});
+  pw::Trace::Write("menu_preview", {{"type", static_cast<int>(type)}, {"home", homeID}, {"away", awayID}, {"title", titleText}});
   Sound(true);
   _isClick = true;
 }
