@@ -368,6 +368,7 @@ void SoccerPlayer::FinishShooting() {
     b->Unlock(this);
     b->UpdateOwnership(nullptr, true);
     const bool left = g->StandardSide() == FieldSide::Left, top = g->CornerSide() == StadiumCornerSide::Top;
+    float power = _shotPower;
     if (userTeam) {
       g->StatUpdated(t->Side(), GameStatType::Corner, true);
       b->CornerShoot(g->ShootingAngle(), _shotPower, left, top);
@@ -375,8 +376,9 @@ void SoccerPlayer::FinishShooting() {
     } else {
       ComputerKick k = DrawComputerKick(true);
       b->CornerShoot(k.angle, k.power, left, top);
+      power = k.power;
     }
-    TraceKick("corner", this, _shotPower, b->Target(), nullptr);
+    TraceKick("corner", this, power, b->Target(), nullptr);
     g->CornerKickStart();
   } else if (b && IsPracticeSetPiece()) {
     b->Unlock(this);
