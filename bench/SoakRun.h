@@ -73,7 +73,6 @@ inline bool Run(const Options& o, std::vector<Sample>& samples, std::string& err
   for (int i = 0; i < 30; ++i) engine.Frame();
   sample();
   engine.prefs().Flush();
-  MiniGameRegistry::SetOverride(nullptr);
   return true;
 }
 

@@ -51,7 +51,6 @@ void BM_QuickMatchLengthOne(benchmark::State& state) {
     state.counters["ai_pct"] = 100.0 * p.routines / total;
     state.counters["update_pct"] = 100.0 * p.update / total;
     state.counters["late_pct"] = 100.0 * p.lateUpdate / total;
-    Game::SetStartOverride({});
   }
 }
 BENCHMARK(BM_QuickMatchLengthOne)

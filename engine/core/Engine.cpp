@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "engine/core/Event.h"
@@ -38,6 +39,10 @@ class HeadlessPlatform : public Platform {
 
 Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
+size_t Engine::NextStateSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
 Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
@@ -70,7 +75,12 @@ Engine::~Engine() {
   SetScript(nullptr);
   platform_.reset();
   // Newest first: a state made from another one's constructor may still read it.
-  while (!states_.empty()) states_.pop_back();
+  while (!states_.empty()) {
+    StateEntry last = std::move(states_.back());
+    states_.pop_back();
+    stateSlots_[last.slot] = nullptr;
+    last.state.reset();
+  }
   for (auto& h : ResetHooks()) h();
   g_current = previous_;
 }

@@ -98,19 +98,21 @@ class Engine {
   // Engine once its objects and systems are gone, so nothing carries into the next run or test.
   template <class T>
   T& State() {
-    for (auto& s : states_)
-      if (s.type == typeid(T)) return *static_cast<T*>(s.state.get());
+    const size_t slot = StateSlot<T>();
+    if (slot < stateSlots_.size() && stateSlots_[slot]) return *static_cast<T*>(stateSlots_[slot]);
     auto made = std::make_shared<T>();
     T& ref = *made;
-    states_.push_back(StateEntry{typeid(T), std::move(made)});
+    // T's constructor may have made other states: the slot list is sized only now.
+    if (stateSlots_.size() <= slot) stateSlots_.resize(slot + 1, nullptr);
+    stateSlots_[slot] = made.get();
+    states_.push_back(StateEntry{slot, std::move(made)});
     return ref;
   }
   // The state when it was made already, else nullptr.
   template <class T>
   T* FindState() const {
-    for (auto& s : states_)
-      if (s.type == typeid(T)) return static_cast<T*>(s.state.get());
-    return nullptr;
+    const size_t slot = StateSlot<T>();
+    return slot < stateSlots_.size() ? static_cast<T*>(stateSlots_[slot]) : nullptr;
   }
 
   template <class T>
@@ -151,9 +153,16 @@ class Engine {
     std::unique_ptr<EngineSystem> system;
   };
   struct StateEntry {
-    std::type_index type;
+    size_t slot;
     std::shared_ptr<void> state;
   };
+  // Each state type gets a slot number on its first use in the process, so a lookup is one index.
+  static size_t NextStateSlot();
+  template <class T>
+  static size_t StateSlot() {
+    static const size_t slot = NextStateSlot();
+    return slot;
+  }
   void InsertSystem(std::type_index t, std::unique_ptr<EngineSystem> s);
   void RunStarts();
   void FixedSteps();
@@ -179,7 +188,8 @@ class Engine {
   std::unique_ptr<InputScript> script_;
   int scriptObserver_ = 0;
   std::vector<SystemEntry> systems_;
-  std::vector<StateEntry> states_;
+  std::vector<StateEntry> states_;  // in the order they were made
+  std::vector<void*> stateSlots_;   // by slot number; null where not made
   // Snapshots of the system list, one per nesting depth of ForEachSystem, kept between phases.
   std::vector<std::vector<EngineSystem*>> systemSnapshots_;
   size_t systemWalkDepth_ = 0;

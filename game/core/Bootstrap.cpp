@@ -8,7 +8,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "game/core/Core.h"
 
-void Bootstrap::Awake() { _instance = pw::Ref<Bootstrap>(this); }
+void Bootstrap::Awake() { RegisterInstance(this); }
 
 void Bootstrap::Start() { LoadScene(Core::SceneSplash); }
 

@@ -6,10 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
-class Bootstrap : public pw::Component {
+class Bootstrap : public pw::Component, public pw::SceneInstance<Bootstrap> {
  public:
-  static Bootstrap* Instance() { return _instance.Get(); }
+  static Bootstrap* Instance() { return pw::SceneInstance<Bootstrap>::Instance(); }
   bool IsLoading() const { return _loading; }
   int currentSceneId() const { return _currentSceneId; }
   // Ignored while a load runs.
@@ -25,7 +26,6 @@ class Bootstrap : public pw::Component {
   int _currentSceneId = -1;
   bool _loading = false;
   pw::Subscription _loaded, _unloaded;
-  static inline pw::Ref<Bootstrap> _instance;
 };
 
 // Fixes a window resolution and loads the splash scene by name.

@@ -152,7 +152,7 @@ bool Utils::Md5Sum(std::string_view text, std::string& digest) {
     digest.clear();
     return false;
   }
-  static const char* hex = "0123456789abcdef";
+  static const char* const hex = "0123456789abcdef";
   for (unsigned int i = 0; i < len; ++i) {
     builder += hex[md[i] >> 4];
     builder += hex[md[i] & 15];

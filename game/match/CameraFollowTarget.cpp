@@ -18,7 +18,7 @@ using pw::Vector3;
 
 namespace {
 const char* TypeName(CameraFollowType t) {
-  static const char* names[] = {"Static", "Moving", "Animated", "Relative"};
+  static const char* const names[] = {"Static", "Moving", "Animated", "Relative"};
   return names[static_cast<int>(t)];
 }
 }  // namespace

@@ -21,7 +21,7 @@ bool ReadVector(const nlohmann::json& j, const char* key, pw::Vector3& out, std:
 }
 
 bool ReadType(const nlohmann::json& j, CameraFollowType& out, std::string& error) {
-  static const char* names[] = {"Static", "Moving", "Animated", "Relative"};
+  static const char* const names[] = {"Static", "Moving", "Animated", "Relative"};
   const std::string t = j.value("type", std::string("Static"));
   for (int i = 0; i < 4; ++i)
     if (t == names[i]) {

@@ -34,7 +34,7 @@
 
 namespace {
 const char* StateName(GameState s) {
-  static const char* names[] = {"Unknown", "MatchPreview", "Kickoff", "Match", "PenaltyAttacking",
+  static const char* const names[] = {"Unknown", "MatchPreview", "Kickoff", "Match", "PenaltyAttacking",
                                 "PenaltyDefending", "Corner", "FreeKick"};
   const int i = static_cast<int>(s);
   return i >= 0 && i < 8 ? names[i] : "Unknown";
@@ -126,7 +126,7 @@ void Game::OnDisable() {
 
 void Game::OnDestroy() {
   IMatchController::Unregister(this);
-  if (_instance.Get() == this) _instance = nullptr;
+  ClearInstance(this);
 }
 
 // ---- the frame step ----

@@ -26,6 +26,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
 #include "game/content/GameType.h"
 #include "game/match/GameBase.h"
 #include "game/match/KitType.h"
@@ -101,15 +102,7 @@ struct OriginalMatchResult {
   int awayGoals = 0;
 };
 
-// Developer start of every match of the run (--start-minute, --start-score).
-struct MatchStartOverride {
-  int minute = -1;
-  bool hasScore = false;
-  int home = 0;
-  int away = 0;
-};
-
-class Game : public GameBase, public IMatchController {
+class Game : public GameBase, public IMatchController, public pw::SceneInstance<Game> {
  public:
   static constexpr int NumPlayersPerTeam = 11;
   static constexpr float GoalKeeperTimeoutAI = 1.0f;
@@ -139,19 +132,13 @@ class Game : public GameBase, public IMatchController {
   // Seconds a shoot-out kick may fly or roll before it counts as missed.
   static constexpr float PenaltyFlightLimit = 5.0f;
 
-  static Game* Instance() { return _instance.Get(); }
+  static Game* Instance() { return pw::SceneInstance<Game>::Instance(); }
 
   // The user's sound setting ("app_sounds", absent counts as on) and music setting.
   static bool SoundsOn();
   static bool MusicOn();
   // Stores the setting and raises SoundSettingToggled when it changes.
   static void ToggleSounds(bool on);
-
-  // Developer start (--start-minute, --start-score): the clock and the score of every match of
-  // the run start there, as a level's match row would set them. minute < 0 leaves the clock.
-  using StartOverride = MatchStartOverride;
-  static void SetStartOverride(const StartOverride& o) { _startOverride = o; }
-  static const StartOverride& GetStartOverride() { return _startOverride; }
 
   // A tap of the user is awaited (kick-off, throw-in, goal banner, keeper, window, preview).
   bool AwaitsTap() const;
@@ -473,8 +460,6 @@ class Game : public GameBase, public IMatchController {
       _shootoutLostAchiev;
   pw::Subscription _statSub;
 
-  static inline pw::Ref<Game> _instance;
-  static inline StartOverride _startOverride;
   GameState _gameState = GameState::Unknown;
   bool _isThrowIn = false;
   bool _isBeforeThrowIn = false;

@@ -3,15 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
-pw::Ref<GameInfo>& GameInfo::Stored() {
-  static pw::Ref<GameInfo> instance;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([] { Stored() = nullptr; });
-  }
-  return instance;
-}
+namespace {
+struct StoredGameInfo {
+  pw::Ref<GameInfo> instance;
+};
+}  // namespace
+
+pw::Ref<GameInfo>& GameInfo::Stored() { return pw::Engine::Current().State<StoredGameInfo>().instance; }
 
 GameInfo* GameInfo::Instance() {
   pw::Ref<GameInfo>& stored = Stored();

@@ -1,13 +1,38 @@
 #pragma once
 // The parameters of the next game (match or practice level) carried from the menu into the
 // game scene, and the outcome flags of the last game carried back. One object, "__GameInfo",
-// kept across scene loads; a plain holder that validates nothing.
+// kept across scene loads and held by the running Engine, so nothing of one run reaches the next;
+// a plain holder that validates nothing.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/content/GameType.h"
 #include "game/content/SpecialMode.h"
 #include "game/content/TeamEnums.h"
 #include "game/match/KitType.h"
+
+class BaseCareerDefinition;
+class PratciseDefinition;
+
+// Developer start of every match of the run (--start-minute, --start-score): the clock and the
+// score start there, as a level's match row would set them. minute < 0 leaves the clock.
+struct MatchStartOverride {
+  int minute = -1;
+  bool hasScore = false;
+  int home = 0;
+  int away = 0;
+  bool Any() const { return minute >= 0 || hasScore; }
+};
+
+// A developer start of practice in place of the menu's (--practice def:ID, test rigs): the
+// level's game type, its row (none: a career level with the definition's counters, nothing
+// saved) and its definition.
+struct PracticeStartOverride {
+  ::GameType type = ::GameType::Pratcise;
+  const BaseCareerDefinition* row = nullptr;
+  const PratciseDefinition* def = nullptr;
+};
 
 class GameInfo : public pw::Component {
  public:
@@ -72,6 +97,21 @@ class GameInfo : public pw::Component {
   bool IsLevelsDebug() const { return isLevelsDebug; }
   void SetIsLevelsDebug(bool v) { isLevelsDebug = v; }
 
+  // Developer fields, written by developer flags and test rigs only; ResetGame keeps them.
+  // The match start; with firstMatchOnly the first match that starts from it clears it (a match
+  // the menu starts), else every match of the run starts there.
+  void SetMatchStart(const MatchStartOverride& start, bool firstMatchOnly = false) {
+    matchStart = start;
+    matchStartFirstOnly = firstMatchOnly;
+  }
+  const MatchStartOverride& MatchStart() const { return matchStart; }
+  // The match has applied the start.
+  void MatchStartUsed() {
+    if (matchStartFirstOnly) matchStart = {};
+  }
+  void SetPracticeStart(std::optional<PracticeStartOverride> start) { practiceStart = start; }
+  const std::optional<PracticeStartOverride>& PracticeStart() const { return practiceStart; }
+
  private:
   ::GameType gameType = ::GameType::Unknown;
   ::SpecialMode specialMode = ::SpecialMode::None;
@@ -98,6 +138,9 @@ class GameInfo : public pw::Component {
   int weatherID = 0;
   int matchLength = 1;
   bool isLevelsDebug = false;
+  MatchStartOverride matchStart;
+  bool matchStartFirstOnly = false;
+  std::optional<PracticeStartOverride> practiceStart;
 
   static pw::Ref<GameInfo>& Stored();
 };

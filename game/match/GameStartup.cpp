@@ -31,7 +31,6 @@
 #include "game/match/BaseCrowd.h"
 #include "game/match/CameraFollowTarget.h"
 #include "game/match/Game.h"
-#include "game/match/MatchStartOnce.h"
 #include "game/match/GameInfo.h"
 #include "game/match/GameScore.h"
 #include "game/match/GameStats.h"
@@ -73,14 +72,14 @@ bool Game::IsBouncyBallMode() const { return GameInfo::Instance()->SpecialMode()
 // ---- wake and start ----
 
 void Game::Awake() {
-  if (Game* live = _instance.Get(); live && live != this) return;
+  if (Game* live = Instance(); live && live != this) return;
   GameBase::Awake();
   if (pw::GameObject* bg = bgEffect.Get()) bg->SetActive(true);
   pw::Scene* own = gameObject()->scene();
   if (!own) own = pw::SceneManager::GetActiveScene();
   const int index = own ? own->buildIndex() : -1;
   _isMainGameScene = index == Core::SceneMain || index == Core::SceneMainTest;
-  _instance = pw::Ref<Game>(this);
+  RegisterInstance(this);
   IMatchController::Register(this, this);
   _isPlaying = false;
   _gameIsRunning = false;
@@ -238,9 +237,9 @@ pw::Routine Game::StartUp() {
     SetupFailedReturn(missing);
     co_return;
   }
-  if (_startOverride.minute >= 0 || _startOverride.hasScore) {
-    ApplyStartScore(_startOverride.minute, _startOverride.hasScore, _startOverride.home, _startOverride.away, secondHalf);
-    if (MatchStartOnce::Get()) _startOverride = {};
+  if (const MatchStartOverride start = info->MatchStart(); start.Any()) {
+    ApplyStartScore(start.minute, start.hasScore, start.home, start.away, secondHalf);
+    info->MatchStartUsed();
   }
   co_await SetupZaciatok(info->StadiumID());
   if (GameTime* t = uiGameTime.Get()) t->Setup(clockFactor);

@@ -4,18 +4,10 @@
 #include "engine/core/Time.h"
 #include "game/match/BallOwner.h"
 
-namespace {
-pw::Ref<GameStats>& Registered() {
-  static pw::Ref<GameStats> r;
-  return r;
-}
-}  // namespace
-
-GameStats* GameStats::Instance() { return Registered().Get(); }
 
 void GameStats::Awake() {
-  if (Registered().Get()) return;
-  Registered() = pw::Ref<GameStats>(this);
+  if (Instance()) return;
+  RegisterInstance(this);
   IMatchStats::Register(this, this);
   _homeStats = std::make_unique<GameTeamStats>(TeamSide::Home);
   _awayStats = std::make_unique<GameTeamStats>(TeamSide::Away);

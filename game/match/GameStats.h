@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 #include "game/match/GameTeamStats.h"
 #include "game/match/MatchContracts.h"
 
-class GameStats : public pw::Component, public IMatchStats {
+class GameStats : public pw::Component, public IMatchStats, public pw::SceneInstance<GameStats> {
  public:
   // The first GameStats of the scene; later ones stay unregistered and hold no side statistics.
-  static GameStats* Instance();
+  static GameStats* Instance() { return pw::SceneInstance<GameStats>::Instance(); }
 
   void Awake() override;
   void OnDestroy() override;

@@ -33,7 +33,7 @@ WeatherType Weather::GetWeatherTypeByID(int type) {
 }
 
 const char* Weather::TypeName(WeatherType t) {
-  static const char* names[] = {"None", "Sunny", "Rain", "Snow"};
+  static const char* const names[] = {"None", "Sunny", "Rain", "Snow"};
   return names[static_cast<int>(t)];
 }
 

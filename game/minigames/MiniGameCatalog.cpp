@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Engine.h"
 #include "game/content/BaseChallengeDefinition.h"
 #include "game/content/PratciseDatabase.h"
 #include "game/practice/MiniGameRegistry.h"
@@ -38,7 +39,6 @@ bool IsKnownMismatch(const std::string& file, int row, const std::string& game) 
 namespace MiniGameCatalog {
 
 void Add(MiniGameEntry entry) {
-  MiniGameRegistry::Register(entry.name, entry.build);
   for (auto& e : Entries())
     if (e.name == entry.name) {
       e = std::move(entry);
@@ -78,14 +78,19 @@ std::vector<std::string> CheckChallengeRow(const std::string& file, const BaseCh
 }
 
 void RegisterAll() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterCareerMiniGames();
-  RegisterChallengeMiniGames();
-  RegisterShootingMiniGames();
-  RegisterFreeKickChallengeMiniGames();
-  RegisterPassingMiniGames();
+  // The catalog is the build's and is filled once; each run's registry gets its builders (a
+  // check of the catalog alone runs with no Engine).
+  static const bool filled = [] {
+    RegisterCareerMiniGames();
+    RegisterChallengeMiniGames();
+    RegisterShootingMiniGames();
+    RegisterFreeKickChallengeMiniGames();
+    RegisterPassingMiniGames();
+    return true;
+  }();
+  (void)filled;
+  if (!pw::Engine::HasCurrent()) return;
+  for (const auto& e : Entries()) MiniGameRegistry::Register(e.name, e.build);
 }
 
 }  // namespace MiniGameCatalog

@@ -30,9 +30,13 @@
 using pw::Vector3;
 
 namespace {
+// Per run: each run (and test) installs the controllers its footballers get.
+struct Installers {
+  ControllerInstaller second, first;
+};
 ControllerInstaller& Installer(PlayerGeneration gen = PlayerGeneration::Second) {
-  static ControllerInstaller second, first;
-  return gen == PlayerGeneration::First ? first : second;
+  auto& i = pw::Engine::Current().State<Installers>();
+  return gen == PlayerGeneration::First ? i.first : i.second;
 }
 
 // The first generation's figure has one kit material, set on its mesh renderer: the other kit
@@ -87,19 +91,14 @@ const ControllerInstaller& CurrentControllerInstaller(PlayerGeneration gen) { re
 
 std::shared_ptr<pw::Texture> KitTexture(const std::string& descriptor) {
   if (auto t = DescriptorArt::Texture(descriptor)) return t;
-  static std::set<std::string> warned;
-  static std::shared_ptr<pw::Texture2D> plain;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([] {
-      warned.clear();
-      plain.reset();
-    });
-  }
-  if (warned.insert(descriptor).second) pw::Log::Warn("footballer art: cannot draw \"" + descriptor + "\"; plain colour");
-  if (!plain) plain = pw::Texture2D::Create(4, 4, pw::Color(0.7f, 0.7f, 0.7f));
-  return plain;
+  struct PlainKit {
+    std::set<std::string> warned;
+    std::shared_ptr<pw::Texture2D> plain;
+  };
+  auto& k = pw::Engine::Current().State<PlainKit>();
+  if (k.warned.insert(descriptor).second) pw::Log::Warn("footballer art: cannot draw \"" + descriptor + "\"; plain colour");
+  if (!k.plain) k.plain = pw::Texture2D::Create(4, 4, pw::Color(0.7f, 0.7f, 0.7f));
+  return k.plain;
 }
 
 namespace {

@@ -55,7 +55,7 @@ void ShowObject(pw::Component* c, bool on) {
 // ---- lifecycle ----
 
 void PlayerInputManager::Awake() {
-  _instance = this;
+  RegisterInstance(this);
   _oneTouchPassQueued = false;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputBindings.h"
+#include "engine/core/Singleton.h"
 #include "game/match/MatchEnums.h"
 #include "game/players/IPlayerInputManager.h"
 #include "game/ui/base/GameWindow.h"
@@ -24,7 +25,7 @@ class PowerBooster;
 class SoccerPlayer;
 class TeamBase;
 
-class PlayerInputManager : public GameWindow, public IPlayerInputManager {
+class PlayerInputManager : public GameWindow, public IPlayerInputManager, public pw::SceneInstance<PlayerInputManager> {
  public:
   static constexpr float ShootDefaultMaxPower = 1.0f;
   static constexpr float ControllerSwitchTimeout = 0.5f;
@@ -35,7 +36,7 @@ class PlayerInputManager : public GameWindow, public IPlayerInputManager {
   static constexpr float MaxFreePass = 30.0f;  // a pass with nobody to find, at a full bar
 
   // The controls window of the current scene.
-  static PlayerInputManager* instance() { return _instance.Get(); }
+  static PlayerInputManager* instance() { return pw::SceneInstance<PlayerInputManager>::Instance(); }
 
   void Awake() override;
   void OnEnable() override;
@@ -129,7 +130,6 @@ class PlayerInputManager : public GameWindow, public IPlayerInputManager {
   void ShowBar();
   void ReadKeys();
 
-  static inline pw::Ref<PlayerInputManager> _instance;
   pw::Ref<AbstractController> _currentController;
   pw::Ref<::Ball> _ball;
   bool _oneTouchPassQueued = false;

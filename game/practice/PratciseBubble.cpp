@@ -16,7 +16,7 @@ using D = PratciseBubbleDirection;
 using pw::Vector2;
 
 const char* PratciseBubbleDirectionName(PratciseBubbleDirection d) {
-  static const char* names[] = {"LeftBottom", "RightBottom", "LeftTop", "RightTop", "Center", "CenterTop",
+  static const char* const names[] = {"LeftBottom", "RightBottom", "LeftTop", "RightTop", "Center", "CenterTop",
                                 "CenterBottom", "BottomLeft", "TopLeft", "BottomRight", "TopRight"};
   int i = static_cast<int>(d);
   return i >= 0 && i <= 10 ? names[i] : "Unknown";

@@ -58,26 +58,10 @@
 #include "game/match/GameInfo.h"
 
 namespace {
-pw::Ref<PratciseGame>& Stored() {
-  static pw::Ref<PratciseGame> instance;
-  return instance;
-}
 std::string Fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 }  // namespace
 
-PratciseGame* PratciseGame::Instance() { return Stored().Get(); }
 
-namespace {
-struct StartOverrideSlot {
-  std::optional<PratciseGame::StartOverride> value;
-};
-std::optional<PratciseGame::StartOverride>& DevStart() { return pw::Engine::Current().State<StartOverrideSlot>().value; }
-}  // namespace
-
-void PratciseGame::SetStartOverride(const StartOverride* o) {
-  if (o) DevStart() = *o;
-  else DevStart().reset();
-}
 PratciseGame::PratciseGame() = default;
 PratciseGame::~PratciseGame() = default;
 
@@ -115,9 +99,9 @@ const BaseCareerDefinition* PratciseGame::FindRow(::GameType type, int id) {
 
 void PratciseGame::Awake() {
   // A second controller (a scene loaded over a live one) stays out of the way.
-  if (Stored().Get()) return;
+  if (Instance()) return;
   GameBase::Awake();
-  Stored() = pw::Ref<PratciseGame>(this);
+  RegisterInstance(this);
   IPracticeController::Register(this, this);
   _registered = true;
 }
@@ -165,7 +149,7 @@ void PratciseGame::OnDisable() {
 void PratciseGame::OnDestroy() {
   if (!_registered) return;
   IPracticeController::Unregister(this);
-  if (Stored().Get() == this) Stored() = nullptr;
+  ClearInstance(this);
 }
 
 void PratciseGame::Start() {
@@ -197,7 +181,7 @@ pw::Routine PratciseGame::StartRoutineBody() {
   const int rowId = info ? info->PratciseId() : 0;
   _careerDef = FindRow(_gameType, rowId);
   int stadiumId = 0;
-  if (const auto& dev = DevStart()) {
+  if (const auto dev = info ? info->PracticeStart() : std::nullopt) {
     _gameType = dev->type;
     _careerDef = dev->row;
     _def = dev->def;

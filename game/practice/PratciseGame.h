@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
 #include "game/content/GameType.h"
 #include "game/match/GameBase.h"
 #include "game/match/MatchContracts.h"
@@ -49,18 +50,9 @@ class PratciseScoreText;
 class TeamDefinition;
 class Ball;
 
-class PratciseGame : public GameBase, public IPracticeController {
+class PratciseGame : public GameBase, public IPracticeController, public pw::SceneInstance<PratciseGame> {
  public:
-  static PratciseGame* Instance();
-  // A developer start in place of the menu's (--practice def:ID, test rigs): the level's game
-  // type, its row (none: a career level with the definition's counters, nothing saved) and its
-  // definition. Kept by the running engine until cleared with an empty one.
-  struct StartOverride {
-    ::GameType type = ::GameType::Pratcise;
-    const BaseCareerDefinition* row = nullptr;
-    const PratciseDefinition* def = nullptr;
-  };
-  static void SetStartOverride(const StartOverride* o);
+  static PratciseGame* Instance() { return pw::SceneInstance<PratciseGame>::Instance(); }
   PratciseGame();
   ~PratciseGame() override;
 

@@ -46,7 +46,7 @@ using pw::Vector3;
 namespace {
 enum Kind { Shot = 0, Pass = 1, Chip = 2, Penalty = 3 };
 const char* KindName(int k) {
-  static const char* names[] = {"shot", "pass", "chip", "penalty"};
+  static const char* const names[] = {"shot", "pass", "chip", "penalty"};
   return names[k];
 }
 }  // namespace

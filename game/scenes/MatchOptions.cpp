@@ -8,7 +8,6 @@
 #include "game/content/TeamDatabase.h"
 #include "game/match/Game.h"
 #include "game/match/GameInfo.h"
-#include "game/match/MatchStartOnce.h"
 #include "game/content/SpecialMode.h"
 #include "game/scenes/GameApp.h"
 #include "game/players/FootballerTemplates.h"
@@ -43,7 +42,7 @@ bool ApplyQuickMatchOptions(const GameOptions& options, std::string& error) {
       return false;
     }
   }
-  Game::StartOverride start;
+  MatchStartOverride start;
   if (options.startMinute) start.minute = static_cast<int>(*options.startMinute);
   if (!options.startScore.empty()) {
     if (!ParsePair(options.startScore, start.home, start.away) || start.home < 0 || start.away < 0 || start.home > 99 ||
@@ -63,8 +62,7 @@ bool ApplyQuickMatchOptions(const GameOptions& options, std::string& error) {
     return false;
   }
   // Without --quick-match the clock and score are those of the first match the menu starts.
-  MatchStartOnce::Set(!options.quickMatch);
-  Game::SetStartOverride(start);
+  GameInfo::Instance()->SetMatchStart(start, !options.quickMatch);
   if (!options.quickMatch) return true;
   GameInfo* info = GameInfo::Instance();
   const int home = info->HomeTeamId(), away = info->AwayTeamId();

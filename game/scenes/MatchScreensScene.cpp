@@ -47,7 +47,7 @@ class MatchScreensView : public pw::Component {
   void Start() override { Show(1); }
 
   void Update() override {
-    static const char* keys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    static const char* const keys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     for (int k = 0; k < 10; ++k)
       if (pw::Input::GetKeyDown(keys[k])) Show(k);
   }

@@ -179,7 +179,7 @@ void PracticeKitControls::Kick(int kind) {
       break;
     }
   }
-  static const char* names[] = {"shot", "pass", "chip", "penalty"};
+  static const char* const names[] = {"shot", "pass", "chip", "penalty"};
   pw::Trace::Write("kit_kick", {{"kind", names[kind]}, {"aimZ", aimZ}});
   kicked = true;
   sinceKick = 0.0f;

@@ -41,8 +41,6 @@ const BaseCareerDefinition* RowOfDefinition(int id, ::GameType& type) {
 }  // namespace
 
 bool ApplyPracticeOptions(const GameOptions& options, std::string& error) {
-  MiniGameRegistry::SetOverride(nullptr);
-  PratciseGame::SetStartOverride(nullptr);
   if (!options.practiceMinigame.empty()) {
     if (options.practiceMinigame != PracticeHarness::Name) {
       error = "--practice-minigame: only \"harness\" stands in for a mini-game, not \"" + options.practiceMinigame + "\"";
@@ -87,8 +85,7 @@ bool ApplyPracticeOptions(const GameOptions& options, std::string& error) {
       }
       GameInfo::Instance()->ResetGame();
       GameInfo::Instance()->SetPratciseGame(0);
-      const PratciseGame::StartOverride start{::GameType::Pratcise, nullptr, def};
-      PratciseGame::SetStartOverride(&start);
+      GameInfo::Instance()->SetPracticeStart(PracticeStartOverride{::GameType::Pratcise, nullptr, def});
       if (options.practiceMinigame == PracticeHarness::Name) PracticeHarness::Install();
       return true;
     }

@@ -15,7 +15,7 @@ constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 AudioManager* AudioManager::Instance() {
-  if (_instance) return _instance.Get();
+  if (AudioManager* stored = pw::SceneInstance<AudioManager>::Instance()) return stored;
   return pw::GameObject::FindObjectOfType<AudioManager>();
 }
 
@@ -48,7 +48,7 @@ std::vector<GameSound> AudioManager::LoadTable(const std::string& resourcePath) 
 }
 
 void AudioManager::Awake() {
-  _instance = pw::Ref<AudioManager>(this);
+  RegisterInstance(this);
   for (int i = 0; i < SoundTypeCount; ++i) _timeoutMap[static_cast<SoundType>(i)] = 0.0;
   _audioPlayer = pw::Ref<pw::AudioSource>(GetComponent<pw::AudioSource>());
   _useSounds = SoundSetting::Sounds();

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/services/GameSound.h"
 #include "game/services/SoundType.h"
 
@@ -16,7 +17,7 @@ namespace pw {
 class AudioSource;
 }
 
-class AudioManager : public pw::Component {
+class AudioManager : public pw::Component, public pw::SceneInstance<AudioManager> {
  public:
   bool muteSounds = false;
   float volumeMod = 1.0f;
@@ -55,5 +56,4 @@ class AudioManager : public pw::Component {
   bool _wasPaused = false;
   bool _useSounds = true;
   pw::Subscription _soundSetting;
-  static inline pw::Ref<AudioManager> _instance;
 };

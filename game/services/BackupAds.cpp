@@ -4,12 +4,12 @@
 #include "engine/core/Singleton.h"
 
 BackupAds* BackupAds::Instance() {
-  if (_instance) return _instance.Get();
+  if (BackupAds* stored = pw::SceneInstance<BackupAds>::Instance()) return stored;
   if (auto* found = pw::GameObject::FindObjectOfType<BackupAds>()) return found;
   return pw::FindOrCreatePersistent<BackupAds>("BackupAds");
 }
 
 void BackupAds::Awake() {
-  if (!_instance) _instance = pw::Ref<BackupAds>(this);
+  RegisterInstanceIfNone(this);
   pw::DontDestroyOnLoad(gameObject());
 }

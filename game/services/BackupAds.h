@@ -2,9 +2,10 @@
 // The inert ad provider: nothing is ever shown. No operation of the game selects it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/services/IAdProvider.h"
 
-class BackupAds : public pw::Component, public IAdProvider {
+class BackupAds : public pw::Component, public IAdProvider, public pw::SceneInstance<BackupAds> {
  public:
   static BackupAds* Instance();
 
@@ -21,5 +22,4 @@ class BackupAds : public pw::Component, public IAdProvider {
   void Awake() override;
 
  private:
-  static inline pw::Ref<BackupAds> _instance;
 };

@@ -10,23 +10,17 @@
 #include "game/core/Core.h"
 #include "game/core/StringFormat.h"
 
-namespace {
-pw::Ref<LocalizationManager>& Cached() {
-  static pw::Ref<LocalizationManager> manager;
-  return manager;
-}
-}  // namespace
 
 LocalizationManager* LocalizationManager::GetManager(bool dontCreate) {
-  if (auto* m = Cached().Get()) return m;
+  if (auto* m = Instance()) return m;
   if (!pw::Engine::HasCurrent()) return nullptr;
   if (auto* found = pw::GameObject::FindObjectOfType<LocalizationManager>()) {
-    Cached() = pw::Ref<LocalizationManager>(found);
+    RegisterInstance(found);
     return found;
   }
   if (dontCreate) return nullptr;
   auto* made = CreateManager();
-  if (made) Cached() = pw::Ref<LocalizationManager>(made);
+  if (made) RegisterInstance(made);
   return made;
 }
 
@@ -79,7 +73,7 @@ bool LocalizationManager::Setup(std::string_view templateJson, std::string& erro
 }
 
 void LocalizationManager::OnDestroy() {
-  if (Cached().Get() == this) Cached() = nullptr;
+  ClearInstance(this);
 }
 
 SystemLanguage LocalizationManager::GetSystemLanguageByLanguageLabel(std::string_view label) const {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 #include "game/services/Localization.h"
 
-class LocalizationManager : public pw::Component {
+class LocalizationManager : public pw::Component, public pw::SceneInstance<LocalizationManager> {
  public:
   // The cached manager, else one in the loaded scenes, else (unless told not to) a new one made
   // from the template; null when the template is missing.

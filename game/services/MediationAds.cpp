@@ -7,7 +7,7 @@
 #include "game/core/Core.h"
 
 MediationAds* MediationAds::Instance() {
-  if (_instance) return _instance.Get();
+  if (MediationAds* stored = pw::SceneInstance<MediationAds>::Instance()) return stored;
   if (auto* found = pw::GameObject::FindObjectOfType<MediationAds>()) return found;
   return pw::FindOrCreatePersistent<MediationAds>("MediationAds");
 }
@@ -20,7 +20,7 @@ pw::Event<bool>& MediationAds::RewardedAvailabilityChanged() {
 pw::AdMediation& MediationAds::Service() const { return pw::PlatformServices::Get().ads(); }
 
 void MediationAds::Awake() {
-  if (!_instance) _instance = pw::Ref<MediationAds>(this);
+  RegisterInstanceIfNone(this);
   pw::DontDestroyOnLoad(gameObject());
 }
 

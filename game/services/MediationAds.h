@@ -8,13 +8,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/services/IAdProvider.h"
 
 namespace pw {
 class AdMediation;
 }
 
-class MediationAds : public pw::Component, public IAdProvider {
+class MediationAds : public pw::Component, public IAdProvider, public pw::SceneInstance<MediationAds> {
  public:
   // The live provider; else the first in the loaded scenes; else a new "__MediationAds".
   static MediationAds* Instance();
@@ -58,5 +59,4 @@ class MediationAds : public pw::Component, public IAdProvider {
   bool rewardedGiveReward = false;
   std::vector<pw::Subscription> _serviceHandlers;
   std::vector<pw::Subscription> _appHandlers;
-  static inline pw::Ref<MediationAds> _instance;
 };

@@ -17,7 +17,7 @@ std::string Text(const char* key) { return Vud::Get(key, "Not Translated"); }
 }  // namespace
 
 Notifications* Notifications::Instance() {
-  if (_instance) return _instance.Get();
+  if (Notifications* stored = pw::SceneInstance<Notifications>::Instance()) return stored;
   if (auto* found = pw::GameObject::FindObjectOfType<Notifications>()) return found;
   return pw::FindOrCreatePersistent<Notifications>("Notifications");
 }
@@ -28,7 +28,7 @@ std::function<double()>& Notifications::LocalClock() {
 }
 
 void Notifications::Awake() {
-  if (!_instance) _instance = pw::Ref<Notifications>(this);
+  RegisterInstanceIfNone(this);
   pw::DontDestroyOnLoad(gameObject());
   HandleNotificationCallback();
 }

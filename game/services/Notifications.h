@@ -11,13 +11,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/services/NotificationSources.h"
 
 namespace pw {
 struct NotificationDesc;
 }
 
-class Notifications : public pw::Component {
+class Notifications : public pw::Component, public pw::SceneInstance<Notifications> {
  public:
   static constexpr int InactivityID = 0;
   static constexpr int NewCycleID = 1;
@@ -69,5 +70,4 @@ class Notifications : public pw::Component {
   std::shared_ptr<ICupReminderSource> _copaProgress;
   std::shared_ptr<ICupReminderSource> _vudProgress;
   std::vector<pw::Subscription> _app;
-  static inline pw::Ref<Notifications> _instance;
 };

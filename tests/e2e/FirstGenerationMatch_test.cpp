@@ -27,7 +27,6 @@ TEST(FirstGenerationMatch, PlaysToFullTimeWithPassesAndSaves) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   ASSERT_EQ(RunGame(opt), 0);
-  Game::SetStartOverride({});
   std::ifstream in(opt.trace);
   std::vector<int> halves;
   int passes = 0, throws = 0, saves = 0;
@@ -68,7 +67,6 @@ TEST(FirstGenerationMatch, EveryShootoutKickGetsAKeepersReadAtTwentyFive) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   ASSERT_EQ(RunGame(opt), 0);
-  Game::SetStartOverride({});
   std::ifstream in(opt.trace);
   std::vector<nlohmann::json> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));

@@ -140,7 +140,6 @@ TEST_F(MatchFlow, EveryGoalGoesThroughItsWipesAndTaps) {
 // In process: the user's kick-off waits for a tap; a press on the controls is not one.
 TEST(MatchTaps, APressOverTheControlsDoesNotKickOff) {
   pwtest::TestEngine engine(3);
-  Game::SetStartOverride({});  // a run earlier in this process may have left its start minute and score
   RegisterGameScenes(engine->scenes());
   GameControls::Register(engine->input().bindings());
   GameInfo* info = GameInfo::Instance();
@@ -183,7 +182,6 @@ TEST(MatchTaps, APressOverTheControlsDoesNotKickOff) {
 namespace {
 TEST(MatchSetup, AMissingTeamRowReturnsToTheMenu) {
   pwtest::TestEngine engine(3);
-  Game::SetStartOverride({});  // a run earlier in this process may have left its start minute and score
   RegisterGameScenes(engine->scenes());
   GameInfo* info = GameInfo::Instance();
   info->ResetGame();
@@ -216,7 +214,6 @@ class BubbleDouble : public pw::Component, public IMatchBubble {
 
 TEST(MatchSetup, ACareerPracticeMatchStartsAtItsMinuteAndScoreWithTheBubbleBeforeTheKickoff) {
   pwtest::TestEngine engine(3);
-  Game::SetStartOverride({});  // a run earlier in this process may have left its start minute and score
   RegisterGameScenes(engine->scenes());
   GameInfo* info = GameInfo::Instance();
   info->ResetGame();

@@ -36,7 +36,6 @@ struct MatchPause : ::testing::Test {
     RegisterGameScenes(engine->scenes());
     GameControls::Register(engine->input().bindings());
   }
-  void TearDown() override { Game::SetStartOverride({}); }
 
   void Tap() {
     engine->input().FeedTouchDown(0, {640.0f, 300.0f});
@@ -45,7 +44,7 @@ struct MatchPause : ::testing::Test {
   }
 
   // A quick match of 2 against 32 up to the kick-off tap.
-  void ToKickoff(const Game::StartOverride& start = {}) {
+  void ToKickoff(const MatchStartOverride& start = {}) {
     Load(start);
     engine.Frames(59);
     for (int i = 0; i < 12 && g->State() == GameState::MatchPreview; ++i) {
@@ -57,10 +56,10 @@ struct MatchPause : ::testing::Test {
     ASSERT_TRUE(g->AwaitsTap());
   }
 
-  void Load(const Game::StartOverride& start = {}) {
-    Game::SetStartOverride(start);
+  void Load(const MatchStartOverride& start = {}) {
     GameInfo* info = GameInfo::Instance();
     info->ResetGame();
+    info->SetMatchStart(start);
     info->SetQuickMatchGame(false);
     info->SetHomeTeamId(2, true, KitType::Home);
     info->SetAwayTeamId(32, false, KitType::Away);

@@ -263,7 +263,6 @@ TEST(PersonMatch, FootballersKeepPlayingThroughBothHalvesWhateverThePersonsPace)
   for (uint32_t seed : {1u, 5u, 6u, 7u}) {
     PersonMatch m(seed);
     m.Play(30000);
-    Game::SetStartOverride({});
     SCOPED_TRACE("seed " + std::to_string(seed));
     EXPECT_TRUE(m.faults.empty()) << ::testing::PrintToString(m.faults);
     EXPECT_GE(m.kickoffs, 2) << "both halves kicked off on the person's tap";

@@ -123,15 +123,7 @@ struct PracticeMiniGameJourney : ::testing::Test {
     for (const char* name : {"MovementPratcise", "DribblingPratcise"})
       MiniGameRegistry::Register(name, [](pw::GameObject* go) -> PratciseData* { return go->AddComponent<ZoneRun>(); });
   }
-  void TearDown() override {
-    // Give the real games their names back: later tests in this process play them.
-    for (const char* name : {"MovementPratcise", "DribblingPratcise"}) {
-      const MiniGameEntry* real = MiniGameCatalog::Find(name);
-      MiniGameRegistry::Register(name, real ? real->build : nullptr);
-    }
-    SetControllerInstaller(nullptr);
-    calls = nullptr;
-  }
+  void TearDown() override { calls = nullptr; }
   void Tap() {
     te->input().FeedTouchDown(0, {640, 200});
     te.Frames(1);

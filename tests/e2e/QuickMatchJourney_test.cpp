@@ -33,7 +33,6 @@ TEST(QuickMatchJourney, TappedClubsAndSettingsPlayAndComeBack) {
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.script = PW_SOURCE_DIR "/tests/e2e/quick_match.json";
   ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
-  Game::SetStartOverride({});
 
   const auto opens = Lines(opt.trace, "quickmatch_open");
   const auto plays = Lines(opt.trace, "quickmatch_play");

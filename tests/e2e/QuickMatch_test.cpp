@@ -38,7 +38,6 @@ MatchRun Play(GameOptions opt, int64_t frames = 40000) {
   r.code = RunGame(opt);
   std::ifstream in(opt.trace);
   for (std::string line; std::getline(in, line);) r.lines.push_back(nlohmann::json::parse(line));
-  Game::SetStartOverride({});
   return r;
 }
 

@@ -33,7 +33,6 @@ struct SandboxJourney : ::testing::Test {
     te.Frames(2);
     host = pw::GameObject::FindObjectOfType<SandboxHost>();
   }
-  void TearDown() override { SetControllerInstaller(nullptr); }
 
   SoccerPlayer* Controlled() const { return host ? host->ControlledPlayer() : nullptr; }
   // Holds the stick so that the controlled footballer runs along a world direction.

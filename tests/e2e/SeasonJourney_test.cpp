@@ -34,7 +34,6 @@ TEST(SeasonJourney, APickedClubStartsTheSeasonAndItsFirstMatchCountsInTheTable) 
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.script = PW_SOURCE_DIR "/tests/e2e/season_start.json";
   ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
-  Game::SetStartOverride({});
 
   const auto picked = Lines(opt.trace, "team_picked");
   ASSERT_EQ(picked.size(), 1u);

@@ -37,7 +37,6 @@ TEST(TournamentJourney, APickedNationPlaysItsFirstLegAndTheTreeOffersTheSecond) 
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.script = PW_SOURCE_DIR "/tests/e2e/tournament_start.json";
   ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
-  Game::SetStartOverride({});
 
   // The picker was opened by the card, in the career section, not by the home tile.
   const auto sections = Lines(opt.trace, "menu_section");

@@ -100,7 +100,6 @@ TEST(VuDMapJourney, TheFirstLegWonThroughThePreviewOpensTheSecondLeg) {
   opt.profile = "vud-qualified";
   std::filesystem::create_directories(opt.dataDir);
   ASSERT_EQ(RunGame(opt), 0);
-  Game::SetStartOverride({});
 
   const std::vector<std::string> want = {"setup -1 layout", "select 9 tap", "play 9 play",  "preview 101",
                                          "match",           "setup 9 layout", "anim 10 open", "select 10 routine"};
@@ -138,7 +137,6 @@ struct GameRun {
   }
   int Go() {
     const int rc = RunGame(opt);
-    Game::SetStartOverride({});
     return rc;
   }
   std::filesystem::path Data(const char* file) const { return std::filesystem::path(opt.dataDir) / file; }

@@ -78,7 +78,6 @@ TEST(Soak, AScriptHoldsOnlyWhatItsWaitCanReadAcrossMatches) {
     });
     pw::SceneManager::LoadScene(Core::SceneMain);
     while (!engine.quitRequested()) engine.Frame();
-    MiniGameRegistry::SetOverride(nullptr);
     ASSERT_EQ(held.size(), 2u) << "a sample before the second and the third match";
     EXPECT_EQ(held, (std::vector<size_t>{0, 0}));
     EXPECT_EQ(script->finished(), c.finishes);

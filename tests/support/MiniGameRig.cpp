@@ -18,6 +18,7 @@
 #include "game/players/FootballerTemplate.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/practice/PratciseCheckpoint.h"
+#include "game/match/GameInfo.h"
 #include "game/practice/PratciseGame.h"
 #include "game/scenes/GameApp.h"
 #include "support/SteeringController.h"
@@ -50,13 +51,13 @@ MiniGameRig::MiniGameRig(Options o) : _o(std::move(o)) {
     _dataDir = _temp->dir.path();
   }
   std::filesystem::create_directories(_dataDir);
-  if (_o.steeringDouble) SteeringController::Install();
   pw::EngineConfig cfg;
   cfg.headless = true;
   cfg.dataDir = _dataDir;
   cfg.seed = _o.seed;
   _engine = std::make_unique<pw::Engine>(cfg);
   _engine->trace().KeepInMemory(true);
+  if (_o.steeringDouble) SteeringController::Install();  // before the scenes install the real ones
   GameOptions opt;
   opt.headless = true;
   opt.dataDir = _dataDir.string();
@@ -67,8 +68,6 @@ MiniGameRig::MiniGameRig(Options o) : _o(std::move(o)) {
 
 MiniGameRig::~MiniGameRig() {
   _engine.reset();
-  MiniGameRegistry::SetOverride(nullptr);
-  if (_o.steeringDouble) SetControllerInstaller(nullptr);
 }
 
 pw::Engine& MiniGameRig::engine() { return *_engine; }
@@ -95,7 +94,7 @@ bool MiniGameRig::Start(const RigLevel& level) {
   _def->name = level.data;
   _def->numObjectives = level.objectives;
   _def->numAttempts = level.attempts;
-  PratciseGame::StartOverride start{level.type, nullptr, _def.get()};
+  PracticeStartOverride start{level.type, nullptr, _def.get()};
   if (level.type != ::GameType::Pratcise) {
     auto row = std::make_unique<DailyChallengeDefinition>();
     row->id = level.rowId;
@@ -112,7 +111,7 @@ bool MiniGameRig::Start(const RigLevel& level) {
     start.row = row.get();
     _row = std::move(row);
   }
-  PratciseGame::SetStartOverride(&start);
+  GameInfo::Instance()->SetPracticeStart(start);
   pw::SceneManager::LoadScene(Core::ScenePratcise);
   return true;
 }

@@ -102,7 +102,7 @@ void DefaultPlayer(PratciseGame* game, const Players& side) {
 void TraceScatter(const char* game, PratciseGame* controller, const std::vector<pw::Vector2>& draws) {
   nlohmann::json line = {{"game", game}, {"what", "scatter"}, {"attempt", controller ? controller->ActualAttempts() : 0}};
   // Flat fields in placing order: the user's side (u0, u1), then the computer's (c0, c1).
-  static const char* names[] = {"u0", "u1", "c0", "c1"};
+  static const char* const names[] = {"u0", "u1", "c0", "c1"};
   for (size_t i = 0; i < draws.size() && i < 4; ++i) {
     line[std::string(names[i]) + "dx"] = draws[i].x;
     line[std::string(names[i]) + "dz"] = draws[i].y;

@@ -92,7 +92,7 @@ void CareerMode::UpdateNewLabel() {
   pw::ui::Text* d = desc.Get();
   if (!p || !n || !d) return;
   n->SetAnchoredPosition({-83, d->text().find('\n') != std::string::npos ? 260.0f : 230.0f});
-  static const char* labels[] = {"en", "de", "es", "fr", "it", "pt", "ru"};
+  static const char* const labels[] = {"en", "de", "es", "fr", "it", "pt", "ru"};
   const std::string lang = Vud::CurrentLanguageLabel();
   for (size_t i = 0; i < 7; ++i)
     if (lang == labels[i] && i < p->NewLabelSprites().size())

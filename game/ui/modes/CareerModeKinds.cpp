@@ -354,7 +354,7 @@ struct CompetitionTraits<TournamentProgress> {
   static std::shared_ptr<TournamentProgress> Progress(MainMenu* m) { return m ? m->GetTournamentProgress() : nullptr; }
   static int Team(MainMenu* m) { return m ? m->SelectedTournamentTeamID() : 0; }
   static bool Line(MainMenu* m, TournamentProgress& p, std::string& out) {
-    static const char* stages[] = {"tournament_stage0", "tournament_stage1", "tournament_stage2", "tournament_stage3"};
+    static const char* const stages[] = {"tournament_stage0", "tournament_stage1", "tournament_stage2", "tournament_stage3"};
     const int s = p.GetStage(Team(m), true);
     out = Vud::Get(s >= 0 && s <= 3 ? stages[s] : "label_completed");
     return true;

@@ -196,7 +196,7 @@ pw::Routine ModesUI::UnlockSequence(Pending p) {
     }
   }
   const std::pair<int, bool> order[] = {{1, p.dc}, {3, p.copa}, {2, p.vud}, {4, p.tournament}, {5, p.season}};
-  static const char* keys[] = {nullptr, "unlockDailyChallenges", Core::UnlockVuDKey, Core::UnlockCopaKey, "unlockTournament",
+  static const char* const keys[] = {nullptr, "unlockDailyChallenges", Core::UnlockVuDKey, Core::UnlockCopaKey, "unlockTournament",
                                "unlockSeason"};
   for (auto [index, on] : order) {
     if (!on) continue;

@@ -30,8 +30,8 @@ float Ease(float t) {
 }  // namespace
 
 void AchievementPopup::Awake() {
-  if (_instance && _instance.Get() != this) return;
-  _instance = pw::Ref<AchievementPopup>(this);
+  RegisterInstanceIfNone(this);
+  if (Instance() != this) return;
   _registered = true;
   if (pw::ui::Canvas* c = canvas.Get()) c->worldCamera = pw::Ref<pw::Component>(pw::Camera::main());
   pw::DontDestroyOnLoad(gameObject());

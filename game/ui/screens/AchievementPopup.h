@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/core/Singleton.h"
 #include "game/ui/screens/AchievementPopupInfo.h"
 
 namespace pw {
@@ -25,10 +26,10 @@ class AchievementDefinition;
 class AchievementProgress;
 class AchievementProgressItem;
 
-class AchievementPopup : public pw::Component, public pw::ui::IPointerClickHandler {
+class AchievementPopup : public pw::Component, public pw::ui::IPointerClickHandler, public pw::SceneInstance<AchievementPopup> {
  public:
   static constexpr const char* AchievAnalyticsIdFormat = "id_{0}";
-  static AchievementPopup* Instance() { return _instance.Get(); }
+  static AchievementPopup* Instance() { return pw::SceneInstance<AchievementPopup>::Instance(); }
 
   void Awake() override;
   void Start() override;
@@ -85,7 +86,6 @@ class AchievementPopup : public pw::Component, public pw::ui::IPointerClickHandl
   float _slotX = 0;
   bool _slotTop = false;
   float _placeTimer = 0;
-  static inline pw::Ref<AchievementPopup> _instance;
   std::shared_ptr<AchievementProgress> _progress;
   std::vector<AchievementPopupInfo> list;
   float timer = 0;

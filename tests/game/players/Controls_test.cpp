@@ -385,7 +385,7 @@ TEST(FootballerTemplateTest, TheInstalledControllerGetsTheMarkersAndUnknownArtIs
   });
   SoccerPlayer* p = CreateFootballer("Hrac", FieldObjectType::FieldPlayer);
   SoccerPlayer* k = CreateFootballer("Brankar", FieldObjectType::Goalkeeper);
-  SetControllerInstaller(nullptr);
+  SetControllerInstaller(nullptr);  // the bare footballer below is made without one
   EXPECT_EQ(installs, 2);
   ASSERT_NE(p->Controller(), nullptr);
   AbstractController* c = p->Controller();

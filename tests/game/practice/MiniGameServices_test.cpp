@@ -63,17 +63,12 @@ class ServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     orders = &log;
-    saved = CurrentControllerInstaller();
     SetControllerInstaller([](pw::GameObject* go, FieldObjectType t) { go->AddComponent<RecController>()->type = t; });
     MiniGameRegistry::SetOverride([](pw::GameObject* go) -> PratciseData* { return go->AddComponent<OwnerLog>(); });
     home = Side("Home", true);
     away = Side("Away", false);
   }
-  void TearDown() override {
-    SetControllerInstaller(saved);
-    MiniGameRegistry::SetOverride(nullptr);
-    orders = nullptr;
-  }
+  void TearDown() override { orders = nullptr; }
   TeamBase* Side(const char* name, bool user) {
     auto* t = pw::GameObject::Create(name)->AddComponent<TeamBase>();
     t->isPlayerControlled = user;
@@ -105,7 +100,6 @@ class ServicesTest : public ::testing::Test {
 
   pwtest::TestEngine te;
   std::map<std::string, std::vector<std::string>> log;
-  ControllerInstaller saved;
   TeamBase* home = nullptr;
   TeamBase* away = nullptr;
   Ball* ball = nullptr;

@@ -65,10 +65,7 @@ class PratciseGameTest : public ::testing::Test {
     CallLog::log = &calls;
     MiniGameRegistry::SetOverride([](pw::GameObject* go) -> PratciseData* { return go->AddComponent<CallLog>(); });
   }
-  void TearDown() override {
-    MiniGameRegistry::SetOverride(nullptr);
-    CallLog::log = nullptr;
-  }
+  void TearDown() override { CallLog::log = nullptr; }
 
   // Starts a level of the career row and runs its start routine.
   PratciseGame* Start(int row, int objectives = -1, int attempts = -1) {

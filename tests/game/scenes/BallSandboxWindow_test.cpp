@@ -150,7 +150,6 @@ TEST(BallSandboxWindow, KitsMarkersControlsAPrintedShirtAndAPluggedInPad) {
       // Seen when many windowed tests share one virtual display: SDL never reports the device.
       SDL_JoystickClose(pad);
       SDL_JoystickDetachVirtual(index);
-      SetControllerInstaller(nullptr);
       GTEST_SKIP() << "SDL delivered no events from the virtual controller here";
     }
     EXPECT_GT(pw::Vec3::Distance(before, me->Position()), 1.0f) << "the pad's stick moved him";
@@ -171,7 +170,6 @@ TEST(BallSandboxWindow, KitsMarkersControlsAPrintedShirtAndAPluggedInPad) {
     EXPECT_EQ(passes(), 1) << "the pad's A button passed";
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(index);
-    SetControllerInstaller(nullptr);
   }
 }
 

@@ -42,12 +42,11 @@ struct LegacyPracticeStart {
   pw::Subscription menuBack;
 };
 void StartDefinition(const PratciseDefinition* def) {
-  const PratciseGame::StartOverride start{::GameType::Pratcise, nullptr, def};
-  PratciseGame::SetStartOverride(&start);
+  GameInfo::Instance()->SetPracticeStart(PracticeStartOverride{::GameType::Pratcise, nullptr, def});
   auto& slot = pw::Engine::Current().State<LegacyPracticeStart>();
   slot.menuBack = pw::SceneManager::System().sceneLoaded.Subscribe([](pw::Scene* s, pw::LoadSceneMode) {
     if (!s || s->buildIndex() != Core::SceneMainMenu) return;
-    PratciseGame::SetStartOverride(nullptr);
+    GameInfo::Instance()->SetPracticeStart(std::nullopt);
     pw::Engine::Current().State<LegacyPracticeStart>().menuBack = {};
   });
 }
