@@ -215,7 +215,7 @@ PanelParts PanelFrame(Canvas* canvas, MapScreen* s, CareerModeInfoWindow& info, 
   out.reward = reward->gameObject();
   Img("Cup", reward->gameObject(), MenuArt::Icon("trophy"), MapArt::Gold, {300, 300}, {0, 40});
   // The play buttons.
-  Button* playButton = PanelButton("PlayButton", p, {0, 40}, {420, 110}, Color::FromBytes(0, 170, 110), play);
+  Button* playButton = PanelButton("PlayButton", p, {0, 30}, {420, 110}, Color::FromBytes(0, 170, 110), play);
   info.playButton = pw::Ref<Button>(playButton);
   info.playButtonObj = pw::Ref<pw::GameObject>(playButton->gameObject());
   info.playButtonText = pw::Ref<Text>(playButton->GetComponentInChildren<Text>());
@@ -223,7 +223,7 @@ PanelParts PanelFrame(Canvas* canvas, MapScreen* s, CareerModeInfoWindow& info, 
   auto* anim = playButton->gameObject()->AddComponent<pw::Animator>();
   anim->SetController(MapInfoPanel::PlayButtonController());
   out.playAnimator = anim;
-  Button* ad = PanelButton("PlayAdButton", p, {0, 40}, {420, 110}, Color::FromBytes(240, 150, 20), std::move(play));
+  Button* ad = PanelButton("PlayAdButton", p, {0, 30}, {420, 110}, Color::FromBytes(240, 150, 20), std::move(play));
   info.playAdButtonObj = pw::Ref<pw::GameObject>(ad->gameObject());
   Text* adLabel = ad->GetComponentInChildren<Text>();
   info.playAdButtonText = pw::Ref<Text>(adLabel);
@@ -238,12 +238,12 @@ PanelParts PanelFrame(Canvas* canvas, MapScreen* s, CareerModeInfoWindow& info, 
     cam.Triangle({40, 32}, {60, 16}, {60, 48}, Color::White());
     return cam.ToSprite("map/video");
   });
-  Image* video = Img("Video", ad->gameObject(), camera, Color::White(), {56, 56}, {-150, 0});
+  Image* video = Img("Video", ad->gameObject(), camera, Color::White(), {56, 56}, {-168, 0});
   info.playAdButtonIcon = pw::Ref<RectTransform>(video->rectTransform());
   ad->gameObject()->SetActive(false);
   // Between the third rank and the play buttons, clear of both.
-  info.playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {600, 44}, {0, -272}));
-  info.playAdInfoText->SetBestFit(true, 14, 28);
+  info.playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 26, Color(1, 1, 1, 0.8f), {600, 34}, {0, -244}));
+  info.playAdInfoText->SetBestFit(true, 14, 26);
   return out;
 }
 

@@ -11,10 +11,6 @@
 #include "game/ui/maps/CopaUI.h"
 #include "game/ui/shell/MainMenu.h"
 
-namespace {
-const TeamDefinition* TeamOf(int id) { return id > 0 && Database::Teams() ? Database::Teams()->GetTeamById(id) : nullptr; }
-}  // namespace
-
 void CopaInfo::Setup(const CopaDefinition* level, CopaProgressNode* item, MapNode* node) {
   if (!level || !item) return;
   const CopaNodeType type = level->CopaLevelType();

@@ -23,6 +23,7 @@ bool ZeriMapTraits::NodeUpdate(const GameInfo& info) { return info.CopaNodeUpdat
 void ZeriMapTraits::SetNodeUpdate(GameInfo& info, bool on) { info.SetCopaNodeUpdate(on); }
 int ZeriMapTraits::SelectedTeam(const MainMenu& hub) { return hub.SelectedCopaTeamID(); }
 void ZeriMapTraits::OpenTeamPicker(MainMenu& hub) { hub.SelectCopaTeam(); }
+void ZeriMapTraits::SetGame(GameInfo& info, int id) { info.SetCopaGame(id); }
 
 namespace {
 bool IsMatch(CopaNodeType t) { return t == CopaNodeType::GroupMatch || t == CopaNodeType::PlayoffMatch; }
@@ -130,22 +131,12 @@ std::string CopaUI::CopaMatchTitle(CopaNodeType t, int n) {
 // --- starting a game
 
 void CopaUI::StartSelectedGame() {
+  int team = 0;
+  CopaMatchProgressNode* m = nullptr;
+  CopaMatchNode* node = SelectedMatch(team, m);
+  if (!node) return;
   GameInfo* info = GameInfo::Instance();
   MainMenu* hub = MainMenu::Instance();
-  if (!info) return;
-  if (_selectedNodeType == static_cast<int>(CopaNodeType::NormalMode)) {
-    info->SetCopaGame(_selectedNode);
-    if (hub) hub->PlayPratciseClicked(false);
-    return;
-  }
-  const int team = hub ? hub->SelectedCopaTeamID() : 0;
-  auto* m = dynamic_cast<CopaMatchProgressNode*>(ItemOf(_selectedNode));
-  if (team <= 0 || !m || m->EnemyTeamId() <= 0) return;
-  auto* node = dynamic_cast<CopaMatchNode*>(GetNodeById(m->LevelId()));
-  if (!node || node->Type() != _selectedNodeType) {
-    info->SetCopaGame(_selectedNode);
-    return;
-  }
   const int n = node->Num();
   const CopaNodeType t = node->NodeType();
   if (t == CopaNodeType::GroupMatch) info->SetCopaGame(_selectedNode, n + 1, 0);

@@ -58,6 +58,7 @@ struct ZeriMapTraits {
   static void SetNodeUpdate(GameInfo& info, bool on);
   static int SelectedTeam(const MainMenu& hub);
   static void OpenTeamPicker(MainMenu& hub);
+  static void SetGame(GameInfo& info, int id);
 };
 
 class CopaUI : public CupMapScreen<ZeriMapTraits>, public ICopaScreen {

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/BaseChallengeDefinition.h"
+#include "game/content/Database.h"
+#include "game/content/TeamDatabase.h"
 #include "game/services/Vud.h"
 #include "game/ui/maps/MapInfoPanel.h"
 
@@ -53,6 +55,10 @@ void CupInfoPanel::ShowTrophy(const std::string& titleText) {
   Text(title, titleText);
   Text(playButtonText, Get("mainmenu_reward_claim"));
   Layouts(false, false, false, true);
+}
+
+const TeamDefinition* CupInfoPanel::TeamOf(int id) {
+  return id > 0 && Database::Teams() ? Database::Teams()->GetTeamById(id) : nullptr;
 }
 
 void CupInfoPanel::Flag(pw::ui::Image* img, pw::ui::SpritePtr sprite, float alpha) {

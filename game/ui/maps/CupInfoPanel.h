@@ -14,6 +14,7 @@ namespace pw {
 class Animator;
 }
 class BaseChallengeDefinition;
+class TeamDefinition;
 
 class CupInfoPanel : public CareerModeInfoWindow {
  public:
@@ -40,6 +41,8 @@ class CupInfoPanel : public CareerModeInfoWindow {
   void ShowTeamPick(const char* buttonKey, pw::ui::SpritePtr flag);
   void ShowMatch(const std::string& title);
   void ShowTrophy(const std::string& title);
+  // The team of an id, none for 0 or an unknown one.
+  static const TeamDefinition* TeamOf(int id);
   // A flag at `alpha`.
   static void Flag(pw::ui::Image* img, pw::ui::SpritePtr sprite, float alpha);
   // The end of every layout: the shimmer (none on the trophy), the plain or replay button, and

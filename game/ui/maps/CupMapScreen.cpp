@@ -228,6 +228,29 @@ MapNode* CupMapScreen<Map>::ReturnFromReward() {
   return team;
 }
 
+// --- starting a game
+
+template <class Map>
+typename Map::MatchNode* CupMapScreen<Map>::SelectedMatch(int& team, typename Map::MatchItem*& slot) {
+  GameInfo* info = GameInfo::Instance();
+  MainMenu* hub = Hub();
+  if (!info) return nullptr;
+  if (_selectedNodeType == static_cast<int>(NodeType::NormalMode)) {
+    Map::SetGame(*info, _selectedNode);
+    if (hub) hub->PlayPratciseClicked(false);
+    return nullptr;
+  }
+  team = hub ? Map::SelectedTeam(*hub) : 0;
+  slot = dynamic_cast<typename Map::MatchItem*>(ItemOf(_selectedNode));
+  if (team <= 0 || !slot || slot->EnemyTeamId() <= 0) return nullptr;
+  auto* node = dynamic_cast<typename Map::MatchNode*>(GetNodeById(slot->LevelId()));
+  if (!node || node->Type() != _selectedNodeType) {
+    Map::SetGame(*info, _selectedNode);
+    return nullptr;
+  }
+  return node;
+}
+
 // --- lookups
 
 template <class Map>

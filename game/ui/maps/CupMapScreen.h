@@ -11,7 +11,7 @@
 //   not drawn here), MatchLines (lines drawn between match nodes), DimLineAlpha (a line not
 //   passed yet), RepairFocusOnly (while the path needs repair only a practice short of stars
 //   takes the focus); static Level(id), TypeOf(row), Table(), NodeUpdate(info),
-//   SetNodeUpdate(info, on), SelectedTeam(hub), OpenTeamPicker(hub).
+//   SetNodeUpdate(info, on), SelectedTeam(hub), OpenTeamPicker(hub), SetGame(info, id).
 // The definitions are instantiated for the two maps in CupMapScreen.cpp.
 #include <memory>
 
@@ -85,6 +85,10 @@ class CupMapScreen : public MapScreen, public IConfirmWindowClient {
   // The tap's common end once `node` is selected: its waves dimmed, the view scrolled to it and
   // the selection traced.
   void FinishNodeTap(MapNode* node, pw::ui::PointerEventData* eventData);
+  // The start of StartSelectedGame: a practice is handed to the game and started here; for a
+  // match, its node with the slot and the user's team (none when the slot has no opponent, or
+  // the level handed on plain when it has no match node of the selected type).
+  typename Map::MatchNode* SelectedMatch(int& team, typename Map::MatchItem*& slot);
   BaseNode* Node(MapNode* n) const;
   typename Map::Screen* Self();
 

@@ -39,6 +39,7 @@ bool VuDMapTraits::NodeUpdate(const GameInfo& info) { return info.VuDNodeUpdate(
 void VuDMapTraits::SetNodeUpdate(GameInfo& info, bool on) { info.SetVuDNodeUpdate(on); }
 int VuDMapTraits::SelectedTeam(const MainMenu& hub) { return hub.SelectedVuDTeamID(); }
 void VuDMapTraits::OpenTeamPicker(MainMenu& hub) { hub.SelectVuDTeam(); }
+void VuDMapTraits::SetGame(GameInfo& info, int id) { info.SetVuDGame(id); }
 
 LoCUI::LoCUI() : CupMapScreen(GameModeType::VUD) {
   rules.map = "vud";
@@ -160,22 +161,12 @@ std::string LoCUI::VuDMatchTitle(VuDNodeType t, int n) {
 // --- starting a game
 
 void LoCUI::StartSelectedGame() {
+  int team = 0;
+  VuDMatchProgressNode* m = nullptr;
+  VuDMatchNode* node = SelectedMatch(team, m);
+  if (!node) return;
   GameInfo* info = GameInfo::Instance();
   MainMenu* hub = MainMenu::Instance();
-  if (!info) return;
-  if (_selectedNodeType == static_cast<int>(VuDNodeType::NormalMode)) {
-    info->SetVuDGame(_selectedNode);
-    if (hub) hub->PlayPratciseClicked(false);
-    return;
-  }
-  const int team = hub ? hub->SelectedVuDTeamID() : 0;
-  auto* m = dynamic_cast<VuDMatchProgressNode*>(ItemOf(_selectedNode));
-  if (team <= 0 || !m || m->EnemyTeamId() <= 0) return;
-  auto* node = dynamic_cast<VuDMatchNode*>(GetNodeById(m->LevelId()));
-  if (!node || node->Type() != _selectedNodeType) {
-    info->SetVuDGame(_selectedNode);
-    return;
-  }
   const int n = node->Num();
   info->SetVuDGame(_selectedNode, std::clamp(n, 0, 6));
   if (n < 0) return;

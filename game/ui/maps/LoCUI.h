@@ -56,6 +56,7 @@ struct VuDMapTraits {
   static void SetNodeUpdate(GameInfo& info, bool on);
   static int SelectedTeam(const MainMenu& hub);
   static void OpenTeamPicker(MainMenu& hub);
+  static void SetGame(GameInfo& info, int id);
 };
 
 class LoCUI : public CupMapScreen<VuDMapTraits>, public IVuDScreen {

@@ -24,7 +24,6 @@ void Text(const pw::Ref<pw::ui::Text>& t, const std::string& s) {
 void Active(pw::Component* c, bool on) {
   if (c) c->gameObject()->SetActive(on);
 }
-const TeamDefinition* TeamOf(int id) { return id > 0 && Database::Teams() ? Database::Teams()->GetTeamById(id) : nullptr; }
 }  // namespace
 
 void VuDInfo::Setup(const VuDDefinition* level, VuDProgressNode* item, MapNode* node) {
