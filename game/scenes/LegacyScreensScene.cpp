@@ -32,6 +32,7 @@
 #include "game/ui/screens/legacy/Trophies.h"
 #include "game/ui/screens/legacy/Trophies2.h"
 #include "game/ui/screens/legacy/UserProfile.h"
+#include "game/ui/screens/legacy/UserProfileDetail.h"
 #include "game/ui/shell/MainMenu.h"
 
 namespace LegacyScreensScene {
@@ -46,14 +47,15 @@ constexpr int ListOrder = 200, WindowOrder = 210;
 struct Fixture {
   int home = 0, away = 0, type = 0;
 };
-Fixture NextFixture(const MainMenu* hub) {
+// `type` 0: the season's when one runs, else the tournament's.
+Fixture NextFixture(const MainMenu* hub, int type = 0) {
   if (!hub) return {};
-  if (const auto& schedule = hub->GetSeasonSchedule(); schedule && hub->SelectedSeasonTeamID() > 0) {
+  if (const auto& schedule = hub->GetSeasonSchedule(); type != 2 && schedule && hub->SelectedSeasonTeamID() > 0) {
     const int me = hub->SelectedSeasonTeamID();
     for (SeasonScheduleGame* g : schedule->AllGames())
       if (g && !g->WasPlayed() && (g->HomeTeamId() == me || g->AwayTeamId() == me)) return {g->HomeTeamId(), g->AwayTeamId(), 1};
   }
-  if (const auto& t = hub->GetTournamentProgress(); t && hub->SelectedTournamentTeamID() > 0) {
+  if (const auto& t = hub->GetTournamentProgress(); type != 1 && t && hub->SelectedTournamentTeamID() > 0) {
     const int me = hub->SelectedTournamentTeamID();
     const int stage = t->GetStage(me, true);
     if (TournamentProgressMatch* m = stage >= 0 ? t->GetMatch(stage, me, true) : nullptr)
@@ -213,6 +215,25 @@ void Build() {
                [up] {
                  if (up) up->BackClicked();
                  return true;
+               }};
+  }
+
+  // The squad page, as the competition's screen would hand it its next match.
+  for (bool season : {true, false}) {
+    const char* name = season ? "squad-season" : "squad-tournament";
+    UserProfileDetail* page = LegacyPrefabs::BuildSquadPage(WindowOrder, back(name));
+    pw::Ref<UserProfileDetail> sp(page);
+    e[name] = {pw::Ref<GameWindow>(page),
+               [sp, season] {
+                 if (!sp) return;
+                 const Fixture f = NextFixture(MainMenu::Instance(), season ? 1 : 2);
+                 sp->SetTeams(f.home, f.away, season ? 1 : 2);
+               },
+               [sp] {
+                 if (!sp) return true;
+                 const bool detailed = sp->DetailedWindowOpen();
+                 sp->BackClicked();
+                 return !detailed;
                }};
   }
 

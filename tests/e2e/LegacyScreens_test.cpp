@@ -49,7 +49,7 @@ TEST(LegacyScreensJourney, EveryScreenOpensFromTheListAndPracticeOneLeavesTheCar
     if (e == "scene_loaded" && j["index"] == 1 && practice) menuAfter = true;
     if (e == "progress_saved" && practice && j["file"] == "careerProgress.save") ++careerWrites;
   }
-  for (const char* n : {"practice-menu", "practice-select", "match-preview", "quick-match", "team-window", "cabinet", "cabinet-3d", "trophy-shelf", "profile-season", "profile-tournament"}) {
+  for (const std::string& n : LegacyScreensScene::Names()) {
     EXPECT_TRUE(shown.count(n)) << n;
     EXPECT_TRUE(hidden.count(n)) << n;
   }

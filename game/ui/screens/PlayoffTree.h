@@ -67,7 +67,8 @@ class PlayoffTree : public GameMode, public ITournamentScreen, public IConfirmWi
                  const TeamDefinition* second, int myTeam, bool isNextMatch);
   TournamentMatchPair* CreateMatchPair(int i, int stage, float progress, bool isFinale);
   void PlayClicked();
-  void PlayMatch();
+  // The older screens' play: the user's next leg, as the tree's play button and its preview do.
+  void PlayMatch() override;
   void StartNewClicked();
   void DialogCancel() override {}
   void DialogConfirm() override;

@@ -43,6 +43,9 @@
 #include "game/ui/screens/legacy/Trophies.h"
 #include "game/ui/screens/legacy/Trophies2.h"
 #include "game/ui/screens/legacy/UserProfile.h"
+#include "game/ui/screens/legacy/UserProfileDetail.h"
+#include "game/ui/screens/legacy/UserProfileDetailRow.h"
+#include "game/content/FormationSO.h"
 #include "game/ui/base/PromptWindow.h"
 
 namespace LegacyPrefabs {
@@ -736,6 +739,239 @@ UserProfile* BuildProfileCard(int order, Action back) {
   KeyAct("ProfileNew", running->gameObject(), "label_new_competition", {250, -290}, {440, 100}, [self] {
     if (self) self->ShowConfirmWindow(true);
   }, Color(1, 1, 1, 0.15f), 32);
+  return Finish(f, w);
+}
+
+namespace {
+// A line of the squad page: shirt with number, name, role; the detailed line adds the flag and
+// the four statistics. Anchored at its container's top, `height` tall.
+UserProfileDetailRow* SquadRow(pw::GameObject* parent, bool detailed, float width, float height) {
+  RectTransform* rt = CreateUiObject(detailed ? "DetailedRow" : "Row", parent);
+  Place(rt, {0.5f, 1}, {0.5f, 1}, {0, 0}, {width, height});
+  auto* row = rt->gameObject()->AddComponent<UserProfileDetailRow>();
+  pw::GameObject* o = rt->gameObject();
+  // Children sit on the row's middle line.
+  const float cy = 0, left = -width / 2;
+  Image* bg = Picture("Bg", o, Sprites::White(), {0, cy}, {width, height - 4}, Color(1, 1, 1, 0.125f));
+  bg->raycastTarget = false;
+  Image* shirt = Picture("Shirt", o, MenuArt::Icon("shirt"), {left + 50, cy}, {height - 8, height - 8}, Color::White());
+  shirt->SetPreserveAspect(true);
+  shirt->raycastTarget = false;
+  Text* num = Label("Number", o, "", 20, {left + 50, cy - 2}, {60, 40});
+  num->SetFontStyle(FontStyle::Bold);
+  const float nameW = detailed ? 470.0f : width - 230.0f;
+  Text* name = Label("Name", o, "", 28, {left + 100 + nameW / 2, cy}, {nameW, height - 8}, Color::White(), TextAnchor::MiddleLeft);
+  name->SetBestFit(true, 14, 28);
+  Text* role = Label("Role", o, "", 26, {detailed ? left + 740 : width / 2 - 60, cy}, {90, height - 8}, Accent);
+  role->SetFontStyle(FontStyle::Bold);
+  row->bg = pw::Ref<Image>(bg);
+  row->dress = pw::Ref<Image>(shirt);
+  row->num = pw::Ref<Text>(num);
+  row->playerName = pw::Ref<Text>(name);
+  row->position = pw::Ref<Text>(role);
+  if (!detailed) return row;
+  Image* flag = Picture("Flag", o, nullptr, {left + 630, cy}, {66, 44}, Color::White());
+  flag->SetPreserveAspect(true);
+  flag->raycastTarget = false;
+  row->nationality = pw::Ref<Image>(flag);
+  pw::Ref<Text>* stats[4] = {&row->matchesPlayed, &row->goals, &row->assists, &row->points};
+  const char* names[4] = {"Matches", "Goals", "Assists", "Points"};
+  for (int k = 0; k < 4; ++k) {
+    Text* t = Label(names[k], o, "0", 30, {left + 880 + 130.0f * k, cy}, {110, height - 8}, k == 3 ? Accent : Color::White());
+    if (k == 3) t->SetFontStyle(FontStyle::Bold);
+    *stats[k] = pw::Ref<Text>(t);
+  }
+  return row;
+}
+
+// A vertical list: a masked view whose content grows downward from its top.
+RectTransform* SquadList(const std::string& name, pw::GameObject* parent, Vector2 pos, Vector2 size) {
+  RectTransform* view = Place(CreateUiObject(name, parent), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  view->gameObject()->AddComponent<RectMask>();
+  view->gameObject()->AddComponent<NonDrawingGraphic>();
+  RectTransform* content = CreateUiObject("Contents", view->gameObject());
+  content->SetAnchors({0, 1}, {1, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({0, 0});
+  content->SetAnchoredPosition({0, 0});
+  scroll->content = pw::Ref<RectTransform>(content);
+  scroll->viewport = pw::Ref<RectTransform>(view);
+  return content;
+}
+}  // namespace
+
+UserProfileDetail* BuildSquadPage(int order, Action back) {
+  Frame f = MakeFrame("SquadPage", order, nullptr, std::move(back));
+  auto* w = f.root->AddComponent<UserProfileDetail>();
+  pw::Ref<UserProfileDetail> self(w);
+  w->title = pw::Ref<Text>(f.title);
+  w->formation = FormationSO::Load("442");
+  // The title bar: a tap on the title opens the competition's own screen.
+  Image* titleGlow = Picture("TitleGradient", f.root, Sprites::Get("GradientHorizontal"), {0, 470}, {1100, 96}, Color(1, 1, 1, 0.18f));
+  titleGlow->transform().SetSiblingIndex(f.title->transform().GetSiblingIndex());
+  titleGlow->raycastTarget = false;
+  w->titleGradient = pw::Ref<Image>(titleGlow);
+  auto* titleButton = f.title->gameObject()->AddComponent<Button>();
+  titleButton->transition = Selectable::Transition::None;
+  f.title->gameObject()->AddComponent<ButtonBinding>(titleButton->onClick.Subscribe([self] {
+    if (self) self->TitleClicked();
+  }));
+  Button* help = Act("SquadHelp", f.root, "", {820, 470}, {110, 90}, [self] {
+    if (self) self->ShowHelpWindow();
+  }, Color(1, 1, 1, 0.15f));
+  Image* q = Picture("Icon", help->gameObject(), MenuArt::Icon("question"), {0, 0}, {60, 60}, Color::White());
+  q->raycastTarget = false;
+
+  // 0: the formation picture, one shirt per place of the formation.
+  Image* pitch = Picture("Formation", f.root, Sprites::Get("RoundedRect"), {-600, -40}, {600, 820}, Color::FromBytes(22, 96, 58, 255));
+  pitch->raycastTarget = false;
+  const Color chalk(1, 1, 1, 0.35f);
+  Picture("Halfway", pitch->gameObject(), Sprites::White(), {0, 0}, {560, 4}, chalk)->raycastTarget = false;
+  Picture("Centre", pitch->gameObject(), Sprites::Get("Ring"), {0, 0}, {150, 150}, chalk)->raycastTarget = false;
+  for (float y : {-410.0f + 70, 410.0f - 70}) {
+    Picture("Box", pitch->gameObject(), Sprites::White(), {0, y}, {300, 4}, chalk)->raycastTarget = false;
+    for (float x : {-150.0f, 150.0f})
+      Picture("BoxSide", pitch->gameObject(), Sprites::White(), {x, y + (y < 0 ? -35.0f : 35.0f)}, {4, 70}, chalk)->raycastTarget = false;
+  }
+  const int places = w->formation ? static_cast<int>(w->formation->positions.size()) : 0;
+  for (int k = 0; k < places; ++k) {
+    const FormationPosition& p = *w->formation->positions[static_cast<size_t>(k)];
+    // Depth along the pitch and the side across it, halfway between the defending and the
+    // attacking cell; the side attacks up the picture.
+    const float depth = 0.5f * static_cast<float>(p.DefenseRegionIndex() % FormationSO::GridColumns +
+                                                  p.AttackRegionIndex() % FormationSO::GridColumns);
+    const float side = 0.5f * static_cast<float>(p.DefenseRegionIndex() / FormationSO::GridColumns +
+                                                 p.AttackRegionIndex() / FormationSO::GridColumns);
+    const Vector2 at{-(side - 12.0f) * 30.0f, -360.0f + depth * 21.0f};
+    Image* shirt = Picture("Place" + std::to_string(k + 1), pitch->gameObject(), MenuArt::Icon("shirt"), at, {96, 96}, Color::White());
+    shirt->SetPreserveAspect(true);
+    shirt->raycastTarget = false;
+    Text* n = Label("Number", shirt->gameObject(), "", 30, {0, -4}, {70, 44});
+    n->SetFontStyle(FontStyle::Bold);
+    w->formationDresses.emplace_back(shirt);
+    w->formationNumber.emplace_back(n);
+  }
+  w->normalWindow.emplace_back(pitch->gameObject());
+
+  // 1: the compact list.
+  Image* squad = Picture("Squad", f.root, Sprites::Get("RoundedRect"), {60, -40}, {620, 820}, Panel);
+  KeyLabel("SquadTitle", squad->gameObject(), "squad_title", 40, {-130, 360}, {320, 70}, Accent)->SetFontStyle(FontStyle::Bold);
+  constexpr float RowH = 64, DetailH = 62;
+  w->squadContents = pw::Ref<RectTransform>(SquadList("SquadList", squad->gameObject(), {0, -50}, {600, 11 * RowH}));
+  w->playerPrefab = [](pw::GameObject* p) { return SquadRow(p, false, 590, RowH); };
+  w->playerHeight = RowH;
+  w->normalWindow.emplace_back(squad->gameObject());
+  // 2: the way into the statistics.
+  Button* stats = KeyAct("SquadStats", f.root, "squad_stats", {220, 320}, {280, 70}, [self] {
+    if (self) self->OpenDetailedWindow();
+  }, Color(1, 1, 1, 0.15f), 28);
+  Image* tri = Picture("Triangle", stats->gameObject(), MenuArt::Icon("arrow_back"), {118, 0}, {34, 34}, Color::White());
+  tri->transform().SetLocalEulerAngles({0, 0, 180});
+  tri->raycastTarget = false;
+  w->triangle = pw::Ref<Image>(tri);
+  w->normalWindow.emplace_back(stats->gameObject());
+
+  // 3: the running competition: the next match and its play button.
+  Image* running = Picture("Running", f.root, Sprites::Get("RoundedRect"), {700, 60}, {480, 620}, Panel);
+  KeyLabel("NextMatch", running->gameObject(), "label_next_match", 38, {0, 250}, {440, 70}, Soft)->SetFontStyle(FontStyle::Bold);
+  for (int s = 0; s < 2; ++s) {
+    RectTransform* side = Place(CreateUiObject(s == 0 ? "Home" : "Away", running->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                {s == 0 ? -110.0f : 110.0f, 110}, {190, 130});
+    auto* team = side->gameObject()->AddComponent<teamui::Team>();
+    // A question mark until the next match's flag comes.
+    Image* flag = Picture("Flag", side->gameObject(), MenuArt::Icon("question"), {0, 0}, {180, 120}, Color::White());
+    flag->SetPreserveAspect(true);
+    flag->raycastTarget = false;
+    team->logo = pw::Ref<Image>(flag);
+    (s == 0 ? w->homeTeam : w->awayTeam) = pw::Ref<teamui::Team>(team);
+  }
+  Label("Versus", running->gameObject(), "-", 50, {0, 110}, {40, 60}, Soft);
+  Button* play = Act("SquadPlay", running->gameObject(), Vud::Get("pratcise_play"), {30, -110}, {380, 120}, [self] {
+    if (self) self->PlayClicked();
+  }, Color(1, 1, 1, 1), 48);
+  Text* playText = ButtonLabel(play);
+  Localize(playText, "pratcise_play");
+  playText->rectTransform()->SetAnchoredPosition({40, 0});
+  if (Image* plate = play->gameObject()->GetComponent<Image>()) plate->SetColor(Color(1, 1, 1, 0.14f));
+  Image* border = Picture("PlayBorder", play->gameObject(), Sprites::White(), {0, -58}, {380, 6}, Color(1, 1, 1, 0.9f));
+  border->raycastTarget = false;
+  Image* icon = Picture("PlayIcon", play->gameObject(), MenuArt::Icon("ball"), {-120, 0}, {76, 76}, Color::White());
+  icon->raycastTarget = false;
+  w->playButton = pw::Ref<Image>(border);
+  w->playIcon = pw::Ref<Image>(icon);
+  w->playButtonText = pw::Ref<Text>(playText);
+  w->playButtonImgs.emplace_back(play->gameObject()->GetComponent<Image>());
+  w->normalWindow.emplace_back(running->gameObject());
+
+  // 4: the competition over: where the team finished.
+  Image* done = Picture("Completed", f.root, Sprites::Get("RoundedRect"), {700, 60}, {480, 620}, Panel);
+  Image* top = Picture("CompletedTop", done->gameObject(), Sprites::White(), {0, 290}, {440, 8}, Color(1, 1, 1, 0.9f));
+  Image* bottom = Picture("CompletedBottom", done->gameObject(), Sprites::White(), {0, -290}, {440, 8}, Color(1, 1, 1, 0.9f));
+  top->raycastTarget = bottom->raycastTarget = false;
+  Text* doneTitle = Label("CompletedTitle", done->gameObject(), "", 40, {0, 230}, {440, 70});
+  doneTitle->SetFontStyle(FontStyle::Bold);
+  doneTitle->SetBestFit(true, 18, 40);
+  Image* logo = Picture("CompletedLogo", done->gameObject(), MenuArt::Icon("question"), {0, 90}, {210, 140}, Color::White());
+  logo->SetPreserveAspect(true);
+  logo->raycastTarget = false;
+  Text* prefix = Label("CompletedFinalPos", done->gameObject(), "", 32, {0, -40}, {420, 80});
+  prefix->SetBestFit(true, 16, 32);
+  Text* place = Label("CompletedPos", done->gameObject(), "", 80, {0, -140}, {420, 100});
+  place->SetFontStyle(FontStyle::Bold);
+  place->SetBestFit(true, 24, 80);
+  Text* affix = Label("CompletedAffix", done->gameObject(), "", 32, {0, -220}, {420, 60}, Soft);
+  w->completedTitleTop = pw::Ref<Image>(top);
+  w->completedTitleBottom = pw::Ref<Image>(bottom);
+  w->completedTitle = pw::Ref<Text>(doneTitle);
+  w->completedLogo = pw::Ref<Image>(logo);
+  w->completedFinalPos = pw::Ref<Text>(prefix);
+  w->completedPos = pw::Ref<Text>(place);
+  w->completedAffix = pw::Ref<Text>(affix);
+  done->gameObject()->SetActive(false);
+  w->normalWindow.emplace_back(done->gameObject());
+
+  Button* fresh = KeyAct("SquadStartNew", f.root, "label_new_competition", {700, -380}, {480, 100}, [self] {
+    if (self) self->StartNew();
+  }, Color(1, 1, 1, 0.15f), 30);
+  w->startNewButton = pw::Ref<Button>(fresh);
+
+  // The statistics table over the picture and the compact list; its column heads sort.
+  Image* table = Picture("Statistics", f.root, Sprites::Get("RoundedRect"), {-250, -40}, {1380, 820}, Panel);
+  Button* close = KeyAct("SquadDetailClose", table->gameObject(), "squad_title", {-540, 360}, {260, 64}, [self] {
+    if (self) self->CloseDetailedWindow();
+  }, Color(1, 1, 1, 0.15f), 28);
+  if (Text* t = ButtonLabel(close)) t->rectTransform()->SetAnchoredPosition({16, 0});
+  Image* triD = Picture("TriangleDetail", close->gameObject(), MenuArt::Icon("arrow_back"), {-104, 0}, {34, 34}, Color::White());
+  triD->raycastTarget = false;
+  w->triangleDetail = pw::Ref<Image>(triD);
+  KeyLabel("StatsTitle", table->gameObject(), "squad_stats", 40, {0, 360}, {500, 70}, Accent)->SetFontStyle(FontStyle::Bold);
+  const float left = -670;
+  KeyLabel("HeadNumber", table->gameObject(), "squad_number", 24, {left + 50, 300}, {90, 44}, Soft);
+  Button* byName = KeyAct("SortSquad", table->gameObject(), "squad_player", {left + 335, 300}, {470, 48}, [self] {
+    if (self) self->SortDefault();
+  }, Color(1, 1, 1, 0.08f), 24);
+  (void)byName;
+  KeyLabel("HeadRole", table->gameObject(), "squad_role", 24, {left + 740, 300}, {100, 44}, Soft);
+  KeyLabel("HeadMatches", table->gameObject(), "squad_matches", 24, {left + 880, 300}, {110, 44}, Soft);
+  const char* sortKeys[3] = {"squad_goals", "squad_assists", "squad_points"};
+  const char* sortNames[3] = {"SortGoals", "SortAssists", "SortPoints"};
+  for (int k = 0; k < 3; ++k) {
+    KeyAct(sortNames[k], table->gameObject(), sortKeys[k], {left + 1010 + 130.0f * k, 300}, {112, 48}, [self, k] {
+      if (!self) return;
+      if (k == 0) self->SortGoals();
+      else if (k == 1) self->SortAssists();
+      else self->SortPoints();
+    }, Color(1, 1, 1, 0.15f), 24);
+  }
+  w->squadDetailedContents =
+      pw::Ref<RectTransform>(SquadList("StatisticsList", table->gameObject(), {0, -80}, {1340, 11 * DetailH}));
+  w->playerDetailedPrefab = [](pw::GameObject* p) { return SquadRow(p, true, 1330, DetailH); };
+  w->playerDetailedHeight = DetailH;
+  table->gameObject()->SetActive(false);
+  w->detailedWindow = pw::Ref<pw::GameObject>(table->gameObject());
   return Finish(f, w);
 }
 

@@ -18,6 +18,7 @@ class BaseScrollRectWindow;
 class Trophies;
 class Trophies2;
 class UserProfile;
+class UserProfileDetail;
 
 namespace LegacyPrefabs {
 using Action = std::function<void()>;
@@ -31,6 +32,8 @@ SelectTeamWindow* BuildTeamWindow(int order, Action back);
 Trophies* BuildCabinet(int order, Action back, bool cups);
 Trophies2* BuildTrophyShelf(int order, Action back);
 UserProfile* BuildProfileCard(int order, Action back);
+// The squad page: formation picture, compact list and statistics table, next-match and final panels.
+UserProfileDetail* BuildSquadPage(int order, Action back);
 // The carousel of 7 cells of 274 across (1918 wide) centred at `pos`; with `lines` the progress
 // line runs under it.
 SelectTeamScrollRect* BuildCarousel(pw::GameObject* parent, pw::Vector2 pos, BaseScrollRectWindow* window, bool lines);

@@ -9,6 +9,7 @@
 #include "game/content/TeamDefinition.h"
 #include "game/services/Vud.h"
 #include "game/ui/base/Team.h"
+#include "game/ui/screens/legacy/LegacyPlay.h"
 #include "game/ui/shell/MainMenu.h"
 
 namespace {
@@ -43,18 +44,7 @@ void MatchPreview::SetTeams(int homeID, int awayID, int gameType) {
 }
 
 void MatchPreview::PlayClicked() {
-  MainMenu* m = MainMenu::Instance();
-  if (matchType == 2) {
-    ITournamentScreen* tree = playoffTree;
-    if (!tree && m) tree = m->GetModeByType<ITournamentScreen>(GameModeType::Tournament);
-    pw::Trace::Write("legacy_preview_play", {{"type", 2}, {"screen", tree != nullptr}});
-    if (tree) tree->PlayMatch();
-  } else if (matchType == 1) {
-    ISeasonScreen* table = seasonMainTable;
-    if (!table && m) table = m->GetModeByType<ISeasonScreen>(GameModeType::Season);
-    pw::Trace::Write("legacy_preview_play", {{"type", 1}, {"screen", table != nullptr}});
-    if (table) table->PlayMatch();
-  }
+  StartRoutine(LegacyPlay::PlayNextMatch(matchType, playoffTree, seasonMainTable, "legacy_preview_play"));
 }
 
 void MatchPreview::BackClicked() {

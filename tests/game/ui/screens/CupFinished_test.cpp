@@ -11,7 +11,7 @@
 #include "game/progress/SeasonProgress.h"
 #include "game/progress/SeasonProgressTeam.h"
 #include "game/progress/TournamentProgress.h"
-#include "game/services/Localization.h"
+#include "support/BlankText.h"
 #include "game/services/Vud.h"
 #include "game/ui/screens/CupFinished.h"
 #include "game/ui/shell/MenuFixture.h"
@@ -71,27 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TournamentCase{"WonWithoutALoss", 3, true, false, "tournament_won", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Blanks one text of the current vocabulary for the test's length, as a language without it.
-class BlankText {
- public:
-  explicit BlankText(const char* key) {
-    const LocalizationVocabulary* v = Vud::Current() ? Vud::Current()->Vocabulary() : nullptr;
-    for (int i = 0; v && i < v->TermsCount(); ++i)
-      if (LocalizationTerm* t = v->At(i); t && t->Key() == key) {
-        _term = t;
-        _old = t->Value();
-        t->SetValue("");
-      }
-  }
-  ~BlankText() {
-    if (_term) _term->SetValue(_old);
-  }
-  bool Found() const { return _term != nullptr; }
-
- private:
-  LocalizationTerm* _term = nullptr;
-  std::string _old;
-};
+using pwtest::BlankText;
 
 struct SeasonCase {
   const char* name;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/devtools/DevProfiles.h"
 #include "game/scenes/GameApp.h"
 #include "game/scenes/LegacyScreensScene.h"
@@ -42,14 +43,19 @@ class LegacyFixture {
   T* Find() {
     return pw::GameObject::FindObjectOfType<T>(true);
   }
-  // Presses the first button of the name (as a tap would).
+  // Presses the first button of the name on a shown canvas (as a tap would).
   bool Press(const std::string& name) {
     for (pw::ui::Button* b : pw::GameObject::FindObjectsOfType<pw::ui::Button>(false))
-      if (b->gameObject()->name() == name) {
+      if (b->gameObject()->name() == name && OnShownCanvas(*b)) {
         b->Press();
         return true;
       }
     return false;
+  }
+  static bool OnShownCanvas(const pw::ui::Button& b) {
+    for (const pw::Transform* t = &b.transform(); t; t = t->parent())
+      if (auto* c = t->gameObject()->GetComponent<pw::ui::Canvas>(); c && !c->enabled()) return false;
+    return true;
   }
   std::vector<std::string> Field(const std::string& event, const std::string& field) {
     std::vector<std::string> out;
