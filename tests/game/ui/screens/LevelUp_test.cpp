@@ -1,6 +1,8 @@
 // The level-up overlay's set-up from the shipped level table, and the division-up's two variants.
 #include <gtest/gtest.h>
 
+#include "game/content/LevelingSettings.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,7 +41,8 @@ TEST_F(Overlay, LevelUpSetUpFillsShieldsAndTheRewardPanel) {
   EXPECT_FALSE(w->circleGlow->enabled());
   EXPECT_FLOAT_EQ(w->icon->transform().localScale().x, 2.0f);
   // A level past the table has no reward: no panel.
-  w->Setup(8, 9);
+  const int top = LevelingSettings::Load(LevelingSettings::ResourcePath)->MaxLevel();
+  w->Setup(top, top + 1);
   EXPECT_FALSE(w->rewardObj->activeSelf());
   w->Show();
   w->Show();
