@@ -396,6 +396,8 @@ PratciseTapToContinue* TapPrompt() {
   ui::Place(t->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {420, 70});
   t->SetFontStyle(ui::FontStyle::Bold);
   t->SetAlignment(ui::TextAnchor::MiddleCenter);
+  t->SetWrap(false);
+  t->SetBestFit(true, 18, 32);  // "Нажми, чтобы продолжить" on one line
   tap->CanvasActive(false);
   return tap;
 }

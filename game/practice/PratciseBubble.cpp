@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -133,9 +134,11 @@ void PratciseBubble::Setup(const std::string& text, Vector2 anchoredPos, bool au
     default: break;
   }
   // A bubble pointing at a spot near the edge stays whole on the screen.
-  if (pw::ui::Canvas* c = mainCanvas.Get())
-    if (pw::ui::RectTransform* screen = c->rectTransform()) {
-      const Vector2 half = screen->size() * 0.5f;
+  if (pw::ui::Canvas* c = mainCanvas.Get()) {
+      // The screen in the canvas's units: a canvas shown for the first time now is not laid out yet.
+      const Vector2 size =
+          Vector2(static_cast<float>(pw::Screen::width()), static_cast<float>(pw::Screen::height())) / std::max(c->scaleFactor(), 0.01f);
+      const Vector2 half = size * 0.5f;
       constexpr float margin = 10.0f;
       // Only where it fits at all; a bubble wider than the screen keeps its place.
       if (w + 2.0f * margin <= 2.0f * half.x) pos.x = std::clamp(pos.x, -half.x + margin, half.x - margin - w);

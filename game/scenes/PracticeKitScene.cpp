@@ -396,7 +396,7 @@ void BuildPracticeKitScene() {
     auto* rt = pulse->GetComponent<pw::ui::RectTransform>();
     rt->SetAnchors({1, 0}, {1, 0});
     rt->SetSizeDelta({460, 80});
-    rt->SetAnchoredPosition({-250, 70});
+    rt->SetAnchoredPosition({-270, 70});  // room for its breathing
   }
   controls->stars = PracticePrefabs::ChallengeStars();
   controls->rankBar = PracticePrefabs::RankBar();

@@ -237,6 +237,42 @@ TEST_F(ScreenFit, TheLiveMatchAndPracticeInEveryLanguage) {
   }
 }
 
+// A first career visit's welcome and the first level's instructions, in every language: the
+// bubble that points at the footballer near the screen's lower left stays whole on the screen.
+TEST(ScreenFitFirstVisit, TheFirstLevelsWelcomeAndInstructionsInEveryLanguage) {
+  std::vector<std::string> langs;
+  {
+    pwtest::TestEngine probe;
+    for (const auto& loc : LocalizationManager::GetManager()->Localizations()) langs.push_back(loc->LanguageLabel());
+  }
+  ASSERT_EQ(langs.size(), 7u);
+  for (const std::string& lang : langs) {
+    pwtest::TestEngine te;
+    std::string error;
+    GameOptions opt;
+    opt.headless = true;
+    opt.practice = "career:1";
+    ASSERT_TRUE(PrepareEngine(te.engine(), opt, error)) << error;
+    ASSERT_TRUE(DevProfiles::Seed("career-start", te.dataDir().string(), error)) << error;
+    ASSERT_TRUE(ApplyPracticeOptions(opt, error)) << error;
+    LocalizationManager* lm = LocalizationManager::GetManager();
+    Vud::ChangeLanguage(lm->GetSystemLanguageByLanguageLabel(lang), true);
+    pw::SceneManager::LoadScene(Core::ScenePratcise);
+    te.Frames(400);
+    auto check = [&](const std::string& where) {
+      const auto problems = pwtest::CheckScreenFit();
+      EXPECT_TRUE(problems.empty()) << lang << " " << where << ":\n" << pwtest::Describe(problems);
+    };
+    check("welcome");
+    te->input().FeedTouchDown(0, {640, 360});
+    te.Frames(6);
+    te->input().FeedTouchUp(0, {640, 360});
+    te.Frames(60);
+    check("instructions");
+    Vud::ResetLanguage();
+  }
+}
+
 // The competition-finished overlay of every competition in every language: its lines and button lie
 // on the plate with room to spare, and the crowd band along the top stays clear of the plate.
 TEST_F(ScreenFit, TheCompetitionFinishedOverlayKeepsEveryLineOnItsPlate) {

@@ -1,9 +1,11 @@
 #include "support/ScreenFit.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -27,6 +29,12 @@ struct Shown {
   Box ink;  // where its glyphs are drawn
   int order;
 };
+
+std::string Where(const Box& b) {
+  char s[96];
+  std::snprintf(s, sizeof s, " at %.0f..%.0f x %.0f..%.0f", b.x0, b.x1, b.y0, b.y1);
+  return s;
+}
 
 std::string PathOf(const pw::GameObject& go) {
   std::string path = go.name();
@@ -55,19 +63,50 @@ bool Drawn(const pw::ui::Text& text, const pw::Vector3& centre) {
   return true;
 }
 
+// Under a mask (a scrolling list or map): the mask, not the screen, decides what shows of it.
+bool Masked(const pw::ui::Text& text) {
+  for (const pw::Transform* t = text.transform().parent(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<pw::ui::RectMask>()) return true;
+  return false;
+}
+
 bool IsAncestor(const pw::GameObject* a, const pw::GameObject* of) {
   for (const pw::Transform* t = &of->transform(); t; t = t->parent())
     if (t->gameObject() == a) return true;
   return false;
 }
 
-// Something of another branch takes a tap at the text's centre: a window drawn over it.
+// Where a graphic is drawn: its canvas's sorting order, then its place in the hierarchy (a
+// parent before its children, earlier siblings first).
+struct DrawKey {
+  int order = 0;
+  std::vector<int> path;
+  bool operator<(const DrawKey& o) const { return order != o.order ? order < o.order : path < o.path; }
+};
+DrawKey KeyOf(const pw::GameObject& go) {
+  DrawKey k;
+  if (auto* rt = go.GetComponent<pw::ui::RectTransform>(); rt && rt->canvas()) k.order = rt->canvas()->sortingOrder;
+  for (const pw::Transform* t = &go.transform(); t; t = t->parent()) k.path.push_back(t->GetSiblingIndex());
+  std::reverse(k.path.begin(), k.path.end());
+  return k;
+}
+
+// Something of another branch, drawn over the text, takes a tap at its centre: a window over it.
+// A catcher that draws nothing (a bubble's tap-anywhere cover) hides nothing, and neither does
+// what is drawn under the text (the box behind it).
 bool Covered(pw::ui::UiSystem* ui, const pw::ui::Text& text, pw::Vector2 screen) {
   if (!ui) return false;
-  const pw::ui::RaycastResult hit = ui->Raycast(screen);
-  if (!hit.valid()) return false;
-  const pw::GameObject* h = hit.gameObject.Get();
-  return !IsAncestor(h, text.gameObject()) && !IsAncestor(text.gameObject(), h);
+  const DrawKey mine = KeyOf(*text.gameObject());
+  for (const pw::ui::RaycastResult& hit : ui->RaycastAll(screen)) {
+    const pw::GameObject* h = hit.gameObject.Get();
+    if (!h) continue;
+    if (IsAncestor(h, text.gameObject()) || IsAncestor(text.gameObject(), h)) return false;
+    const auto* g = h->GetComponent<pw::ui::Graphic>();
+    if (g && g->color().a <= 0.01f) continue;
+    if (KeyOf(*h) < mine) return false;  // topmost first: the rest lie under it too
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -100,6 +139,19 @@ std::vector<FitProblem> CheckScreenFit() {
         const pw::Vector2 s = pw::ui::RectUtil::WorldToScreenPoint(*rt, rt->transform().TransformPoint({c.x, c.y, 0}));
         ink = {std::min(ink.x0, s.x), std::min(ink.y0, s.y), std::max(ink.x1, s.x), std::max(ink.y1, s.y)};
       }
+    // On the screen, but some of it past an edge: its glyphs or the box it is laid out in.
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const pw::Vector3& c : corners) {
+      const pw::Vector2 s = pw::ui::RectUtil::WorldToScreenPoint(*rt, c);
+      box = {std::min(box.x0, s.x), std::min(box.y0, s.y), std::max(box.x1, s.x), std::max(box.y1, s.y)};
+    }
+    const float w = static_cast<float>(pw::Screen::width()), h = static_cast<float>(pw::Screen::height());
+    auto past = [&](const Box& b) { return b.x0 < -1.0f || b.y0 < -1.0f || b.x1 > w + 1.0f || b.y1 > h + 1.0f; };
+    const bool onScreen = screenCentre.x >= 0 && screenCentre.y >= 0 && screenCentre.x <= w && screenCentre.y <= h;
+    if (onScreen && !Masked(*t)) {
+      if (past(ink)) problems.push_back({"off screen", who + Where(ink)});
+      else if (past(box)) problems.push_back({"box off screen", who + Where(box)});
+    }
     pw::ui::Canvas* canvas = rt->canvas();
     shown.push_back({t, ink, canvas ? canvas->sortingOrder : 0});
   }
@@ -108,6 +160,9 @@ std::vector<FitProblem> CheckScreenFit() {
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Shown &a = shown[i], &b = shown[j];
       if (a.text->text() == b.text->text()) continue;
+      // A layer drawn over another (a passing banner, a window) hides what it covers for its time;
+      // texts run into each other only within one layer.
+      if (a.order != b.order) continue;
       if (!a.ink.Overlaps(b.ink, 2.0f)) continue;
       problems.push_back({"overlaps", PathOf(*a.text->gameObject()) + " \"" + a.text->text() + "\" and " +
                                           PathOf(*b.text->gameObject()) + " \"" + b.text->text() + "\""});

@@ -79,6 +79,8 @@ void StatRow(GameResultWindow* w, GameObject* parent, const std::string& key, fl
     bars[i] = bar;
     texts[i] = Label(i == 0 ? "HomeValue" : "AwayValue", parent, "0", {side * 410.0f, y}, {80, 38}, 28, Color::White(),
                      i == 0 ? ui::TextAnchor::MiddleRight : ui::TextAnchor::MiddleLeft);
+    texts[i]->SetWrap(false);
+    texts[i]->SetBestFit(true, 16, 28);  // "100%" inside the panel
   }
 }
 
@@ -125,7 +127,10 @@ GameResultWindow* BuildResultWindow(int sortingOrder) {
   w->scoreValue = Label("ScoreValue", b, "0-0", {0, 158}, {300, 84}, 72);
   w->penaltyScoreValue = Label("PenaltyScoreValue", b, "", {0, 104}, {300, 34}, 28, LabelColor);
   w->penaltyScoreValue->SetEnabled(false);
-  w->shootoutNotice = Label("ShootoutNotice", b, "", {0, 104}, {420, 34}, 24, Color::FromBytes(255, 210, 0));
+  // Between the two clubs' names, shrinking to one line there.
+  w->shootoutNotice = Label("ShootoutNotice", b, "", {0, 104}, {300, 34}, 24, Color::FromBytes(255, 210, 0));
+  w->shootoutNotice->SetWrap(false);
+  w->shootoutNotice->SetBestFit(true, 14, 24);
   w->shootoutNotice->SetEnabled(false);
 
   StatRow(w, b, "game_stat_shots", 34, w->attempts, w->attemptsImage);

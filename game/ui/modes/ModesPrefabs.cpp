@@ -57,7 +57,8 @@ CareerMode* BuildAnyCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content,
   headerBack->rectTransform()->SetSizeDelta({0, 0});
   card->headerTr = pw::Ref<RectTransform>(header);
   // Title and description follow language changes, like every other label of the menu.
-  Text* title = Label("Title", header->gameObject(), "", 30, {0.5f, 1}, {0, -32}, {CardW - 16, 44});
+  // Clear of the "!" mark in the card's top left corner on either side.
+  Text* title = Label("Title", header->gameObject(), "", 30, {0.5f, 1}, {0, -32}, {CardW - 84, 44});
   title->SetWrap(false);
   title->SetBestFit(true, 16, 30);
   if (look.titleKey) MenuDialogs::Localize(title, look.titleKey);

@@ -282,7 +282,7 @@ AchievementPopup* BuildAchievementPopup() {
   desc->SetBestFit(true, 16, 24);
   Picture("Coin", banner->gameObject(), Sprites::Get("Circle"), {196, 0}, {30, 30}, Gold);
   Text* reward = Label("Reward", banner->gameObject(), "", 26, {246, 0}, {70, 40}, Gold, TextAnchor::MiddleLeft);
-  Image* done = Picture("Done", banner->gameObject(), Sprites::Get("Circle"), {-230, -28}, {34, 34}, pw::Color::FromBytes(40, 200, 90));
+  Image* done = Picture("Done", banner->gameObject(), Sprites::Get("Circle"), {-230, -22}, {34, 34}, pw::Color::FromBytes(40, 200, 90));
   Label("Tick", done->gameObject(), "\u2713", 22, {0, 0}, {34, 34});
   auto* popup = root->AddComponent<AchievementPopup>();
   popup->canvas = pw::Ref<Canvas>(canvas);

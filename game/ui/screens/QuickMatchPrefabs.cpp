@@ -471,8 +471,8 @@ QuickMatchNew* BuildQuickMatch(int sortingOrder) {
   Localize(ButtonLabel(play), "button_play");
   Customization(screen, custom, play);
 
-  screen->leftV = pw::Ref<pw::Animator>(Sweep("LeftV", root, -600, "left"));
-  screen->rightV = pw::Ref<pw::Animator>(Sweep("RightV", root, 600, "right"));
+  screen->leftV = pw::Ref<pw::Animator>(Sweep("LeftV", root, -540, "left"));
+  screen->rightV = pw::Ref<pw::Animator>(Sweep("RightV", root, 540, "right"));
 
   auto* pagesAnimator = root->AddComponent<pw::Animator>();
   pagesAnimator->LoadController("Animations/QuickMatchPages");
