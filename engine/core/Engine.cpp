@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "engine/core/Event.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -294,6 +295,7 @@ void Engine::FixedSteps() {
 
 void Engine::Frame() {
   double real = platform_->WaitForNextFrame();
+  if (frameStats_) frameStats_->BeginFrame();
   TimeState& t = time_;
   ++t.frameCount;
   t.unscaledDeltaTime = static_cast<float>(real);
@@ -354,6 +356,7 @@ void Engine::Frame() {
   Compact();
   lap(profile_.rest);
   if (prof) ++profile_.frames;
+  if (frameStats_) frameStats_->EndFrame();
 }
 
 void Engine::RunFrames(int64_t n) {

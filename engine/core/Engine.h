@@ -23,6 +23,7 @@ class Prefs;
 class RandomGen;
 class Trace;
 class InputScript;
+class FrameStats;
 
 struct EngineConfig {
   bool headless = true;
@@ -128,6 +129,8 @@ class Engine {
   // Per-phase wall time of the frames (benchmarks); off unless asked for.
   void EnableProfile(bool on) { profileOn_ = on; }
   const FrameProfile& profile() const { return profile_; }
+  // Each frame's wall and main-thread CPU time go into these stats (nullptr: none); not owned.
+  void SetFrameStats(FrameStats* stats) { frameStats_ = stats; }
   // Runs until quit, or until maxFrames frames when maxFrames >= 0. Returns the exit code.
   int Run(int64_t maxFrames = -1);
   void RequestQuit(int exitCode = 0);
@@ -208,6 +211,7 @@ class Engine {
   bool quit_ = false;
   bool profileOn_ = false;
   FrameProfile profile_;
+  FrameStats* frameStats_ = nullptr;
   int exitCode_ = 0;
   bool tearingDown_ = false;
   bool objectsDirty_ = false;

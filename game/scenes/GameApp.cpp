@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -153,6 +154,8 @@ int RunGame(const GameOptions& options) {
       return 2;
     }
   }
+  pw::FrameStats frameStats;
+  if (!options.frameStats.empty()) engine.SetFrameStats(&frameStats);
   pw::SceneManager::LoadScene(start);
   while (!engine.quitRequested() && (options.frames < 0 || engine.time().frameCount < options.frames)) {
     if (g_stopSignal) engine.RequestQuit();
@@ -165,6 +168,14 @@ int RunGame(const GameOptions& options) {
     if (auto* render = engine.GetSystem<pw::RenderSystem>(); !render || !render->SaveScreenshot(options.screenshot, shotError)) {
       std::fprintf(stderr, "screenshot failed: %s\n", shotError.c_str());
       code = 1;
+    }
+  }
+  if (!options.frameStats.empty()) {
+    engine.SetFrameStats(nullptr);
+    std::string statsError;
+    if (!frameStats.Write(options.frameStats, statsError)) {
+      std::fprintf(stderr, "pitchwise: --frame-stats: %s\n", statsError.c_str());
+      if (code == 0) code = 1;
     }
   }
   // Preferences that could not be kept end the run as failed, with one line that says so.

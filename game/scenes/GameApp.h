@@ -16,6 +16,7 @@ struct GameOptions {
   std::optional<uint64_t> seed;
   std::string trace;
   std::string screenshot;
+  std::string frameStats;  // JSON file of frame-time percentiles written at exit
   std::string startScene;  // name or build index; empty: build index 0
   std::string profile;     // developer profile seeding --data-dir before the first scene
   std::optional<int64_t> now;  // the game clock's start, seconds since 1970 UTC

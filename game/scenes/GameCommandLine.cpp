@@ -90,6 +90,7 @@ void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
   AddSeed(app, "--seed", opt.seed, "Seed of the shared random generator");
   AddText(app, "--trace", opt.trace, "Append one JSON line per engine-visible event to FILE");
   AddText(app, "--screenshot", opt.screenshot, "Write the last frame as PNG");
+  AddText(app, "--frame-stats", opt.frameStats, "At exit, write p50, p95 and p99 of frame wall time and main-thread CPU time to FILE (JSON)");
   AddText(app, "--scene", opt.startScene, "Start in this scene (name or build index) instead of the splash");
   AddText(app, "--profile", opt.profile, "Fill the empty --data-dir with a developer profile's progress before the first scene");
   // Up to the last second of the year 9999, which every calendar routine can still show.
