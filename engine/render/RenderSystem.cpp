@@ -1,6 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -90,12 +93,33 @@ void RenderSystem::BuildView(Camera& cam, CameraView& v, std::vector<DrawItem>& 
   rv.SetFrustum(v.viewProjection);
   std::vector<DrawItem>& items = items_;  // kept between cameras and frames
   items.clear();
+  const bool filtered = !dev_.names.empty() || dumpThisFrame_;
   for (Renderer* r : Renderer::allRenderers()) {
     if (!r->isActiveAndEnabled()) continue;
     if (!(cam.cullingMask & (1u << (r->gameObject()->layer() & 31)))) continue;
+    if (!filtered) {
+      r->Collect(rv, items);
+      continue;
+    }
+    const std::string& name = r->gameObject()->name();
+    if (std::any_of(dev_.names.begin(), dev_.names.end(), [&](const std::string& n) { return name.find(n) != std::string::npos; }))
+      continue;
+    size_t before = items.size();
     r->Collect(rv, items);
+    if (dumpThisFrame_)
+      for (size_t i = before; i < items.size(); ++i) {
+        const DrawItem& d = items[i];
+        Log::Info("draw: camera " + cam.gameObject()->name() + " object " + name + " queue " + std::to_string(d.queue) +
+                  " shader " + std::to_string(d.material ? static_cast<int>(d.material->shader) : -1) + " program " +
+                  (d.material ? d.material->program : std::string()) + " triangles " +
+                  std::to_string(d.mesh ? d.mesh->indices.size() / 3 : 0) + " distance " + std::to_string(d.distance));
+      }
   }
-  for (auto& d : items) (d.queue >= 2500 ? transparent : opaque).push_back(d);
+  for (auto& d : items) {
+    bool t = d.queue >= 2500;
+    if (t ? dev_.transparent : dev_.opaque) continue;
+    (t ? transparent : opaque).push_back(d);
+  }
   std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     // Program, then material: fewer program and state changes.
@@ -113,6 +137,22 @@ void RenderSystem::BuildView(Camera& cam, CameraView& v, std::vector<DrawItem>& 
 
 void RenderSystem::Render() {
   if (!backend_->drawsFrames()) return;
+  if (!devRead_) {
+    devRead_ = true;
+    if (const char* off = std::getenv("PW_RENDER_OFF")) {
+      std::stringstream list(off);
+      for (std::string w; std::getline(list, w, ',');) {
+        if (w == "sky") dev_.sky = true;
+        else if (w == "opaque") dev_.opaque = true;
+        else if (w == "transparent") dev_.transparent = true;
+        else if (w == "sprites") dev_.sprites = true;
+        else if (w.rfind("name:", 0) == 0 && w.size() > 5) dev_.names.push_back(w.substr(5));
+        else Log::Warn("PW_RENDER_OFF: unknown pass \"" + w + "\"");
+      }
+    }
+    if (const char* d = std::getenv("PW_RENDER_DUMP")) dev_.dumpFrame = std::atol(d);
+  }
+  dumpThisFrame_ = dev_.dumpFrame >= 0 && Engine::Current().time().frameCount == dev_.dumpFrame;
   backend_->drawCalls = 0;
   backend_->BeginFrame(Screen::width(), Screen::height());
   // Cameras into textures first (their pictures feed materials), then the screen, by depth.
@@ -128,9 +168,19 @@ void RenderSystem::Render() {
   LightData lights = GatherLights();
   lastItems_ = 0;
   // Sprite quads by target: the screen's go last, a render texture's right after its camera.
-  SpriteBatch* batch = SpriteBatch::Current();
+  SpriteBatch* batch = dev_.sprites ? nullptr : SpriteBatch::Current();
   static const std::vector<SpriteQuad> kNone;
   const std::vector<SpriteQuad>& all = batch ? batch->quads() : kNone;
+  if (dumpThisFrame_) {
+    double area = 0;
+    for (const auto& q : all) {
+      // Shoelace area of the quad in pixels: how much of the screen the UI blends over.
+      double a = 0;
+      for (int i = 0; i < 4; ++i) a += q.corners[i].x * q.corners[(i + 1) % 4].y - q.corners[(i + 1) % 4].x * q.corners[i].y;
+      area += std::abs(a) / 2;
+    }
+    Log::Info("draw: " + std::to_string(all.size()) + " sprite quads covering " + std::to_string(area) + " pixels");
+  }
   bool anyTargeted = std::any_of(all.begin(), all.end(), [](const SpriteQuad& q) { return q.target != nullptr; });
   std::vector<RenderTexture*>& drawnTargets = drawnTargets_;
   drawnTargets.clear();
@@ -145,6 +195,11 @@ void RenderSystem::Render() {
   for (Camera* c : cams) {
     CameraView v;
     BuildView(*c, v, opaque_, transparent_);
+    if (dev_.sky) v.skybox = nullptr;
+    if (dumpThisFrame_)
+      Log::Info("draw: camera " + c->gameObject()->name() + " viewport " + std::to_string(v.width) + "x" +
+                std::to_string(v.height) + (v.target ? " into a texture" : " on the screen") + " clear " +
+                std::to_string(static_cast<int>(v.clear)) + (v.skybox ? " skybox" : ""));
     lastItems_ += static_cast<int>(opaque_.size() + transparent_.size());
     backend_->DrawView(v, lights, opaque_, transparent_);
     if (anyTargeted && v.target && std::find(drawnTargets.begin(), drawnTargets.end(), v.target) == drawnTargets.end())

@@ -44,6 +44,17 @@ class RenderSystem : public EngineSystem {
   std::vector<RenderTexture*> drawnTargets_;
   std::vector<SpriteQuad> targetQuads_;
   int lastItems_ = 0;
+  // Developer switches from PW_RENDER_OFF (a comma list: "sky", "opaque", "transparent",
+  // "sprites", "name:TEXT" for objects whose name holds TEXT) and PW_RENDER_DUMP (a frame
+  // number: that frame's draw lists go to the log), read once.
+  struct DevSwitches {
+    bool sky = false, opaque = false, transparent = false, sprites = false;
+    std::vector<std::string> names;
+    long dumpFrame = -1;
+  };
+  DevSwitches dev_;
+  bool devRead_ = false;
+  bool dumpThisFrame_ = false;
   std::vector<std::pair<int, std::function<void()>>> overlays_;
   int nextOverlay_ = 1;
 };
