@@ -119,7 +119,7 @@ GLRenderer::GLRenderer() {
   };
   for (Variant v : {Variant{ShaderKind::Lit, "#define LIT\n"}, Variant{ShaderKind::Unlit, ""},
                     Variant{ShaderKind::Transparent, "#define LIT\n"}, Variant{ShaderKind::Additive, ""},
-                    Variant{ShaderKind::UnlitTransparent, ""}, Variant{ShaderKind::Skybox, ""}}) {
+                    Variant{ShaderKind::UnlitTransparent, ""}, Variant{ShaderKind::Skybox, "#define SKY\n"}}) {
     if (!Build(programs_[static_cast<int>(v.k)], v.defines, ShaderLibrary::StandardVertex(),
                ShaderLibrary::StandardFragment()))
       return;
@@ -435,18 +435,18 @@ void GLRenderer::DrawView(const CameraView& view, const LightData& lights, const
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
+  DrawItems(opaque, view, lights);
   if (view.skybox) {
-    // A sphere around the eye, drawn without depth so everything else lands in front.
+    // A sphere around the eye on the far plane, after the solid world and before the blended
+    // one: the depth test leaves it only the pixels nothing solid covers, the same picture as
+    // drawing it first under everything, without shading the whole screen for it.
     skyItem_.resize(1);
     DrawItem& sky = skyItem_[0];
     sky.mesh = skyMesh_.get();
     sky.material = view.skybox;
     sky.model = glm::translate(Matrix4(1), view.position) * glm::scale(Matrix4(1), Vector3(10.0f));
-    glDisable(GL_DEPTH_TEST);
     DrawItems(skyItem_, view, lights);
-    glEnable(GL_DEPTH_TEST);
   }
-  DrawItems(opaque, view, lights);
   DrawItems(transparent, view, lights);
   glDisable(GL_BLEND);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -34,6 +34,10 @@ void main() {
   vUV2 = aUV;
   vColor = aColor;
   gl_Position = uViewProj * world;
+#ifdef SKY
+  // On the far plane: drawn after the solid world, the sky only shades the pixels it left.
+  gl_Position = gl_Position.xyww;
+#endif
 }
 )";
 
