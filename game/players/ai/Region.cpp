@@ -1,5 +1,7 @@
 #include "game/players/ai/Region.h"
 
+#include "game/players/ai/Regions.h"
+
 Region& Region::InvalidRegion() {
   static Region invalid(-1, -1, -1);
   return invalid;
@@ -13,4 +15,10 @@ void Region::SetWeightTypeValue(RegionWeightType type, int value, bool add) {
   }
   int i = static_cast<int>(type);
   if (i > 0 && i < RegionWeightTypeCount) apply(_weightTypeInfo[static_cast<size_t>(i)]);
+}
+
+void Region::AddOffset(int offset, int offsetTimer) {
+  _offset = offset;
+  _offsetTimer = offsetTimer;
+  if (_link.grid) _link.grid->NoteOffset(Index);
 }

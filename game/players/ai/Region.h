@@ -6,6 +6,8 @@
 
 #include "game/players/ai/RegionFlags.h"
 
+class Regions;
+
 // The node data the priority queue keeps in each element.
 struct PriorityQueueNode {
   float Priority = 0.0f;
@@ -29,10 +31,8 @@ class Region : public PriorityQueueNode {
 
   const std::array<int, RegionWeightTypeCount>& WeightTypeInfo() const { return _weightTypeInfo; }
   // Makes `offset` the starting weight of the cell for the owner's next `offsetTimer` clearings.
-  void AddOffset(int offset, int offsetTimer) {
-    _offset = offset;
-    _offsetTimer = offsetTimer;
-  }
+  void AddOffset(int offset, int offsetTimer);
+  bool OffsetPending() const { return _offsetTimer != 0; }
   // The clearing step: while the timer runs it counts down and the weight restarts at the offset.
   void ApplyOffset() {
     if (_offsetTimer != 0) {
@@ -51,7 +51,18 @@ class Region : public PriorityQueueNode {
   int Weight = 0;
 
  private:
+  friend class Regions;
+  // The grid copy the cell belongs to, told of a new offset so its clearing visits the cell. A
+  // copied cell belongs to no grid; assigning into a grid's cell keeps the cell's grid.
+  struct GridLink {
+    Regions* grid = nullptr;
+    GridLink() = default;
+    GridLink(const GridLink&) {}
+    GridLink& operator=(const GridLink&) { return *this; }
+  };
+
   std::array<int, RegionWeightTypeCount> _weightTypeInfo{};
   int _offset = 0;
   int _offsetTimer = 0;
+  GridLink _link;
 };

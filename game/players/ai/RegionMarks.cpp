@@ -1,5 +1,7 @@
 #include "game/players/ai/RegionMarks.h"
 
+#include <algorithm>
+
 bool RegionMark::Mark(AIController* who) {
   if (IsLocked) return false;
   // A team has at most 11 footballers; a twelfth mark would be a fault upstream, not a marker.
@@ -29,11 +31,18 @@ RegionMarks::RegionMarks(int numRegions) {
   marks.reserve(static_cast<size_t>(numRegions));
   for (int i = 0; i < numRegions; ++i) marks.emplace_back(i);
   overmarkedIndices.assign(static_cast<size_t>(numRegions), -1);
+  _marked.assign(static_cast<size_t>(numRegions), 0);
+  _markedList.reserve(static_cast<size_t>(numRegions));
 }
 
 void RegionMarks::MarkRegion(const Region& r, AIController* who) {
   RegionMark* m = Mark(r.Index);
-  if (!m || !m->Mark(who)) return;
+  if (!m) return;
+  if (!_marked[static_cast<size_t>(r.Index)]) {
+    _marked[static_cast<size_t>(r.Index)] = 1;
+    _markedList.push_back(r.Index);
+  }
+  if (!m->Mark(who)) return;
   if (overmarkedRegions < static_cast<int>(overmarkedIndices.size()))
     overmarkedIndices[static_cast<size_t>(overmarkedRegions++)] = r.Index;
 }
@@ -55,6 +64,15 @@ AIController* RegionMarks::GetLockee(const Region& r) const {
 }
 
 void RegionMarks::Clear(bool force) {
-  for (RegionMark& m : marks) m.Clear(force);
+  if (force) {
+    for (RegionMark& m : marks) m.Clear(true);
+    std::fill(_marked.begin(), _marked.end(), 0);
+  } else {
+    for (int i : _markedList) {
+      marks[static_cast<size_t>(i)].Clear(false);
+      _marked[static_cast<size_t>(i)] = 0;
+    }
+  }
+  _markedList.clear();
   overmarkedRegions = 0;
 }

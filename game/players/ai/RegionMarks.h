@@ -3,6 +3,7 @@
 // him, a cell chosen by several is locked for its first marker and the others are listed as
 // having lost it. Plain arrays sized once per team; marking allocates nothing.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "game/players/ai/Region.h"
@@ -74,10 +75,16 @@ class RegionMarks {
   int Count() const { return static_cast<int>(marks.size()); }
   RegionMark* Mark(int index) { return index >= 0 && index < Count() ? &marks[static_cast<size_t>(index)] : nullptr; }
   void Clear() { Clear(false); }
+  // Forced, every mark is reset; otherwise only those marked since the last clearing.
   void Clear(bool force);
   void Log() const {}
 
   std::vector<RegionMark> marks;
   int overmarkedRegions = 0;
   std::vector<int> overmarkedIndices;
+
+ private:
+  // The cells marked since the last clearing, each once: a clearing visits only them.
+  std::vector<uint8_t> _marked;
+  std::vector<int> _markedList;
 };

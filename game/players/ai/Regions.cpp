@@ -32,32 +32,74 @@ void Regions::Setup(RegionFactory* f) {
   _numRegionsX = f->NumRegionsX();
   _numRegionsY = f->NumRegionsY();
   _regions = f->CreateRegions();
+  for (Region& r : _regions) r._link.grid = this;
   _regionFlags.assign(_regions.size(), RegionFlags::None);
+  _cellState.assign(_regions.size(), 0);
+  _written.clear();
+  _written.reserve(_regions.size());
+  _offsets.clear();
+  _offsets.reserve(_regions.size());
+  // A cell the factory made with an offset is visited like any other.
+  for (size_t i = 0; i < _regions.size(); ++i) {
+    if (_regions[i].OffsetPending()) NoteOffset(static_cast<int>(i));
+    if (_regions[i].Weight != 0) Written(i);
+  }
   _queue.Resize(static_cast<int>(_regions.size()));
+}
+
+bool Regions::Qualifies(size_t i, bool hasBall, bool isAttacking) const {
+  // On the ball the goal's cells count too: they are weighed from 8 columns out, while his own
+  // movement range reaches only 4 columns, so without them no shot comes from beyond 4 columns.
+  const RegionFlags passCells = RegionFlags::TEAMON_FLAG | RegionFlags::TEAMFOV_FLAG | RegionFlags::GOAL_FLAG;
+  if (_regions[i].Weight == 0) return false;
+  const RegionFlags f = _regionFlags[i];
+  if ((f & RegionFlags::MOVERANGE_FLAG) != RegionFlags::None) return true;
+  return isAttacking && hasBall && (f & passCells) != RegionFlags::None;
+}
+
+bool Regions::BestByScan(int count, Vector2Int ref, bool hasBall, bool isAttacking, FieldSide side,
+                         std::span<Region*> ret) {
+  // Kept in order, best first; no two of them tie (a tie ends the scan).
+  const size_t n = std::min(static_cast<size_t>(count), ret.size());
+  size_t have = 0;
+  for (int index : _written) {
+    const size_t i = static_cast<size_t>(index);
+    if (!Qualifies(i, hasBall, isAttacking)) continue;
+    Region* r = &_regions[i];
+    size_t pos = have;
+    for (size_t j = 0; j < have; ++j) {
+      const int c = CompareRegionsByWeight(*r, *ret[j], ref, isAttacking, side);
+      if (c == 0) return false;
+      if (c < 0) {
+        pos = j;
+        break;
+      }
+    }
+    if (pos >= n) continue;
+    for (size_t j = std::min(have, n - 1); j > pos; --j) ret[j] = ret[j - 1];
+    ret[pos] = r;
+    if (have < n) ++have;
+  }
+  for (size_t j = have; j < n; ++j) ret[j] = nullptr;
+  return true;
 }
 
 bool Regions::GetBestRegions(int count, Vector2Int refRegion, bool hasBall, bool isAttacking, FieldSide side,
                              std::span<Region*> ret) {
   if (count < 1) return false;
-  _queue.Clear();
-  _queue.SetParams(refRegion, isAttacking, side);
-  // On the ball the goal's cells count too: they are weighed from 8 columns out, while his own
-  // movement range reaches only 4 columns, so without them no shot comes from beyond 4 columns.
-  const RegionFlags passCells = RegionFlags::TEAMON_FLAG | RegionFlags::TEAMFOV_FLAG | RegionFlags::GOAL_FLAG;
-  for (size_t i = 0; i < _regions.size(); ++i) {
-    Region& r = _regions[i];
-    if (r.Weight == 0) continue;
-    const RegionFlags f = _regionFlags[i];
-    bool qualifies = (f & RegionFlags::MOVERANGE_FLAG) != RegionFlags::None;
-    if (isAttacking && hasBall) qualifies = qualifies || (f & passCells) != RegionFlags::None;
-    if (qualifies) _queue.Enqueue(&r, static_cast<float>(r.Weight));
+  const size_t n = std::min(static_cast<size_t>(count), ret.size());
+  // A few best cells without ties come straight from one pass; a tie in every key is ordered
+  // as the queue orders it, so the queue decides those turns (cells enqueued in index order).
+  constexpr size_t kScanMost = 8;
+  if (n > kScanMost || !BestByScan(count, refRegion, hasBall, isAttacking, side, ret)) {
+    _queue.Clear();
+    _queue.SetParams(refRegion, isAttacking, side);
+    for (size_t i = 0; i < _regions.size(); ++i)
+      if (Qualifies(i, hasBall, isAttacking)) _queue.Enqueue(&_regions[i], static_cast<float>(_regions[i].Weight));
+    for (size_t i = 0; i < n; ++i) ret[i] = _queue.Dequeue();
   }
   bool any = false;
-  const size_t n = std::min(static_cast<size_t>(count), ret.size());
-  for (size_t i = 0; i < n; ++i) {
-    ret[i] = _queue.Dequeue();
-    any = any || (ret[i] && ret[i]->IsValid());
-  }
+  for (size_t i = 0; i < n; ++i) any = any || (ret[i] && ret[i]->IsValid());
   return any;
 }
 
@@ -70,7 +112,12 @@ Region* Regions::Item(int x, int y) {
 const Region* Regions::Item(int x, int y) const { return const_cast<Regions*>(this)->Item(x, y); }
 
 void Regions::SetItem(int x, int y, const Region& r) {
-  if (Region* cell = Item(x, y)) *cell = r;
+  Region* cell = Item(x, y);
+  if (!cell) return;
+  *cell = r;
+  const size_t i = static_cast<size_t>(cell - _regions.data());
+  Written(i);
+  if (cell->OffsetPending()) NoteOffset(static_cast<int>(i));
 }
 
 Region& Regions::At(int index) {
@@ -79,17 +126,42 @@ Region& Regions::At(int index) {
 }
 
 void Regions::ClearAll() {
-  for (size_t i = 0; i < _regions.size(); ++i) {
+  for (int index : _written) {
+    const size_t i = static_cast<size_t>(index);
     _regions[i].Weight = 0;
-    _regions[i].ApplyOffset();
     _regionFlags[i] = RegionFlags::None;
+    _cellState[i] &= static_cast<uint8_t>(~kWritten);
   }
+  _written.clear();
+  size_t kept = 0;
+  for (int index : _offsets) {
+    const size_t i = static_cast<size_t>(index);
+    Region& r = _regions[i];
+    const bool pending = r.OffsetPending();
+    r.ApplyOffset();
+    if (pending) {
+      _offsets[kept++] = index;
+      Written(i);
+    } else {
+      _cellState[i] &= static_cast<uint8_t>(~kOffset);
+    }
+  }
+  _offsets.resize(kept);
+}
+
+void Regions::NoteOffset(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= _regions.size()) return;
+  const size_t i = static_cast<size_t>(index);
+  if (_cellState[i] & kOffset) return;
+  _cellState[i] |= kOffset;
+  _offsets.push_back(index);
 }
 
 void Regions::SetRegionWeight(RegionWeightType, int x, int y, int weight, bool add) {
   Region* r = Item(x, y);
   if (!r) return;
   r->Weight = add ? r->Weight + weight : weight;
+  Written(static_cast<size_t>(r - _regions.data()));
 }
 
 RegionFlags Regions::FlagsFor(int index) const {
@@ -100,6 +172,7 @@ RegionFlags Regions::FlagsFor(int index) const {
 void Regions::SetFlag(int index, RegionFlags flag) {
   if (index < 0 || static_cast<size_t>(index) >= _regionFlags.size()) return;
   _regionFlags[static_cast<size_t>(index)] |= flag;
+  Written(static_cast<size_t>(index));
 }
 
 bool Regions::CheckFlag(int index, RegionFlags flag) const { return (FlagsFor(index) & flag) == flag; }

@@ -3,6 +3,7 @@
 // turn, and the geometric queries the brain asks (neighbourhoods, rings, direction cones, lines of
 // cells, rectangles, goal cells). Queries write into caller-owned arrays, stop at their capacity
 // and allocate nothing; direction cones are computed once per heading and distance.
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -36,8 +37,12 @@ class Regions : public pw::Component {
   // The cell at an index of this copy; the invalid cell outside the grid.
   Region& At(int index);
 
-  // Opens each brain turn: weights restart at 0 (or a pending offset) and flags at None.
+  // Opens each brain turn: weights restart at 0 (or a pending offset) and flags at None. Only
+  // the cells written since the last clearing and those with an offset are visited, so weights
+  // and flags change only through this class's calls (and a cell's AddOffset).
   void ClearAll();
+  // A cell of this copy got an offset (Region::AddOffset).
+  void NoteOffset(int index);
   void SetRegionWeight(RegionWeightType type, int x, int y, int weight, bool add);
   RegionFlags FlagsFor(int index) const;
   void SetFlag(int index, RegionFlags flag);
@@ -104,8 +109,25 @@ class Regions : public pw::Component {
   pw::Ref<RegionFactory> regionFactory;
 
  private:
+  static constexpr uint8_t kWritten = 1;
+  static constexpr uint8_t kOffset = 2;
+  void Written(size_t i) {
+    if (_cellState[i] & kWritten) return;
+    _cellState[i] |= kWritten;
+    _written.push_back(static_cast<int>(i));
+  }
+  // The cells' best few by one pass over the written cells; false when two candidates tie in
+  // every key, whose order only the queue decides.
+  bool BestByScan(int count, Vector2Int refRegion, bool hasBall, bool isAttacking, FieldSide side,
+                  std::span<Region*> ret);
+  bool Qualifies(size_t i, bool hasBall, bool isAttacking) const;
+
   std::vector<Region> _regions;
   std::vector<RegionFlags> _regionFlags;
+  // Per cell kWritten / kOffset, and the cells so marked (room for every cell, set once).
+  std::vector<uint8_t> _cellState;
+  std::vector<int> _written;
+  std::vector<int> _offsets;
   RegionPriorityQueue _queue;
   int _numRegionsX = 0;
   int _numRegionsY = 0;
