@@ -57,10 +57,11 @@ CareerMode* BuildAnyCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content,
   headerBack->rectTransform()->SetSizeDelta({0, 0});
   card->headerTr = pw::Ref<RectTransform>(header);
   // Title and description follow language changes, like every other label of the menu.
-  // Clear of the "!" mark in the card's top left corner on either side.
-  Text* title = Label("Title", header->gameObject(), "", 30, {0.5f, 1}, {0, -32}, {CardW - 84, 44});
+  // Clear of the "!" mark over the card's top left corner on either side; the longest title
+  // ('Tägliche Herausforderungen') fits only a little under 16.
+  Text* title = Label("Title", header->gameObject(), "", 30, {0.5f, 1}, {0, -32}, {CardW - 48, 44});
   title->SetWrap(false);
-  title->SetBestFit(true, 16, 30);
+  title->SetBestFit(true, 13, 30);
   if (look.titleKey) MenuDialogs::Localize(title, look.titleKey);
   card->title = pw::Ref<Text>(title);
   Text* desc = Label("Desc", header->gameObject(), "", 18, {0.5f, 1}, {0, -88}, {CardW - 20, 56}, pw::Color(1, 1, 1, 0.85f));
@@ -91,7 +92,8 @@ CareerMode* BuildAnyCard(ModesUI* strip, MainMenu* hub, pw::GameObject* content,
   Place(body->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -12}, {56, 40});
   card->lockImg = pw::Ref<Image>(lock);
   Image* mark = CreateImage("Exclamation", go, Sprites::Get("Circle"), pw::Color::FromBytes(230, 50, 50), {40, 40});
-  Place(mark->rectTransform(), {0, 1}, {0.5f, 0.5f}, {14, -14}, {40, 40});
+  // Over the corner, as high as the strip's mask lets it.
+  Place(mark->rectTransform(), {0, 1}, {0.5f, 0.5f}, {4, -9}, {40, 40});
   Label("Bang", mark->gameObject(), "!", 28, {0.5f, 0.5f}, {0, 0}, {40, 40});
   card->exclamationMark = pw::Ref<Effects>(mark->gameObject()->AddComponent<Effects>());
   mark->gameObject()->SetActive(false);
