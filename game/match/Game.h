@@ -110,19 +110,26 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   // A keeper whose stance never settles still lets the ball go this long after his hold time.
   static constexpr float GoalKeeperNotReadyGrace = 2.0f;
   // The loose-ball rule: how long a slow ball may lie unwanted before the nearest footballers go
-  // for it, how often they are sent again, and how near and slow it must be to be taken.
+  // for it, how often they are sent again, and how near and slow it must be to be taken. They are
+  // sent every frame: a brain's turn sends them to a cell of its own, and a ball outside every
+  // nearby footballer's movement area would otherwise lie there while they come and go round it.
   static constexpr float LooseBallWantTime = 1.0f;
-  static constexpr float LooseBallOrderInterval = 0.3f;
+  static constexpr float LooseBallOrderInterval = 0.0f;
   static constexpr float LooseBallSlowSpeed = 4.0f;
   static constexpr float LooseBallTakeReach = 1.5f;
   static constexpr float LooseBallTakeSpeed = 2.0f;
   // A computer footballer holding the ball this long plays it on: a shot from within the range
   // of the attacked goal line (x = +-HeldBallGoalX) and width (after HeldBallShotLimit), else a
-  // pass (after HeldBallLimit).
+  // pass (after HeldBallLimit). The shot comes quickly: the brain rates the cells ahead of any
+  // team-mate he sees above the goal's cells until he stands at the goal line, so a holder in
+  // range would otherwise square it every time. Beyond about 27 m the quick shot clears the bar.
   static constexpr float HeldBallLimit = 4.0f;
-  static constexpr float HeldBallShotLimit = 1.5f;
+  static constexpr float HeldBallShotLimit = 0.3f;
+  // A shot that did not come (a first-generation footballer still turning, a run ordered over it)
+  // is tried again only after this long, so the tries never cut off the kick they wait for.
+  static constexpr float HeldBallShotRetry = 1.5f;
   static constexpr float HeldBallGoalX = 50.0f;
-  static constexpr float HeldBallShotRange = 25.0f;
+  static constexpr float HeldBallShotRange = 27.0f;
   static constexpr float HeldBallShotWidth = 20.0f;
   static constexpr float MatchFinishingTimeout = 2.0f;
   static constexpr float KickoffDelay = 0.3f;
@@ -502,6 +509,7 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   float _looseBallOrderTime = 0.0f;
   pw::Ref<SoccerPlayer> _heldBy;
   float _heldTime = 0.0f;
+  bool _heldShotTried = false;
   bool _goalkeeperHasBall = false;
   pw::Ref<SoccerPlayer> _tenCoVhadzuje;
   pw::Ref<SoccerPlayer> _tenCoSposobilAut;

@@ -66,6 +66,7 @@ void Game::HeldBallStep() {
   if (!holder || holder != _heldBy.Get()) {
     _heldBy = pw::Ref<SoccerPlayer>(holder);
     _heldTime = 0.0f;
+    _heldShotTried = false;
     return;
   }
   _heldTime += pw::Time::deltaTime();
@@ -80,13 +81,14 @@ void Game::HeldBallStep() {
   const float goalX = t->FieldSide() == FieldSide::Left ? HeldBallGoalX : -HeldBallGoalX;
   const bool inRange = holder->Type() == FieldObjectType::FieldPlayer && std::fabs(p.z) < HeldBallShotWidth &&
                        (goalX > 0.0f ? p.x > goalX - HeldBallShotRange : p.x < goalX + HeldBallShotRange);
-  if (_heldTime < (inRange ? HeldBallShotLimit : HeldBallLimit)) return;
+  if (_heldTime < (!inRange ? HeldBallLimit : _heldShotTried ? HeldBallShotRetry : HeldBallShotLimit)) return;
   _heldTime = 0.0f;  // tried; again after another while if his kick did not come
   if (holder->Type() == FieldObjectType::Goalkeeper) {
     holder->ShootBall(Vector3(t->FieldSide() == FieldSide::Right ? 25.0f : -25.0f, 0.0f, 0.0f), false);
     return;
   }
   if (inRange) {
+    _heldShotTried = true;
     holder->ShootBall();
     return;
   }
