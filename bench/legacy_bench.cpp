@@ -50,7 +50,8 @@ void BM_TeamWindowCarouselScrollFrame(benchmark::State& state) {
   pw::ui::ScrollPositionController* controller = carousel->scrollPositionController.Get();
   const float last = static_cast<float>(carousel->ItemCount() - 1);
   float p = 0, step = 0.07f;
-  for (int i = 0; i < 200; ++i) controller->JumpToPosition(p += step);  // every cell made
+  // One pass over the whole list first: every cell made, every name shown once.
+  while (p < last) controller->JumpToPosition(p += step);
   p = 0;
   long frames = 0;
   gAllocations = 0;

@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -69,8 +71,19 @@ void GameObject::RefreshActive(bool parentActive) {
     }
     if (!self) return;
   }
-  auto children = transform_.children();
-  for (Transform* t : children) t->gameObject()->RefreshActive(activeInHierarchy_);
+  // The children as they are now (a component's Awake or OnEnable may re-parent some), copied
+  // into a buffer per depth that keeps its room: toggling an object allocates nothing.
+  static thread_local std::deque<std::vector<Transform*>> buffers;
+  static thread_local size_t depth = 0;
+  if (buffers.size() <= depth) buffers.emplace_back();
+  std::vector<Transform*>& children = buffers[depth];
+  children.assign(transform_.children().begin(), transform_.children().end());
+  struct Deeper {
+    size_t& d;
+    explicit Deeper(size_t& d) : d(d) { ++d; }
+    ~Deeper() { --d; }
+  } deeper(depth);
+  for (size_t i = 0; i < children.size(); ++i) children[i]->gameObject()->RefreshActive(activeInHierarchy_);
 }
 
 void GameObject::SetLayerRecursively(int l) {

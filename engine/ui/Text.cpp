@@ -17,6 +17,12 @@ void Text::SetText(std::string t) {
   spansDirty_ = true;
   Changed();
 }
+void Text::AssignText(std::string_view t) {
+  if (t == text_) return;
+  text_.assign(t);
+  spansDirty_ = true;
+  Changed();
+}
 void Text::SetFontSize(int s) { settings_.fontSize = std::max(1, s); Changed(); }
 void Text::SetFontStyle(FontStyle s) { settings_.fontStyle = s; Changed(); }
 void Text::SetLineSpacing(float l) { settings_.lineSpacing = l; Changed(); }

@@ -2,6 +2,7 @@
 // A text graphic. With rich text on (the default) markup tags style the text; plain mode
 // shows every character as typed, for names players enter.
 #include <string>
+#include <string_view>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,8 @@ class Text : public Graphic, public ILayoutElement {
  public:
   const std::string& text() const { return text_; }
   void SetText(std::string t);
+  // The same, keeping the text's buffer: no allocation once it has held a text as long.
+  void AssignText(std::string_view t);
   int fontSize() const { return settings_.fontSize; }
   void SetFontSize(int s);
   FontStyle fontStyle() const { return settings_.fontStyle; }

@@ -55,6 +55,8 @@ void SelectTeamWindow::SetupTeams() {
   sortedTeams.clear();
   for (const TeamDefinition& d : db->GetTeamsByType(teamType, filterFlag)) sortedTeams.push_back(&d);
   std::sort(sortedTeams.begin(), sortedTeams.end(), SelectTeamItemComparer{});
+  _upperNames.clear();
+  for (const TeamDefinition* d : sortedTeams) _upperNames.push_back(pw::ui::Utf8::ToUpper(d->Name()));
   teams.clear();
   const bool zeri = filterFlag == TeamTypeFlag::Zeri;
   for (const TeamDefinition* d : sortedTeams) {
@@ -88,7 +90,11 @@ void SelectTeamWindow::SelectItemById(int id, bool force) {
   const TeamDatabase* db = Database::Teams();
   const TeamDefinition* d = db ? db->GetTeamById(id) : nullptr;
   if (!d) return;
-  if (pw::ui::Text* t = selectedTeamName.Get()) t->SetText(pw::ui::Utf8::ToUpper(d->Name()));
+  if (pw::ui::Text* t = selectedTeamName.Get()) {
+    const auto it = std::find(sortedTeams.begin(), sortedTeams.end(), d);
+    if (it != sortedTeams.end()) t->AssignText(_upperNames[static_cast<size_t>(it - sortedTeams.begin())]);
+    else t->SetText(pw::ui::Utf8::ToUpper(d->Name()));
+  }
   if (teamui::TeamStatsUI* s = stats.Get()) s->SetStats(d->Stats());
   _selectedTeamId = id;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The older team window: the teams of a type and region as flags on the carousel, the centred
 // team's name and ratings, and the pick handed to the hub.
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -51,6 +52,8 @@ class SelectTeamWindow : public BaseScrollRectWindow {
   int _selectedTeamId = -1;
   std::vector<ScrollViewCellData> teams;
   std::vector<const TeamDefinition*> sortedTeams;
+  // Their names in capitals, made once per list: a scroll through the list allocates nothing.
+  std::vector<std::string> _upperNames;
   bool _setup = false;
   bool _localizationChanged = false;
   bool _started = false;
