@@ -122,11 +122,13 @@ void RenderSystem::BuildView(Camera& cam, CameraView& v, std::vector<DrawItem>& 
   }
   std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
-    // Program, then material: fewer program and state changes.
+    // By program (few program changes), then front to back: what lies nearer fills the depth
+    // buffer first, so the surfaces behind it fail the depth test instead of being shaded and
+    // then covered. Material last, for the order among equally far items.
     if (a.material && b.material && a.material->shader != b.material->shader) return a.material->shader < b.material->shader;
     if (a.material && b.material && a.material->program != b.material->program) return a.material->program < b.material->program;
-    if (a.material != b.material) return a.material < b.material;
-    return a.distance < b.distance;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.material < b.material;
   });
   StableSort(transparent, sortScratch_, [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
