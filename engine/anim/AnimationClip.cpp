@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResourceCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -32,15 +33,9 @@ Quaternion EulerDegrees(const nlohmann::json& e) {
   return Quat::Euler(e[0].get<float>(), e[1].get<float>(), e[2].get<float>());
 }
 
-std::map<std::string, std::shared_ptr<const AnimationClip>>& ClipCache() {
-  static std::map<std::string, std::shared_ptr<const AnimationClip>> cache;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    Engine::AddResetHook([] { ClipCache().clear(); });
-  }
-  return cache;
-}
+struct ClipTable {
+  std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
+};
 }  // namespace
 
 RootPose RootDelta(const RootPose& a, const RootPose& b) {
@@ -219,9 +214,10 @@ nlohmann::json AnimationClip::ToJson() const {
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view resourcePath, std::string* err) {
-  auto& cache = ClipCache();
+  ClipTable* table = ResourceCache::Table<ClipTable>();
   std::string key(resourcePath);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (table)
+    if (auto it = table->clips.find(key); it != table->clips.end()) return it->second;
   auto text = Resources::LoadText(resourcePath);
   if (!text) {
     if (err) *err = "clip \"" + key + "\" not found";
@@ -230,7 +226,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view resour
   try {
     auto clip = std::make_shared<AnimationClip>(FromJson(nlohmann::json::parse(*text)));
     if (clip->name.empty()) clip->name = key.substr(key.find_last_of('/') + 1);
-    cache[key] = clip;
+    if (table) table->clips[key] = clip;
     return clip;
   } catch (const std::exception& e) {
     if (err) *err = "clip \"" + key + "\": " + e.what();

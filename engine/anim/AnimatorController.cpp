@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimHash.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ResourceCache.h"
 #include "engine/core/Resources.h"
 
 namespace pw {
@@ -15,15 +16,9 @@ using json = nlohmann::json;
 
 std::runtime_error Fail(const std::string& msg) { return std::runtime_error(msg); }
 
-std::map<std::string, std::shared_ptr<const AnimatorController>>& ControllerCache() {
-  static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    Engine::AddResetHook([] { ControllerCache().clear(); });
-  }
-  return cache;
-}
+struct ControllerTable {
+  std::map<std::string, std::shared_ptr<const AnimatorController>> controllers;
+};
 
 bool IsAnyState(const std::string& s) { return s == "Any State" || s == "AnyState"; }
 }  // namespace
@@ -337,9 +332,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view resourcePath, std::string* err) {
-  auto& cache = ControllerCache();
+  ControllerTable* table = ResourceCache::Table<ControllerTable>();
   std::string key(resourcePath);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (table)
+    if (auto it = table->controllers.find(key); it != table->controllers.end()) return it->second;
   auto text = Resources::LoadText(resourcePath);
   if (!text) {
     if (err) *err = "controller \"" + key + "\" not found";
@@ -347,7 +343,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
   }
   try {
     auto c = FromJson(nlohmann::json::parse(*text));
-    cache[key] = c;
+    if (table) table->controllers[key] = c;
     return c;
   } catch (const std::exception& e) {
     if (err) *err = "controller \"" + key + "\": " + e.what();

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/ResourceCache.h"
+
 #include <atomic>
 
 #include <SDL.h>
@@ -43,10 +45,9 @@ bool Convert(const uint8_t* data, size_t bytes, SDL_AudioFormat fmt, int channel
   return true;
 }
 
-std::map<std::string, std::weak_ptr<AudioClip>, std::less<>>& Cache() {
-  static std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> cache;
-  return cache;
-}
+struct ClipTable {
+  std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> clips;
+};
 }  // namespace
 
 AudioClip::AudioClip() : id_(g_nextClipId++) {}
@@ -105,14 +106,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
-  auto& cache = Cache();
-  if (auto it = cache.find(resourcePath); it != cache.end())
-    if (auto c = it->second.lock()) return c;
+  ClipTable* table = ResourceCache::Table<ClipTable>();
+  if (table)
+    if (auto it = table->clips.find(resourcePath); it != table->clips.end())
+      if (auto c = it->second.lock()) return c;
   for (const char* ext : {"", ".wav", ".ogg"}) {
     auto p = Resources::Find(std::string(resourcePath) + ext);
     if (p && std::filesystem::is_regular_file(*p)) {
       auto clip = LoadFile(*p);
-      if (clip) cache[std::string(resourcePath)] = clip;
+      if (clip && table) table->clips[std::string(resourcePath)] = clip;
       return clip;
     }
   }

@@ -1,17 +1,17 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/core/ResourceCache.h"
 #include "engine/core/Transform.h"
 
 namespace pw {
 
 namespace {
-const std::shared_ptr<Material>& DefaultLineMaterial() {
-  static std::shared_ptr<Material> m = [] {
+std::shared_ptr<Material> DefaultLineMaterial() {
+  return ResourceCache::Shared<Material>("Line", [](const std::string& name) {
     auto mat = Material::Create(ShaderKind::UnlitTransparent);
-    mat->name = "Line";
+    mat->name = name;
     return mat;
-  }();
-  return m;
+  });
 }
 Color Mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

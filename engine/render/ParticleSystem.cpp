@@ -3,28 +3,24 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResourceCache.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace pw {
 
 namespace {
-uint32_t NextSeed() {
-  static uint32_t counter = 0;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    Engine::AddResetHook([] { counter = 0; });
-  }
-  return 0x9E3779B9u * ++counter;
-}
-const std::shared_ptr<Material>& DefaultParticleMaterial() {
-  static std::shared_ptr<Material> m = [] {
+// Systems without a seed of their own draw theirs from a count kept by the run, so a run is reproducible.
+struct SeedCount {
+  uint32_t count = 0;
+};
+uint32_t NextSeed() { return 0x9E3779B9u * ++Engine::Current().State<SeedCount>().count; }
+std::shared_ptr<Material> DefaultParticleMaterial() {
+  return ResourceCache::Shared<Material>("Particle", [](const std::string& name) {
     auto mat = Material::Create(ShaderKind::UnlitTransparent);
-    mat->name = "Particle";
+    mat->name = name;
     return mat;
-  }();
-  return m;
+  });
 }
 }  // namespace
 

@@ -10,15 +10,7 @@ struct State {
   Color ambient{0.35f, 0.37f, 0.42f, 1.0f};
   std::shared_ptr<Material> skybox;
 };
-State& S() {
-  static State s;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    Engine::AddResetHook([] { S() = State{}; });
-  }
-  return s;
-}
+State& S() { return Engine::Current().State<State>(); }
 }  // namespace
 
 Color RenderSettings::ambientLight() { return S().ambient; }

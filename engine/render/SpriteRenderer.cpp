@@ -1,35 +1,32 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/core/ResourceCache.h"
 #include "engine/core/Transform.h"
 
 namespace pw {
 
 namespace {
-const std::shared_ptr<Mesh>& UnitQuad() {
-  static std::shared_ptr<Mesh> q = Mesh::Quad(1, 1);
-  return q;
+std::shared_ptr<Mesh> UnitQuad() {
+  return ResourceCache::Shared<Mesh>("SpriteQuad", [](const std::string&) { return Mesh::Quad(1, 1); });
 }
-const std::shared_ptr<Mesh>& UnitGroundQuad() {
-  static std::shared_ptr<Mesh> q = Mesh::Plane(1, 1, 1);
-  return q;
+std::shared_ptr<Mesh> UnitGroundQuad() {
+  return ResourceCache::Shared<Mesh>("SpriteGroundQuad", [](const std::string&) { return Mesh::Plane(1, 1, 1); });
 }
-const std::shared_ptr<Material>& DefaultSpriteMaterial() {
-  static std::shared_ptr<Material> m = [] {
+std::shared_ptr<Material> DefaultSpriteMaterial() {
+  return ResourceCache::Shared<Material>("Sprite", [](const std::string& name) {
     auto mat = Material::Create(ShaderKind::UnlitTransparent);
-    mat->name = "Sprite";
+    mat->name = name;
     return mat;
-  }();
-  return m;
+  });
 }
-const std::shared_ptr<Material>& ShadowMaterial() {
-  static std::shared_ptr<Material> m = [] {
+std::shared_ptr<Material> ShadowMaterial() {
+  return ResourceCache::Shared<Material>("BlobShadow", [](const std::string& name) {
     auto mat = Material::Create(ShaderKind::UnlitTransparent, Color(0, 0, 0, 1));
-    mat->name = "BlobShadow";
+    mat->name = name;
     mat->renderQueue = 2900;  // before other transparent geometry
     mat->SetMainTexture(BlobShadow::SoftDiscTexture());
     return mat;
-  }();
-  return m;
+  });
 }
 }  // namespace
 
@@ -73,8 +70,8 @@ void BlobShadow::Collect(const RenderView& view, std::vector<DrawItem>& out) {
   out.push_back(d);
 }
 
-const std::shared_ptr<Texture2D>& BlobShadow::SoftDiscTexture() {
-  static std::shared_ptr<Texture2D> t = [] {
+std::shared_ptr<Texture2D> BlobShadow::SoftDiscTexture() {
+  return ResourceCache::Shared<Texture2D>("SoftDisc", [](const std::string&) {
     const int n = 64;
     auto tex = Texture2D::Create(n, n, Color::Clear());
     for (int y = 0; y < n; ++y)
@@ -86,8 +83,7 @@ const std::shared_ptr<Texture2D>& BlobShadow::SoftDiscTexture() {
       }
     tex->name = "SoftDisc";
     return tex;
-  }();
-  return t;
+  });
 }
 
 }  // namespace pw

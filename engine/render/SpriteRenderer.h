@@ -30,7 +30,7 @@ class BlobShadow : public Renderer {
   float currentAlpha() const;
   void Collect(const RenderView& view, std::vector<DrawItem>& out) override;
   // A radial falloff texture shared by every blob shadow.
-  static const std::shared_ptr<Texture2D>& SoftDiscTexture();
+  static std::shared_ptr<Texture2D> SoftDiscTexture();
 
  private:
   PropertySet props_;

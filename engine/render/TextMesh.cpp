@@ -1,19 +1,19 @@
 #include "engine/render/TextMesh.h"
 
+#include "engine/core/ResourceCache.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RichText.h"
 
 namespace pw {
 
 namespace {
-const std::shared_ptr<Material>& TextMaterial() {
-  static std::shared_ptr<Material> m = [] {
+std::shared_ptr<Material> TextMaterial() {
+  return ResourceCache::Shared<Material>("TextMesh", [](const std::string& name) {
     auto mat = Material::Create(ShaderKind::UnlitTransparent);
-    mat->name = "TextMesh";
+    mat->name = name;
     mat->doubleSided = true;  // flat labels on the grass are seen from either side
     return mat;
-  }();
-  return m;
+  });
 }
 
 // Where the anchor point sits inside a w x h box, as fractions from its lower left.

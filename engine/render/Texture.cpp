@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/ResourceCache.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -60,9 +62,8 @@ std::shared_ptr<Texture2D> Texture2D::Load(std::string_view resourcePath) {
   return nullptr;
 }
 
-const std::shared_ptr<Texture2D>& Texture2D::White() {
-  static std::shared_ptr<Texture2D> white = Create(1, 1);
-  return white;
+std::shared_ptr<Texture2D> Texture2D::White() {
+  return ResourceCache::Shared<Texture2D>("White", [](const std::string&) { return Create(1, 1); });
 }
 
 Color Texture2D::GetPixel(int x, int y) const {

@@ -55,7 +55,7 @@ class Texture2D : public Texture {
   // A file in the assets folder by resource path ("Textures/ball" finds Textures/ball.png).
   static std::shared_ptr<Texture2D> Load(std::string_view resourcePath);
   // A 1x1 white texture shared by untextured draws.
-  static const std::shared_ptr<Texture2D>& White();
+  static std::shared_ptr<Texture2D> White();
 
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   Color GetPixel(int x, int y) const;

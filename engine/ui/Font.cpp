@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ResourceCache.h"
 #include "engine/ui/UiAtlas.h"
 
 #define STBTT_STATIC
@@ -78,13 +79,15 @@ const Glyph& FontFace::GetGlyph(char32_t c, int px) {
 }
 
 void Font::ClearCaches() {
-  Font& f = Default();
-  f.regular_.glyphs_.clear();
-  f.bold_.glyphs_.clear();
+  if (!Engine::HasCurrent()) return;
+  Font* f = ResourceCache::Current().FindOne<Font>();
+  if (!f) return;
+  f->regular_.glyphs_.clear();
+  f->bold_.glyphs_.clear();
 }
 
 Font& Font::Default() {
-  static Font* font = [] {
+  return ResourceCache::Current().One<Font>([] {
     auto* f = new Font();
     for (auto [face, file] : {std::pair{&f->regular_, "Fonts/DejaVuSans.ttf"}, std::pair{&f->bold_, "Fonts/DejaVuSans-Bold.ttf"}}) {
       auto path = Resources::Find(file);
@@ -92,8 +95,7 @@ Font& Font::Default() {
       else Log::Error(std::string("font ") + file + " missing from the assets");
     }
     return f;
-  }();
-  return *font;
+  });
 }
 
 }  // namespace pw::ui

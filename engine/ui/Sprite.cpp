@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ResourceCache.h"
 #include "engine/ui/UiAtlas.h"
 
 #define STB_IMAGE_STATIC
@@ -30,10 +31,9 @@ Vector2 Sprite::UvAt(Vector2 st) const {
 namespace {
 
 std::mutex g_mutex;
-std::map<std::string, SpritePtr, std::less<>>& Cache() {
-  static std::map<std::string, SpritePtr, std::less<>> c;
-  return c;
-}
+struct SpriteTable {
+  std::map<std::string, SpritePtr, std::less<>> sprites;
+};
 
 using Coverage = std::function<float(float x, float y)>;  // 0..1 at a point in pixels
 
@@ -156,8 +156,9 @@ SpritePtr LoadPng(const std::string& path, std::string name) {
 
 SpritePtr Get(std::string_view name) {
   std::lock_guard lock(g_mutex);
-  auto& cache = Cache();
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  SpriteTable* table = ResourceCache::Table<SpriteTable>();
+  if (table)
+    if (auto it = table->sprites.find(name); it != table->sprites.end()) return it->second;
   SpritePtr s = MakeBuiltin(name);
   if (!s) {
     std::string res(name);
@@ -172,7 +173,7 @@ SpritePtr Get(std::string_view name) {
     Log::Warn("no sprite named " + std::string(name));
     return nullptr;
   }
-  cache.emplace(std::string(name), s);
+  if (table) table->sprites.emplace(std::string(name), s);
   return s;
 }
 
@@ -180,7 +181,7 @@ SpritePtr White() { return Get("White"); }
 
 void ClearCache() {
   std::lock_guard lock(g_mutex);
-  Cache().clear();
+  if (Engine::HasCurrent()) ResourceCache::Current().Clear<SpriteTable>();
 }
 
 SpritePtr Flag(const std::vector<Color>& stripes, bool vertical) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResourceCache.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
 
@@ -55,24 +56,9 @@ UiAtlas::Slot UiAtlas::Add(int w, int h, const uint8_t* rgba, int pad, bool extr
   }
 }
 
-static std::unique_ptr<UiAtlas>& AtlasSlot() {
-  static std::unique_ptr<UiAtlas> atlas;
-  return atlas;
-}
-
+// One atlas a run: its pages, the sprites cut from them and the font's glyphs go with the Engine.
 UiAtlas& SharedAtlas() {
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    Engine::AddResetHook([] {
-      Sprites::ClearCache();
-      Font::ClearCaches();
-      AtlasSlot().reset();
-    });
-  }
-  auto& a = AtlasSlot();
-  if (!a) a = std::make_unique<UiAtlas>();
-  return *a;
+  return ResourceCache::Current().One<UiAtlas>([] { return new UiAtlas(); });
 }
 
 }  // namespace pw::ui

@@ -25,8 +25,8 @@ void UiParticles::Update() {
 
 const Sprite* UiParticles::ActiveSprite() const {
   if (sprite && sprite->texture) return sprite.get();
-  static SpritePtr dot;
-  if (!dot || !dot->texture) dot = Sprites::Get("Circle");
+  // The run's sprite store keeps the circle alive.
+  SpritePtr dot = Sprites::Get("Circle");
   return dot.get();
 }
 
