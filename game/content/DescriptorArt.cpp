@@ -358,13 +358,16 @@ bool Paint(std::string_view descriptor, int& width, int& height, std::vector<uin
   return false;
 }
 
+namespace {
+// The run's painted art, kept with its Engine.
+struct PaintedArt {
+  std::map<std::string, std::shared_ptr<pw::Texture2D>, std::less<>> textures;
+  std::map<std::string, pw::ui::SpritePtr, std::less<>> sprites;
+};
+}  // namespace
+
 std::shared_ptr<pw::Texture2D> Texture(std::string_view descriptor) {
-  static std::map<std::string, std::shared_ptr<pw::Texture2D>, std::less<>> cache;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([] { cache.clear(); });
-  }
+  auto& cache = pw::Engine::Current().State<PaintedArt>().textures;
   if (auto it = cache.find(descriptor); it != cache.end()) return it->second;
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
@@ -378,12 +381,7 @@ std::shared_ptr<pw::Texture2D> Texture(std::string_view descriptor) {
 }
 
 pw::ui::SpritePtr Sprite(std::string_view descriptor) {
-  static std::map<std::string, pw::ui::SpritePtr, std::less<>> cache;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([] { cache.clear(); });
-  }
+  auto& cache = pw::Engine::Current().State<PaintedArt>().sprites;
   if (auto it = cache.find(descriptor); it != cache.end()) return it->second;
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;

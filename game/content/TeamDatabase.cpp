@@ -31,9 +31,8 @@ const std::string& TeamDatabase::GetRandomGoalieJersey(int& index, int exceptFor
   static const std::string none;
   const auto& set = gen == PlayerGeneration::Second ? goalieJerseys2ndGen : goalieJerseys;
   if (set.empty()) {
-    static bool reported = false;
-    if (!reported) pw::Log::Error("teams_v3: a goalkeeper shirt set is empty");
-    reported = true;
+    if (!reportedEmptyGoalieSet_) pw::Log::Error("teams_v3: a goalkeeper shirt set is empty");
+    reportedEmptyGoalieSet_ = true;
     index = -1;
     return none;
   }

@@ -46,4 +46,5 @@ class TeamDatabase {
   std::optional<std::vector<TeamDefinition*>> nations;
   std::vector<TeamDefinition*> clubs;
   bool _loaded = false;
+  mutable bool reportedEmptyGoalieSet_ = false;  // the table's fault is told once
 };

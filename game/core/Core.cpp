@@ -14,25 +14,20 @@
 namespace {
 
 // The data folder is fixed for one run; each Engine (a run, or a test) gets its own.
-std::string& DataPathCache() {
-  static std::string cache;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([] { DataPathCache().clear(); });
-  }
-  return cache;
-}
-
+struct DataPathSlot {
+  std::string path;
+};
 }  // namespace
 
-const char* Core::AdNetworkAppKey() { return PW_AD_NETWORK_APP_KEY; }
-
 const std::string& Core::DataPath() {
-  std::string& cache = DataPathCache();
-  if (cache.empty() && pw::Engine::HasCurrent()) cache = pw::Engine::Current().dataDir().string();
+  static const std::string none;
+  if (!pw::Engine::HasCurrent()) return none;
+  std::string& cache = pw::Engine::Current().State<DataPathSlot>().path;
+  if (cache.empty()) cache = pw::Engine::Current().dataDir().string();
   return cache;
 }
+
+const char* Core::AdNetworkAppKey() { return PW_AD_NETWORK_APP_KEY; }
 
 std::string Core::SavePath(const char* fileName) { return (std::filesystem::path(DataPath()) / fileName).string(); }
 

@@ -1,5 +1,6 @@
 #include "game/match/BallOwner.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "game/match/Ball.h"
 #include "game/players/AbstractController.h"
@@ -24,8 +25,10 @@ void BallOwner::SetPosition(const Vector3& newPosition, bool useDefaultY) {
 
 namespace {
 const std::shared_ptr<pw::Texture2D>& BlankDetail() {
-  static std::shared_ptr<pw::Texture2D> blank = pw::Texture2D::Create(1, 1, pw::Color::Clear());
-  return blank;
+  struct Blank {
+    std::shared_ptr<pw::Texture2D> texture = pw::Texture2D::Create(1, 1, pw::Color::Clear());
+  };
+  return pw::Engine::Current().State<Blank>().texture;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 // register themselves for the lifetime of their object.
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -29,18 +30,27 @@ class TeamBase;
 class TeamPlayerDefinition;
 
 namespace detail {
-// A registered implementation that reads as absent once its object is destroyed.
+// A registered implementation that reads as absent once its object is destroyed; kept by the
+// running Engine, so nothing of one run answers in the next.
 template <class I>
 class RegisteredContract {
  public:
-  static I* Current() { return current_.Get(); }
-  static void Register(I* impl, pw::Object* lifetime) { current_ = pw::InterfaceRef<I>(impl, lifetime); }
+  static I* Current() {
+    if (!pw::Engine::HasCurrent()) return nullptr;
+    const Slot* s = pw::Engine::Current().FindState<Slot>();
+    return s ? s->current.Get() : nullptr;
+  }
+  static void Register(I* impl, pw::Object* lifetime) {
+    pw::Engine::Current().State<Slot>().current = pw::InterfaceRef<I>(impl, lifetime);
+  }
   static void Unregister(I* impl) {
-    if (current_.Get() == impl) current_ = nullptr;
+    if (Current() == impl) pw::Engine::Current().State<Slot>().current = nullptr;
   }
 
  private:
-  static inline pw::InterfaceRef<I> current_;
+  struct Slot {
+    pw::InterfaceRef<I> current;
+  };
 };
 }  // namespace detail
 

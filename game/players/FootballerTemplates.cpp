@@ -9,15 +9,7 @@ struct Choice {
   PlayerGeneration field = PlayerGeneration::Second;
   PlayerGeneration keeper = PlayerGeneration::Second;
 };
-Choice& Current() {
-  static Choice choice;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([] { choice = Choice(); });
-  }
-  return choice;
-}
+Choice& Current() { return pw::Engine::Current().State<Choice>(); }
 
 Team::PlayerTemplate Make(FieldObjectType type, PlayerGeneration gen, bool dummy) {
   return {[type, gen, dummy](pw::Transform* parent) {

@@ -22,7 +22,6 @@
 
 using pw::Vector3;
 
-std::array<Region*, 4> SoccerPlayer::_trajectoryHelper{};
 
 namespace {
 IMatchController* Match() { return IMatchController::Current(); }
@@ -416,8 +415,9 @@ void SoccerPlayer::UpdateAI() {
   if (HasBall()) {
     if (Rule(&GameSettings::AllowShooting) && _controller && _controller->CanShoot() && InGoalRange(next) && !pressed &&
         _regions->IsAwayGoal(team, next)) {
-      int n = _regions->Trajectory(cur, next, _trajectoryHelper);
-      if (n == 0 || !_regions->CheckFlag(_trajectoryHelper[0]->Index, RegionFlags::ENEMYON_FLAG)) {
+      std::array<Region*, 4> trajectory{};
+      int n = _regions->Trajectory(cur, next, trajectory);
+      if (n == 0 || !_regions->CheckFlag(trajectory[0]->Index, RegionFlags::ENEMYON_FLAG)) {
         float w = _regions->Factory() ? _regions->Factory()->RegionWidth() : 0.0f;
         Vector3 target = centre(next) + Vector3(team->FieldSide() == FieldSide::Left ? w : -w, 0.0f, 0.0f);
         if (ShotAngleAllowed(target, 0.15f)) {

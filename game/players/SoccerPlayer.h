@@ -189,5 +189,4 @@ class SoccerPlayer : public BallOwner {
   pw::Ref<SoccerPlayer> _switchTarget;
   pw::Vector3 _lastPosWithBall{0.0f};
   // Scratch line of cells shared by every footballer's decision.
-  static std::array<Region*, 4> _trajectoryHelper;
 };

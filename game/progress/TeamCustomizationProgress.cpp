@@ -6,15 +6,10 @@
 
 namespace {
 
-std::unique_ptr<TeamCustomizationProgress>& Shared() {
-  static std::unique_ptr<TeamCustomizationProgress> instance;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([] { Shared().reset(); });
-  }
-  return instance;
-}
+struct SharedProgress {
+  std::unique_ptr<TeamCustomizationProgress> instance;
+};
+std::unique_ptr<TeamCustomizationProgress>& Shared() { return pw::Engine::Current().State<SharedProgress>().instance; }
 
 }  // namespace
 

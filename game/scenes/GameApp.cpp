@@ -1,5 +1,6 @@
 #include "game/scenes/GameApp.h"
 #include "game/scenes/LegacyScreensScene.h"
+#include "game/scenes/TeamSandboxHost.h"
 
 #include <charconv>
 #include <csignal>
@@ -77,6 +78,10 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
   RegisterGameScenes(engine.scenes());
   GameControls::Register(engine.input().bindings());
   LegacyScreensScene::Request(options.legacyScreen);
+  TeamSide overlaySide = TeamSide::Home;
+  int overlaySlot = -1;
+  if (TeamSandboxHost::ParseOverlayRequest(options.aiOverlay, overlaySide, overlaySlot))
+    TeamSandboxHost::RequestOverlay(overlaySide, overlaySlot);
   return true;
 }
 

@@ -43,6 +43,7 @@ struct GameOptions {
   std::string keeperGeneration = "second";
   std::vector<std::string> devtools;  // developer overlays of --devtools, checked names
   std::string legacyScreen;           // the LegacyScreens scene opens this screen after the menu's start
+  std::string aiOverlay;              // team sandbox: "home:N" or "away:N", the footballer whose regions show
 };
 
 // Checks --teams, --stadium and --weather against the content tables and writes them into

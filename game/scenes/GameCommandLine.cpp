@@ -131,9 +131,12 @@ void DefineGameOptions(CLI::App& app, GameOptions& opt, bool& checkContent) {
   AddInt(app, "--level", opt.level, 1, INT32_MAX, "With --game-type: the level row (default: the next open match)");
   app.add_option_function<std::string>(
          "--ai-overlay",
-         [](const std::string& text) {
-           if (!TeamSandboxHost::ParseOverlayRequest(text))
+         [&opt](const std::string& text) {
+           TeamSide side = TeamSide::Home;
+           int slot = -1;
+           if (!TeamSandboxHost::ParseOverlayRequest(text, side, slot))
              throw CLI::ValidationError("--ai-overlay", "\"" + text + "\" is not home:N or away:N with N from 0 to 10");
+           opt.aiOverlay = text;
          },
          "Team sandbox: open the region overlay on this footballer (home:N or away:N, N the team slot 0-10)")
       ->type_name("SIDE:N");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -55,7 +56,10 @@ ui::Image* Panel(const std::string& name, GameObject* parent, Vector2 pos, Vecto
 
 // A white shirt, tinted per footballer.
 ui::SpritePtr ShirtSprite() {
-  static ui::SpritePtr s;
+  struct Shirt {
+    ui::SpritePtr sprite;
+  };
+  ui::SpritePtr& s = pw::Engine::Current().State<Shirt>().sprite;
   if (s) return s;
   constexpr int N = 32;
   std::vector<uint8_t> px(N * N * 4, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -17,7 +18,10 @@ using pw::Vector3;
 
 namespace {
 std::shared_ptr<pw::Material> FrameMaterial() {
-  static std::weak_ptr<pw::Material> shared;
+  struct Frames {
+    std::weak_ptr<pw::Material> material;
+  };
+  std::weak_ptr<pw::Material>& shared = pw::Engine::Current().State<Frames>().material;
   if (auto m = shared.lock()) return m;
   auto m = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(0.97f, 0.97f, 0.97f));
   shared = m;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -24,7 +25,18 @@ TeamAI* AIOf(Team* t) { return t ? dynamic_cast<TeamAI*>(t->TeamAI()) : nullptr;
 bool Ready(Team* t) { return t && t->PlayerCount() > 0 && !t->IsCreatingPlayers() && !t->IsVybeh(); }
 }  // namespace
 
-bool TeamSandboxHost::ParseOverlayRequest(const std::string& text) {
+namespace {
+struct OverlayRequest {
+  TeamSide side = TeamSide::Home;
+  int slot = -1;
+};
+}  // namespace
+
+void TeamSandboxHost::RequestOverlay(TeamSide side, int slot) {
+  pw::Engine::Current().State<OverlayRequest>() = OverlayRequest{side, slot};
+}
+
+bool TeamSandboxHost::ParseOverlayRequest(const std::string& text, TeamSide& sideOut, int& slotOut) {
   const size_t colon = text.find(':');
   if (colon == std::string::npos) return false;
   const std::string side = text.substr(0, colon), slot = text.substr(colon + 1);
@@ -32,7 +44,8 @@ bool TeamSandboxHost::ParseOverlayRequest(const std::string& text) {
   int n = -1;
   auto [end, ec] = std::from_chars(slot.data(), slot.data() + slot.size(), n);
   if (slot.empty() || ec != std::errc() || end != slot.data() + slot.size() || n < 0 || n > 10) return false;
-  RequestOverlay(side == "home" ? TeamSide::Home : TeamSide::Away, n);
+  sideOut = side == "home" ? TeamSide::Home : TeamSide::Away;
+  slotOut = n;
   return true;
 }
 
@@ -68,8 +81,8 @@ void TeamSandboxHost::StartPlay() {
     t->StartPlaying();  // starts its team AI
     if (TeamAI* ai = AIOf(t)) ai->StartPlaying();
   }
-  if (overlaySlot >= 0) {
-    _overlayIndex = overlaySlot + (overlaySide == TeamSide::Away ? 11 : 0);
+  if (const OverlayRequest& r = pw::Engine::Current().State<OverlayRequest>(); r.slot >= 0) {
+    _overlayIndex = r.slot + (r.side == TeamSide::Away ? 11 : 0);
     ShowOverlay(true);
   }
 }

@@ -25,12 +25,10 @@ class TeamSandboxHost : public pw::Component {
   static constexpr float KeeperReleaseX = -25.0f;
 
   // --ai-overlay: open the region overlay on this footballer once play starts.
-  static void RequestOverlay(TeamSide side, int slot) {
-    overlaySide = side;
-    overlaySlot = slot;
-  }
-  // "home:N" or "away:N" with N from 0 to 10; false leaves the request as it was.
-  static bool ParseOverlayRequest(const std::string& text);
+  // Kept by the running Engine: the next run opens none unless asked again.
+  static void RequestOverlay(TeamSide side, int slot);
+  // "home:N" or "away:N" with N from 0 to 10 into side and slot; false when it is neither.
+  static bool ParseOverlayRequest(const std::string& text, TeamSide& side, int& slot);
 
   void Setup(Team* home, Team* away, AI* ai);
   RegionsUI* Overlay() const { return _overlay.Get(); }
@@ -56,8 +54,6 @@ class TeamSandboxHost : public pw::Component {
   void ShowFootballer(int step);
   SoccerPlayer* Footballer(int index) const;  // home slots 0-10, then away
 
-  static inline TeamSide overlaySide = TeamSide::Home;
-  static inline int overlaySlot = -1;
   pw::Ref<RegionsUI> _overlay;
   int _overlayIndex = 0;
 

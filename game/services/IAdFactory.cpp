@@ -4,32 +4,28 @@
 #include "engine/core/Ref.h"
 #include "game/services/MediationAds.h"
 
-IAdProvider* IAdFactory::_instance = nullptr;
-
 namespace {
-// The cached provider is usually a component: once it is destroyed the cache is stale.
-pw::Ref<pw::Component> g_owner;
-bool g_ownedByComponent = false;
-bool g_hookAdded = false;
-
-void Cache(IAdProvider* provider) {
-  if (!g_hookAdded) {
-    g_hookAdded = true;
-    pw::Engine::AddResetHook([] { IAdFactory::SetInstance(nullptr); });
-  }
-  auto* component = dynamic_cast<pw::Component*>(provider);
-  g_ownedByComponent = component != nullptr;
-  g_owner = pw::Ref<pw::Component>(component);
-}
+// The run's provider. The cached one is usually a component: once it is destroyed the cache is stale.
+struct AdProviderSlot {
+  IAdProvider* provider = nullptr;
+  pw::Ref<pw::Component> owner;
+  bool ownedByComponent = false;
+};
+AdProviderSlot& Slot() { return pw::Engine::Current().State<AdProviderSlot>(); }
 }  // namespace
 
 IAdProvider* IAdFactory::Instance() {
-  if (_instance && g_ownedByComponent && !g_owner) _instance = nullptr;
-  if (!_instance) SetInstance(MediationAds::Instance());
-  return _instance;
+  AdProviderSlot& s = Slot();
+  if (s.provider && s.ownedByComponent && !s.owner) s.provider = nullptr;
+  if (!s.provider) SetInstance(MediationAds::Instance());
+  return s.provider;
 }
 
 void IAdFactory::SetInstance(IAdProvider* provider) {
-  _instance = provider;
-  Cache(provider);
+  if (!provider && !pw::Engine::HasCurrent()) return;  // nothing to drop: the run has gone
+  AdProviderSlot& s = Slot();
+  s.provider = provider;
+  auto* component = dynamic_cast<pw::Component*>(provider);
+  s.ownedByComponent = component != nullptr;
+  s.owner = pw::Ref<pw::Component>(component);
 }

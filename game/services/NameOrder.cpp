@@ -17,15 +17,7 @@ struct CollatorCache {
   bool built = false;
 };
 
-CollatorCache& Cache() {
-  static CollatorCache cache;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([] { Cache() = CollatorCache{}; });
-  }
-  return cache;
-}
+CollatorCache& Cache() { return pw::Engine::Current().State<CollatorCache>(); }
 
 // The collator of the current language, rebuilt when the language changes; null when ICU cannot
 // make one (then names fall back to their byte order).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/platform/PlatformServices.h"
@@ -22,10 +23,13 @@ Notifications* Notifications::Instance() {
   return pw::FindOrCreatePersistent<Notifications>("Notifications");
 }
 
-std::function<double()>& Notifications::LocalClock() {
-  static std::function<double()> clock = [] { return Utils::TimeInSeconds(); };
-  return clock;
-}
+namespace {
+struct LocalClockSlot {
+  std::function<double()> clock = [] { return Utils::TimeInSeconds(); };
+};
+}  // namespace
+
+std::function<double()>& Notifications::LocalClock() { return pw::Engine::Current().State<LocalClockSlot>().clock; }
 
 void Notifications::Awake() {
   RegisterInstanceIfNone(this);

@@ -40,7 +40,7 @@ class Notifications : public pw::Component, public pw::SceneInstance<Notificatio
   // The live scheduler; else the first in the loaded scenes; else a new "__Notifications".
   static Notifications* Instance();
   // The local wall clock as seconds since 1970 with its fields read as UTC (the sound rule's
-  // hour comes from it); tests replace it.
+  // hour comes from it); tests replace it for their run.
   static std::function<double()>& LocalClock();
 
   void Setup(std::shared_ptr<ICareerReminderSource> career, std::shared_ptr<IDailyChallengeReminderSource> dailyChallenge,

@@ -226,7 +226,6 @@ TEST(TeamSandboxAI, OverlayFlagTakesASideAndASlot) {
     EXPECT_EQ(r.run, c.ok);
     EXPECT_EQ(r.exitCode, c.ok ? 0 : 2);
   }
-  TeamSandboxHost::RequestOverlay(TeamSide::Home, -1);  // later runs in this process open none
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,7 +15,10 @@
 namespace {
 // A white chevron arrow pointing up the texture, soft at its edges.
 std::shared_ptr<pw::Texture2D> ArrowTexture() {
-  static std::weak_ptr<pw::Texture2D> cached;
+  struct Arrow {
+    std::weak_ptr<pw::Texture2D> texture;
+  };
+  std::weak_ptr<pw::Texture2D>& cached = pw::Engine::Current().State<Arrow>().texture;
   if (auto t = cached.lock()) return t;
   constexpr int W = 64, H = 128;
   std::vector<uint8_t> px(W * H * 4, 0);

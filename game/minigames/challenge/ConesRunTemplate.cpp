@@ -4,6 +4,7 @@
 // that take the gate away from a ball rolled into them.
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -25,7 +26,10 @@ constexpr float HalfArea = 27.0f;
 
 // One material for every ghost, as the game expects (it clears it when a run ends).
 std::shared_ptr<pw::Material> GhostMaterial() {
-  static std::weak_ptr<pw::Material> shared;
+  struct Ghosts {
+    std::weak_ptr<pw::Material> material;
+  };
+  std::weak_ptr<pw::Material>& shared = pw::Engine::Current().State<Ghosts>().material;
   std::shared_ptr<pw::Material> m = shared.lock();
   if (!m) {
     m = pw::Material::Create(pw::ShaderKind::Transparent, pw::Color(0, 0, 0, 0));

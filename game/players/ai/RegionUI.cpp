@@ -10,13 +10,13 @@
 
 namespace {
 // The texts of -999..999, built by the first tile.
-std::array<std::string, RegionUI::CacheMax - RegionUI::CacheMin + 1>* NumCache() {
-  static std::array<std::string, RegionUI::CacheMax - RegionUI::CacheMin + 1> cache;
-  static bool built = false;
-  if (!built) {
-    for (int i = 0; i < static_cast<int>(cache.size()); ++i) cache[static_cast<size_t>(i)] = std::to_string(i + RegionUI::CacheMin);
-    built = true;
-  }
+using NumTexts = std::array<std::string, RegionUI::CacheMax - RegionUI::CacheMin + 1>;
+const NumTexts* NumCache() {
+  static const NumTexts cache = [] {
+    NumTexts t;
+    for (int i = 0; i < static_cast<int>(t.size()); ++i) t[static_cast<size_t>(i)] = std::to_string(i + RegionUI::CacheMin);
+    return t;
+  }();
   return &cache;
 }
 

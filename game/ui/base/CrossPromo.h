@@ -17,7 +17,7 @@ class CrossPromo : public PromptWindow {
   static constexpr const char* MarketLinkFormat = "market://details?id={0}";
   static constexpr const char* CounterKey = "crossPromoCounter";
   // The store id of the promoted game.
-  static inline std::string promotedAppId = "com.corvane.keeperduel";
+  static inline const std::string promotedAppId = "com.corvane.keeperduel";
 
   pw::Ref<pw::GameObject> firstPicture, secondPicture;
   pw::Ref<pw::ui::Text> line;

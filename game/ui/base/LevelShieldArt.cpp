@@ -58,12 +58,10 @@ void StampNumber(int level, int w, int h, std::vector<uint8_t>& rgba) {
 namespace LevelShieldArt {
 
 pw::ui::SpritePtr Sprite(std::string_view name) {
-  static std::map<std::string, pw::ui::SpritePtr, std::less<>> cache;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([] { cache.clear(); });
-  }
+  struct Shields {
+    std::map<std::string, pw::ui::SpritePtr, std::less<>> cache;
+  };
+  auto& cache = pw::Engine::Current().State<Shields>().cache;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   pw::ui::SpritePtr s;
   int level = 0;

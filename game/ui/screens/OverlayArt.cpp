@@ -175,13 +175,16 @@ pw::ui::SpritePtr AchievementIcon(const std::string& name) {
   return p.Make(name);
 }
 
+// The run's art, kept with its Engine.
+struct OverlayCaches {
+  std::map<std::string, pw::ui::SpritePtr, std::less<>> sprites;
+  std::map<std::string, std::shared_ptr<pw::Mesh>, std::less<>> meshes;
+  std::map<std::string, std::shared_ptr<pw::Material>, std::less<>> materials;
+};
+OverlayCaches& Caches() { return pw::Engine::Current().State<OverlayCaches>(); }
+
 template <class T, class F>
 std::shared_ptr<T> Cached(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache, std::string_view name, F make) {
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    pw::Engine::AddResetHook([&cache] { cache.clear(); });
-  }
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   auto v = make(std::string(name));
   cache.emplace(std::string(name), v);
@@ -265,8 +268,7 @@ std::shared_ptr<pw::Material> BuildTrophyMaterial(int n) {
 namespace OverlayArt {
 
 pw::ui::SpritePtr Sprite(std::string_view name) {
-  static std::map<std::string, pw::ui::SpritePtr, std::less<>> cache;
-  return Cached(cache, name, [](const std::string& n) -> pw::ui::SpritePtr {
+  return Cached(Caches().sprites, name, [](const std::string& n) -> pw::ui::SpritePtr {
     std::string_view v = n;
     int num = 0;
     if (v.rfind("level/reward/", 0) == 0 && Number(v.substr(13), num)) return LevelReward(num, n);
@@ -282,16 +284,14 @@ pw::ui::SpritePtr Sprite(std::string_view name) {
 }
 
 std::shared_ptr<pw::Mesh> TrophyMesh(std::string_view name) {
-  static std::map<std::string, std::shared_ptr<pw::Mesh>, std::less<>> cache;
-  return Cached(cache, name, [](const std::string& n) -> std::shared_ptr<pw::Mesh> {
+  return Cached(Caches().meshes, name, [](const std::string& n) -> std::shared_ptr<pw::Mesh> {
     const int t = TrophyNumber(n, "/mesh");
     return t > 0 ? BuildTrophy(t) : nullptr;
   });
 }
 
 std::shared_ptr<pw::Material> TrophyMaterial(std::string_view name) {
-  static std::map<std::string, std::shared_ptr<pw::Material>, std::less<>> cache;
-  return Cached(cache, name, [](const std::string& n) -> std::shared_ptr<pw::Material> {
+  return Cached(Caches().materials, name, [](const std::string& n) -> std::shared_ptr<pw::Material> {
     const int t = TrophyNumber(n, "/material");
     return t > 0 ? BuildTrophyMaterial(t) : nullptr;
   });

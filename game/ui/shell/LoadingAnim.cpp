@@ -18,13 +18,7 @@ void Turn(pw::GameObject* go, float degrees) {
 }
 }  // namespace
 
-LoadingAnim::Angles& LoadingAnim::Shared() {
-  static Angles angles = [] {
-    pw::Engine::AddResetHook([] { Shared() = Angles{}; });
-    return Angles{};
-  }();
-  return angles;
-}
+LoadingAnim::Angles& LoadingAnim::Shared() { return pw::Engine::Current().State<Angles>(); }
 
 void LoadingAnim::Start() {
   for (pw::GameObject* go : pw::GameObject::AllObjects())

@@ -26,9 +26,9 @@ TEST(TeamSandboxOverlayWindow, TheGridAndHisBestCellsShowOverThePitch) {
   auto platform = pw::SdlPlatform::Create(o, err);
   if (!platform) GTEST_SKIP() << err;
   pw::SdlPlatform* sdl = platform.get();
-  TeamSandboxHost::RequestOverlay(TeamSide::Home, 6);
   {
     pwtest::TestEngine te;
+    TeamSandboxHost::RequestOverlay(TeamSide::Home, 6);
     sdl->RefreshScreenSize();
     auto gl = std::make_unique<pw::GLRenderer>();
     ASSERT_TRUE(gl->ok()) << gl->error();
@@ -66,7 +66,6 @@ TEST(TeamSandboxOverlayWindow, TheGridAndHisBestCellsShowOverThePitch) {
     EXPECT_GT(blue, 150) << "one of his best cells";
     EXPECT_GT(green, 150) << "the cell he heads for";
   }
-  TeamSandboxHost::RequestOverlay(TeamSide::Home, -1);  // later runs in this process open none
 }
 
 }  // namespace

@@ -42,20 +42,18 @@ constexpr int64_t kNow = 1'800'000'000;  // seconds since 1970 (UTC)
 
 class NotificationsTest : public ::testing::Test {
  protected:
-  NotificationsTest() : savedClock_(Notifications::LocalClock()) {
+  NotificationsTest() {
     auto& n = pw::PlatformServices::Get().notifications();
     n.SetClock([] { return kNow; });
     // Local noon: every reminder of the day sounds.
     Notifications::LocalClock() = [] { return 12.0 * 3600; };
   }
-  ~NotificationsTest() override { Notifications::LocalClock() = savedClock_; }
   void SetupAll() {
     Notifications::Instance()->Setup(career, daily, copa, vud);
   }
   const pw::ScheduledNotification* Get(int id) { return pw::PlatformServices::Get().notifications().Find(id); }
   size_t Count() { return pw::PlatformServices::Get().notifications().scheduled().size(); }
 
-  std::function<double()> savedClock_;
   pwtest::TestEngine te;
   std::shared_ptr<FakeCareer> career = std::make_shared<FakeCareer>();
   std::shared_ptr<FakeDaily> daily = std::make_shared<FakeDaily>();
