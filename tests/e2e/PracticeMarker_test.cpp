@@ -17,8 +17,9 @@
 #include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
 
-TEST(PracticeMarker, TheSelectionMarkerIsDrawnUnderTheWelcomeAndEveryPracticeWindow) {
-  pwtest::TestEngine te;
+namespace {
+// The first career level on a fresh career, loaded and past its start.
+void StartFirstLevel(pwtest::TestEngine& te) {
   GameOptions opt;
   opt.headless = true;
   opt.practice = "career:1";
@@ -28,6 +29,13 @@ TEST(PracticeMarker, TheSelectionMarkerIsDrawnUnderTheWelcomeAndEveryPracticeWin
   ASSERT_TRUE(ApplyPracticeOptions(opt, error)) << error;
   pw::SceneManager::LoadScene(Core::ScenePratcise);
   te.Frames(400);
+}
+}  // namespace
+
+TEST(PracticeMarker, TheSelectionMarkerIsDrawnUnderTheWelcomeAndEveryPracticeWindow) {
+  pwtest::TestEngine te;
+  StartFirstLevel(te);
+  if (::testing::Test::HasFatalFailure()) return;
   int selectors = 0, windows = 0;
   for (pw::ui::Canvas* c : pw::GameObject::FindObjectsOfType<pw::ui::Canvas>()) {
     const std::string name = c->gameObject()->name();
@@ -50,15 +58,8 @@ TEST(PracticeMarker, TheSelectionMarkerIsDrawnUnderTheWelcomeAndEveryPracticeWin
 // the bubble stays whole on the screen instead of running off its edges.
 TEST(PracticeMarker, TheInstructionBubbleStaysWholeOnTheScreen) {
   pwtest::TestEngine te;
-  GameOptions opt;
-  opt.headless = true;
-  opt.practice = "career:1";
-  std::string error;
-  ASSERT_TRUE(PrepareEngine(te.engine(), opt, error)) << error;
-  ASSERT_TRUE(DevProfiles::Seed("career-start", te.dataDir().string(), error)) << error;
-  ASSERT_TRUE(ApplyPracticeOptions(opt, error)) << error;
-  pw::SceneManager::LoadScene(Core::ScenePratcise);
-  te.Frames(400);
+  StartFirstLevel(te);
+  if (::testing::Test::HasFatalFailure()) return;
   te->input().FeedTouchDown(0, {640, 360});  // the welcome turns into the instructions
   te.Frames(6);
   te->input().FeedTouchUp(0, {640, 360});

@@ -71,6 +71,21 @@ struct TeamGridParts {
 };
 TeamGridParts RegionBarAndGrid(pw::GameObject* page, const TeamGridLayout& layout,
                                const std::function<void(bool increase)>& switchGroup);
+// Builds the bar and grid on `page` into the window's fields; the arrows call its `SwitchGroup`.
+template <class Window>
+void BuildTeamGrid(Window* w, pw::GameObject* page, const TeamGridLayout& layout) {
+  pw::Ref<Window> self(w);
+  const TeamGridParts g = RegionBarAndGrid(page, layout, [self](bool increase) {
+    if (self) self->SwitchGroup(increase);
+  });
+  w->teamTypeText = g.region;
+  w->leftArrow = g.leftArrow;
+  w->rightArrow = g.rightArrow;
+  w->teamSelectScrollRect = g.scroll;
+  w->teamSelector = g.selector;
+  w->scrollGradientTop = g.fadeTop;
+  w->scrollGradientBottom = g.fadeBottom;
+}
 
 // The text follows the language from now on.
 void Localize(pw::ui::Text* t, const char* key);

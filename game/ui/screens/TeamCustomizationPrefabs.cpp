@@ -74,17 +74,7 @@ InputFieldCustom* Field(const std::string& name, pw::GameObject* parent, const c
 }
 
 void TeamPage(TeamCustomization* w, pw::GameObject* page) {
-  pw::Ref<TeamCustomization> self(w);
-  const TeamGridParts g = RegionBarAndGrid(page, {168, 44, 22, -80, 420}, [self](bool increase) {
-    if (self) self->SwitchGroup(increase);
-  });
-  w->teamTypeText = g.region;
-  w->leftArrow = g.leftArrow;
-  w->rightArrow = g.rightArrow;
-  w->teamSelectScrollRect = g.scroll;
-  w->teamSelector = g.selector;
-  w->scrollGradientTop = g.fadeTop;
-  w->scrollGradientBottom = g.fadeBottom;
+  BuildTeamGrid(w, page, {168, 44, 22, -80, 420});
 
   w->team = pw::Ref<QuickMatchSelectedTeam>(SelectedPanel("Team", page, {330, 215}, true));
   RectTransform* roster = Place(CreateUiObject("Roster", page), {0.5f, 0.5f}, {0.5f, 1}, {210, 170},

@@ -40,16 +40,7 @@ Button* KeyButton(const std::string& name, pw::GameObject* parent, const char* k
 
 void GridPage(TeamSelection* w, pw::GameObject* page) {
   pw::Ref<TeamSelection> self(w);
-  const TeamGridParts g = RegionBarAndGrid(page, {215, 48, 24, -35, 430}, [self](bool increase) {
-    if (self) self->SwitchGroup(increase);
-  });
-  w->teamTypeText = g.region;
-  w->leftArrow = g.leftArrow;
-  w->rightArrow = g.rightArrow;
-  w->teamSelectScrollRect = g.scroll;
-  w->teamSelector = g.selector;
-  w->scrollGradientTop = g.fadeTop;
-  w->scrollGradientBottom = g.fadeBottom;
+  BuildTeamGrid(w, page, {215, 48, 24, -35, 430});
 
   w->team = pw::Ref<QuickMatchSelectedTeam>(SelectedPanel("Team", page, {330, 215}, true));
   RectTransform* roster = Place(CreateUiObject("Roster", page), {0.5f, 0.5f}, {0.5f, 1}, {210, 170},
