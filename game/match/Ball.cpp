@@ -262,6 +262,12 @@ void Ball::OnTriggerEnter(pw::Collider& other) { HandleTriggerEnter(other.gameOb
 
 void Ball::OnCollisionEnter(const pw::Collision& collision) { HandleCollision(collision.gameObject()); }
 
+// Only the pitch is read here: a contact that began at the launch counts once the kick is old enough.
+void Ball::OnCollisionStay(const pw::Collision& collision) {
+  pw::GameObject* other = collision.gameObject();
+  if (!_hriskoHit && other && other->CompareTag(Core::HriskoTag)) HandleCollision(other);
+}
+
 void Ball::HandleTriggerEnter(pw::GameObject* other) {
   if (!other) return;
   IMatchController* g = IMatchController::Current();
@@ -346,7 +352,7 @@ void Ball::HandleCollision(pw::GameObject* other) {
     HideTargetMarker();
     return;
   }
-  if (!_hriskoHit && other->CompareTag(Core::HriskoTag)) {
+  if (!_hriskoHit && other->CompareTag(Core::HriskoTag) && cannotCatchTimer >= LaunchContactTime) {
     _hriskoHit = true;
     HideTargetMarker();
     // Where a kick first comes down: how far set pieces carry.

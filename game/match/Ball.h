@@ -22,6 +22,9 @@ class TrajectorySampleData;
 class Ball : public FieldObject, public IMovementParent, public pw::SceneInstance<Ball> {
  public:
   static constexpr float CannotCatchTimeout = 0.15f;
+  // A kick leaves from the grass: the contact it starts with is not the ball coming down. A pitch
+  // contact counts once the kick is this old (a ball still rolling on the grass then counts too).
+  static constexpr float LaunchContactTime = 0.05f;
   static constexpr float BaseRotationSpeed = 75.0f;
   static Ball* Instance() { return pw::SceneInstance<Ball>::Instance(); }
 
@@ -35,6 +38,7 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   void FixedUpdate() override;
   void OnTriggerEnter(pw::Collider& other) override;
   void OnCollisionEnter(const pw::Collision& collision) override;
+  void OnCollisionStay(const pw::Collision& collision) override;
   float SpeedMod() const override { return 1.0f; }
 
   // Queries.

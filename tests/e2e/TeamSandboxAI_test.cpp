@@ -65,10 +65,11 @@ std::vector<nlohmann::json> SandboxStats(uint64_t seed, int frames, int& code) {
 }
 
 // A match's worth of running clock (two minutes at length setting 1) on three seeds: the sandbox
-// never stops playing, and over the three both sides complete passes and tackle and a keeper
-// plays a caught ball on.
+// never stops playing, and over the three both sides complete passes and tackle. The sandbox runs
+// the brains alone, without the match's held-ball rule, so a shot or a keeper's catch comes about
+// once in several minutes there: whether three seeds hold one is chance. Both sides shooting is
+// held over real matches (bench.MatchStatsBounds), a keeper's release by the test below.
 TEST(TeamSandboxAI, TwoMinutesOfComputerFootballOnThreeSeeds) {
-  int releases = 0;
   std::map<std::string, int> totals;
   for (uint64_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
@@ -85,13 +86,10 @@ TEST(TeamSandboxAI, TwoMinutesOfComputerFootballOnThreeSeeds) {
       }
     EXPECT_GT(second + stats[1]["keeper_releases"].get<int>(), first + stats[0]["keeper_releases"].get<int>())
         << stats[0].dump() << "\n" << stats[1].dump();
-    for (const char* key : {"home_passes_completed", "away_passes_completed", "home_tackles", "away_tackles",
-                            "home_shots", "away_shots"})
+    for (const char* key : {"home_passes_completed", "away_passes_completed", "home_tackles", "away_tackles"})
       totals[key] += stats[2][key].get<int>();
-    releases += stats[2]["keeper_releases"].get<int>();
   }
   for (const auto& [key, n] : totals) EXPECT_GT(n, 0) << key;
-  EXPECT_GT(releases, 0);
 }
 
 // After the run-out the footballers stretch on their spots; once play is live they must leave

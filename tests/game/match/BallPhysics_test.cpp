@@ -425,3 +425,35 @@ TEST_F(SetPieceFlight, AFreeKickFrom25MetresReachesTheGoalWhenStruckFirmly) {
       }
   }
 }
+
+// A kick leaves from the grass: the contact it starts with is not the ball coming down, so a
+// lofted pass counts as touched only once it lands, while a ball knocked along the grass counts
+// as soon as it rolls there.
+TEST_F(InStadium, APassTouchesThePitchWhenItComesDownNotAtTheKick) {
+  struct Case {
+    const char* name;
+    Vector3 target;
+    float power;
+    bool lofted;
+  } cases[] = {{"lofted 20 m pass", {20, 0, 0}, 0.85f, true}, {"soft 6 m ball along the grass", {6, 0, 0}, 0.0f, false}};
+  for (const Case& c : cases) {
+    Kick({0, Core::BallZeroY, 0});
+    ball->PassTo(c.target, c.power);
+    engine.Frames(3);
+    EXPECT_FALSE(ball->CanBeFocused()) << c.name << ": the launch is not a touch";
+    int touchedAt = -1;
+    float maxY = 0.0f;
+    for (int i = 3; i < 180 && touchedAt < 0; ++i) {
+      engine.Frames(1);
+      maxY = std::max(maxY, ball->Position().y);
+      if (ball->CanBeFocused()) touchedAt = i;
+    }
+    ASSERT_GE(touchedAt, 0) << c.name << ": never touched the pitch";
+    if (c.lofted) {
+      EXPECT_GT(maxY, 0.8f) << c.name;
+      EXPECT_GT(touchedAt, 20) << c.name << ": counted before it came down";
+    } else {
+      EXPECT_LT(touchedAt, 15) << c.name << ": a rolling ball is on the pitch";
+    }
+  }
+}
