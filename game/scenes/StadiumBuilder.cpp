@@ -31,6 +31,10 @@ constexpr float GoalHalfWidth = 3.66f;
 constexpr float GoalHeight = 2.44f;
 constexpr float GoalDepth = 2.0f;
 constexpr float PostThickness = 0.12f;
+// The penalty spot sits close enough that the computer's widest scoring penalty aim (27 degrees
+// either way of the goal's centre) still passes the whole ball inside the post, and its lifts of
+// 5 to 22 degrees stay under the bar but for the hardest, steepest kicks.
+constexpr float PenaltySpot = 6.5f;
 
 pw::GameObject* PlaceMarker(const std::string& name, pw::Transform* parent, const Vector3& p, float yaw = 0.0f) {
   auto* go = pw::GameObject::Create(name, parent);
@@ -102,7 +106,7 @@ void BuildHalf(Stadium* stadium, FieldSide side, pw::Transform* root, const std:
   net->goal = PlaceMarker("NetRef" + tag, root, {line, 0.0f, 0.0f});
   net->leftSide = side == FieldSide::Left;
   net->_mat = BuildGoalVisuals(s, fr, {HalfLength, HalfWidth, PenaltyLine, PenaltyHalfWidth, GoalHalfWidth,
-                                              GoalHeight, GoalDepth, PostThickness});
+                                              GoalHeight, GoalDepth, PostThickness, PenaltySpot});
   goal->zadnaSiet = net;
 
   // Behind the goal line, beside the goal and behind the net (never overlapping the goal mouth).
@@ -125,8 +129,8 @@ void BuildHalf(Stadium* stadium, FieldSide side, pw::Transform* root, const std:
   half.stadiumEntryPosition = PlaceMarker("StadiumEntry" + tag, root, {s * 6.0f, 0.0f, -44.0f});
   half.fieldEntryPosition = PlaceMarker("FieldEntry" + tag, root, {s * 4.0f, 0.0f, -33.5f});
   half.celebrationSpot = PlaceMarker("Celebration" + tag, root, {-s * 40.0f, 0.0f, -30.0f});
-  half.ballPenaltyPoint = PlaceMarker("BallPenalty" + tag, root, {s * (HalfLength - 11.0f), 0.0f, 0.0f});
-  half.playerPenaltyPoint = PlaceMarker("PlayerPenalty" + tag, root, {s * (HalfLength - 13.0f), 0.0f, -0.5f}, s * 90.0f);
+  half.ballPenaltyPoint = PlaceMarker("BallPenalty" + tag, root, {s * (HalfLength - PenaltySpot), 0.0f, 0.0f});
+  half.playerPenaltyPoint = PlaceMarker("PlayerPenalty" + tag, root, {s * (HalfLength - PenaltySpot - 2.0f), 0.0f, -0.5f}, s * 90.0f);
   half.goalShootPoint = PlaceMarker("GoalShoot" + tag, root, {line, 1.0f, 0.0f});
   half.kickinPositionBall = PlaceMarker("KickinBall" + tag, root, {s * (HalfLength - 5.5f), 0.0f, 0.0f});
   // The keeper stands behind the ball, between it and his goal line, facing the pitch.
@@ -193,7 +197,7 @@ Stadium* BuildStadium(const StadiumLook& look) {
   BuildHalf(stadium, FieldSide::Right, r, frame);
 
   auto pitchMat = BuildPitchVisuals(r, look, {HalfLength, HalfWidth, PenaltyLine, PenaltyHalfWidth, GoalHalfWidth, GoalHeight,
-                                GoalDepth, PostThickness});
+                                GoalDepth, PostThickness, PenaltySpot});
   BuildStadiumWeather(r, pitchMat);
   stadium->penaltyXMin = -PenaltyHalfWidth;
   stadium->penaltyXMax = PenaltyHalfWidth;

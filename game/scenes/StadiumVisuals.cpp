@@ -140,7 +140,7 @@ std::shared_ptr<pw::Material> BuildPitchVisuals(pw::Transform* r, const StadiumL
   marks.width = 2.0f * g.halfWidth;
   marks.penaltyAreaDepth = g.halfLength - g.penaltyLine;
   marks.penaltyAreaWidth = 2.0f * g.penaltyHalfWidth;
-  marks.penaltySpot = 11.0f;
+  marks.penaltySpot = g.penaltySpot;
   marks.grassLight = pw::Color(look.grass[0] + 0.05f, look.grass[1] + 0.05f, look.grass[2] + 0.03f);
   marks.grassDark = pw::Color(look.grass[0], look.grass[1], look.grass[2]);
   auto pitchMat = PitchMesh::CreateMaterial(marks);

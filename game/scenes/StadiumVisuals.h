@@ -10,6 +10,7 @@ struct StadiumLook;
 
 struct PitchGeometry {
   float halfLength, halfWidth, penaltyLine, penaltyHalfWidth, goalHalfWidth, goalHeight, goalDepth, postThickness;
+  float penaltySpot = 11.0f;  // from the goal line
 };
 
 // The frame and net of the goal on the line x = s * halfLength; returns the net's own material.

@@ -316,8 +316,10 @@ TEST_F(InStadium, PenaltyPredictionFromTheSamplesMatchesTheKick) {
   goal->SetBrankar(keeper);
   auto* probe = pw::GameObject::Create("Probe")->AddComponent<FlightProbe>();
   probe->ball = ball;
+  Vector3 spot = stadium->BallPenaltyPoint(FieldSide::Right)->transform().position();
+  spot.y = Core::BallZeroY;
   for (auto [yaw, elevation, power] : {std::tuple{4.0f, 8.0f, 0.3f}, std::tuple{-6.0f, 3.0f, 0.75f}}) {
-    Kick({39, Core::BallZeroY, 0});
+    Kick(spot);
     ball->Stop();
     ball->SetParent(nullptr);
     engine.Frames(1);
@@ -337,6 +339,32 @@ TEST_F(InStadium, PenaltyPredictionFromTheSamplesMatchesTheKick) {
     ASSERT_TRUE(crossed);
     EXPECT_LT(pw::Vec3::Distance(kc.focus[0].point, at), 0.5f) << yaw;
     EXPECT_TRUE(kc.focus[0].cezBranu);
+  }
+}
+
+// The computer's penalty aims against the stadium's goal, with nobody in it: its scoring range
+// (27 degrees either way, 5 to 22 up) goes in from the spot; its misses (up to 45 up) go over.
+TEST_F(InStadium, TheComputersPenaltyAimsFitTheGoalFromTheSpot) {
+  match->state = GameState::PenaltyAttacking;
+  match->playing = false;
+  match->shootout = true;
+  Vector3 spot = stadium->BallPenaltyPoint(FieldSide::Right)->transform().position();
+  spot.y = Core::BallZeroY;
+  struct Case { float yaw, elevation, power; bool goal; };
+  const Case cases[] = {
+      {27, 5, 0.4f, true},  {-27, 5, 1.0f, true},  {27, 15, 1.0f, true}, {-26, 20, 0.4f, true},
+      {0, 22, 0.4f, true},  {10, 18, 1.0f, true},  {0, 5, 1.0f, true},
+      {0, 35, 1.0f, false}, {-20, 40, 0.7f, false}, {15, 45, 0.4f, false},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    Kick(spot);
+    ball->Stop();
+    ball->SetParent(nullptr);
+    engine.Frames(1);
+    ball->PenaltyShoot({c.yaw, c.elevation, 0}, c.power, false);
+    engine.Frames(120);
+    EXPECT_EQ(match->goals.size(), c.goal ? 1u : 0u) << c.yaw << " " << c.elevation << " " << c.power;
   }
 }
 
