@@ -9,6 +9,7 @@ void OutOfPlayWatch::Reset() {
   _armed = _called = false;
   _crossing.reset();
   _sinceCrossing = 0.0f;
+  _neverIn = 0.0f;
 }
 
 bool OutOfPlayWatch::OnPitch(const Vector3& p) const {
@@ -40,6 +41,18 @@ LineCrossing OutOfPlayWatch::Crossing(const Vector3& from, const Vector3& to) co
   return c;
 }
 
+LineCrossing OutOfPlayWatch::Beyond(const Vector3& p) const {
+  const float lx = _b.halfLength + _b.ballRadius, lz = _b.halfWidth + _b.ballRadius;
+  LineCrossing c;
+  c.at = Vector3(std::clamp(p.x, -lx, lx), p.y, std::clamp(p.z, -lz, lz));
+  c.line = std::fabs(p.x) - lx >= std::fabs(p.z) - lz ? OutLine::Goal : OutLine::Touch;
+  if (c.line == OutLine::Goal)
+    c.at.x = p.x > 0.0f ? lx : -lx;
+  else
+    c.at.z = p.z > 0.0f ? lz : -lz;
+  return c;
+}
+
 std::optional<LineCrossing> OutOfPlayWatch::Step(const Vector3& p, float dt, bool loose, bool belowFloor) {
   if (_called) return std::nullopt;
   // Through the floor inside the lines is no line crossed: the ball is put back at rest there.
@@ -51,7 +64,18 @@ std::optional<LineCrossing> OutOfPlayWatch::Step(const Vector3& p, float dt, boo
     if (!loose) _crossing.reset();
     if (!_crossing) return std::nullopt;
   }
-  if (!_armed) return std::nullopt;
+  if (!_armed) {
+    // Outside since play started (a restart placed off the pitch, a ball left lying there):
+    // no zone will see it cross, so it is called from the line it lies beyond.
+    if (!loose) {
+      _neverIn = 0.0f;
+      return std::nullopt;
+    }
+    _neverIn += dt;
+    if (!belowFloor && _neverIn < NeverInDelay) return std::nullopt;
+    _called = true;
+    return Beyond(p);
+  }
   if (!_crossing) {
     if (!loose) {
       // A footballer carries it: the line zones judge that.

@@ -29,6 +29,9 @@ class OutOfPlayWatch {
   static constexpr float GoalMouthDelay = 3.0f;
   // Beyond this far past a line the ball has left the stadium: no waiting.
   static constexpr float FarOut = 15.0f;
+  // A loose ball that has lain or flown outside the lines since play (re)started: a throw-in
+  // crosses onto the pitch well within this; anything else outside that long is out.
+  static constexpr float NeverInDelay = 1.5f;
 
   explicit OutOfPlayWatch(const PitchBounds& b = {}) : _b(b) {}
   void SetBounds(const PitchBounds& b) { _b = b; }
@@ -46,6 +49,9 @@ class OutOfPlayWatch {
   bool OnPitch(const pw::Vector3& p) const;
   // The line a ball going from `from` (on the pitch) to `to` (past a line) crossed first.
   LineCrossing Crossing(const pw::Vector3& from, const pw::Vector3& to) const;
+  // The line a ball outside the pitch that was never seen on it lies beyond: the one it is
+  // furthest past, at the nearest point of that line.
+  LineCrossing Beyond(const pw::Vector3& p) const;
 
  private:
   PitchBounds _b;
@@ -54,4 +60,5 @@ class OutOfPlayWatch {
   pw::Vector3 _lastOnPitch{0.0f};
   std::optional<LineCrossing> _crossing;
   float _sinceCrossing = 0.0f;
+  float _neverIn = 0.0f;  // loose and outside, not yet on the pitch since the last Reset
 };

@@ -79,18 +79,57 @@ TEST(OutOfPlayWatch, CallsEveryLineWhereverTheBallGoesAfterIt) {
   }
 }
 
-TEST(OutOfPlayWatch, WaitsForTheBallOnThePitchAndCallsOnce) {
+TEST(OutOfPlayWatch, GivesAThrowInTimeToComeOnAndCallsOnce) {
   OutOfPlayWatch w;
-  // A throw-in starts outside the line: nothing until the ball has been on the pitch.
-  for (int i = 0; i < 100; ++i) EXPECT_FALSE(w.Step({0, 1, 35}, Step, true, false));
+  // A throw-in starts outside the line: nothing while it comes onto the pitch.
+  for (int i = 0; i < 40; ++i) EXPECT_FALSE(w.Step({0, 1, 35 - i * 0.05f}, Step, true, false));
   EXPECT_FALSE(w.Step({0, 1, 30}, Step, true, false));
   std::optional<LineCrossing> got;
   for (int i = 0; i < 100 && !got; ++i) got = w.Step({0, 1, 40}, Step, true, false);
   ASSERT_TRUE(got);
-  for (int i = 0; i < 100; ++i) EXPECT_FALSE(w.Step({0, 1, 40}, Step, true, false)) << "called twice";
-  // A stop of play re-arms it only through the pitch again.
+  for (int i = 0; i < 300; ++i) EXPECT_FALSE(w.Step({0, 1, 40}, Step, true, false)) << "called twice";
+  // Held outside (the thrower before his throw) it is never called.
   w.Reset();
-  for (int i = 0; i < 100; ++i) EXPECT_FALSE(w.Step({0, 1, 40}, Step, true, false));
+  for (int i = 0; i < 300; ++i) EXPECT_FALSE(w.Step({0, 1, 35}, Step, false, false));
+}
+
+// A ball that is outside the lines when play starts or restarts, and never comes on: no line
+// zone sees it cross, so the watch calls it from the line it lies beyond.
+TEST(OutOfPlayWatch, CallsABallThatWasNeverOnThePitchSinceTheRestart) {
+  struct Case {
+    const char* name;
+    Vector3 at;
+    bool belowFloor;
+    OutLine line;
+    float atX, atZ;
+    int steps;  // until the call
+  };
+  const int delaySteps = static_cast<int>(OutOfPlayWatch::NeverInDelay / Step) + 1;
+  const Case cases[] = {
+      {"past the top touch line", {10, 0.25f, 34}, false, OutLine::Touch, 10, 32.25f, delaySteps},
+      {"past the bottom touch line", {-30, 0.25f, -40}, false, OutLine::Touch, -30, -32.25f, delaySteps},
+      {"behind the right goal line", {53, 0.25f, 12}, false, OutLine::Goal, 50.25f, 12, delaySteps},
+      {"behind the left goal line", {-52, 0.25f, -20}, false, OutLine::Goal, -50.25f, -20, delaySteps},
+      // Beyond both lines at a corner: the one it lies further past.
+      {"by the corner, further past the goal line", {55, 0.25f, 33}, false, OutLine::Goal, 50.25f, 32.25f, delaySteps},
+      {"by the corner, further past the touch line", {51, 0.25f, 38}, false, OutLine::Touch, 50.25f, 32.25f, delaySteps},
+      {"out of the stadium", {20, 0.25f, -90}, false, OutLine::Touch, 20, -32.25f, delaySteps},
+      {"below the floor outside the lines", {-40, -2, 36}, true, OutLine::Touch, -40, 32.25f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OutOfPlayWatch w;
+    w.Reset();
+    std::optional<LineCrossing> got;
+    int steps = 0;
+    while (!got && steps < 1000) got = w.Step(c.at, Step, true, c.belowFloor), ++steps;
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->line, c.line);
+    EXPECT_NEAR(got->at.x, c.atX, 0.05f);
+    EXPECT_NEAR(got->at.z, c.atZ, 0.05f);
+    EXPECT_NEAR(steps, c.steps, 1);
+    EXPECT_FALSE(w.Step(c.at, Step, true, c.belowFloor)) << "called twice";
+  }
 }
 
 TEST(OutOfPlayWatch, LeavesABallCarriedOverTheLineToTheLineZones) {
