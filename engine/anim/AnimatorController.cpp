@@ -265,6 +265,7 @@ class ControllerParser {
             cond.parameter = Param(pj, "p", AnimatorParameterType::Float, true);
             if (cond.parameter < 0) throw Fail("transition \"" + t.name + "\" has a condition without a parameter");
             auto type = c_->parameters[cond.parameter].type;
+            cond.intParameter = type == AnimatorParameterType::Int;
             std::string mode = cj.at("mode").get<std::string>();
             cond.threshold = cj.value("threshold", 0.0f);
             bool boolish = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;

@@ -52,6 +52,7 @@ struct AnimatorCondition {
   int parameter = -1;  // index into the controller's parameters
   ConditionMode mode = ConditionMode::If;
   float threshold = 0;
+  bool intParameter = false;  // compares the parameter's int (resolved once, at load)
 };
 
 enum class InterruptionSource { None, Source, Destination, SourceThenDestination, DestinationThenSource };

@@ -214,11 +214,9 @@ void Animator::ApplyPending(int li) {
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   for (const AnimatorCondition& c : t.conditions) {
     const ParamValue& v = params_[c.parameter];
-    const auto type = controller_->parameters[c.parameter].type;
-    const float x = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
     switch (c.mode) {
-      case ConditionMode::Greater: if (!(x > c.threshold)) return false; break;
-      case ConditionMode::Less: if (!(x < c.threshold)) return false; break;
+      case ConditionMode::Greater: if (!((c.intParameter ? static_cast<float>(v.i) : v.f) > c.threshold)) return false; break;
+      case ConditionMode::Less: if (!((c.intParameter ? static_cast<float>(v.i) : v.f) < c.threshold)) return false; break;
       case ConditionMode::Equals: if (v.i != static_cast<int>(std::lround(c.threshold))) return false; break;
       case ConditionMode::NotEqual: if (v.i == static_cast<int>(std::lround(c.threshold))) return false; break;
       case ConditionMode::If: if (!v.b) return false; break;
@@ -249,7 +247,8 @@ const AnimatorTransition* Animator::FindTransition(int li, bool inTransition, bo
     if (&t == l.transition) return false;
     if (t.source < 0 && !t.canTransitionToSelf && t.destination == (inTransition ? l.next.state : l.cur.state))
       return false;
-    return ExitTimeReached(li, t, src) && ConditionsHold(t);
+    // Both are pure: the conditions, which turn most transitions down, go first.
+    return ConditionsHold(t) && ExitTimeReached(li, t, src);
   };
   if (!inTransition) {
     fromDestination = false;

@@ -43,8 +43,11 @@ void UiSystem::BeginFrame() {
 void UiSystem::LateFrame() { UpdateLayout(); }
 
 void UiSystem::Render() {
+  // Without a sprite batch nothing draws the quads (a headless run): no meshes or quads are made.
+  SpriteBatch* b = SpriteBatch::Current();
+  if (!b) return;
   BuildDrawList();
-  if (SpriteBatch* b = SpriteBatch::Current()) Submit(*b);
+  Submit(*b);
 }
 
 size_t UiSystem::NewLayer(Canvas* c) {

@@ -73,7 +73,8 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
   }
   if (options.headless) engine.AddSystem<pw::AudioSystem>(std::make_unique<pw::NullAudioBackend>());
   else engine.AddSystem<pw::AudioSystem>(std::make_unique<pw::MixerAudioBackend>());
-  engine.AddSystem<pw::SpriteBatch>();
+  // Headless, nothing draws: no sprite batch, so the UI builds no meshes or quads for it.
+  if (!options.headless) engine.AddSystem<pw::SpriteBatch>();
   engine.AddSystem<pw::RenderSystem>(backend ? std::move(backend) : std::make_unique<pw::NullRenderBackend>());
   RegisterGameScenes(engine.scenes());
   GameControls::Register(engine.input().bindings());
