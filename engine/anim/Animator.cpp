@@ -117,6 +117,15 @@ void Animator::Bind() {
         run.behaviours[si].push_back(std::move(b));
       }
     }
+    auto reads = [&](const std::vector<int>& list) {
+      uint64_t m = 0;
+      for (int ti : list)
+        for (const AnimatorCondition& c : L.transitions[ti].conditions) m |= ParamBit(c.parameter);
+      return m;
+    };
+    run.anyReads = reads(L.anyStateTransitions);
+    run.stateReads.resize(L.states.size());
+    for (size_t si = 0; si < L.states.size(); ++si) run.stateReads[si] = reads(L.states[si].transitions);
   }
   for (const auto& clip : controller_->clips()) {
     std::vector<int> map;
@@ -184,35 +193,52 @@ int Animator::ParamIndex(int32_t id, AnimatorParameterType want, bool triggerOk)
 bool Animator::HasParameter(int32_t id) const { return controller_ && controller_->FindParameter(id) >= 0; }
 
 void Animator::SetFloat(int32_t id, float v) {
-  if (int i = ParamIndex(id, AnimatorParameterType::Float, false); i >= 0) params_[i].f = v;
+  int i = ParamIndex(id, AnimatorParameterType::Float, false);
+  if (i < 0) return;
+  if (!(params_[i].f == v)) ParamChanged(i);
+  params_[i].f = v;
 }
 
 void Animator::SetFloat(int32_t id, float target, float dampTime, float deltaTime) {
   int i = ParamIndex(id, AnimatorParameterType::Float, false);
   if (i < 0) return;
   float& cur = params_[i].f;
+  const float was = cur;
   if (dampTime <= 0.0f) {
     cur = target;
-    return;
+  } else {
+    // Exponential approach: reaches about 63 % of the gap in one damping time.
+    cur += (target - cur) * (1.0f - std::exp(-deltaTime / dampTime));
   }
-  // Exponential approach: reaches about 63 % of the gap in one damping time.
-  cur += (target - cur) * (1.0f - std::exp(-deltaTime / dampTime));
+  if (!(cur == was)) ParamChanged(i);
 }
 
 void Animator::SetInteger(int32_t id, int v) {
-  if (int i = ParamIndex(id, AnimatorParameterType::Int, false); i >= 0) params_[i].i = v;
+  if (int i = ParamIndex(id, AnimatorParameterType::Int, false); i >= 0 && params_[i].i != v) {
+    params_[i].i = v;
+    ParamChanged(i);
+  }
 }
 
 void Animator::SetBool(int32_t id, bool v) {
-  if (int i = ParamIndex(id, AnimatorParameterType::Bool, false); i >= 0) params_[i].b = v;
+  if (int i = ParamIndex(id, AnimatorParameterType::Bool, false); i >= 0 && params_[i].b != v) {
+    params_[i].b = v;
+    ParamChanged(i);
+  }
 }
 
 void Animator::SetTrigger(int32_t id) {
-  if (int i = ParamIndex(id, AnimatorParameterType::Trigger, false); i >= 0) params_[i].b = true;
+  if (int i = ParamIndex(id, AnimatorParameterType::Trigger, false); i >= 0 && !params_[i].b) {
+    params_[i].b = true;
+    ParamChanged(i);
+  }
 }
 
 void Animator::ResetTrigger(int32_t id) {
-  if (int i = ParamIndex(id, AnimatorParameterType::Trigger, false); i >= 0) params_[i].b = false;
+  if (int i = ParamIndex(id, AnimatorParameterType::Trigger, false); i >= 0 && params_[i].b) {
+    params_[i].b = false;
+    ParamChanged(i);
+  }
 }
 
 float Animator::GetFloat(int32_t id) const {

@@ -166,6 +166,11 @@ class Animator : public Component {
   int BindBones(Transform& root);
   Transform* GetBoneTransform(HumanBone b) const;
 
+  // A layer whose last search found no transition searches again only among those with an exit
+  // time while its states and the parameters its conditions read stay as they were. Off, every
+  // search reads every transition (tests compare the two).
+  bool transitionShortcut = true;
+
   // One update of `dt` seconds (scaled by `speed`). The animation system calls this each frame.
   void Evaluate(float dt);
 
@@ -208,6 +213,14 @@ class Animator : public Component {
     bool started = false;
     PendingRequest pending;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
+    // Parameters the conditions read (ParamBit): of the any-state transitions, of each state's.
+    uint64_t anyReads = 0;
+    std::vector<uint64_t> stateReads;
+    uint64_t changed = ~0ull;  // parameters set to another value since the last search
+    // The last search that found nothing, and the states it ran in.
+    bool idle = false, idleInTransition = false;
+    int idleCur = -1, idleNext = -1;
+    const AnimatorTransition* idleTransition = nullptr;
   };
   struct IKGoal {
     Vector3 position{0, 0, 0};
@@ -229,6 +242,12 @@ class Animator : public Component {
 
   static int Gi(AvatarIKGoal g) { return static_cast<int>(g); }
   int ParamIndex(int32_t id, AnimatorParameterType want, bool triggerOk) const;
+  // Parameters past the 63rd share the last bit.
+  static uint64_t ParamBit(int i) { return 1ull << (i < 63 ? i : 63); }
+  void ParamChanged(int i) {
+    const uint64_t bit = ParamBit(i);
+    for (LayerRun& l : layers_) l.changed |= bit;
+  }
   void Bind();
   void StartLayer(int li);
   int Request(int32_t stateHash, int layer, float normalizedTime, bool crossFade, bool fixed, float duration);
@@ -242,6 +261,7 @@ class Animator : public Component {
   bool ConditionsHold(const AnimatorTransition& t) const;
   bool ExitTimeReached(int li, const AnimatorTransition& t, const StatePlay& src) const;
   const AnimatorTransition* FindTransition(int li, bool inTransition, bool& fromDestination);
+  const AnimatorTransition* SearchTransition(int li, bool inTransition, bool exitTimesOnly, bool& fromDestination);
   void StartTransition(int li, const AnimatorTransition& t, bool fromDestination);
   void CompleteTransition(int li);
   void Enter(int li, const StatePlay& p);

@@ -241,9 +241,30 @@ bool Animator::ExitTimeReached(int li, const AnimatorTransition& t, const StateP
 
 const AnimatorTransition* Animator::FindTransition(int li, bool inTransition, bool& fromDestination) {
   LayerRun& l = layers_[li];
+  const int next = inTransition ? l.next.state : -1;
+  // A transition without an exit time reads only the parameters of its conditions and the
+  // layer's states: if none of them changed since a search that found nothing, it fails again.
+  const uint64_t reads = l.anyReads | l.stateReads[l.cur.state] | (next >= 0 ? l.stateReads[next] : 0);
+  const bool exitTimesOnly = transitionShortcut && l.idle && l.idleInTransition == inTransition &&
+                             l.idleCur == l.cur.state && l.idleNext == next && l.idleTransition == l.transition &&
+                             (l.changed & reads) == 0;
+  l.changed = 0;
+  const AnimatorTransition* found = SearchTransition(li, inTransition, exitTimesOnly, fromDestination);
+  l.idle = found == nullptr;
+  l.idleInTransition = inTransition;
+  l.idleCur = l.cur.state;
+  l.idleNext = next;
+  l.idleTransition = l.transition;
+  return found;
+}
+
+const AnimatorTransition* Animator::SearchTransition(int li, bool inTransition, bool exitTimesOnly,
+                                                     bool& fromDestination) {
+  LayerRun& l = layers_[li];
   const AnimatorLayer& L = controller_->layers[li];
   auto valid = [&](int ti, const StatePlay& src) {
     const AnimatorTransition& t = L.transitions[ti];
+    if (exitTimesOnly && !t.hasExitTime) return false;
     if (&t == l.transition) return false;
     if (t.source < 0 && !t.canTransitionToSelf && t.destination == (inTransition ? l.next.state : l.cur.state))
       return false;
@@ -297,7 +318,10 @@ const AnimatorTransition* Animator::FindTransition(int li, bool inTransition, bo
 void Animator::StartTransition(int li, const AnimatorTransition& t, bool fromDestination) {
   LayerRun& l = layers_[li];
   for (const AnimatorCondition& c : t.conditions)
-    if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger) params_[c.parameter].b = false;
+    if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger && params_[c.parameter].b) {
+      params_[c.parameter].b = false;
+      ParamChanged(c.parameter);
+    }
   const AnimatorLayer& L = controller_->layers[li];
   StatePlay dest;
   dest.state = t.destination;
