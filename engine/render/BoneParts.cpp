@@ -1,11 +1,195 @@
 #include "engine/render/BoneParts.h"
 
+#include <algorithm>
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace pw {
+
+namespace {
+const PropertyId kMainTexST = PropertyIds::Of("_MainTex_ST");
+
+template <class T, class Eq>
+bool SameEntries(const std::vector<PropertySet::Entry<T>>& a, const std::vector<PropertySet::Entry<T>>& b, Eq eq) {
+  size_t na = 0, nb = 0;
+  for (const auto& e : a) {
+    if (e.id == kMainTexST) continue;
+    ++na;
+    bool found = false;
+    for (const auto& f : b)
+      if (f.id == e.id) {
+        found = eq(e.value, f.value);
+        break;
+      }
+    if (!found) return false;
+  }
+  for (const auto& f : b) nb += f.id != kMainTexST;
+  return na == nb;
+}
+
+// Overrides that set the same values, the main texture's tiling aside (each part's is in the palette).
+bool SameButTiling(const PropertySet& a, const PropertySet& b) {
+  if (&a == &b) return true;
+  return SameEntries(a.floats(), b.floats(), [](float x, float y) { return x == y; }) &&
+         SameEntries(a.vectors(), b.vectors(), [](const Vector4& x, const Vector4& y) { return x == y; }) &&
+         SameEntries(a.textures(), b.textures(), [](const auto& x, const auto& y) { return x == y; });
+}
+
+bool Mergeable(const MeshRenderer& r) {
+  const Mesh* m = r.mesh.get();
+  const Material* mat = r.sharedMaterial.get();
+  if (!m || !mat || m->indices.empty() || m->dynamic || !m->partIndices.empty()) return false;
+  return (mat->shader == ShaderKind::Lit || mat->shader == ShaderKind::Unlit) && !mat->transparent();
+}
+
+// Merged meshes of the run, shared by every figure made of the same parts.
+struct MergedPartMeshes {
+  struct Entry {
+    std::vector<std::shared_ptr<Mesh>> sources;  // held, so their addresses stay theirs
+    std::vector<uint64_t> versions;
+    std::shared_ptr<Mesh> merged;
+  };
+  std::vector<Entry> entries;
+};
+
+std::shared_ptr<Mesh> Merge(const std::vector<MeshRenderer*>& members) {
+  auto& cache = Engine::Current().State<MergedPartMeshes>();
+  for (const auto& e : cache.entries) {
+    if (e.sources.size() != members.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < members.size() && same; ++i)
+      same = e.sources[i] == members[i]->mesh && e.versions[i] == members[i]->mesh->version();
+    if (same) return e.merged;
+  }
+  if (cache.entries.size() >= 256) cache.entries.erase(cache.entries.begin(), cache.entries.begin() + 128);
+  MergedPartMeshes::Entry e;
+  auto m = std::make_shared<Mesh>();
+  m->name = "merged parts";
+  bool colors = false;
+  for (const MeshRenderer* r : members) colors |= !r->mesh->colors.empty();
+  for (size_t k = 0; k < members.size(); ++k) {
+    const Mesh& src = *members[k]->mesh;
+    e.sources.push_back(members[k]->mesh);
+    e.versions.push_back(src.version());
+    // The defaults the renderer fills in for a part drawn alone.
+    const auto base = static_cast<uint32_t>(m->vertices.size());
+    for (size_t i = 0; i < src.vertices.size(); ++i) {
+      m->vertices.push_back(src.vertices[i]);
+      m->normals.push_back(i < src.normals.size() ? src.normals[i] : Vec3::Up);
+      m->uvs.push_back(i < src.uvs.size() ? src.uvs[i] : Vector2(0));
+      if (colors) m->colors.push_back(i < src.colors.size() ? src.colors[i] : Color::White());
+      m->partIndices.push_back(static_cast<float>(k));
+    }
+    for (uint32_t idx : src.indices) m->indices.push_back(base + idx);
+  }
+  m->Changed();
+  e.merged = m;
+  cache.entries.push_back(std::move(e));
+  return m;
+}
+}  // namespace
+
+void BonePartsRenderer::Add(MeshRenderer* part) {
+  if (!part) return;
+  part->SetCollectedBy(this);
+  parts_.emplace_back(part);
+}
+
+void BonePartsRenderer::OnDestroy() {
+  for (auto& p : parts_)
+    if (MeshRenderer* r = p.Get(); r && r->collectedBy() == this) r->SetCollectedBy(nullptr);
+  parts_.clear();
+}
+
+void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& out) {
+  size_t used = 0;
+  const uint32_t mask = view.camera ? view.camera->cullingMask : ~0u;
+  for (auto& ref : parts_) {
+    MeshRenderer* r = ref.Get();
+    if (!r || !r->isActiveAndEnabled() || r->collectedBy() != this) continue;
+    if (!(mask & (1u << (r->gameObject()->layer() & 31)))) continue;
+    if (view.hiddenNames) {
+      const std::string& name = r->gameObject()->name();
+      if (std::any_of(view.hiddenNames->begin(), view.hiddenNames->end(),
+                      [&](const std::string& n) { return name.find(n) != std::string::npos; }))
+        continue;
+    }
+    if (!Mergeable(*r)) {
+      r->Collect(view, out);
+      continue;
+    }
+    const Material* mat = r->sharedMaterial.get();
+    Batch* b = nullptr;
+    for (size_t i = 0; i < used && !b; ++i) {
+      Batch& c = batches_[i];
+      if (c.material == mat && c.first->sortingOrder == r->sortingOrder &&
+          c.members.size() < static_cast<size_t>(PartPalette::kMaxParts) &&
+          SameButTiling(c.first->propertyBlock(), r->propertyBlock()))
+        b = &c;
+    }
+    if (!b) {
+      if (used == batches_.size()) batches_.emplace_back();
+      b = &batches_[used++];
+      b->material = mat;
+      b->first = r;
+      b->visible = false;
+      b->members.clear();
+      b->models.clear();
+      b->normals.clear();
+      b->mainTexST.clear();
+    }
+    const Matrix4& m = r->transform().localToWorldMatrix();
+    const Bounds& bounds = r->mesh->bounds();
+    Vector3 center = Vector3(m * Vector4(bounds.center(), 1.0f));
+    float sc = std::sqrt(std::max({glm::dot(Vector3(m[0]), Vector3(m[0])), glm::dot(Vector3(m[1]), Vector3(m[1])),
+                                   glm::dot(Vector3(m[2]), Vector3(m[2]))}));
+    if (view.SphereVisible(center, glm::length(bounds.extents()) * sc)) {
+      float distance = glm::dot(center - view.position, view.forward);
+      if (!b->visible || distance < b->distance) b->distance = distance;
+      b->visible = true;
+    }
+    b->members.push_back(r);
+    b->models.push_back(m);
+    b->normals.push_back(glm::transpose(glm::inverse(glm::mat3(m))));
+    const PropertySet& block = r->propertyBlock();
+    b->mainTexST.push_back(block.HasProperty(kMainTexST) ? block.GetVector(kMainTexST)
+                                                         : mat->GetVector(kMainTexST, Vector4(1, 1, 0, 0)));
+  }
+  for (size_t i = 0; i < used; ++i) {
+    Batch& b = batches_[i];
+    if (!b.visible) continue;
+    if (b.members.size() == 1) {
+      b.members[0]->Collect(view, out);  // alone it draws as it always did
+      continue;
+    }
+    bool same = b.merged && b.mergedFrom.size() == b.members.size();
+    for (size_t k = 0; same && k < b.members.size(); ++k)
+      same = b.mergedFrom[k] == b.members[k]->mesh.get() && b.mergedVersions[k] == b.members[k]->mesh->version();
+    if (!same) {
+      b.merged = Merge(b.members);
+      b.mergedFrom.clear();
+      b.mergedVersions.clear();
+      for (const MeshRenderer* r : b.members) {
+        b.mergedFrom.push_back(r->mesh.get());
+        b.mergedVersions.push_back(r->mesh->version());
+      }
+    }
+    b.palette = {b.models.data(), b.normals.data(), b.mainTexST.data(), static_cast<int>(b.members.size())};
+    DrawItem d;
+    d.mesh = b.merged.get();
+    d.material = b.material;
+    d.overrides = b.first->propertyBlock().empty() ? nullptr : &b.first->propertyBlock();
+    d.distance = b.distance;
+    d.queue = b.material->renderQueue;
+    d.sortingOrder = b.first->sortingOrder;
+    d.parts = &b.palette;
+    out.push_back(d);
+  }
+}
 
 Transform* FindBone(Transform& root, std::string_view name) {
   if (root.gameObject()->name() == name) return &root;
@@ -31,13 +215,16 @@ std::vector<Transform*> BuildBones(Transform& root, const std::vector<BoneDef>& 
 int AttachBoneParts(Transform& rigRoot, const std::vector<BonePart>& parts,
                     const std::vector<std::shared_ptr<Material>>& slotMaterials, int layer) {
   int n = 0;
+  BonePartsRenderer* group = rigRoot.gameObject()->GetComponent<BonePartsRenderer>();
   for (const auto& p : parts) {
     Transform* bone = FindBone(rigRoot, p.bone);
     if (!bone || p.slot < 0 || static_cast<size_t>(p.slot) >= slotMaterials.size() || !slotMaterials[p.slot]) continue;
     GameObject* part = GameObject::Create(p.bone + "_part", bone);
     part->transform().SetLocalPosition(p.offset);
     part->SetLayer(layer);
-    part->AddComponent<MeshRenderer>(p.mesh, slotMaterials[static_cast<size_t>(p.slot)]);
+    auto* r = part->AddComponent<MeshRenderer>(p.mesh, slotMaterials[static_cast<size_t>(p.slot)]);
+    if (!group) group = rigRoot.gameObject()->AddComponent<BonePartsRenderer>();
+    group->Add(r);
     ++n;
   }
   return n;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
 
 namespace pw {
 
-class Material;
-class Mesh;
 class Transform;
 
 struct BoneDef {
@@ -34,9 +34,44 @@ Transform* FindBone(Transform& root, std::string_view name);
 // Returns the transforms in the order of `bones`.
 std::vector<Transform*> BuildBones(Transform& root, const std::vector<BoneDef>& bones, float scale = 1.0f);
 
+// Draws the parts of one figure: the parts that show the same opaque built-in material with the
+// same overrides (main texture tiling aside) go out as one draw item whose palette places each
+// part, instead of a draw item a part. Each part keeps its own renderer, so its material, property
+// block, layer and enabled state work as before; a part the group cannot merge (a custom or
+// blended material, a mesh rebuilt every frame) is collected as it would be on its own. Under a
+// software renderer every draw call costs the calling thread vertex set-up, so a few calls a
+// figure instead of one a part.
+class BonePartsRenderer : public Renderer {
+ public:
+  BonePartsRenderer() { checksPartLayers_ = true; }
+  void Add(MeshRenderer* part);
+  void Collect(const RenderView& view, std::vector<DrawItem>& out) override;
+  void OnDestroy() override;
+  size_t partCount() const { return parts_.size(); }
+
+ private:
+  struct Batch {
+    const Material* material = nullptr;
+    const MeshRenderer* first = nullptr;  // whose overrides the batch shares
+    bool visible = false;
+    float distance = 0;
+    std::vector<MeshRenderer*> members;  // this frame's parts, in palette order
+    std::vector<Matrix4> models;
+    std::vector<glm::mat3> normals;
+    std::vector<Vector4> mainTexST;
+    // The merged mesh and what it was built from.
+    std::shared_ptr<Mesh> merged;
+    std::vector<const Mesh*> mergedFrom;
+    std::vector<uint64_t> mergedVersions;
+    PartPalette palette;
+  };
+  std::vector<Ref<MeshRenderer>> parts_;
+  std::vector<Batch> batches_;  // kept between frames, so a steady frame allocates nothing
+};
+
 // Hangs a "<bone>_part" object with a mesh renderer on each bone found below rigRoot, on the
-// given layer. Parts whose bone is missing or whose slot has no material are skipped. Returns
-// how many parts were attached.
+// given layer, drawn through rigRoot's BonePartsRenderer (added when it has none). Parts whose
+// bone is missing or whose slot has no material are skipped. Returns how many parts were attached.
 int AttachBoneParts(Transform& rigRoot, const std::vector<BonePart>& parts,
                     const std::vector<std::shared_ptr<Material>>& slotMaterials, int layer = 0);
 

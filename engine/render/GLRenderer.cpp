@@ -59,7 +59,9 @@ const PropertyId ViewProj = PropertyIds::Of("uViewProj"), CameraPos = PropertyId
                  Ambient = PropertyIds::Of("uAmbient"), PointCount = PropertyIds::Of("uPointCount"),
                  MainTex = PropertyIds::Of("_MainTex"), Detail = PropertyIds::Of("_Detail"),
                  TextColor = PropertyIds::Of("_TextColor"), Model = PropertyIds::Of("uModel"),
-                 NormalMat = PropertyIds::Of("uNormalMat"), Screen = PropertyIds::Of("uScreen"), Tex = PropertyIds::Of("uTex");
+                 NormalMat = PropertyIds::Of("uNormalMat"), Screen = PropertyIds::Of("uScreen"), Tex = PropertyIds::Of("uTex"),
+                 PartModel = PropertyIds::Of("uPartModel"), PartNormal = PropertyIds::Of("uPartNormal"),
+                 PartST = PropertyIds::Of("uPartST");
 // "uPointPos[i]", "uPointColor[i]", "uPointRange[i]" for each point light.
 struct PointNames {
   PropertyId pos[LightData::kMaxPointLights], color[LightData::kMaxPointLights], range[LightData::kMaxPointLights];
@@ -155,9 +157,30 @@ GLRenderer::~GLRenderer() {
   }
 }
 
-GLRenderer::Program* GLRenderer::ProgramFor(const Material& m, ShaderKind& state, const PropertySet*& defaults) {
+GLRenderer::Program* GLRenderer::ProgramFor(const Material& m, ShaderKind& state, const PropertySet*& defaults,
+                                            bool parts) {
   state = m.shader;
   defaults = nullptr;
+  if (parts) {
+    if (m.shader != ShaderKind::Lit && m.shader != ShaderKind::Unlit) return nullptr;
+    const int key = static_cast<int>(m.shader) + kPartsVariant;
+    auto it = programs_.find(key);
+    if (it != programs_.end()) return &it->second;
+    if (partsFailed_) return nullptr;
+    // Made on first use: runs that draw no figure never compile it.
+    Program& p = programs_[key];
+    std::string keep = error_;
+    if (!Build(p, m.shader == ShaderKind::Lit ? "#define LIT\n#define PARTS\n" : "#define PARTS\n",
+               ShaderLibrary::StandardVertex(), ShaderLibrary::StandardFragment())) {
+      Log::Error("merged parts program: " + error_);
+      error_ = keep;
+      if (p.id) glDeleteProgram(p.id);
+      programs_.erase(key);
+      partsFailed_ = true;
+      return nullptr;
+    }
+    return &p;
+  }
   if (m.shader != ShaderKind::Custom) {
     auto it = programs_.find(static_cast<int>(m.shader));
     return it == programs_.end() ? nullptr : &it->second;
@@ -192,6 +215,8 @@ void GLRenderer::Upload(const Mesh& cm) {
     m.gpuVertexCapacity = m.gpuIndexCapacity = 0;
   }
   if (m.gpuVao && m.gpuVersion == m.version()) return;
+  const bool parts = !m.partIndices.empty();
+  const size_t floats = parts ? 13 : 12;
   if (!m.gpuVao) {
     glGenVertexArrays(1, &m.gpuVao);
     glGenBuffers(1, &m.gpuVbo);
@@ -199,25 +224,32 @@ void GLRenderer::Upload(const Mesh& cm) {
     glBindVertexArray(m.gpuVao);
     glBindBuffer(GL_ARRAY_BUFFER, m.gpuVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.gpuIbo);
-    const GLsizei stride = 12 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
     m.gpuOwner = released_;
   } else {
     glBindVertexArray(m.gpuVao);
     glBindBuffer(GL_ARRAY_BUFFER, m.gpuVbo);
   }
+  // The layout is set at each upload: a mesh may gain or lose its part indices.
+  const auto stride = static_cast<GLsizei>(floats * sizeof(float));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+  if (parts) {
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
+  } else {
+    glDisableVertexAttribArray(4);
+  }
   size_t n = m.vertices.size();
   std::vector<float>& data = uploadScratch_;
-  data.resize(n * 12);
+  data.resize(n * floats);
   for (size_t i = 0; i < n; ++i) {
-    float* d = &data[i * 12];
+    float* d = &data[i * floats];
     std::memcpy(d, &m.vertices[i], 12);
     Vector3 nr = i < m.normals.size() ? m.normals[i] : Vec3::Up;
     std::memcpy(d + 3, &nr, 12);
@@ -228,6 +260,7 @@ void GLRenderer::Upload(const Mesh& cm) {
     d[9] = c.g;
     d[10] = c.b;
     d[11] = c.a;
+    if (parts) d[12] = i < m.partIndices.size() ? m.partIndices[i] : 0.0f;
   }
   GLenum usage = m.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), usage);
@@ -347,7 +380,9 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
     if (!d.mesh || !d.material || d.mesh->indices.empty()) continue;
     ShaderKind state;
     const PropertySet* defaults;
-    Program* p = ProgramFor(*d.material, state, defaults);
+    const PartPalette* parts = d.parts && d.parts->count > 0 && !d.mesh->partIndices.empty() ? d.parts : nullptr;
+    if (d.parts && !parts) continue;
+    Program* p = ProgramFor(*d.material, state, defaults, parts != nullptr);
     if (!p) continue;
     if (p != current) {
       current = p;
@@ -403,9 +438,16 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
           glDepthMask(GL_TRUE);
       }
     }
-    glUniformMatrix4fv(p->Loc(U::Model), 1, GL_FALSE, &d.model[0][0]);
-    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix3fv(p->Loc(U::NormalMat), 1, GL_FALSE, &nm[0][0]);
+    if (parts) {
+      const GLsizei n = std::min(parts->count, PartPalette::kMaxParts);
+      glUniformMatrix4fv(p->Loc(U::PartModel), n, GL_FALSE, &parts->models[0][0][0]);
+      glUniformMatrix3fv(p->Loc(U::PartNormal), n, GL_FALSE, &parts->normals[0][0][0]);
+      glUniform4fv(p->Loc(U::PartST), n, &parts->mainTexST[0][0]);
+    } else {
+      glUniformMatrix4fv(p->Loc(U::Model), 1, GL_FALSE, &d.model[0][0]);
+      glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
+      glUniformMatrix3fv(p->Loc(U::NormalMat), 1, GL_FALSE, &nm[0][0]);
+    }
     Upload(*d.mesh);
     glBindVertexArray(d.mesh->gpuVao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.mesh->indices.size()), GL_UNSIGNED_INT, nullptr);

@@ -39,7 +39,8 @@ class GLRenderer : public RenderBackend {
   };
   // The program for a material, the built-in kind whose render state it uses and the defaults
   // of a custom program; nullptr when it cannot be drawn.
-  Program* ProgramFor(const Material& m, ShaderKind& state, const PropertySet*& defaults);
+  // With parts: the variant that places each vertex by its part's palette entry (built-in kinds only).
+  Program* ProgramFor(const Material& m, ShaderKind& state, const PropertySet*& defaults, bool parts = false);
   bool Build(Program& p, const char* defines, const char* vs, const char* fs);
   void Upload(const Mesh& m);
   uint32_t TextureHandle(Texture* t);
@@ -53,6 +54,8 @@ class GLRenderer : public RenderBackend {
   // Names of textures and meshes that died since the last frame (they point at it weakly).
   std::shared_ptr<GpuReleaseQueue> released_ = std::make_shared<GpuReleaseQueue>();
   std::unordered_map<int, Program> programs_;
+  static constexpr int kPartsVariant = 100;  // added to a kind's key for its parts variant
+  bool partsFailed_ = false;
   std::unordered_map<std::string, CustomProgram> custom_;
   Program sprite_;
   uint32_t spriteVao_ = 0, spriteVbo_ = 0;

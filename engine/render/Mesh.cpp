@@ -5,7 +5,7 @@
 namespace pw {
 
 Mesh::Mesh(const Mesh& o)
-    : name(o.name), vertices(o.vertices), normals(o.normals), uvs(o.uvs), colors(o.colors), indices(o.indices),
+    : name(o.name), vertices(o.vertices), normals(o.normals), uvs(o.uvs), colors(o.colors), partIndices(o.partIndices), indices(o.indices),
       dynamic(o.dynamic), bounds_(o.bounds_) {}
 
 Mesh::~Mesh() {
@@ -37,6 +37,7 @@ void Mesh::Clear() {
   normals.clear();
   uvs.clear();
   colors.clear();
+  partIndices.clear();
   indices.clear();
   Changed();
 }

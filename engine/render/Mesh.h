@@ -20,6 +20,9 @@ class Mesh {
   std::vector<Vector3> normals;
   std::vector<Vector2> uvs;
   std::vector<Color> colors;  // optional, per vertex
+  // Optional, per vertex: the entry of a draw's part palette that places the vertex (meshes of
+  // several rigid parts drawn at once, see DrawItem::parts).
+  std::vector<float> partIndices;
   std::vector<uint32_t> indices;
 
   // Call after editing the arrays: recomputes bounds and marks the GPU copy stale.

@@ -91,12 +91,13 @@ void RenderSystem::BuildView(Camera& cam, CameraView& v, std::vector<DrawItem>& 
   rv.forward = cam.transform().forward();
   rv.up = cam.transform().up();
   rv.SetFrustum(v.viewProjection);
+  if (!dev_.names.empty()) rv.hiddenNames = &dev_.names;
   std::vector<DrawItem>& items = items_;  // kept between cameras and frames
   items.clear();
   const bool filtered = !dev_.names.empty() || dumpThisFrame_;
   for (Renderer* r : Renderer::allRenderers()) {
-    if (!r->isActiveAndEnabled()) continue;
-    if (!(cam.cullingMask & (1u << (r->gameObject()->layer() & 31)))) continue;
+    if (!r->isActiveAndEnabled() || r->collectedBy()) continue;
+    if (!r->checksPartLayers() && !(cam.cullingMask & (1u << (r->gameObject()->layer() & 31)))) continue;
     if (!filtered) {
       r->Collect(rv, items);
       continue;
@@ -112,7 +113,8 @@ void RenderSystem::BuildView(Camera& cam, CameraView& v, std::vector<DrawItem>& 
         Log::Info("draw: camera " + cam.gameObject()->name() + " object " + name + " queue " + std::to_string(d.queue) +
                   " shader " + std::to_string(d.material ? static_cast<int>(d.material->shader) : -1) + " program " +
                   (d.material ? d.material->program : std::string()) + " triangles " +
-                  std::to_string(d.mesh ? d.mesh->indices.size() / 3 : 0) + " distance " + std::to_string(d.distance));
+                  std::to_string(d.mesh ? d.mesh->indices.size() / 3 : 0) + " distance " + std::to_string(d.distance) +
+                  (d.parts ? " parts " + std::to_string(d.parts->count) : std::string()));
       }
   }
   for (auto& d : items) {
@@ -127,6 +129,8 @@ void RenderSystem::BuildView(Camera& cam, CameraView& v, std::vector<DrawItem>& 
     // then covered. Material last, for the order among equally far items.
     if (a.material && b.material && a.material->shader != b.material->shader) return a.material->shader < b.material->shader;
     if (a.material && b.material && a.material->program != b.material->program) return a.material->program < b.material->program;
+    // Merged figures use a program of their own: together, and first (they stand in front of the pitch).
+    if ((a.parts != nullptr) != (b.parts != nullptr)) return a.parts != nullptr;
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.material < b.material;
   });

@@ -2,6 +2,7 @@
 // Base of everything that puts geometry in the 3D frame (mesh, sprite, line, particle and
 // shadow renderers). Each one turns itself into draw items for a camera.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,8 +21,21 @@ struct RenderView {
   Vector3 forward{0, 0, 1};
   Vector3 up{0, 1, 0};
   Vector4 planes[6];  // frustum planes in world space, normals pointing inward
+  // Developer switch: objects whose name holds one of these are left out (nullptr: none).
+  const std::vector<std::string>* hiddenNames = nullptr;
   void SetFrustum(const Matrix4& viewProj);
   bool SphereVisible(const Vector3& c, float r) const;
+};
+
+// Rigid parts drawn in one call: the mesh's vertex i is placed by entry partIndices[i], with that
+// entry's model and normal matrices and main texture tiling (model and the tiling of the
+// material and overrides are then unused).
+struct PartPalette {
+  static constexpr int kMaxParts = 24;
+  const Matrix4* models = nullptr;
+  const glm::mat3* normals = nullptr;
+  const Vector4* mainTexST = nullptr;
+  int count = 0;
 };
 
 struct DrawItem {
@@ -32,6 +46,7 @@ struct DrawItem {
   float distance = 0.0f;  // from the camera, for sorting
   int queue = 2000;
   int sortingOrder = 0;
+  const PartPalette* parts = nullptr;
 };
 
 class Renderer : public Component {
@@ -55,13 +70,22 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // A renderer collected by a group renderer (which draws it merged with others) is not
+  // collected on its own; nullptr to be collected again.
+  void SetCollectedBy(const Renderer* group) { collectedBy_ = group; }
+  const Renderer* collectedBy() const { return collectedBy_; }
+  // True for a group renderer that checks each part's layer against the camera itself.
+  bool checksPartLayers() const { return checksPartLayers_; }
+
  protected:
   DrawItem MakeItem(const Mesh* mesh, const Matrix4& model) const;
   // A mesh built in world space each frame (lines, particles): drawn with the shared material,
   // else `fallback`, sorted by its bounds' centre.
   void CollectWorldMesh(const Mesh& mesh, const Material* fallback, const RenderView& view, std::vector<DrawItem>& out) const;
+  bool checksPartLayers_ = false;
 
  private:
+  const Renderer* collectedBy_ = nullptr;
   MaterialPropertyBlock block_;
   bool ownsCopy_ = false;
   size_t listIndex_ = static_cast<size_t>(-1);  // slot in the run's renderer list

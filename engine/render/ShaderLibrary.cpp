@@ -14,6 +14,13 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform vec4 _MainTex_ST;
+#ifdef PARTS
+// Rigid parts in one draw: each vertex names the part that places it.
+layout(location=4) in float aPart;
+uniform mat4 uPartModel[24];
+uniform mat3 uPartNormal[24];
+uniform vec4 uPartST[24];
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
@@ -27,10 +34,17 @@ void main() {
 #ifdef DEFORM
   p = DeformVertex(p);
 #endif
+#ifdef PARTS
+  int part = int(aPart + 0.5);
+  vec4 world = uPartModel[part] * vec4(p, 1.0);
+  vNormal = normalize(uPartNormal[part] * aNormal);
+  vUV = aUV * uPartST[part].xy + uPartST[part].zw;
+#else
   vec4 world = uModel * vec4(p, 1.0);
-  vWorld = world.xyz;
   vNormal = normalize(uNormalMat * aNormal);
   vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
+#endif
+  vWorld = world.xyz;
   vUV2 = aUV;
   vColor = aColor;
   gl_Position = uViewProj * world;

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/BoneParts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlowMaterial.h"
 #include "engine/render/Light.h"
@@ -388,4 +389,63 @@ TEST_F(GLTest, AGlowMaterialShinesByItsPowerInItsOwnColourInTheDark) {
   EXPECT_LT(sample(p, {-1, 0, 0})[0], 10);
   EXPECT_NEAR(sample(p, {-1, 0, 0})[1], 0.7f * 255, 12);
   pw::RenderSettings::SetAmbientLight(ambient);
+}
+
+TEST_F(GLTest, MergedFigurePartsDrawTheSamePixelsAsPartsDrawnAlone) {
+  Open(320, 240);
+  if (!platform) return;
+  auto* cam = MakeCamera({0, 1.2f, -2.5f}, pw::Color(0.1f, 0.1f, 0.2f));
+  cam->transform().LookAt(pw::Vector3(0, 1.1f, 0));
+  auto* sun = pw::GameObject::Create("Sun");
+  sun->transform().SetLocalRotation(pw::Quat::Euler(50, 30, 0));
+  sun->AddComponent<pw::Light>()->type = pw::LightType::Directional;
+  // A kit texture of four bands, each cloth part showing its own; a posed, turned rig.
+  auto kitTex = pw::Texture2D::Create(4, 4, pw::Color::White());
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) kitTex->SetPixel(x, y, pw::Color(0.25f * y, 0.3f + 0.2f * x, 1.0f - 0.2f * y));
+  kitTex->Apply();
+  auto kit = pw::Material::Create(pw::ShaderKind::Lit);
+  kit->SetMainTexture(kitTex);
+  kit->SetFloat("_Shininess", 0.3f);
+  auto skin = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(0.9f, 0.7f, 0.5f));
+  auto* root = pw::GameObject::Create("Figure");
+  root->transform().SetLocalRotation(pw::Quat::Euler(0, 35, 0));
+  auto bones = pw::BuildBones(root->transform(), {{"Hips", "", {0, 0.9f, 0}}, {"Chest", "Hips", {0, 0.3f, 0}},
+                                                  {"Arm", "Chest", {0.25f, 0.1f, 0}}, {"Head", "Chest", {0, 0.35f, 0}}});
+  bones[2]->SetLocalRotation(pw::Quat::Euler(0, 0, 40));
+  auto torso = pw::Mesh::Capsule(0.17f, 0.56f, 12), arm = pw::Mesh::Capsule(0.06f, 0.4f, 8);
+  ASSERT_EQ(pw::AttachBoneParts(root->transform(),
+                                {{"Hips", pw::Mesh::Box({0.34f, 0.2f, 0.2f}), {}, 0},
+                                 {"Chest", torso, {0, 0.05f, 0}, 0},
+                                 {"Arm", arm, {0, -0.15f, 0}, 0},
+                                 {"Head", pw::Mesh::Sphere(0.12f, 14, 10), {0, 0.05f, 0}, 1},
+                                 {"Arm", pw::Mesh::Sphere(0.05f, 8, 6), {0, -0.4f, 0}, 1}},
+                                {kit, skin}),
+            5);
+  float band = 0;
+  for (auto* r : root->GetComponentsInChildren<pw::MeshRenderer>(true))
+    if (r->sharedMaterial == kit) {
+      r->editablePropertyBlock().SetVector("_MainTex_ST", {1, 0.25f, 0, band});
+      band += 0.25f;
+    }
+  Pixels merged = Grab();
+  int mergedCalls = render->backend().drawCalls;
+  for (auto* r : root->GetComponentsInChildren<pw::MeshRenderer>(true)) r->SetCollectedBy(nullptr);
+  root->GetComponent<pw::BonePartsRenderer>()->SetEnabled(false);
+  Pixels alone = Grab();
+  EXPECT_EQ(mergedCalls, 2);  // the kit's three parts and the skin's two
+  EXPECT_EQ(render->backend().drawCalls, 5);
+  ASSERT_EQ(merged.rgba.size(), alone.rgba.size());
+  int differ = 0, covered = 0;
+  for (size_t i = 0; i < merged.rgba.size(); i += 4) {
+    bool figure = merged.rgba[i] > 40 || merged.rgba[i + 1] > 40;
+    covered += figure;
+    for (int k = 0; k < 3; ++k)
+      if (std::abs(merged.rgba[i + k] - alone.rgba[i + k]) > 1) {
+        ++differ;
+        break;
+      }
+  }
+  EXPECT_GT(covered, 2000);  // the figure fills a good part of the view
+  EXPECT_EQ(differ, 0);
 }

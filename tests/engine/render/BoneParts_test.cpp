@@ -1,0 +1,143 @@
+// Rigid parts on a rig: the parts that share an opaque material go out as one draw item whose
+// palette places each of them, and everything else about a part (its material, overrides, layer,
+// enabled state) still decides how and whether it is drawn.
+#include "engine/render/BoneParts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+class BonePartsTest : public ::testing::Test {
+ protected:
+  pwtest::TestEngine te;
+  pw::RenderSystem& render = te->AddSystem<pw::RenderSystem>();
+  pw::Camera* cam = nullptr;
+  std::shared_ptr<pw::Material> cloth = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(1, 0, 0));
+  std::shared_ptr<pw::Material> skin = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(1, 0.8f, 0.6f));
+  std::shared_ptr<pw::Mesh> limb = pw::Mesh::Capsule(0.1f, 0.4f, 8), ball = pw::Mesh::Sphere(0.1f, 8, 6);
+  std::vector<pw::DrawItem> opaque, transparent;
+
+  void SetUp() override {
+    pw::Screen::SetSize(640, 360);
+    auto* go = pw::GameObject::Create("Cam");
+    go->transform().SetLocalPosition({0, 1, -6});
+    cam = go->AddComponent<pw::Camera>();
+  }
+  // A three-bone figure at x: a turned upper part, two cloth parts (each with its own band of
+  // the texture), a skin part.
+  pw::GameObject* Figure(float x) {
+    auto* root = pw::GameObject::Create("Figure");
+    root->transform().SetLocalPosition({x, 0, 0});
+    auto bones = pw::BuildBones(root->transform(), {{"Hips", "", {0, 1, 0}}, {"Chest", "Hips", {0, 0.4f, 0}},
+                                                    {"Head", "Chest", {0, 0.4f, 0}}});
+    bones[1]->SetLocalRotation(pw::Quat::Euler(20, 30, 0));
+    EXPECT_EQ(pw::AttachBoneParts(root->transform(),
+                                  {{"Hips", limb, {0, -0.1f, 0}, 0}, {"Chest", limb, {0, 0.1f, 0}, 0}, {"Head", ball, {}, 1}},
+                                  {cloth, skin}),
+              3);
+    Part(root, "Hips")->editablePropertyBlock().SetVector("_MainTex_ST", {1, 0.5f, 0, 0});
+    Part(root, "Chest")->editablePropertyBlock().SetVector("_MainTex_ST", {1, 0.5f, 0, 0.5f});
+    return root;
+  }
+  static pw::MeshRenderer* Part(pw::GameObject* figure, const std::string& bone) {
+    for (auto* r : figure->GetComponentsInChildren<pw::MeshRenderer>(true))
+      if (r->gameObject()->name() == bone + "_part") return r;
+    return nullptr;
+  }
+  static pw::MaterialPropertyBlock TilingOnly(pw::Vector4 st) {
+    pw::MaterialPropertyBlock b;
+    b.SetVector("_MainTex_ST", st);
+    return b;
+  }
+  void Build() { render.BuildView(*cam, view, opaque, transparent); }
+  pw::CameraView view;
+};
+
+TEST_F(BonePartsTest, PartsSharingAMaterialGoOutAsOneItemThatPlacesEachPart) {
+  pw::GameObject* fig = Figure(0);
+  Build();
+  ASSERT_EQ(opaque.size(), 2u);
+  const pw::DrawItem* merged = opaque[0].parts ? &opaque[0] : &opaque[1];
+  const pw::DrawItem* head = opaque[0].parts ? &opaque[1] : &opaque[0];
+  ASSERT_NE(merged->parts, nullptr);
+  EXPECT_EQ(merged->material, cloth.get());
+  ASSERT_EQ(merged->parts->count, 2);
+  // Each vertex names its part; the palette holds the parts' world placement and texture band.
+  EXPECT_EQ(merged->mesh->vertices.size(), 2 * limb->vertices.size());
+  EXPECT_EQ(merged->mesh->partIndices.front(), 0.0f);
+  EXPECT_EQ(merged->mesh->partIndices.back(), 1.0f);
+  pw::MeshRenderer* chest = Part(fig, "Chest");
+  EXPECT_EQ(merged->parts->models[1], chest->transform().localToWorldMatrix());
+  pw::Vector3 n = merged->parts->normals[1] * pw::Vector3(1, 0, 0);
+  pw::Vector3 turned = pw::Vector3(chest->transform().localToWorldMatrix() * pw::Vector4(1, 0, 0, 0));
+  EXPECT_NEAR(glm::length(n - turned), 0.0f, 1e-5f);
+  EXPECT_EQ(merged->parts->mainTexST[0], pw::Vector4(1, 0.5f, 0, 0));
+  EXPECT_EQ(merged->parts->mainTexST[1], pw::Vector4(1, 0.5f, 0, 0.5f));
+  // A part alone in its material draws as a plain item.
+  EXPECT_EQ(head->parts, nullptr);
+  EXPECT_EQ(head->mesh, ball.get());
+  EXPECT_EQ(head->model, Part(fig, "Head")->transform().localToWorldMatrix());
+
+  // A second figure of the same parts draws from the same merged mesh.
+  Figure(1.5f);
+  Build();
+  std::vector<const pw::Mesh*> meshes;
+  for (const auto& d : opaque)
+    if (d.parts) meshes.push_back(d.mesh);
+  ASSERT_EQ(meshes.size(), 2u);
+  EXPECT_EQ(meshes[0], meshes[1]);
+}
+
+TEST_F(BonePartsTest, EachPartsOwnStateStillDecidesHowItIsDrawn) {
+  pw::GameObject* fig = Figure(0);
+  pw::MeshRenderer* hips = Part(fig, "Hips");
+  pw::MeshRenderer* chest = Part(fig, "Chest");
+  auto count = [&](bool parts) {
+    int n = 0;
+    for (const auto& d : opaque) n += (d.parts != nullptr) == parts;
+    return n;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change, undo;
+    int merged, plainOpaque, plainTransparent;
+  } cases[] = {
+      {"a disabled part is left out", [&] { hips->SetEnabled(false); }, [&] { hips->SetEnabled(true); }, 0, 2, 0},
+      {"a part outside the camera's layers is left out", [&] { hips->gameObject()->SetLayer(5); cam->cullingMask = ~(1u << 5); },
+       [&] { hips->gameObject()->SetLayer(0); cam->cullingMask = ~0u; }, 0, 2, 0},
+      {"a blended material draws on its own", [&] { hips->SetMaterial(pw::Material::Create(pw::ShaderKind::Transparent)); },
+       [&] { hips->SetMaterial(cloth); }, 0, 2, 1},
+      {"other overrides than the tiling split the group",
+       [&] { chest->editablePropertyBlock().SetColor("_Color", pw::Color(0, 0, 1)); },
+       [&] { chest->SetPropertyBlock(TilingOnly({1, 0.5f, 0, 0.5f})); },
+       0, 3, 0},
+      {"the same material given to the head joins it to the group", [&] { Part(fig, "Head")->SetMaterial(cloth); },
+       [&] { Part(fig, "Head")->SetMaterial(skin); }, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    Build();
+    EXPECT_EQ(count(true), c.merged) << c.what;
+    EXPECT_EQ(count(false), c.plainOpaque) << c.what;
+    EXPECT_EQ(static_cast<int>(transparent.size()), c.plainTransparent) << c.what;
+    c.undo();
+    Build();
+    EXPECT_EQ(count(true), 1) << "after: " << c.what;
+    EXPECT_EQ(count(false), 1) << "after: " << c.what;
+  }
+  // Without its group (destroyed), each part is collected on its own again.
+  pw::DestroyImmediate(fig->GetComponent<pw::BonePartsRenderer>());
+  Build();
+  EXPECT_EQ(count(true), 0);
+  EXPECT_EQ(count(false), 3);
+}
+
+}  // namespace
