@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/core/Engine.h"
+
 namespace {
 
 struct LangName {
@@ -25,9 +27,13 @@ constexpr LangName kLanguages[] = {
     {SystemLanguage::Japanese, "ja", "Japanese"},   {SystemLanguage::Korean, "ko", "Korean"},
 };
 
-std::optional<SystemLanguage>& Override() {
-  static std::optional<SystemLanguage> o;
-  return o;
+// The run's pinned device language (a test's stand-in device); none: the system is asked.
+struct DeviceLanguagePin {
+  std::optional<SystemLanguage> lang;
+};
+
+const DeviceLanguagePin* Pinned() {
+  return pw::Engine::HasCurrent() ? pw::Engine::Current().FindState<DeviceLanguagePin>() : nullptr;
 }
 
 }  // namespace
@@ -56,7 +62,7 @@ SystemLanguage SystemLanguageFromName(std::string_view name) {
 }
 
 SystemLanguage DeviceLanguage() {
-  if (Override()) return *Override();
+  if (const DeviceLanguagePin* pin = Pinned(); pin && pin->lang) return *pin->lang;
   if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
     SystemLanguage found = SystemLanguage::Unknown;
     for (SDL_Locale* l = locales; l->language && found == SystemLanguage::Unknown; ++l)
@@ -69,5 +75,6 @@ SystemLanguage DeviceLanguage() {
   return SystemLanguage::Unknown;
 }
 
-void SetDeviceLanguageOverride(SystemLanguage lang) { Override() = lang; }
-void ClearDeviceLanguageOverride() { Override().reset(); }
+void PinDeviceLanguage(SystemLanguage lang) {
+  if (pw::Engine::HasCurrent()) pw::Engine::Current().State<DeviceLanguagePin>().lang = lang;
+}

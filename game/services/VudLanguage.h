@@ -29,9 +29,9 @@ SystemLanguage SystemLanguageFromTag(std::string_view tag);
 std::string_view SystemLanguageName(SystemLanguage lang);
 SystemLanguage SystemLanguageFromName(std::string_view name);
 
-// The device's language: a test override, else SDL's preferred locales, else LC_ALL,
-// LC_MESSAGES or LANG; Unknown when none is set.
+// The device's language: the one pinned for this run, else SDL's preferred locales, else
+// LC_ALL, LC_MESSAGES or LANG; Unknown when none is set.
 SystemLanguage DeviceLanguage();
-// Tests pin the device language; Unknown pins "no language"; reset with ClearDeviceLanguageOverride.
-void SetDeviceLanguageOverride(SystemLanguage lang);
-void ClearDeviceLanguageOverride();
+// Pins the device language for the current run (Unknown pins "no language"); it goes with the
+// Engine. A test's engine (pwtest::TestEngine) pins it again in each engine it restarts.
+void PinDeviceLanguage(SystemLanguage lang);

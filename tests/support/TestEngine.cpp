@@ -35,6 +35,12 @@ void TestEngine::Restart() {
   cfg.seed = seed_;
   engine_ = std::make_unique<pw::Engine>(cfg);
   engine_->trace().KeepInMemory(true);
+  if (deviceLanguage_) PinDeviceLanguage(*deviceLanguage_);
+}
+
+void TestEngine::SetDeviceLanguage(SystemLanguage lang) {
+  deviceLanguage_ = lang;
+  PinDeviceLanguage(lang);
 }
 
 }  // namespace pwtest

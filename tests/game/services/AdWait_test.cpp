@@ -34,8 +34,8 @@ TEST(AdWait, EndsOnEveryTerminalStateOfTheVideoAndWaitsWhileItPlays) {
                         {AdState::Capped, true},   {AdState::LeftApp, true},    {AdState::Opened, false},
                         {AdState::Started, false}, {AdState::Loaded, false}};
   for (const Case& c : cases) {
+    StateAds ads;  // outlives the engine that holds it
     pwtest::TestEngine te;
-    StateAds ads;
     IAdFactory::SetInstance(&ads);
     auto* holder = pw::GameObject::Create("Holder")->AddComponent<Holder>();
     bool shown = false, done = false;
@@ -49,7 +49,6 @@ TEST(AdWait, EndsOnEveryTerminalStateOfTheVideoAndWaitsWhileItPlays) {
     ads.state = c.reported;
     te.Frames(2);
     EXPECT_EQ(done, c.ends) << static_cast<int>(c.reported);
-    IAdFactory::SetInstance(nullptr);
   }
 }
 

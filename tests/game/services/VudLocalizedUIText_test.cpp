@@ -23,8 +23,8 @@ class FakeText : public pw::Component, public ILocalizedTextTarget {
 };
 
 TEST(LocalizedUIText, FillsAndRefillsOnLanguageChange) {
-  SetDeviceLanguageOverride(SystemLanguage::English);
   pwtest::TestEngine engine;
+  engine.SetDeviceLanguage(SystemLanguage::English);
   auto* go = pw::GameObject::Create("label");
   auto* text = go->AddComponent<FakeText>();
   auto* label = go->AddComponent<LocalizedUIText>();
@@ -41,7 +41,6 @@ TEST(LocalizedUIText, FillsAndRefillsOnLanguageChange) {
   EXPECT_EQ(text->shown, "Amerika");  // disabled labels do not listen
   go->SetActive(true);
   EXPECT_EQ(text->shown, "Amérique");
-  ClearDeviceLanguageOverride();
 }
 
 TEST(LocalizedUIText, EmptyKeyKeepsTheLayoutText) {
@@ -54,8 +53,8 @@ TEST(LocalizedUIText, EmptyKeyKeepsTheLayoutText) {
 }
 
 TEST(LocalizedTextMesh, ShowsCapitalsIncludingCyrillic) {
-  SetDeviceLanguageOverride(SystemLanguage::Russian);
   pwtest::TestEngine engine;
+  engine.SetDeviceLanguage(SystemLanguage::Russian);
   auto* go = pw::GameObject::Create("mesh");
   auto* text = go->AddComponent<FakeText>();
   auto* mesh = go->AddComponent<LocalizedTextMesh>();
@@ -63,12 +62,11 @@ TEST(LocalizedTextMesh, ShowsCapitalsIncludingCyrillic) {
   mesh->Refresh();
   EXPECT_EQ(text->shown, "ЕВРОПА");
   EXPECT_EQ(mesh->sortingOrder, 1);
-  ClearDeviceLanguageOverride();
 }
 
 TEST(LocalizedUIText, FillsTheUiTextOfItsObject) {
-  SetDeviceLanguageOverride(SystemLanguage::Italian);
   pwtest::TestEngine engine;
+  engine.SetDeviceLanguage(SystemLanguage::Italian);
   auto* canvas = pw::ui::CreateCanvas("C");
   auto* text = pw::ui::CreateText("T", canvas->gameObject(), "layout", 20, pw::Color::White(), {200, 40});
   auto* label = text->gameObject()->AddComponent<LocalizedUIText>();
@@ -77,7 +75,6 @@ TEST(LocalizedUIText, FillsTheUiTextOfItsObject) {
   EXPECT_EQ(text->text(), "Resto del mondo");
   Vud::ChangeLanguage(SystemLanguage::Portuguese, false);
   EXPECT_EQ(text->text(), "Resto do mundo");
-  ClearDeviceLanguageOverride();
 }
 
 }  // namespace

@@ -10,30 +10,25 @@
 
 namespace {
 
-struct DeviceLanguage {
-  explicit DeviceLanguage(SystemLanguage l) { SetDeviceLanguageOverride(l); }
-  ~DeviceLanguage() { ClearDeviceLanguageOverride(); }
-};
-
 TEST(Vud, FirstStartTakesTheDeviceLanguageAndStoresNothing) {
-  DeviceLanguage device(SystemLanguage::German);
   pwtest::TestEngine engine;
+  engine.SetDeviceLanguage(SystemLanguage::German);
   EXPECT_EQ(Vud::CurrentLanguageLabel(), "de");
   EXPECT_EQ(Vud::Get("nation_2", ""), "Deutschland");
   EXPECT_FALSE(pw::Prefs::Current().HasKey("app_language"));
 }
 
 TEST(Vud, DeviceLanguageWithoutVocabularyFallsBackToEnglish) {
-  DeviceLanguage device(SystemLanguage::Japanese);
   pwtest::TestEngine engine;
+  engine.SetDeviceLanguage(SystemLanguage::Japanese);
   EXPECT_EQ(Vud::CurrentLanguageLabel(), "en");
   EXPECT_EQ(Vud::Get("nation_17", ""), "Japan");
   EXPECT_FALSE(pw::Prefs::Current().HasKey("app_language"));
 }
 
 TEST(Vud, StoredLanguageWinsAndAnUnknownOneFallsBack) {
-  DeviceLanguage device(SystemLanguage::French);
   pwtest::TestEngine engine;
+  engine.SetDeviceLanguage(SystemLanguage::French);
   pw::Prefs::Current().SetString("app_language", "it");
   EXPECT_EQ(Vud::Get("nation_3", ""), "Francia");
   engine.Restart();
@@ -44,8 +39,8 @@ TEST(Vud, StoredLanguageWinsAndAnUnknownOneFallsBack) {
 }
 
 TEST(Vud, ChangeLanguageRaisesTheEventAndStoresOnlyWhenAsked) {
-  DeviceLanguage device(SystemLanguage::English);
   pwtest::TestEngine engine;
+  engine.SetDeviceLanguage(SystemLanguage::English);
   int raised = 0;
   auto sub = Vud::LanguageChanged().Subscribe([&] { ++raised; });
   Vud::ChangeLanguage(SystemLanguage::Spanish, false);
@@ -65,8 +60,8 @@ TEST(Vud, ChangeLanguageRaisesTheEventAndStoresOnlyWhenAsked) {
 }
 
 TEST(Vud, DefaultsForMissingKeysAndEmptyTexts) {
-  DeviceLanguage device(SystemLanguage::English);
   pwtest::TestEngine engine;
+  engine.SetDeviceLanguage(SystemLanguage::English);
   EXPECT_EQ(Vud::Get("", "fallback"), "fallback");
   EXPECT_EQ(Vud::Get("no_such_key"), "Not Translated");
   EXPECT_FALSE(Vud::KeyFound("no_such_key"));

@@ -361,9 +361,9 @@ TEST(MapPlay, AReplayStartsOnlyAfterAClosedRewardedVideoOrWhenNoneIsReady) {
       {"left the app", true, true, AdState::LeftApp, true, false, false, false},
   };
   for (const Case& c : cases) {
+    AdsDouble ads;  // outlives the engine that holds it
     pwtest::TestEngine te;
     pw::PlatformServices::Get().connectivity().SetOnline(c.online);
-    AdsDouble ads;
     ads.loaded = c.loaded;
     ads.after = c.after;
     ads.reward = c.reward;
@@ -379,7 +379,6 @@ TEST(MapPlay, AReplayStartsOnlyAfterAClosedRewardedVideoOrWhenNoneIsReady) {
     // A second request while one runs is refused.
     m.screen->StartRoutine(m.screen->Play_Coroutine());
     te.Frames(30);
-    IAdFactory::SetInstance(nullptr);
     EXPECT_EQ(m.screen->started, c.starts ? 1 : 0) << c.name;
     EXPECT_FALSE(m.screen->PlayIsRunning()) << c.name;
     EXPECT_EQ(m.screen->bublinka->Active(), c.bubble) << c.name;

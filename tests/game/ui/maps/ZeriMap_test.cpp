@@ -249,8 +249,8 @@ TEST(ZeriMapPlay, ACompletedPracticeOrAPlayedMatchReplaysOnlyThroughTheVideoGate
   };
   for (Case c : {Case{7, true, true, "replay", 1}, Case{7, true, false, "refused", 0}, Case{7, false, true, "replay", 0},
                  Case{11, true, true, "replay", 1}}) {
+    AdsDouble ads;  // outlives the engine that holds it
     ZeriScene z;
-    AdsDouble ads;
     ads.loaded = c.loaded;
     ads.reward = c.reward;
     IAdFactory::SetInstance(&ads);
@@ -265,7 +265,6 @@ TEST(ZeriMapPlay, ACompletedPracticeOrAPlayedMatchReplaysOnlyThroughTheVideoGate
     ASSERT_TRUE(z.map->levelInfo->Replay()) << c.level;
     z.map->PlayClicked();
     z.te.Frames(30);
-    IAdFactory::SetInstance(nullptr);
     EXPECT_FALSE(z.map->PlayIsRunning()) << "every answer ends the request";
     EXPECT_EQ(z.Map("play"), std::vector<std::string>{std::to_string(c.level) + " " + c.step}) << c.level;
     std::ifstream in(z.te.dataDir() / "analytics.jsonl");

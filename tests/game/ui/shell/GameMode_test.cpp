@@ -124,11 +124,11 @@ class RewardGate : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(RewardGate, ReportsTheOutcome) {
   const GateCase& c = GetParam();
+  AdsDouble ads;  // outlives the engine that holds it
   pwtest::TestEngine te;
   auto& check = pw::PlatformServices::Get().connectivity();
   check.SetOnline(c.online);
   check.SetForceTimeout(c.timeout);
-  AdsDouble ads;
   ads.loaded = c.loaded;
   ads.after = c.after;
   ads.reward = c.reward;
@@ -144,7 +144,6 @@ TEST_P(RewardGate, ReportsTheOutcome) {
   }));
   EXPECT_TRUE(m->WaitingForConnectionCheck());
   te.Frames(10);
-  IAdFactory::SetInstance(nullptr);
   EXPECT_FALSE(m->WaitingForConnectionCheck());
   EXPECT_FALSE(check.checking());
   ASSERT_EQ(called, c.called);

@@ -44,12 +44,11 @@ class Leaving : public ::testing::Test {
     menu = f.Boot();
     ASSERT_TRUE(menu && menu->StartDone());
   }
-  void TearDown() override { IAdFactory::SetInstance(nullptr); }
   int ActiveIndex() { return pw::SceneManager::GetActiveScene()->buildIndex(); }
   size_t Count(const char* event) { return f.Events({event}).size(); }
 
+  HeldAd ads;  // outlives the engine that holds it
   MenuFixture f;
-  HeldAd ads;
   MainMenu* menu = nullptr;
 };
 
