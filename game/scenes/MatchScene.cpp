@@ -49,12 +49,12 @@
 #include "game/players/SoccerPlayer.h"
 #include "game/players/ai/AI.h"
 #include "game/players/ai/RegionFactory.h"
-#include "game/players/ai/TeamAI.h"
 #include "game/practice/PracticePrefabs.h"
 #include "game/practice/PratciseBubble.h"
 #include "game/progress/Leveling.h"
 #include "game/scenes/GameApp.h"
 #include "game/scenes/MatchCameraRig.h"
+#include "game/scenes/MatchTeamObject.h"
 #include "game/services/AudioManager.h"
 #include "game/services/Vud.h"
 #include "game/scenes/AchievementPopupBridge.h"
@@ -186,14 +186,7 @@ void BuildMatchScene() {
   game->dummyBrankarTemplate = FootballerTemplates::Goalkeeper(true);
   game->ai = pw::Ref<AI>(CreateMatchAI(&gameGo->transform()));
   for (TeamSide side : {TeamSide::Home, TeamSide::Away}) {
-    auto* go = pw::GameObject::Create(side == TeamSide::Home ? "TeamA" : "TeamB");
-    go->AddComponent<TeamAI>();  // first, so the team finds it when it wakes
-    auto* t = go->AddComponent<Team>();
-    t->playerMaterial = pw::Material::Create();
-    t->playerSkinMaterial = pw::Material::Create();
-    t->goalieMaterial = pw::Material::Create();
-    t->skinMaterialShader = pw::Material::Create();
-    for (const auto& m : {t->playerMaterial, t->goalieMaterial}) m->SetFloat("_Shininess", 0.15f);
+    Team* t = BuildMatchTeam(side == TeamSide::Home ? "TeamA" : "TeamB");
     (side == TeamSide::Home ? game->teamA : game->teamB) = pw::Ref<Team>(t);
   }
 

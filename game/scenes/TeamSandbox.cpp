@@ -6,7 +6,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
@@ -34,8 +33,8 @@
 #include "game/players/SoccerPlayer.h"
 #include "game/players/ai/AI.h"
 #include "game/players/ai/RegionFactory.h"
-#include "game/players/ai/TeamAI.h"
 #include "game/scenes/MatchCameraRig.h"
+#include "game/scenes/MatchTeamObject.h"
 #include "game/scenes/SandboxFootballer.h"
 #include "game/scenes/TeamSandboxHost.h"
 
@@ -165,14 +164,7 @@ void BuildTeamSandboxScene() {
   game->names = pw::Ref<PlayerNameRender>(gameGo->AddComponent<PlayerNameRender>());
   game->camera = pw::Ref<CameraFollowTarget>(follow);
   for (TeamSide side : {TeamSide::Home, TeamSide::Away}) {
-    auto* go = pw::GameObject::Create(side == TeamSide::Home ? "HomeTeam" : "AwayTeam");
-    go->AddComponent<TeamAI>();  // first, so the team finds it when it wakes
-    auto* t = go->AddComponent<Team>();
-    t->playerMaterial = pw::Material::Create();
-    t->playerSkinMaterial = pw::Material::Create();
-    t->goalieMaterial = pw::Material::Create();
-    t->skinMaterialShader = pw::Material::Create();
-    for (const auto& m : {t->playerMaterial, t->goalieMaterial}) m->SetFloat("_Shininess", 0.15f);
+    Team* t = BuildMatchTeam(side == TeamSide::Home ? "HomeTeam" : "AwayTeam");
     (side == TeamSide::Home ? game->home : game->away) = pw::Ref<Team>(t);
   }
   game->host = pw::Ref<TeamSandboxHost>(gameGo->AddComponent<TeamSandboxHost>());
