@@ -342,6 +342,18 @@ void ShootingCareer1::Init(const PratciseDefinition* def) {
   if (Effects* a = arrow.Get()) a->SetAlphaLerp(0.3f, true);
 }
 
+PratciseGame* ShootingCareerBase::StartAttempt(bool first) {
+  PratciseGame* game = _pratcise.Get();
+  if (first) {
+    Steps::WaitForFirstTap(game, false, false, true);
+    blockAll.Set();
+  } else {
+    Play();
+  }
+  Steps::GiveBallBack(game, Player());
+  return game;
+}
+
 void ShootingCareer1::Restart(bool first) {
   PratciseGame* game = _pratcise.Get();
   if (first) {
@@ -416,14 +428,7 @@ void ShootingCareer2::SetCheckpoints(std::vector<pw::Ref<PratciseCheckpoint>>& a
 }
 
 void ShootingCareer2::Restart(bool first) {
-  PratciseGame* game = _pratcise.Get();
-  if (first) {
-    Steps::WaitForFirstTap(game, false, false, true);
-    blockAll.Set();
-  } else {
-    Play();
-  }
-  Steps::GiveBallBack(game, Player());
+  PratciseGame* game = StartAttempt(first);
   const int n = game ? game->ActualObjectives() : 0;
   const float z = n == 2 ? 5.0f : n == 1 ? -5.0f : 0.0f;
   const float cap = n == 1 || n == 2 ? 1.0f : 0.9f;
@@ -488,14 +493,7 @@ void ShootingCareer3::TargetMovement() {
 }
 
 void ShootingCareer3::Restart(bool first) {
-  PratciseGame* game = _pratcise.Get();
-  if (first) {
-    Steps::WaitForFirstTap(game, false, false, true);
-    blockAll.Set();
-  } else {
-    Play();
-  }
-  Steps::GiveBallBack(game, Player());
+  PratciseGame* game = StartAttempt(first);
   PlaceOnSpot({PracticeField::HalfLength, 0.0f, 0.0f}, 1.0f, false);
   if (PratciseCheckpoint* t = targetCheckpoint.Get()) {
     t->GreenColors(false);
@@ -529,14 +527,7 @@ int ShootingCareer4::ShownDummies() const {
 }
 
 void ShootingCareer4::Restart(bool first) {
-  PratciseGame* game = _pratcise.Get();
-  if (first) {
-    Steps::WaitForFirstTap(game, false, false, true);
-    blockAll.Set();
-  } else {
-    Play();
-  }
-  Steps::GiveBallBack(game, Player());
+  PratciseGame* game = StartAttempt(first);
   const int n = game ? game->ActualObjectives() : 0;
   for (size_t i = 0; i < panaci.size(); ++i)
     if (panaci[i]) panaci[i]->SetActive(static_cast<int>(i) <= n + 1);

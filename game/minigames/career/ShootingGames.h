@@ -95,6 +95,9 @@ class ShootingCareerBase : public PratciseWithEmotions {
   static pw::Vector3 SpotFor(int n);
   static float CapFor(int n);
   void FaceTowards(const pw::Vector3& point);
+  // The start of an attempt: the first waits for the tap with everything blocked, a later one
+  // plays at once; then the ball goes back to the footballer. Returns the practice game (or null).
+  PratciseGame* StartAttempt(bool first);
   void RecomputeAimLine();
   void DrawAimLine();
   // The rolling-ball and aim-line steps of the frame; the member's own steps after.

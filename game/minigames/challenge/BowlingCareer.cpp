@@ -154,36 +154,8 @@ void BowlingCareer::Settled() {
   const int all = static_cast<int>(targets.size());
   const bool cleared = PinsDown() >= all;
   MiniGameTrace::Event(Name, "settled", {{"shot", numberOfResets}, {"pinsDown", PinsDown()}, {"after", endTimer}});
-  switch (_challengeType) {
-    case LevelChallengeType::Time:
-      if (!cleared) {
-        Restart(false);
-      } else {
-        numberOfResets = 0;
-        Success();
-      }
-      break;
-    case LevelChallengeType::Attempts:
-      if (cleared) {
-        numberOfResets = 0;
-        Success();
-      } else if (numberOfResets < maxNumberOfResets) {
-        Success(true);
-        Restart(false);
-      } else {
-        numberOfResets = 0;
-        Fail();
-      }
-      break;
-    case LevelChallengeType::Score: {
-      const bool counted = numberOfResets < maxNumberOfResets;
-      Success(counted);
-      if (counted) Restart(false);
-      else numberOfResets = 0;
-      break;
-    }
-    default: break;
-  }
+  ChallengeSteps::ShotSettled(*this, cleared, numberOfResets, maxNumberOfResets,
+                              ChallengeSteps::MissedShot::CountsWhileShotsLeft);
 }
 
 void BowlingCareer::UpdateCounter(const pw::Vector3& position) {

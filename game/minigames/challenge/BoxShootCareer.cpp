@@ -245,25 +245,8 @@ void BoxShootCareer::Step(float dt, float unscaledDt) {
 
 void BoxShootCareer::Settled() {
   MiniGameTrace::Event(Name, "settled", {{"shot", numberOfResets}, {"after", endTimer}, {"knocked", _score}});
-  switch (_challengeType) {
-    case LevelChallengeType::Time:
-      if (BoxesKnocked() < static_cast<int>(targets.size())) {
-        Restart(false);
-      } else {
-        numberOfResets = 0;
-        Success();
-      }
-      break;
-    case LevelChallengeType::Attempts: Fail(); break;
-    case LevelChallengeType::Score: {
-      const bool more = numberOfResets < maxNumberOfResets;
-      Success(more);
-      if (more) Restart(false);
-      else numberOfResets = 0;
-      break;
-    }
-    default: break;
-  }
+  ChallengeSteps::ShotSettled(*this, BoxesKnocked() >= static_cast<int>(targets.size()), numberOfResets,
+                              maxNumberOfResets, ChallengeSteps::MissedShot::Fails);
 }
 
 void BoxShootCareer::UpdatePanaks(float dt) {

@@ -214,4 +214,39 @@ bool ReportCheckpoint(DailyChallengePratcise& g, bool& blockAll, bool success, b
   return true;
 }
 
+void ShotSettled(DailyChallengePratcise& g, bool cleared, int& shots, int maxShots, MissedShot missed) {
+  switch (g._challengeType) {
+    case LevelChallengeType::Time:
+      if (!cleared) {
+        g.Restart(false);
+      } else {
+        shots = 0;
+        g.Success();
+      }
+      break;
+    case LevelChallengeType::Attempts:
+      if (missed == MissedShot::Fails) {
+        g.Fail();
+      } else if (cleared) {
+        shots = 0;
+        g.Success();
+      } else if (shots < maxShots) {
+        g.Success(true);
+        g.Restart(false);
+      } else {
+        shots = 0;
+        g.Fail();
+      }
+      break;
+    case LevelChallengeType::Score: {
+      const bool more = shots < maxShots;
+      g.Success(more);
+      if (more) g.Restart(false);
+      else shots = 0;
+      break;
+    }
+    default: break;
+  }
+}
+
 }  // namespace ChallengeSteps

@@ -87,4 +87,13 @@ bool ReportCheckpoint(DailyChallengePratcise& g, bool& blockAll, bool success, b
                       bool forceFail, bool joystickToo, const std::function<void()>& stop);
 // Whether a checkpoint report of that kind is a counted step in the level's type.
 bool IsCountedStep(CountedSteps variant, LevelChallengeType type, bool success, bool checkpoint);
+
+// What Attempts levels of a knock-down game do with a settled shot that did not clear everything.
+enum class MissedShot { CountsWhileShotsLeft, Fails };
+// The end of a knock-down game's shot once what it hit has settled (`cleared`: everything is
+// down): Time levels restart until it is cleared, then win; Attempts levels win when it is
+// cleared, else do as `missed` says (count the shot and restart while `shots` is under
+// `maxShots`, then fail); Score levels count the shot and restart while shots are left, the last
+// one ending the level. `shots` goes back to 0 when the level ends.
+void ShotSettled(DailyChallengePratcise& g, bool cleared, int& shots, int maxShots, MissedShot missed);
 }  // namespace ChallengeSteps

@@ -328,35 +328,10 @@ void TargetShootCareer3::Update() {
   if (!ShotSettle::Over(endTimer, SettleMin, SettleMax, kuzeles)) return;
   ++_objectives;
   Event("settle", {{"knocked", Knocked()}, {"shot", numberOfResets}});
-  switch (_challengeType) {
-    case LT::Time:
-      if (_score < all) Restart(false);
-      else {
-        numberOfResets = 0;
-        Success();
-      }
-      break;
-    case LT::Score: {
-      const bool more = numberOfResets < MaxNumberOfResets;
-      Success(more);
-      if (more) Restart(false);
-      else numberOfResets = 0;
-      break;
-    }
-    case LT::Attempts:
-      if (Knocked() >= all) {
-        numberOfResets = 0;
-        Success();
-      } else if (numberOfResets < MaxNumberOfResets) {
-        Success(true);
-        Restart(false);
-      } else {
-        numberOfResets = 0;
-        Fail();
-      }
-      break;
-    default: break;
-  }
+  // Time levels count the cones as scored, the others as lying.
+  const bool cleared = _challengeType == LT::Time ? _score >= all : Knocked() >= all;
+  ChallengeSteps::ShotSettled(*this, cleared, numberOfResets, MaxNumberOfResets,
+                              ChallengeSteps::MissedShot::CountsWhileShotsLeft);
 }
 
 void TargetShootCareer3::Success(bool checkpoint) {
