@@ -136,15 +136,20 @@ void AchievementPopup::Place() {
     const float y = spot.top ? screen.yMax() - (m + h) * s : screen.y + m * s;
     slots.push_back({screen.center().x + (spot.x - w * 0.5f) * s, y, w * s, h * s});
   }
-  std::vector<pw::ui::RectTransform*> extra;
-  if (keepClear) extra.push_back(keepClear.Get());
-  const int slot = BannerPlacement::ClearSlot(slots, BannerPlacement::VisibleControls(gameObject(), extra), _slot, 3);
+  std::vector<pw::ui::Rect> controls = BannerPlacement::VisibleControls(gameObject());
+  // The section's header keeps its place while it is up, even under an overlay for a moment.
+  if (pw::ui::RectTransform* bar = keepClear.Get(); bar && bar->gameObject()->activeInHierarchy())
+    controls.push_back(BannerPlacement::RestingBand(*bar));
+  const int slot = BannerPlacement::ClearSlot(slots, controls, _slot, 3);
   if (slot == _slot && _slotX == spots[slot].x && _slotTop == spots[slot].top) return;
   _slot = slot;
   _slotX = spots[slot].x;
   if (_slotTop != spots[slot].top) {
     _slotTop = spots[slot].top;
     UseEdge(_slotTop);
+    // To the other edge (a window that covered the top bar has gone): it slides in there anew
+    // rather than jumping across the screen.
+    if (showPopup && timer < timerMax) timer = 0;
   }
   pw::Trace::Write("achievement_banner_place", {{"slot", slot}, {"x", _slotX}, {"top", _slotTop}});
 }

@@ -48,7 +48,8 @@ class AchievementPopup : public pw::Component, public pw::ui::IPointerClickHandl
   bool FromBottom() const { return _fromBottom; }
   // There it also rests where it covers none of the screen's controls or texts (a picker's
   // accept button, a reward's prompt): the bottom centre, left or right, or the top when nothing
-  // is seen there; `keepClear` (the top bar with its header) counts while it is seen.
+  // is seen there; `header` (the top bar while a section shows its header; null on home) keeps
+  // the top edge's band for itself, sliding or under an overlay for a moment.
   void KeepClear(pw::ui::RectTransform* header);
   int Slot() const { return _slot; }
   void SetupProgress(std::shared_ptr<AchievementProgress> p) { _progress = std::move(p); }

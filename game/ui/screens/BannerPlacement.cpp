@@ -1,10 +1,12 @@
 #include "game/ui/screens/BannerPlacement.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -41,6 +43,34 @@ bool Drawn(const pw::GameObject& go, pw::ui::Rect& rect) {
   return rect.width > 0.5f && rect.height > 0.5f;
 }
 
+// Where a canvas draws among the others: camera canvases under the overlays, then by the order of
+// its layer (a nested canvas without its own order draws with its parent's).
+std::pair<int, int> LayerKey(const pw::ui::Canvas& c) {
+  return {c.rootCanvas()->renderMode == pw::ui::RenderMode::ScreenSpaceCamera ? 0 : 1, c.renderOrder()};
+}
+
+// A window of another screen drawn over its middle and taking taps there (an overlay over the top
+// bar) hides it. What draws nothing (a tap catcher), the banner itself, what lies under it and the
+// screen's own parts (a nested canvas of a higher order in the same root) do not.
+bool Hidden(pw::ui::UiSystem& ui, const pw::GameObject& go, const pw::ui::RectTransform& rt, pw::Vector2 at, const pw::GameObject* ignore) {
+  const pw::ui::Canvas* mine = rt.canvas();
+  if (!mine) return false;
+  const pw::ui::Canvas* myRoot = mine->rootCanvas();
+  for (const pw::ui::RaycastResult& hit : ui.RaycastAll(at)) {
+    const pw::GameObject* h = hit.gameObject.Get();
+    if (!h || Under(*h, ignore)) continue;
+    if (Under(*h, &go) || Under(go, h)) return false;
+    const auto* g = hit.graphic.Get();
+    if (g && g->color().a <= 0.01f) continue;
+    const auto* hrt = h->GetComponent<pw::ui::RectTransform>();
+    const pw::ui::Canvas* theirs = hrt ? hrt->canvas() : nullptr;
+    if (!theirs) continue;
+    if (theirs->rootCanvas() == myRoot) continue;
+    return LayerKey(*mine) < LayerKey(*theirs);  // topmost first: the rest lie under this one
+  }
+  return false;
+}
+
 float Overlap(const pw::ui::Rect& a, const pw::ui::Rect& b) {
   if (!a.Overlaps(b)) return 0;
   const pw::ui::Rect i = a.Intersect(b);
@@ -48,18 +78,13 @@ float Overlap(const pw::ui::Rect& a, const pw::ui::Rect& b) {
 }
 }  // namespace
 
-std::vector<pw::ui::Rect> VisibleControls(const pw::GameObject* ignore, const std::vector<pw::ui::RectTransform*>& extra) {
+std::vector<pw::ui::Rect> VisibleControls(const pw::GameObject* ignore) {
   std::vector<pw::ui::Rect> out;
   pw::ui::UiSystem* ui = pw::ui::UiSystem::Find();
   auto add = [&](pw::GameObject& go, pw::ui::RectTransform& rt) {
     pw::ui::Rect r = ScreenRect(rt);
     if (!Drawn(go, r)) return;
-    // A window of a higher layer over its middle (an overlay over the top bar) hides it.
-    if (ui) {
-      const pw::ui::RaycastResult hit = ui->Raycast(r.center());
-      const pw::ui::Canvas* own = rt.canvas() ? rt.canvas()->rootCanvas() : nullptr;
-      if (hit.valid() && own && hit.sortingOrder > own->sortingOrder && !Under(*hit.gameObject, ignore)) return;
-    }
+    if (ui && Hidden(*ui, go, rt, r.center(), ignore)) return;
     out.push_back(r);
   };
   for (pw::GameObject* go : pw::GameObject::AllObjects()) {
@@ -71,9 +96,15 @@ std::vector<pw::ui::Rect> VisibleControls(const pw::GameObject* ignore, const st
       if (auto* t = go->GetComponent<pw::ui::Text>(); t && t->enabled() && !t->text().empty() && t->color().a > 0.05f) wanted = true;
     if (wanted && !Under(*go, ignore)) add(*go, *rt);
   }
-  for (pw::ui::RectTransform* rt : extra)
-    if (rt && rt->gameObject()->activeInHierarchy() && rt->canvas()) add(*rt->gameObject(), *rt);
   return out;
+}
+
+pw::ui::Rect RestingBand(const pw::ui::RectTransform& bar) {
+  const pw::ui::RectTransform* parent = bar.parentRect();
+  if (!parent || parent->rect().height <= 0) return ScreenRect(bar);
+  const pw::ui::Rect screen = ScreenRect(*parent);
+  const float h = bar.rect().height * screen.height / parent->rect().height;
+  return {screen.x, screen.yMax() - h, screen.width, h};
 }
 
 int ClearSlot(const std::vector<pw::ui::Rect>& slots, const std::vector<pw::ui::Rect>& controls, int current, size_t fallbacks) {

@@ -16,9 +16,14 @@ namespace BannerPlacement {
 
 // The rectangles, in screen pixels (origin bottom left), of every control and non-empty text a
 // player sees now: active, its canvases on, not faded out, clipped to the lists it scrolls in, and
-// not under a window of a higher layer. Objects under `ignore` (the banner itself) are left out;
-// `extra` (a header strip) counts as a control when it is seen.
-std::vector<pw::ui::Rect> VisibleControls(const pw::GameObject* ignore, const std::vector<pw::ui::RectTransform*>& extra = {});
+// not under a window of another screen drawn over it. Objects under `ignore` (the banner itself)
+// are left out.
+std::vector<pw::ui::Rect> VisibleControls(const pw::GameObject* ignore);
+
+// The band a bar sliding along the top edge takes once it is down (the top of its parent, the
+// bar's height), in screen pixels: where it is now, in the middle of its slide or while an
+// overlay hides it for a moment, does not matter.
+pw::ui::Rect RestingBand(const pw::ui::RectTransform& bar);
 
 // The index of the first of `slots` that overlaps none of `controls`; `current` is kept while it
 // is clear. When every slot covers something, the one covering the least area among the first

@@ -14,7 +14,6 @@
 #include "game/core/StringFormat.h"
 #include "game/match/Effects.h"
 #include "game/services/Vud.h"
-#include "game/ui/screens/AchievementPopup.h"
 #include "game/ui/screens/OverlayArt.h"
 #include "game/ui/shell/MainMenu.h"
 
@@ -177,9 +176,6 @@ void RewardScreen::TriggerHide() {
   const int id = row ? row->AchievementId() : 0;
   if (id < 1) return;
   MainMenu* hub = _mainMenu.Get();
-  // This screen covers the top bar: the banner of the first trophy's achievement comes in at the top.
-  if (id == Core::AchievementBasicsClaimMotioId)
-    if (AchievementPopup* p = AchievementPopup::Instance()) p->SetHeaderPosition(false);
   if (!hub) return;
   hub->AchievementUpdate(id, true);
   pw::Prefs& prefs = pw::Prefs::Current();

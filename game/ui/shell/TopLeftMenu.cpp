@@ -69,6 +69,9 @@ float TopLeftMenu::GetCurvedValue(float t) {
 std::string TopLeftMenu::HeaderText() const { return headerText ? headerText->text() : std::string(); }
 
 void TopLeftMenu::Update() {
+  // A banner queued in a match, a practice or an overlay may come with its own edge: in the menu it
+  // always takes the bottom and keeps clear of the bar, sliding or not.
+  KeepBannerClear();
   if (!headerAnim) return;
   const float dt = pw::Time::unscaledDeltaTime();
   if (showHeader) {
@@ -95,11 +98,15 @@ void TopLeftMenu::Update() {
 void TopLeftMenu::PlaceBar() {
   const float y = std::lerp(0.0f, HiddenOffset, GetCurvedValue(timer));
   if (pw::ui::RectTransform* rt = mainTr.Get()) rt->SetAnchoredPosition({0.0f, y});
+  KeepBannerClear();
+}
+
+void TopLeftMenu::KeepBannerClear() {
   // Achievement banners never cover the bar or a section's own header below it: in the menu they
-  // come up from the bottom edge.
+  // come up from the bottom edge, and the bar's band stays theirs while a section shows its header.
   if (AchievementPopup* popup = AchievementPopup::Instance()) {
     popup->SetFromBottom(true);
-    popup->KeepClear(mainTr.Get());
+    popup->KeepClear(showHeader ? mainTr.Get() : nullptr);
   }
 }
 

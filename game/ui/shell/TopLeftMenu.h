@@ -51,6 +51,7 @@ class TopLeftMenu : public MenuWindow {
 
  private:
   void PlaceBar();
+  void KeepBannerClear();
   float timer = 0.0f;
   bool headerAnim = false;
   bool showHeader = false;

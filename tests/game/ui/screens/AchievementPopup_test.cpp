@@ -2,17 +2,23 @@
 // stage, language changes and the analytics event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "game/content/Database.h"
 #include "game/core/Core.h"
 #include "game/progress/AchievementProgressItem.h"
 #include "game/services/Vud.h"
 #include "game/ui/screens/AchievementPopup.h"
+#include "game/ui/screens/BannerPlacement.h"
 #include "game/ui/screens/OverlayPrefabs.h"
 #include "support/TestEngine.h"
 
@@ -114,6 +120,58 @@ TEST_F(Banner, EachStageSendsTheAchievementEvent) {
   text << in.rdbuf();
   EXPECT_NE(text.str().find("\"name\":\"achievement_unlocked\",\"params\":{\"id\":\"id_3\",\"stage\":0}"), std::string::npos)
       << text.str();
+}
+
+// What the banner counts as seen on a screen: a header under a window of another screen drawn over
+// it is hidden; under a tap catcher that draws nothing, a nested canvas of its own screen with a
+// higher order, or a camera canvas (drawn among the 3D, under every overlay) it is seen.
+TEST(BannerPlacementSeen, AHeaderIsHiddenOnlyByAnotherScreensWindowDrawnOverIt) {
+  using namespace pw::ui;
+  struct Case {
+    const char* over;
+    bool seen;
+  };
+  const Case cases[] = {{"nothing", true},         {"window", false},       {"catcher", true},
+                        {"own nested canvas", true}, {"camera canvas", true}, {"lower window", true}};
+  for (const Case& c : cases) {
+    pwtest::TestEngine te;
+    Canvas* bar = CreateCanvas("Bar", 20);
+    Text* title = CreateText("Title", bar->gameObject(), "Basics", 40, pw::Color::White(), {300, 70});
+    Place(title->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -15}, {300, 70});
+    title->raycastTarget = false;
+    Image* strip = CreateImage("Strip", bar->gameObject(), nullptr, pw::Color(0, 0, 0.2f, 0.9f), {0, 100});
+    Place(strip->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {1280, 100});
+    strip->rectTransform()->SetAsFirstSibling();
+    const std::string over = c.over;
+    auto cover = [](pw::GameObject* parent, float alpha) {
+      Image* i = CreateImage("Cover", parent, nullptr, pw::Color(0, 0, 0, alpha), {0, 0});
+      i->rectTransform()->SetAnchors({0, 0}, {1, 1});
+      i->rectTransform()->SetSizeDelta({0, 0});
+    };
+    if (over == "window") cover(CreateCanvas("Window", 300)->gameObject(), 0.8f);
+    if (over == "catcher") cover(CreateCanvas("Catcher", 300)->gameObject(), 0.0f);
+    if (over == "lower window") cover(CreateCanvas("Below", 10)->gameObject(), 0.8f);
+    if (over == "camera canvas") {
+      Canvas* cam = CreateCanvas("World", 300);
+      cam->renderMode = RenderMode::ScreenSpaceCamera;
+      cover(cam->gameObject(), 0.8f);
+    }
+    if (over == "own nested canvas") {
+      RectTransform* nested = CreateUiObject("Page", bar->gameObject());
+      nested->SetAnchors({0, 0}, {1, 1});
+      nested->SetSizeDelta({0, 0});
+      auto* canvas = nested->gameObject()->AddComponent<Canvas>();
+      canvas->overrideSorting = true;
+      canvas->sortingOrder = 60;
+      nested->gameObject()->AddComponent<GraphicRaycaster>();
+      cover(nested->gameObject(), 0.3f);
+    }
+    te.Frames(2);
+    const auto seen = BannerPlacement::VisibleControls(nullptr);
+    const pw::ui::Rect header{490, 635, 300, 70};  // screen pixels, origin bottom left
+    const bool found = std::any_of(seen.begin(), seen.end(), [&](const pw::ui::Rect& r) { return r.Overlaps(header); });
+    EXPECT_EQ(found, c.seen) << "under " << over;
+  }
 }
 
 }  // namespace

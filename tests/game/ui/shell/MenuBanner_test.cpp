@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/Database.h"
 #include "game/core/Core.h"
@@ -105,6 +107,102 @@ TEST(MenuBanner, OnTheRewardScreenItLeavesThePromptAndContinueFree) {
   popup = BannerUp(f);
   ASSERT_TRUE(popup);
   ClearOfThroughItsStay(f, popup, {"Continue"});
+}
+
+// Every canvas above it draws (a header's own canvas is off while an overlay stands over the bar).
+bool Drawn(const pw::ui::RectTransform& rt) {
+  for (const pw::Transform* t = &rt.transform(); t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<pw::ui::Canvas>(); c && !c->enabled()) return false;
+  return true;
+}
+
+// From its first frame to its slide out, the banner covers none of `header`: the top bar's title,
+// level bar and buttons, the screen's own tabs and title under it.
+void HeaderClearOfThroughItsStay(MenuFixture& f, AchievementPopup* popup, std::initializer_list<const char*> header) {
+  int checked = 0;
+  for (int frame = 0; frame < 160 && popup->Showing() && popup->Timer() < popup->timerMax; ++frame, f.te.Frames(1)) {
+    const pw::ui::Rect banner = OnScreen(*popup->popupTr);
+    for (const char* name : header)
+      if (pw::ui::RectTransform* c = Shown(name); c && Drawn(*c)) {
+        const pw::ui::Rect r = OnScreen(*c);
+        ++checked;
+        ASSERT_FALSE(banner.Overlaps(r)) << name << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height
+                                         << " under the banner at " << banner.x << "," << banner.y << " (slot "
+                                         << popup->Slot() << ", frame " << frame << ")";
+      }
+  }
+  EXPECT_GT(checked, 0) << "no header seen";
+}
+
+// A tap at the middle of what is on screen by that name (under `under` when given), as a
+// player's finger lands.
+void TapShown(MenuFixture& f, const char* name, pw::Transform* under = nullptr) {
+  pw::ui::RectTransform* rt = Shown(name);
+  if (under)
+    if (pw::Transform* t = under->Find(name)) rt = t->gameObject()->GetComponent<pw::ui::RectTransform>();
+  ASSERT_TRUE(rt) << name;
+  const pw::Vector2 c = OnScreen(*rt).center();
+  const pw::Vector2 p{c.x, 720.0f - c.y};
+  f.te->input().FeedTouchDown(0, p);
+  f.te.Frames(6);
+  f.te->input().FeedTouchUp(0, p);
+  f.te.Frames(2);
+}
+
+// The first trophy's claim on the career map: its banner comes while the reward screen leaves and
+// the line grows to the next node, and stays clear of the map's title and level bar.
+TEST(MenuBanner, OnTheCareerMapAfterATrophyItLeavesTheTitleAndLevelBarFree) {
+  MenuFixture f;
+  Seed("career-reward");
+  MainMenu* m = f.Boot(40);
+  ASSERT_TRUE(m);
+  m->GameModeClicked(0, false);  // the career map's slot
+  f.te.Frames(150);
+  TapShown(f, "CareerNode4");
+  if (HasFatalFailure()) return;
+  f.te.Frames(40);
+  TapShown(f, "CareerPlayButton");
+  if (HasFatalFailure()) return;
+  auto waiting = [&] { return m->RewardScreenWindow() && m->RewardScreenWindow()->WaitingForTap(); };
+  for (int i = 0; i < 600 && !waiting(); ++i) f.te.Frames(1);
+  ASSERT_TRUE(waiting()) << "the reward screen waits for its tap";
+  TapShown(f, "TapHint", &m->RewardScreenWindow()->transform());  // the cup is lifted
+  f.te.Frames(150);  // the cup lifted, the continue button scales in
+  TapShown(f, "Continue", &m->RewardScreenWindow()->transform());
+  if (HasFatalFailure()) return;
+  AchievementPopup* popup = AchievementPopup::Instance();
+  ASSERT_TRUE(popup);
+  for (int i = 0; i < 60 && !popup->Showing(); ++i) f.te.Frames(1);
+  ASSERT_TRUE(popup->Showing()) << "the trophy's achievement shows";
+  HeaderClearOfThroughItsStay(f, popup, {"HeaderText", "XpBar", "Back", "Home"});
+}
+
+// Every banner of a long queue on the quick match, one after another: none over its title, tabs
+// or the top bar.
+TEST(MenuBanner, OnTheQuickMatchEveryQueuedBannerLeavesTheHeaderFree) {
+  MenuFixture f;
+  Seed("career-complete");
+  MainMenu* m = f.Boot(40);
+  ASSERT_TRUE(m);
+  m->QuickMatchModeClicked(false);
+  f.te.Frames(120);
+  ASSERT_TRUE(Shown("ClubsButton")) << "the quick match is up";
+  AchievementPopup* popup = AchievementPopup::Instance();
+  ASSERT_TRUE(popup);
+  const AchievementDefinition* def = Database::Achievements()->GetAchievementDefinition(Core::AchievementBasicsPickClubId);
+  for (int i = 0; i < 4; ++i) {
+    auto item = std::make_shared<AchievementProgressItem>(Core::AchievementBasicsPickClubId);
+    item->CurrentProgress(def->GetValue(0));
+    popup->AddAchievement(def, item);
+  }
+  f.te.Frames(2);
+  for (int shown = 0; shown < 4 && popup->Showing(); ++shown) {
+    const size_t queued = popup->Queued();
+    HeaderClearOfThroughItsStay(f, popup, {"HeaderText", "Back", "Home", "NationsButton", "ClubsButton", "RandomButton", "Title"});
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < 120 && popup->Queued() == queued; ++i) f.te.Frames(1);
+    EXPECT_EQ(popup->Queued(), queued - 1) << "one at a time, each for its time";
+  }
 }
 
 }  // namespace
