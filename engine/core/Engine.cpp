@@ -281,16 +281,46 @@ void Engine::RunStarts() {
 
 void Engine::FixedSteps() {
   fixedAccumulator_ += time_.deltaTime;
-  float step = time_.fixedDeltaTime;
+  const float step = time_.fixedDeltaTime;
+  int due = 0;
   while (fixedAccumulator_ + 1e-7 >= step) {
     fixedAccumulator_ -= step;
-    time_.inFixedStep = true;
-    time_.fixedTime += step;
-    ForEachRunning(0, [](Component* c) { c->FixedUpdate(); });
-    ForEachSystem([&](EngineSystem& s) { s.FixedStep(step); });
-    time_.inFixedStep = false;
-    ++fixedSteps_;
+    ++due;
   }
+  const int cap = std::max(1, time_.maxFixedStepsPerFrame);
+  if (due > cap) {
+    // A long frame (a hitch, a load) runs only the capped steps and the game clock gives up the
+    // rest with them, so Update, routines and animation see the time the physics really moved.
+    const double dropped = static_cast<double>(due - cap) * step;
+    time_.time -= dropped;
+    time_.deltaTime = static_cast<float>(time_.deltaTime - dropped);
+    due = cap;
+  }
+  fixedStepSize_ = step;
+  while (due > 0) {
+    // The physics world runs the steps from its own step callbacks when it can; the rest, or
+    // all when there is no world, run here. Indexed: a step may add systems.
+    int ran = 0;
+    for (size_t i = 0; i < systems_.size() && ran == 0; ++i) ran = systems_[i].system->RunFixedSteps(due, step);
+    if (ran == 0) {
+      BeginFixedStep();
+      EndFixedStep();
+      ran = 1;
+    }
+    due -= ran;
+  }
+}
+
+void Engine::BeginFixedStep() {
+  time_.inFixedStep = true;
+  time_.fixedTime += fixedStepSize_;
+  ForEachRunning(0, [](Component* c) { c->FixedUpdate(); });
+  ForEachSystem([&](EngineSystem& s) { s.FixedStep(fixedStepSize_); });
+}
+
+void Engine::EndFixedStep() {
+  time_.inFixedStep = false;
+  ++fixedSteps_;
 }
 
 void Engine::Frame() {

@@ -139,6 +139,11 @@ class Engine {
   bool quitRequested() const { return quit_; }
   int exitCode() const { return exitCode_; }
   int64_t fixedStepCount() const { return fixedSteps_; }
+  // One fixed step's engine side, for a system that runs the steps itself (see
+  // EngineSystem::RunFixedSteps): Begin advances the fixed clock and runs the components'
+  // FixedUpdate and the systems' FixedStep; End closes the step once the system's work is done.
+  void BeginFixedStep();
+  void EndFixedStep();
 
   // Object store (used by GameObject and Component).
   GameObject* NewGameObject(std::string name);
@@ -207,6 +212,7 @@ class Engine {
   };
   std::vector<PendingDestroy> pendingDestroy_;
   double fixedAccumulator_ = 0.0;
+  float fixedStepSize_ = 0.0133f;  // the step of the frame's fixed steps
   int64_t fixedSteps_ = 0;
   bool quit_ = false;
   bool profileOn_ = false;

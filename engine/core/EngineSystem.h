@@ -13,6 +13,10 @@ class EngineSystem {
   virtual int Priority() const { return 0; }
   virtual void BeginFrame() {}
   virtual void FixedStep(float /*dt*/) {}  // after the components' FixedUpdate
+  // A system that runs the fixed steps itself (the physics world, from its step callbacks) runs
+  // up to `steps` steps of dt, each wrapped in the Engine's BeginFixedStep and EndFixedStep, and
+  // returns how many it ran; 0 leaves them to the Engine.
+  virtual int RunFixedSteps(int /*steps*/, float /*dt*/) { return 0; }
   virtual void Animate(float /*dt*/) {}    // after Update and routines
   virtual void LateFrame() {}              // after LateUpdate
   virtual void Render() {}

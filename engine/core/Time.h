@@ -13,6 +13,8 @@ struct TimeState {
   float timeScale = 1.0f;
   float fixedDeltaTime = 0.0133f;
   float maximumDeltaTime = 0.3333f;
+  // Fixed steps one frame may run; a longer frame's game time beyond them is dropped.
+  int maxFixedStepsPerFrame = 8;
   int64_t frameCount = 0;
   int targetFrameRate = -1;
   int vSyncCount = 1;

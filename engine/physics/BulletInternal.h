@@ -59,12 +59,45 @@ struct DebugLineCollector : btIDebugDraw {
   int getDebugMode() const override { return DBG_DrawWireframe; }
 };
 
+// Bullet's world, stepped through its tick callbacks. stepSimulation saves the kinematic bodies'
+// motion, adds gravity and clears forces once around all its substeps, and before the pre-tick has
+// placed the bodies; here each substep does them itself (StartTick, EndTick), so every one runs
+// as a single step would.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  // Runs exactly `steps` substeps of dt: the game's clock has counted them (Bullet's own float
+  // clock would drift from it), and `maxSteps` is the cap.
+  void StepExactly(int steps, btScalar dt, int maxSteps) {
+    skipRest = false;
+    m_localTime = 0;
+    stepSimulation((static_cast<btScalar>(steps) + btScalar(0.5)) * dt, maxSteps, dt);
+  }
+  // After the pre-tick's pose sync: what stepSimulation does before its first substep.
+  void StartTick(btScalar dt) {
+    btDiscreteDynamicsWorld::saveKinematicState(dt);
+    btDiscreteDynamicsWorld::applyGravity();
+  }
+  // First thing after a substep, before the contacts are handed out (their handlers may add forces).
+  void EndTick() { btDiscreteDynamicsWorld::clearForces(); }
+  void applyGravity() override {}
+  void clearForces() override {}
+  // Set from a tick callback: the substeps left in this call are not run.
+  bool skipRest = false;
+
+ protected:
+  void saveKinematicState(btScalar) override {}
+  void internalSingleStepSimulation(btScalar dt) override {
+    if (!skipRest) btDiscreteDynamicsWorld::internalSingleStepSimulation(dt);
+  }
+};
+
 struct BulletWorld {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  SteppedWorld world{&dispatcher, &broadphase, &solver, &config};
   std::unique_ptr<btOverlapFilterCallback> filter;
   DebugLineCollector lines;
 };

@@ -171,12 +171,62 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+bool PhysicsWorld::WantsRebuild() const {
+  return everUsed_ && records_.empty() && bodies_.empty() && colliders_.empty();
+}
+
+int PhysicsWorld::RunFixedSteps(int steps, float dt) {
+  // A world to be remade is remade at its step, between FixedUpdate and the Bullet step, which
+  // only the Engine's own step gives.
+  if (stepping_ || steps <= 0 || WantsRebuild()) return 0;
+  StepBullet(steps, dt, true);
+  return ticksRun_;
+}
+
 void PhysicsWorld::FixedStep(float dt) {
+  if (stepping_) return;  // the Engine's side of a step this world runs
   RebuildBulletIfEmpty();
+  StepBullet(1, dt, false);
+}
+
+void PhysicsWorld::StepBullet(int steps, float dt, bool engineSteps) {
+  stepping_ = true;
+  engineSteps_ = engineSteps;
+  ticksRun_ = 0;
+  SteppedWorld& w = bt_->world;
+  w.setInternalTickCallback(&PhysicsWorld::PreTick, this, true);
+  w.setInternalTickCallback(&PhysicsWorld::PostTick, this, false);
+  Engine& e = Engine::Current();
+  w.StepExactly(steps, dt, std::max(steps, e.time().maxFixedStepsPerFrame));
+  stepping_ = false;
+  engineSteps_ = false;
+}
+
+void PhysicsWorld::PreTick(btDynamicsWorld* w, float dt) {
+  auto* self = static_cast<PhysicsWorld*>(w->getWorldUserInfo());
+  if (self->engineSteps_) Engine::Current().BeginFixedStep();
+  self->BeforeStep(dt);
+}
+
+void PhysicsWorld::PostTick(btDynamicsWorld* w, float) {
+  auto* self = static_cast<PhysicsWorld*>(w->getWorldUserInfo());
+  self->AfterStep();
+  ++self->ticksRun_;
+  if (!self->engineSteps_) return;
+  Engine::Current().EndFixedStep();
+  // Emptied by this step: the next one remakes the world at its own time, outside this call.
+  if (self->WantsRebuild()) self->bt_->world.skipRest = true;
+}
+
+void PhysicsWorld::BeforeStep(float dt) {
   Sync();
   ApplyDragAndForces(dt);
   SweepFastBodies(dt);
-  bt_->world.stepSimulation(dt, 0, dt);
+  bt_->world.StartTick(dt);
+}
+
+void PhysicsWorld::AfterStep() {
+  bt_->world.EndTick();
   ++steps_;
   aabbsStale_ = true;
   WriteBack();

@@ -81,7 +81,8 @@ void PhysicsWorld::EnsureBullet() {
 
 void PhysicsWorld::RebuildBulletIfEmpty() {
   // A fresh Bullet world per scene keeps runs bit-identical: nothing carries over.
-  if (!everUsed_ || dispatching_ || !records_.empty() || !bodies_.empty() || !colliders_.empty()) return;
+  // Never while Bullet steps: the world on the stack stays until its call returns.
+  if (!everUsed_ || dispatching_ || stepping_ || !records_.empty() || !bodies_.empty() || !colliders_.empty()) return;
   bt_.reset();
   EnsureBullet();
   pairs_.clear();

@@ -1,6 +1,8 @@
 #pragma once
-// The Bullet world of one running game: stepped exactly once per engine fixed step, with
-// no sub-steps or interpolation, so flight predictions and the simulation agree step by step.
+// The Bullet world of one running game. It runs the engine's fixed steps from Bullet's tick
+// callbacks: each substep is one fixed step (the components' FixedUpdate and the pose sync in the
+// pre-tick, the poses back and the contacts in the post-tick), with no interpolation, so flight
+// predictions and the simulation agree step by step.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "engine/physics/PhysicsTypes.h"
 
 class btCollisionObject;
+class btDynamicsWorld;
 
 namespace pw {
 
@@ -31,6 +34,9 @@ class PhysicsWorld : public EngineSystem {
   PhysicsWorld();
   ~PhysicsWorld() override;
 
+  // Runs the frame's fixed steps through Bullet, up to the engine's cap in one call.
+  int RunFixedSteps(int steps, float dt) override;
+  // One physics step alone, when the Engine runs a step itself (or a benchmark does).
   void FixedStep(float dt) override;
   void OnObjectDestroyed(GameObject* go) override;
 
@@ -105,6 +111,13 @@ class PhysicsWorld : public EngineSystem {
     const Pair* pair;
   };
   void EnsureBullet();
+  static void PreTick(btDynamicsWorld* w, float dt);
+  static void PostTick(btDynamicsWorld* w, float dt);
+  void StepBullet(int steps, float dt, bool engineSteps);
+  void BeforeStep(float dt);
+  void AfterStep();
+  // A used world left empty is remade, for a fresh one per scene, at the next step or add.
+  bool WantsRebuild() const;
   static void InstallContactCallbacks();
   void RebuildBulletIfEmpty();
   void ResolveCollider(Collider* c);
@@ -135,6 +148,9 @@ class PhysicsWorld : public EngineSystem {
   bool dispatching_ = false;
   bool layersChanged_ = false;
   bool aabbsStale_ = false;
+  bool stepping_ = false;     // inside Bullet's stepSimulation
+  bool engineSteps_ = false;  // each substep is also one of the Engine's fixed steps
+  int ticksRun_ = 0;
 
   std::vector<Collider*> colliders_;    // enabled colliders, by serial
   std::vector<Rigidbody*> bodies_;      // enabled bodies, by serial

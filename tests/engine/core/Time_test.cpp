@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "support/TestEngine.h"
@@ -13,7 +17,18 @@ class Counter : public Component {
     ++fixed;
     EXPECT_FLOAT_EQ(Time::deltaTime(), Time::fixedDeltaTime());
   }
+  void Update() override { updateTime += Time::deltaTime(); }
   int fixed = 0;
+  double updateTime = 0.0;  // the game time Update was told of
+};
+
+// Frames of a set real length, as a window's hitch would give.
+class FramePlatform : public Platform {
+ public:
+  explicit FramePlatform(double s) : seconds(s) {}
+  bool PumpEvents(InputState&) override { return true; }
+  double WaitForNextFrame() override { return seconds; }
+  double seconds;
 };
 }  // namespace
 
@@ -43,4 +58,30 @@ TEST(Time, HeadlessFramesAreFixedAndUnscaledTimeRunsWhilePaused) {
   EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
   EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0f / 60.0f, 1e-7f);
   EXPECT_EQ(Time::frameCount(), 60);
+}
+
+TEST(Time, ALongFrameRunsTheCappedStepsAndTheGameClockGivesUpTheRest) {
+  pwtest::TestEngine t;
+  auto* counter = GameObject::Create("c")->AddComponent<Counter>();
+  t->SetPlatform(std::make_unique<FramePlatform>(0.3));
+  const int cap = t->time().maxFixedStepsPerFrame;
+  const double step = Time::fixedDeltaTime();
+  ASSERT_GT(0.3, (cap + 1) * step);  // the frame is longer than the cap
+  for (int frame = 1; frame <= 3; ++frame) {
+    t.Frames(1);
+    EXPECT_EQ(counter->fixed, cap * frame);
+    // The clock, FixedUpdate's clock and Update's sum of deltaTime moved together.
+    EXPECT_GE(Time::timeAsDouble() - Time::fixedTime(), -1e-6);
+    EXPECT_LT(Time::timeAsDouble() - Time::fixedTime(), step);
+    EXPECT_NEAR(counter->updateTime, Time::timeAsDouble(), 1e-5);
+    EXPECT_LT(Time::deltaTime(), (cap + 1) * step);
+  }
+  EXPECT_NEAR(Time::unscaledTime(), 0.9, 1e-6);  // real time is not cut
+
+  // Ordinary frames afterwards run every step they are due.
+  t->SetPlatform(std::make_unique<FramePlatform>(1.0 / 60.0));
+  const double before = Time::timeAsDouble();
+  t.Frames(60);
+  EXPECT_NEAR(Time::timeAsDouble() - before, 1.0, 1e-5);
+  EXPECT_EQ(t->fixedStepCount(), static_cast<int64_t>(std::floor(Time::timeAsDouble() / step + 1e-6)));
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <memory>
+
 #include "PhysicsFixture.h"
 
 using namespace pw;
@@ -16,6 +18,90 @@ TEST_F(PhysicsWorldTest, WorldComesWithTheEngineAndStepsOncePerFixedStep) {
   int64_t engineSteps = te->fixedStepCount();
   te.Frames(30);
   EXPECT_EQ(world().stepCount(), te->fixedStepCount() - engineSteps);
+}
+
+// Frames of a set real length: one step each, or a long hitch.
+class FramePlatform : public Platform {
+ public:
+  explicit FramePlatform(double s) : seconds(s) {}
+  bool PumpEvents(InputState&) override { return true; }
+  double WaitForNextFrame() override { return seconds; }
+  double seconds;
+};
+
+// Each fixed step a kinematic paddle moves on into the ball and the ball is pushed sideways.
+class Pusher : public Component {
+ public:
+  Ref<Rigidbody> paddle, ball;
+  int steps = 0;
+  void FixedUpdate() override {
+    ++steps;
+    if (Rigidbody* p = paddle.Get()) p->MovePosition(p->transform().position() + Vector3(0.03f, 0.0f, 0.0f));
+    if (Rigidbody* b = ball.Get()) b->AddForce({0.0f, 0.0f, 1.5f});
+  }
+};
+
+struct StepOutcome {
+  Vector3 ball, ballVelocity, spin, paddle;
+  int64_t physicsSteps = 0, fixedUpdates = 0;
+  int enters = 0, stays = 0;
+};
+
+// A ball dropped on the ground, pushed by a kinematic paddle and a force, for 16 fixed steps
+// run in frames of `frameSeconds`.
+StepOutcome RunPushedBall(double frameSeconds) {
+  TestEngine te;
+  te->SetPlatform(std::make_unique<FramePlatform>(frameSeconds));
+  auto* ground = GameObject::Create("Ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->SetSize({50, 1, 50});
+  auto* ballGo = GameObject::Create("Ball");
+  ballGo->transform().SetPosition({0, 0.2f, 0});
+  ballGo->AddComponent<SphereCollider>()->SetRadius(0.11f);
+  auto* ball = ballGo->AddComponent<Rigidbody>();
+  ball->SetMass(0.43f);
+  ball->SetDrag(0.1f);
+  auto* log = ballGo->AddComponent<ContactLog>();
+  auto* paddleGo = GameObject::Create("Paddle");
+  paddleGo->transform().SetPosition({-0.3f, 0.15f, 0});
+  paddleGo->AddComponent<BoxCollider>()->SetSize({0.2f, 0.3f, 1.0f});
+  auto* paddle = paddleGo->AddComponent<Rigidbody>();
+  paddle->SetIsKinematic(true);
+  auto* pusher = GameObject::Create("Pusher")->AddComponent<Pusher>();
+  pusher->paddle = Ref<Rigidbody>(paddle);
+  pusher->ball = Ref<Rigidbody>(ball);
+  while (PhysicsWorld::Get().stepCount() < 16) te.Frames(1);
+  StepOutcome o;
+  o.ball = ball->transform().position();
+  o.ballVelocity = ball->velocity();
+  o.spin = ball->angularVelocity();
+  o.paddle = paddle->transform().position();
+  o.physicsSteps = PhysicsWorld::Get().stepCount();
+  o.fixedUpdates = pusher->steps;
+  o.enters = log->Count("CollisionEnter");
+  o.stays = log->Count("CollisionStay");
+  return o;
+}
+
+TEST(PhysicsSteps, ALongFrameRunsItsCappedStepsInOneCallExactlyAsSingleSteps) {
+  const StepOutcome single = RunPushedBall(0.0133f);  // one step a frame
+  const StepOutcome batched = RunPushedBall(0.3);     // two frames of 8 capped steps each
+  EXPECT_EQ(single.physicsSteps, 16);
+  EXPECT_EQ(batched.physicsSteps, 16);
+  EXPECT_EQ(batched.fixedUpdates, 16);
+  EXPECT_EQ(single.fixedUpdates, 16);
+  // Byte for byte: the paddle's pushes (kinematic velocity), the forces and gravity of every step.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(batched.ball[i], single.ball[i]) << i;
+    EXPECT_EQ(batched.ballVelocity[i], single.ballVelocity[i]) << i;
+    EXPECT_EQ(batched.spin[i], single.spin[i]) << i;
+    EXPECT_EQ(batched.paddle[i], single.paddle[i]) << i;
+  }
+  EXPECT_GT(single.ball.x, 0.05f);  // the paddle did push it
+  EXPECT_GT(single.ball.z, 0.0f);   // and the force did
+  EXPECT_EQ(batched.enters, single.enters);
+  EXPECT_EQ(batched.stays, single.stays);
+  EXPECT_GE(single.enters, 2);  // the ground and the paddle
 }
 
 TEST_F(PhysicsWorldTest, TriggerEnterAndExitOnceAcrossAPassThrough) {
