@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
@@ -29,23 +30,24 @@ RootPose RootLerp(const RootPose& a, const RootPose& b, float t) {
   return {a.position + (b.position - a.position) * t, a.yaw + (b.yaw - a.yaw) * t};
 }
 
-// Root change of a clip from s0 to s1 seconds (unwrapped), looping or clamped.
-RootPose ClipRootDelta(const AnimationClip& c, float s0, float s1) {
+// Root change of a clip from s0 to s1 seconds (unwrapped), looping or clamped; `sample(t)` gives
+// the clip's root pose at t.
+template <class F>
+RootPose ClipRootDelta(const AnimationClip& c, float s0, float s1, F&& sample) {
   if (!c.hasRootMotion || s0 == s1) return {};
-  if (s1 < s0) return RootInverse(ClipRootDelta(c, s1, s0));
+  if (s1 < s0) return RootInverse(ClipRootDelta(c, s1, s0, sample));
   const float len = c.length;
-  if (!c.loop) return RootDelta(c.SampleRoot(std::clamp(s0, 0.0f, len)), c.SampleRoot(std::clamp(s1, 0.0f, len)));
+  if (!c.loop) return RootDelta(sample(std::clamp(s0, 0.0f, len)), sample(std::clamp(s1, 0.0f, len)));
   const float n0 = std::floor(s0 / len), n1 = std::floor(s1 / len);
   const float f0 = s0 - n0 * len, f1 = s1 - n1 * len;
-  if (n0 == n1) return RootDelta(c.SampleRoot(f0), c.SampleRoot(f1));
-  const RootPose start = c.SampleRoot(0), end = c.SampleRoot(len);
-  RootPose d = RootDelta(c.SampleRoot(f0), end);
+  if (n0 == n1) return RootDelta(sample(f0), sample(f1));
+  const RootPose start = sample(0), end = sample(len);
+  RootPose d = RootDelta(sample(f0), end);
   const RootPose cycle = RootDelta(start, end);
   int whole = static_cast<int>(std::min(n1 - n0 - 1.0f, static_cast<float>(kMaxLoopsPerUpdate)));
   for (int k = 0; k < whole; ++k) d = RootCompose(d, cycle);
-  return RootCompose(d, RootDelta(start, c.SampleRoot(f1)));
+  return RootCompose(d, RootDelta(start, sample(f1)));
 }
-
 
 }  // namespace
 
@@ -94,6 +96,8 @@ bool Animator::LoadController(std::string_view resourcePath) {
 }
 
 void Animator::Bind() {
+  rootSamples_.fill(RootSample{});
+  unitLeavesOf_ = nullptr;
   params_.clear();
   layers_.clear();
   bindings_.clear();
@@ -195,7 +199,7 @@ bool Animator::HasParameter(int32_t id) const { return controller_ && controller
 void Animator::SetFloat(int32_t id, float v) {
   int i = ParamIndex(id, AnimatorParameterType::Float, false);
   if (i < 0) return;
-  if (!(params_[i].f == v)) ParamChanged(i);
+  if (!SameBits(params_[i].f, v)) ParamChanged(i);
   params_[i].f = v;
 }
 
@@ -210,7 +214,7 @@ void Animator::SetFloat(int32_t id, float target, float dampTime, float deltaTim
     // Exponential approach: reaches about 63 % of the gap in one damping time.
     cur += (target - cur) * (1.0f - std::exp(-deltaTime / dampTime));
   }
-  if (!(cur == was)) ParamChanged(i);
+  if (!SameBits(cur, was)) ParamChanged(i);
 }
 
 void Animator::SetInteger(int32_t id, int v) {
@@ -348,7 +352,7 @@ AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layer) const {
 // ---- hooks -------------------------------------------------------------------------------------
 
 void Animator::Enter(int li, const StatePlay& p) {
-  if (p.state < 0) return;
+  if (p.state < 0 || layers_[li].behaviours[p.state].empty()) return;
   AnimatorStateInfo info = Info(li, p);
   for (auto& b : layers_[li].behaviours[p.state]) {
     b->OnStateEnter(*this, info, li);
@@ -357,7 +361,7 @@ void Animator::Enter(int li, const StatePlay& p) {
 }
 
 void Animator::Exit(int li, const StatePlay& p) {
-  if (p.state < 0) return;
+  if (p.state < 0 || layers_[li].behaviours[p.state].empty()) return;
   AnimatorStateInfo info = Info(li, p);
   for (auto& b : layers_[li].behaviours[p.state]) {
     b->OnStateExit(*this, info, li);
@@ -366,7 +370,7 @@ void Animator::Exit(int li, const StatePlay& p) {
 }
 
 void Animator::UpdateHook(int li, const StatePlay& p) {
-  if (p.state < 0 || p.enteredNow) return;
+  if (p.state < 0 || p.enteredNow || layers_[li].behaviours[p.state].empty()) return;
   AnimatorStateInfo info = Info(li, p);
   for (auto& b : layers_[li].behaviours[p.state]) {
     b->OnStateUpdate(*this, info, li);
@@ -376,19 +380,30 @@ void Animator::UpdateHook(int li, const StatePlay& p) {
 
 // ---- root motion -------------------------------------------------------------------------------
 
+RootPose Animator::SampleRoot(const AnimationClip& clip, float seconds) {
+  // This update's end is the next one's start, and a loop's ends come round each cycle: the
+  // same clip at the same time (to the bit) is the same pose.
+  const uint32_t bits = std::bit_cast<uint32_t>(seconds);
+  for (const RootSample& m : rootSamples_)
+    if (m.clip == &clip && m.bits == bits) return m.pose;
+  RootSample& m = rootSamples_[nextRootSample_];
+  nextRootSample_ = (nextRootSample_ + 1) % rootSamples_.size();
+  m = {&clip, bits, clip.SampleRoot(seconds)};
+  return m.pose;
+}
+
 RootPose Animator::PlayRoot(const StatePlay& p, float& presence) {
   presence = 0;
   RootPose sum;
   if (p.state < 0) return sum;
   const AnimatorState& s = controller_->layers[playLayer_].states[p.state];
-  leaves_.clear();
-  CollectLeaves(s.motion, 1.0f, leaves_);
   const float off = CycleOffset(s);
   const bool mirror = Mirrored(s);
-  for (const Leaf& leaf : leaves_) {
+  for (const Leaf& leaf : UnitLeaves(s.motion)) {
     if (!leaf.clip->hasRootMotion) continue;
     const float len = leaf.clip->length;
-    RootPose d = ClipRootDelta(*leaf.clip, (p.prevTime + off) * len, (p.time + off) * len);
+    RootPose d = ClipRootDelta(*leaf.clip, (p.prevTime + off) * len, (p.time + off) * len,
+                               [&](float t) { return SampleRoot(*leaf.clip, t); });
     if (mirror) {
       d.position.x = -d.position.x;
       d.yaw = -d.yaw;

@@ -13,6 +13,7 @@
 // after that it is silent. In a blend tree the child with the largest weight fires its events.
 // Events call ReceiveMessage(function, arg) on every enabled component of the object.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -247,7 +248,11 @@ class Animator : public Component {
   void ParamChanged(int i) {
     const uint64_t bit = ParamBit(i);
     for (LayerRun& l : layers_) l.changed |= bit;
+    ++paramVersion_;
   }
+  static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+  // The leaves of a motion at weight 1 under the current parameters, kept until they change.
+  const std::vector<Leaf>& UnitLeaves(const Motion& m);
   void Bind();
   void StartLayer(int li);
   int Request(int32_t stateHash, int layer, float normalizedTime, bool crossFade, bool fixed, float duration);
@@ -270,6 +275,7 @@ class Animator : public Component {
   AnimatorStateInfo Info(int li, const StatePlay& p) const;
   RootPose LayerRoot(int li, float& presence);
   RootPose PlayRoot(const StatePlay& p, float& presence);
+  RootPose SampleRoot(const AnimationClip& clip, float seconds);
   void EvaluatePose();
   void RunIK();
   void EvaluateProperties();
@@ -284,6 +290,10 @@ class Animator : public Component {
   std::vector<ParamValue> params_;
   std::vector<LayerRun> layers_;
   std::vector<Leaf> leaves_;  // scratch
+  std::vector<Leaf> unitLeaves_;
+  const Motion* unitLeavesOf_ = nullptr;
+  uint64_t unitLeavesVersion_ = 0;
+  uint64_t paramVersion_ = 0;  // counts parameter changes
   // Scratch of FireEvents, taken while it runs (a nested call makes its own).
   struct EventHit {
     float t;
@@ -294,6 +304,14 @@ class Animator : public Component {
   std::vector<Vector4> propSum_;
   std::vector<float> propW_;
   int playLayer_ = 0;
+  // The last root poses sampled, by clip and time (the time's bits).
+  struct RootSample {
+    const AnimationClip* clip = nullptr;
+    uint32_t bits = 0;
+    RootPose pose;
+  };
+  std::array<RootSample, 8> rootSamples_{};
+  size_t nextRootSample_ = 0;
   RootPose rootDelta_;
   Vector3 deltaPosition_{0, 0, 0};
   Quaternion deltaRotation_{1, 0, 0, 0};

@@ -79,12 +79,22 @@ void Animator::CollectLeaves(const Motion& m, float w, std::vector<Leaf>& out) c
   }
 }
 
+const std::vector<Animator::Leaf>& Animator::UnitLeaves(const Motion& m) {
+  // A state's length, root motion and events each read its leaves in one update, from the same
+  // parameters (a blend tree reads only those).
+  if (unitLeavesOf_ != &m || unitLeavesVersion_ != paramVersion_) {
+    unitLeaves_.clear();
+    CollectLeaves(m, 1.0f, unitLeaves_);
+    unitLeavesOf_ = &m;
+    unitLeavesVersion_ = paramVersion_;
+  }
+  return unitLeaves_;
+}
+
 float Animator::StateLength(const AnimatorState& s) {
   if (s.motion.kind == Motion::Kind::None) return 1.0f;
-  leaves_.clear();
-  CollectLeaves(s.motion, 1.0f, leaves_);
   float len = 0, w = 0;
-  for (const Leaf& l : leaves_) {
+  for (const Leaf& l : UnitLeaves(s.motion)) {
     len += l.clip->length * l.weight;
     w += l.weight;
   }
@@ -105,11 +115,9 @@ void Animator::FireEvents(int li, const StatePlay& p) {
   const AnimatorState& s = controller_->layers[li].states[p.state];
   // Events come from the clip that dominates the state, so a blend tree never calls one
   // operation twice for one moment.
-  leaves_.clear();
-  CollectLeaves(s.motion, 1.0f, leaves_);
   const AnimationClip* clip = nullptr;
   float best = -1;
-  for (const Leaf& l : leaves_)
+  for (const Leaf& l : UnitLeaves(s.motion))
     if (l.weight > best) best = l.weight, clip = l.clip;
   if (!clip || clip->events.empty()) return;
   const float off = CycleOffset(s);
