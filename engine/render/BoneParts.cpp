@@ -56,13 +56,13 @@ struct MergedPartMeshes {
   std::vector<Entry> entries;
 };
 
-std::shared_ptr<Mesh> Merge(const std::vector<MeshRenderer*>& members) {
+std::shared_ptr<Mesh> Merge(const std::vector<const std::shared_ptr<Mesh>*>& meshes) {
   auto& cache = Engine::Current().State<MergedPartMeshes>();
   for (const auto& e : cache.entries) {
-    if (e.sources.size() != members.size()) continue;
+    if (e.sources.size() != meshes.size()) continue;
     bool same = true;
-    for (size_t i = 0; i < members.size() && same; ++i)
-      same = e.sources[i] == members[i]->mesh && e.versions[i] == members[i]->mesh->version();
+    for (size_t i = 0; i < meshes.size() && same; ++i)
+      same = e.sources[i] == *meshes[i] && e.versions[i] == (*meshes[i])->version();
     if (same) return e.merged;
   }
   if (cache.entries.size() >= 256) cache.entries.erase(cache.entries.begin(), cache.entries.begin() + 128);
@@ -70,10 +70,10 @@ std::shared_ptr<Mesh> Merge(const std::vector<MeshRenderer*>& members) {
   auto m = std::make_shared<Mesh>();
   m->name = "merged parts";
   bool colors = false;
-  for (const MeshRenderer* r : members) colors |= !r->mesh->colors.empty();
-  for (size_t k = 0; k < members.size(); ++k) {
-    const Mesh& src = *members[k]->mesh;
-    e.sources.push_back(members[k]->mesh);
+  for (const auto* mesh : meshes) colors |= !(*mesh)->colors.empty();
+  for (size_t k = 0; k < meshes.size(); ++k) {
+    const Mesh& src = **meshes[k];
+    e.sources.push_back(*meshes[k]);
     e.versions.push_back(src.version());
     // The defaults the renderer fills in for a part drawn alone.
     const auto base = static_cast<uint32_t>(m->vertices.size());
@@ -93,10 +93,11 @@ std::shared_ptr<Mesh> Merge(const std::vector<MeshRenderer*>& members) {
 }
 }  // namespace
 
-void BonePartsRenderer::Add(MeshRenderer* part) {
+void BonePartsRenderer::Add(MeshRenderer* part, std::shared_ptr<Mesh> farMesh) {
   if (!part) return;
   part->SetCollectedBy(this);
   parts_.emplace_back(part);
+  far_.push_back(std::move(farMesh));
 }
 
 void BonePartsRenderer::OnDestroy() {
@@ -108,8 +109,17 @@ void BonePartsRenderer::OnDestroy() {
 void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& out) {
   size_t used = 0;
   const uint32_t mask = view.camera ? view.camera->cullingMask : ~0u;
-  for (auto& ref : parts_) {
-    MeshRenderer* r = ref.Get();
+  bool far = false;
+  if (farBelowPixels > 0 && view.camera) {
+    // The figure's height in pixels at its depth, from the camera's projection.
+    const Camera& cam = *view.camera;
+    const float depth = glm::dot(transform().position() - view.position, view.forward);
+    const float span = cam.orthographic ? 2.0f * cam.orthographicSize
+                                        : 2.0f * depth * std::tan(0.5f * cam.fieldOfView * Mathf::Deg2Rad);
+    far = (cam.orthographic || depth > 0) && span > 0 && height * cam.pixelRect().height / span < farBelowPixels;
+  }
+  for (size_t index = 0; index < parts_.size(); ++index) {
+    MeshRenderer* r = parts_[index].Get();
     if (!r || !r->isActiveAndEnabled() || r->collectedBy() != this) continue;
     if (!(mask & (1u << (r->gameObject()->layer() & 31)))) continue;
     if (view.hiddenNames) {
@@ -138,12 +148,14 @@ void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& o
       b->first = r;
       b->visible = false;
       b->members.clear();
+      b->meshes.clear();
       b->models.clear();
       b->normals.clear();
       b->mainTexST.clear();
     }
+    const std::shared_ptr<Mesh>& mesh = far && far_[index] && !far_[index]->indices.empty() ? far_[index] : r->mesh;
     const Matrix4& m = r->transform().localToWorldMatrix();
-    const Bounds& bounds = r->mesh->bounds();
+    const Bounds& bounds = mesh->bounds();
     Vector3 center = Vector3(m * Vector4(bounds.center(), 1.0f));
     float sc = std::sqrt(std::max({glm::dot(Vector3(m[0]), Vector3(m[0])), glm::dot(Vector3(m[1]), Vector3(m[1])),
                                    glm::dot(Vector3(m[2]), Vector3(m[2]))}));
@@ -153,6 +165,7 @@ void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& o
       b->visible = true;
     }
     b->members.push_back(r);
+    b->meshes.push_back(&mesh);
     b->models.push_back(m);
     b->normals.push_back(glm::transpose(glm::inverse(glm::mat3(m))));
     const PropertySet& block = r->propertyBlock();
@@ -162,30 +175,33 @@ void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& o
   for (size_t i = 0; i < used; ++i) {
     Batch& b = batches_[i];
     if (!b.visible) continue;
-    if (b.members.size() == 1) {
-      b.members[0]->Collect(view, out);  // alone it draws as it always did
-      continue;
-    }
-    bool same = b.merged && b.mergedFrom.size() == b.members.size();
-    for (size_t k = 0; same && k < b.members.size(); ++k)
-      same = b.mergedFrom[k] == b.members[k]->mesh.get() && b.mergedVersions[k] == b.members[k]->mesh->version();
-    if (!same) {
-      b.merged = Merge(b.members);
-      b.mergedFrom.clear();
-      b.mergedVersions.clear();
-      for (const MeshRenderer* r : b.members) {
-        b.mergedFrom.push_back(r->mesh.get());
-        b.mergedVersions.push_back(r->mesh->version());
-      }
-    }
-    b.palette = {b.models.data(), b.normals.data(), b.mainTexST.data(), static_cast<int>(b.members.size())};
     DrawItem d;
-    d.mesh = b.merged.get();
     d.material = b.material;
     d.overrides = b.first->propertyBlock().empty() ? nullptr : &b.first->propertyBlock();
     d.distance = b.distance;
     d.queue = b.material->renderQueue;
     d.sortingOrder = b.first->sortingOrder;
+    if (b.members.size() == 1) {
+      // Alone, the part draws as a mesh renderer would.
+      d.mesh = b.meshes[0]->get();
+      d.model = b.models[0];
+      out.push_back(d);
+      continue;
+    }
+    bool same = b.merged && b.mergedFrom.size() == b.meshes.size();
+    for (size_t k = 0; same && k < b.meshes.size(); ++k)
+      same = b.mergedFrom[k] == b.meshes[k]->get() && b.mergedVersions[k] == (*b.meshes[k])->version();
+    if (!same) {
+      b.merged = Merge(b.meshes);
+      b.mergedFrom.clear();
+      b.mergedVersions.clear();
+      for (const auto* mesh : b.meshes) {
+        b.mergedFrom.push_back(mesh->get());
+        b.mergedVersions.push_back((*mesh)->version());
+      }
+    }
+    b.palette = {b.models.data(), b.normals.data(), b.mainTexST.data(), static_cast<int>(b.members.size())};
+    d.mesh = b.merged.get();
     d.parts = &b.palette;
     out.push_back(d);
   }
@@ -224,7 +240,7 @@ int AttachBoneParts(Transform& rigRoot, const std::vector<BonePart>& parts,
     part->SetLayer(layer);
     auto* r = part->AddComponent<MeshRenderer>(p.mesh, slotMaterials[static_cast<size_t>(p.slot)]);
     if (!group) group = rigRoot.gameObject()->AddComponent<BonePartsRenderer>();
-    group->Add(r);
+    group->Add(r, p.farMesh);
     ++n;
   }
   return n;

@@ -25,6 +25,9 @@ struct BonePart {
   std::shared_ptr<Mesh> mesh;
   Vector3 offset;  // in the bone's frame
   int slot = 0;    // index into the materials given to AttachBoneParts
+  // Optional, coarser: drawn instead while the figure stands small on the screen (see
+  // BonePartsRenderer::farBelowPixels).
+  std::shared_ptr<Mesh> farMesh;
 };
 
 // The first transform at or below root named `name` (depth first); nullptr when there is none.
@@ -44,7 +47,13 @@ std::vector<Transform*> BuildBones(Transform& root, const std::vector<BoneDef>& 
 class BonePartsRenderer : public Renderer {
  public:
   BonePartsRenderer() { checksPartLayers_ = true; }
-  void Add(MeshRenderer* part);
+  // farMesh, when given, stands in for the part's mesh while the figure is small on the screen.
+  void Add(MeshRenderer* part, std::shared_ptr<Mesh> farMesh = nullptr);
+  // While `height` metres at the figure's origin span fewer screen pixels than this, its parts
+  // draw their far meshes (0: never): a few pixels of head or arm show no difference between a
+  // fine and a coarse mesh, but a software renderer sets up every triangle on the calling thread.
+  float farBelowPixels = 0.0f;
+  float height = 1.8f;
   void Collect(const RenderView& view, std::vector<DrawItem>& out) override;
   void OnDestroy() override;
   size_t partCount() const { return parts_.size(); }
@@ -56,6 +65,7 @@ class BonePartsRenderer : public Renderer {
     bool visible = false;
     float distance = 0;
     std::vector<MeshRenderer*> members;  // this frame's parts, in palette order
+    std::vector<const std::shared_ptr<Mesh>*> meshes;  // the mesh each draws this frame
     std::vector<Matrix4> models;
     std::vector<glm::mat3> normals;
     std::vector<Vector4> mainTexST;
@@ -66,6 +76,7 @@ class BonePartsRenderer : public Renderer {
     PartPalette palette;
   };
   std::vector<Ref<MeshRenderer>> parts_;
+  std::vector<std::shared_ptr<Mesh>> far_;  // by part; empty: none
   std::vector<Batch> batches_;  // kept between frames, so a steady frame allocates nothing
 };
 

@@ -50,20 +50,26 @@ const std::vector<pw::BonePart>& Parts() {
     auto head = pw::Mesh::Sphere(0.115f, 14, 10);
     auto hair = pw::Mesh::Sphere(0.12f, 14, 10);
     auto neck = pw::Mesh::Cylinder(0.05f, 0.12f, 8);
+    // Coarser stand-ins for a figure seen small (the box-like parts have nothing to spare).
+    auto farTorso = pw::Mesh::Capsule(0.17f, 0.56f, 8);
+    auto farUpperArm = pw::Mesh::Capsule(0.055f, 0.32f, 6), farLowerArm = pw::Mesh::Capsule(0.045f, 0.3f, 6);
+    auto farHand = pw::Mesh::Sphere(0.05f, 6, 4);
+    auto farThigh = pw::Mesh::Capsule(0.08f, 0.44f, 6), farShin = pw::Mesh::Capsule(0.06f, 0.44f, 6);
+    auto farHead = pw::Mesh::Sphere(0.115f, 8, 6), farHair = pw::Mesh::Sphere(0.12f, 8, 6);
     std::vector<pw::BonePart> v = {
-        {"Chest", torso, {0, -0.02f, 0}, Kit},
+        {"Chest", torso, {0, -0.02f, 0}, Kit, farTorso},
         {"Hips", pelvis, {0, 0.0f, 0}, Shorts},
         {"Neck", neck, {0, 0.03f, 0}, Skin},
-        {"Head", head, {0, 0.1f, 0}, Skin},
-        {"Head", hair, {0, 0.13f, -0.015f}, Hair},
+        {"Head", head, {0, 0.1f, 0}, Skin, farHead},
+        {"Head", hair, {0, 0.13f, -0.015f}, Hair, farHair},
     };
     for (const char* side : {"Left", "Right"}) {
       std::string s = side;
-      v.push_back({s + "UpperArm", upperArm, {0, -0.14f, 0}, Kit});
-      v.push_back({s + "LowerArm", lowerArm, {0, -0.13f, 0}, Skin});
-      v.push_back({s + "Hand", hand, {0, -0.03f, 0}, Skin});
-      v.push_back({s + "UpperLeg", thigh, {0, -0.2f, 0}, Shorts});
-      v.push_back({s + "LowerLeg", shin, {0, -0.2f, 0}, Socks});
+      v.push_back({s + "UpperArm", upperArm, {0, -0.14f, 0}, Kit, farUpperArm});
+      v.push_back({s + "LowerArm", lowerArm, {0, -0.13f, 0}, Skin, farLowerArm});
+      v.push_back({s + "Hand", hand, {0, -0.03f, 0}, Skin, farHand});
+      v.push_back({s + "UpperLeg", thigh, {0, -0.2f, 0}, Shorts, farThigh});
+      v.push_back({s + "LowerLeg", shin, {0, -0.2f, 0}, Socks, farShin});
       v.push_back({s + "Foot", foot, {0, -0.03f, 0.05f}, Boots});
     }
     return v;
@@ -94,9 +100,12 @@ void HumanoidFigure::ApplyLook(const HumanoidLook& look) {
 
 int HumanoidFigure::AttachParts(pw::Transform& rigRoot) {
   if (!kitMaterial) ApplyLook({});
-  return pw::AttachBoneParts(rigRoot, Parts(),
-                             {kitMaterial, shortsMaterial, socksMaterial, skinMaterial, hairMaterial, bootsMaterial},
-                             gameObject()->layer());
+  int n = pw::AttachBoneParts(rigRoot, Parts(),
+                              {kitMaterial, shortsMaterial, socksMaterial, skinMaterial, hairMaterial, bootsMaterial},
+                              gameObject()->layer());
+  // Under about 100 pixels tall a head is a dozen pixels across: the coarse parts look the same.
+  if (auto* group = rigRoot.gameObject()->GetComponent<pw::BonePartsRenderer>()) group->farBelowPixels = 100.0f;
+  return n;
 }
 
 pw::GameObject* HumanoidFigure::Create(const std::string& name, const HumanoidLook& look, pw::Transform* parent) {
