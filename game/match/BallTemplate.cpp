@@ -18,6 +18,7 @@ BallTemplate MatchBallTemplate() {
   BallTemplate t;
   t.angleKickMinSpeed = 14.0f;
   t.angleKickMaxSpeed = 22.0f;
+  t.shotLowAngle = 12.0f;
   return t;
 }
 
@@ -61,6 +62,7 @@ Ball* CreateBall(const pw::Vector3& position, const BallTemplate& t) {
   auto* flight = go->AddComponent<PhysicsBallMovement>();
   flight->minAnglePower = t.angleKickMinSpeed;
   flight->maxAnglePower = t.angleKickMaxSpeed;
+  flight->shotLowMaxAngleByDistance = t.shotLowAngle;
   auto* ball = go->AddComponent<Ball>();
   ball->body = {body, body};
   ball->zaBrankouMask = MatchLayers::Mask(MatchLayers::BehindGoal);

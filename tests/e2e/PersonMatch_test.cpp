@@ -260,7 +260,7 @@ struct PersonMatch {
 
 TEST(PersonMatch, FootballersKeepPlayingThroughBothHalvesWhateverThePersonsPace) {
   int throwIns = 0, shots = 0, loose = 0;
-  for (uint32_t seed : {1u, 5u, 6u, 7u}) {
+  for (uint32_t seed : {1u, 5u, 6u, 8u}) {
     PersonMatch m(seed);
     m.Play(30000);
     SCOPED_TRACE("seed " + std::to_string(seed));

@@ -368,6 +368,24 @@ TEST_F(InStadium, TheComputersPenaltyAimsFitTheGoalFromTheSpot) {
   }
 }
 
+// Shots at the goal-shoot point, nobody in goal: the computer's quick shot (0.65) from anywhere
+// it shoots from, its first-time shot (0.8) from the box and a full-power one from 12 m all pass
+// under the bar.
+TEST_F(InStadium, ComputerShotsFromTheirRangeStayUnderTheBar) {
+  struct Case { Vector3 from; float power; };
+  const Case cases[] = {
+      {{25, Core::BallZeroY, 0}, 0.65f}, {{24, Core::BallZeroY, -12}, 0.65f}, {{35, Core::BallZeroY, 15}, 0.65f},
+      {{38, Core::BallZeroY, 5}, 0.8f},  {{38, Core::BallZeroY, 0}, 1.0f},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    Kick(c.from);
+    ball->ShootTo({50, 1, 0}, c.power);
+    engine.Frames(150);
+    EXPECT_EQ(match->goals.size(), 1u) << c.from.x << "," << c.from.z << " at " << c.power;
+  }
+}
+
 // The computer passes at 0.85, which carries the ball past its point; on the grass it must
 // still come to rest near it, not roll on to the far goal line.
 TEST_F(InStadium, AComputerPassComesToRestNearItsPoint) {
