@@ -439,10 +439,6 @@ void ShootingCareer2::Restart(bool first) {
   if (SoccerPlayer* p = Player()) TraceSpot(Name, p->transform().position(), cap);
 }
 
-void ShootingCareer2::CheckFlags(bool goal, bool behindGoal, bool aut) { TargetFlags(goal, behindGoal, aut); }
-
-void ShootingCareer2::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) { TargetZones(checkpoint, body); }
-
 void ShootingCareer2::Success() {
   if (!Report(true)) return;
   const int n = _pratcise ? _pratcise->ActualObjectives() : 0;
@@ -503,10 +499,6 @@ void ShootingCareer3::Restart(bool first) {
   RecomputeAimLine();
   if (SoccerPlayer* p = Player()) TraceSpot(Name, p->transform().position(), ShotCap());
 }
-
-void ShootingCareer3::CheckFlags(bool goal, bool behindGoal, bool aut) { TargetFlags(goal, behindGoal, aut); }
-
-void ShootingCareer3::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) { TargetZones(checkpoint, body); }
 
 void ShootingCareer3::Success() { ReportAt(targetCheckpoint.Get(), true); }
 

@@ -142,15 +142,20 @@ class ShootingCareer1 : public ShootingCareerBase {
   float failTimer = 3.0f;
 };
 
-class ShootingCareer2 : public ShootingCareerBase {
+// The target games (2 and 3) on the target rules of TargetFlags and TargetZones.
+class ShootingTargetGame : public ShootingCareerBase {
+ public:
+  void CheckFlags(bool goal, bool behindGoal, bool aut) override { TargetFlags(goal, behindGoal, aut); }
+  void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) override { TargetZones(checkpoint, body); }
+};
+
+class ShootingCareer2 : public ShootingTargetGame {
  public:
   static constexpr const char* Name = "ShootingCareer2";
   void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
   void Success() override;
   void Fail() override;
-  void CheckFlags(bool goal, bool behindGoal, bool aut) override;
-  void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) override;
 
   std::vector<pw::Ref<PratciseCheckpoint>> checkpoints, checkpoints2;
   pw::Ref<PratciseCheckpoint> failCheckpoint;
@@ -160,7 +165,7 @@ class ShootingCareer2 : public ShootingCareerBase {
                       std::vector<pw::Ref<PratciseCheckpoint>>& inactive);
 };
 
-class ShootingCareer3 : public ShootingCareerBase {
+class ShootingCareer3 : public ShootingTargetGame {
  public:
   static constexpr const char* Name = "ShootingCareer3";
   static constexpr float MinY = 3.0f, MaxY = 4.0f, MinZ = -7.3f, MaxZ = 7.7f;
@@ -168,8 +173,6 @@ class ShootingCareer3 : public ShootingCareerBase {
   void Restart(bool first) override;
   void Success() override;
   void Fail() override;
-  void CheckFlags(bool goal, bool behindGoal, bool aut) override;
-  void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) override;
   void TargetSetup();
   void TargetMovement();
   // The bounce tests on a local position, in their order.
