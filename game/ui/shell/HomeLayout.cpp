@@ -189,7 +189,8 @@ MainMenuButtonsWindow* BuildHome(MainMenu* menu, int sortingOrder) {
        [](MainMenu* m) { m->SettingsClicked(); }},
       {"Help", MenuContext::Help, "menu_help", "question", violet, false, false, [](MainMenu* m) { m->HelpClicked(); }},
   };
-  MainMenuButton* careerTile = Tile(w, menu, career, {-425, -50}, {330, 540}, true);
+  constexpr pw::Vector2 careerPos{-425, -50}, careerSize{330, 540};
+  MainMenuButton* careerTile = Tile(w, menu, career, careerPos, careerSize, true);
   w->modesButtons.emplace_back(careerTile);
   std::vector<MainMenuButton*> tiles;
   for (int i = 0; i < 8; ++i) {
@@ -213,9 +214,12 @@ MainMenuButtonsWindow* BuildHome(MainMenu* menu, int sortingOrder) {
   MenuDialogs::Bind(cover->gameObject()->AddComponent<Button>(), [self] {
     if (self) self->SetBubble();
   });
-  // The cover blocks the whole home screen, so it says what a tap on it does.
-  Text* hint = CreateText("OnboardingHint", cover->gameObject(), "", 26, Color::FromBytes(235, 245, 255), {900, 44});
-  Place(hint->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 18}, {900, 44});
+  // The cover blocks the whole home screen, so it says what a tap on it does. The career tile,
+  // lifted above the cover in its step, reaches down beside the line: the line keeps to the room
+  // right of it (centred on the screen), and a longer language shrinks to fit.
+  constexpr float hintWidth = 2 * (-careerPos.x - careerSize.x / 2 - 16.0f);
+  Text* hint = CreateText("OnboardingHint", cover->gameObject(), "", 26, Color::FromBytes(235, 245, 255), {hintWidth, 44});
+  Place(hint->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 18}, {hintWidth, 44});
   hint->SetWrap(false);
   hint->SetBestFit(true, 14, 26);
   MenuDialogs::Localize(hint, "onboarding_tap_hint");

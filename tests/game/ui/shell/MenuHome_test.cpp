@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 #include "game/practice/PratciseBubble.h"
+#include "game/services/LocalizationManager.h"
 #include "game/services/Vud.h"
 #include "game/ui/shell/TopLeftMenu.h"
 #include "engine/storage/Prefs.h"
@@ -231,6 +232,44 @@ TEST(TopBar, ANewHeaderCallDuringASlideReversesItFromWhereItIs) {
   f.te.Frames(8);
   EXPECT_EQ(bar->Timer(), 0.0f);
   EXPECT_FLOAT_EQ(bar->headerText->rectTransform()->anchoredPosition().x, 0.0f);
+}
+
+// The cover's line in every language, in both steps: whole on one line inside its box, and its box
+// clear of the career tile lifted above the cover beside it (Russian ran under the tile's edge).
+TEST(HomeOnboarding, TheTapHintIsWholeAndClearOfTheCareerTileInEveryLanguage) {
+  auto screenRect = [](const pw::ui::RectTransform& rt) {
+    const auto c = rt.GetWorldCorners();
+    const pw::Vector2 a = pw::ui::RectUtil::WorldToScreenPoint(rt, c[0]), b = pw::ui::RectUtil::WorldToScreenPoint(rt, c[2]);
+    return pw::ui::Rect::MinMax(glm::min(a, b), glm::max(a, b));
+  };
+  MenuFixture f;
+  MainMenu* m = f.Boot();
+  MainMenuButtonsWindow* home = m->HomeWindow();
+  ASSERT_TRUE(home->OnboardingActive());
+  pw::Transform* hintTr = home->onboardingRoot->transform().Find("OnboardingHint");
+  pw::GameObject* tile = pw::GameObject::Find("Career");
+  ASSERT_TRUE(hintTr && tile);
+  auto* hint = hintTr->gameObject()->GetComponent<pw::ui::Text>();
+  for (int step = 0; step < 2; ++step) {
+    for (const auto& loc : LocalizationManager::GetManager()->Localizations()) {
+      Vud::ChangeLanguage(loc->Language(), true);
+      f.te.Frames(2);
+      const std::string lang = loc->LanguageLabel() + " step " + std::to_string(step);
+      EXPECT_EQ(hint->text(), Vud::Get("onboarding_tap_hint")) << lang;
+      const pw::ui::TextLayoutResult& lay = hint->layout();
+      EXPECT_EQ(lay.lineCount, 1) << lang;
+      EXPECT_EQ(lay.visibleLines, lay.lineCount) << lang;
+      EXPECT_LE(lay.width, hint->rectTransform()->rect().width + 0.5f) << lang;
+      EXPECT_FALSE(screenRect(*hint->rectTransform()).Overlaps(screenRect(*tile->GetComponent<pw::ui::RectTransform>()))) << lang;
+    }
+    Vud::ResetLanguage();
+    if (step == 1) break;
+    f.te->input().FeedTouchDown(0, {640, 360});  // on to the career step, the tile lifted
+    f.te.Frames(2);
+    f.te->input().FeedTouchUp(0, {640, 360});
+    f.te.Frames(40);
+    ASSERT_EQ(home->OnboardingStep(), 2) << "the cover's tap";
+  }
 }
 
 }  // namespace
