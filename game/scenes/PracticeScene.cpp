@@ -143,7 +143,8 @@ void BuildPracticeScene() {
   game->failBlock = PracticePrefabs::Banner(false);
   game->tapToContinue = PracticePrefabs::TapPrompt();
   game->hintBubble = PracticePrefabs::Bubble("HintBubble", 6);
-  game->bubble = PracticePrefabs::Bubble("DirectionBubble", 7, false);
+  // Over the on-screen stick (20): the first level's instructions lie beside its ring.
+  game->bubble = PracticePrefabs::Bubble("DirectionBubble", 21, false);
 
   PlayerInputManager* controls = CreateControlsWindow();
   controls->gameObject()->SetActive(false);  // shown when play starts

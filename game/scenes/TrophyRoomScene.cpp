@@ -118,7 +118,8 @@ void BuildTrophyRoom(int sortingOrder) {
   ScrollRect* scroll = CreateScrollView("Shelves", window->gameObject(), {1920, 740}, false);
   auto* srt = scroll->gameObject()->GetComponent<RectTransform>();
   srt->SetAnchors({0, 0}, {1, 1});
-  srt->SetOffsetMin({0, 0});
+  // The cups' names stay above the band along the bottom edge where an achievement banner rests.
+  srt->SetOffsetMin({0, 72});
   srt->SetOffsetMax({0, -190});
   scroll->horizontal = true;
   scroll->vertical = false;

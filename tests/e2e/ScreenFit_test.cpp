@@ -14,16 +14,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/Database.h"
 #include "game/core/Core.h"
 #include "game/devtools/DevProfiles.h"
 #include "game/match/Game.h"
 #include "game/practice/PratciseGame.h"
+#include "game/progress/AchievementProgressItem.h"
 #include "game/scenes/GameApp.h"
 #include "game/services/LocalizationManager.h"
 #include "game/services/Vud.h"
 #include "game/ui/shell/ConfirmWindow.h"
 #include "game/ui/shell/HelpWindow.h"
 #include "game/ui/base/GameWindow.h"
+#include "game/ui/screens/AchievementPopup.h"
 #include "game/ui/shell/MainMenu.h"
 #include "support/ScreenFit.h"
 #include "support/TestEngine.h"
@@ -42,6 +45,12 @@ class Dialogs : public pw::Component, public IConfirmWindowClient, public IHelpW
   void DialogHelpPopupHideCallback() override {}
 };
 
+// A banner sliding in or out is meant to run past the edge: checks see one at rest.
+void RestBanner(pwtest::TestEngine& te) {
+  AchievementPopup* p = AchievementPopup::Instance();
+  for (int i = 0; i < 90 && p && p->Showing() && (p->Timer() < 0.5f || p->Timer() >= p->timerMax); ++i) te.Frames(1);
+}
+
 class ScreenFit : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -54,8 +63,23 @@ class ScreenFit : public ::testing::Test {
   void TearDown() override { Vud::ResetLanguage(); }
 
   void Check(const std::string& where) {
+    RestBanner(te);
     const auto problems = pwtest::CheckScreenFit();
     EXPECT_TRUE(problems.empty()) << where << ":\n" << pwtest::Describe(problems);
+  }
+  // Again with an achievement banner resting where it chooses: it covers none of the screen's texts.
+  void CheckWithBanner(const std::string& where) {
+    AchievementPopup* p = AchievementPopup::Instance();
+    if (!p) return;
+    const AchievementDefinition* def = Database::Achievements()->GetAchievementDefinition(Core::AchievementCopaTournamentQualificationId);
+    ASSERT_TRUE(def);
+    auto item = std::make_shared<AchievementProgressItem>(def->Id());
+    item->CurrentProgress(def->GetValue(0));
+    p->AddAchievement(def, item);
+    te.Frames(2);
+    Check(where + " with a banner");
+    while (p->Queued() > 0) p->RemoveAndCheckNext();  // tapped away
+    te.Frames(2);
   }
   void Load(int index, int frames) {
     pw::SceneManager::LoadScene(index);
@@ -77,6 +101,7 @@ class ScreenFit : public ::testing::Test {
     MainMenu* m = MainMenu::Instance();
     ASSERT_TRUE(m);
     Check(lang + " home");
+    if (m->CurrentContext() == MenuContext::None) CheckWithBanner(lang + " home");
     auto* client = m->gameObject()->AddComponent<Dialogs>();
     const std::vector<std::pair<std::string, std::function<void()>>> sections = {
         {"cards", [&] { m->CareerClicked(false); }},
@@ -93,6 +118,7 @@ class ScreenFit : public ::testing::Test {
       open();
       te.Frames(60);
       Check(lang + " " + name);
+      CheckWithBanner(lang + " " + name);
       if (m->confirmWindow->IsUp()) m->confirmWindow->Cancel(false);
     }
     for (ConfirmWindowContext c : {ConfirmWindowContext::Season, ConfirmWindowContext::CopaTeam, ConfirmWindowContext::Customization}) {
@@ -118,6 +144,7 @@ class ScreenFit : public ::testing::Test {
       m->GameModeClicked(static_cast<int>(i), false);
       te.Frames(90);
       Check(lang + " mode slot " + std::to_string(i) + " " + GameModeTypeName(m->CurrentGameMode()));
+      CheckWithBanner(lang + " mode slot " + std::to_string(i) + " " + GameModeTypeName(m->CurrentGameMode()));
       // A screen's further pages behind its own buttons.
       for (const char* page : {"CustomizeButton", "NationsButton"})
         if (pw::GameObject* b = pw::GameObject::Find(page))
@@ -260,6 +287,7 @@ TEST(ScreenFitFirstVisit, TheFirstLevelsWelcomeAndInstructionsInEveryLanguage) {
     pw::SceneManager::LoadScene(Core::ScenePratcise);
     te.Frames(400);
     auto check = [&](const std::string& where) {
+      RestBanner(te);
       const auto problems = pwtest::CheckScreenFit();
       EXPECT_TRUE(problems.empty()) << lang << " " << where << ":\n" << pwtest::Describe(problems);
     };

@@ -27,7 +27,7 @@ struct Box {
 struct Shown {
   pw::ui::Text* text;
   Box ink;  // where its glyphs are drawn
-  int order;
+  const pw::ui::Canvas* layer;
 };
 
 std::string Where(const Box& b) {
@@ -43,7 +43,7 @@ std::string PathOf(const pw::GameObject& go) {
 }
 
 // Drawn at all: every canvas above it on, no group fading it out, no mask clipping its centre.
-bool Drawn(const pw::ui::Text& text, const pw::Vector3& centre) {
+bool Drawn(const pw::ui::Graphic& text, const pw::Vector3& centre) {
   if (!text.isActiveAndEnabled() || text.color().a <= 0.01f) return false;
   bool groups = true;
   for (const pw::Transform* t = &text.transform(); t; t = t->parent()) {
@@ -83,9 +83,18 @@ struct DrawKey {
   std::vector<int> path;
   bool operator<(const DrawKey& o) const { return order != o.order ? order < o.order : path < o.path; }
 };
+// The canvas a graphic is drawn with: its root, or the nearest nested one with an order of its own.
+const pw::ui::Canvas* LayerOf(const pw::GameObject& go) {
+  for (const pw::Transform* t = &go.transform(); t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<pw::ui::Canvas>(); c && (c->isRootCanvas() || c->overrideSorting)) return c;
+  return nullptr;
+}
+
 DrawKey KeyOf(const pw::GameObject& go) {
   DrawKey k;
-  if (auto* rt = go.GetComponent<pw::ui::RectTransform>(); rt && rt->canvas()) k.order = rt->canvas()->sortingOrder;
+  // Camera canvases draw among the 3D, under every overlay.
+  if (const pw::ui::Canvas* c = LayerOf(go))
+    k.order = c->sortingOrder + (c->rootCanvas()->renderMode == pw::ui::RenderMode::ScreenSpaceCamera ? -1000000 : 0);
   for (const pw::Transform* t = &go.transform(); t; t = t->parent()) k.path.push_back(t->GetSiblingIndex());
   std::reverse(k.path.begin(), k.path.end());
   return k;
@@ -152,17 +161,52 @@ std::vector<FitProblem> CheckScreenFit() {
       if (past(ink)) problems.push_back({"off screen", who + Where(ink)});
       else if (past(box)) problems.push_back({"box off screen", who + Where(box)});
     }
-    pw::ui::Canvas* canvas = rt->canvas();
-    shown.push_back({t, ink, canvas ? canvas->sortingOrder : 0});
+    shown.push_back({t, ink, LayerOf(*t->gameObject())});
+  }
+  // What another layer draws over a text (a banner passing over a list, a bubble over a label)
+  // hides part of it: a text or a panel that shows, not a window's own background under its texts.
+  struct Over {
+    const pw::ui::Graphic* graphic;
+    Box box;
+    DrawKey key;
+  };
+  std::vector<Over> over;
+  for (pw::ui::Graphic* g : pw::GameObject::FindObjectsOfType<pw::ui::Graphic>()) {
+    pw::ui::RectTransform* rt = g->rectTransform();
+    if (!rt || !rt->canvas() || g->color().a <= 0.01f) continue;
+    const auto corners = rt->GetWorldCorners();
+    if (!Drawn(*g, (corners[0] + corners[2]) * 0.5f)) continue;
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    if (auto* t = dynamic_cast<pw::ui::Text*>(g)) {
+      auto it = std::find_if(shown.begin(), shown.end(), [&](const Shown& s) { return s.text == t; });
+      if (it == shown.end()) continue;
+      box = it->ink;
+    } else {
+      for (const pw::Vector3& c : corners) {
+        const pw::Vector2 p = pw::ui::RectUtil::WorldToScreenPoint(*rt, c);
+        box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+      }
+    }
+    over.push_back({g, box, KeyOf(*g->gameObject())});
+  }
+  for (const Shown& a : shown) {
+    const DrawKey mine = KeyOf(*a.text->gameObject());
+    for (const Over& o : over) {
+      const pw::GameObject* g = o.graphic->gameObject();
+      if (LayerOf(*g) == a.layer || !(mine < o.key)) continue;
+      if (IsAncestor(g, a.text->gameObject()) || IsAncestor(a.text->gameObject(), g)) continue;
+      if (!a.ink.Overlaps(o.box, 2.0f)) continue;
+      problems.push_back({"covered", PathOf(*a.text->gameObject()) + " \"" + a.text->text() + "\" under " + PathOf(*g) + Where(o.box)});
+      break;
+    }
   }
   // Two texts drawn over each other; a drop shadow (the same text under itself) is meant so.
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Shown &a = shown[i], &b = shown[j];
       if (a.text->text() == b.text->text()) continue;
-      // A layer drawn over another (a passing banner, a window) hides what it covers for its time;
-      // texts run into each other only within one layer.
-      if (a.order != b.order) continue;
+      // Across layers the one drawn over hides the other (reported above as covered).
+      if (a.layer != b.layer) continue;
       if (!a.ink.Overlaps(b.ink, 2.0f)) continue;
       problems.push_back({"overlaps", PathOf(*a.text->gameObject()) + " \"" + a.text->text() + "\" and " +
                                           PathOf(*b.text->gameObject()) + " \"" + b.text->text() + "\""});

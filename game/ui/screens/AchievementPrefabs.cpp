@@ -294,8 +294,9 @@ AchievementUI* BuildAchievementUI(int sortingOrder) {
   pw::GameObject* root = canvas->gameObject();
   auto* w = root->AddComponent<AchievementUI>();
   w->mainCanvas = pw::Ref<Canvas>(canvas);
-  w->achievementCategoriesScroll = pw::Ref<ScrollWithGradients>(List("Categories", root, {-395, -50}, {400, 540}));
-  w->achievementsScroll = pw::Ref<ScrollWithGradients>(List("Achievements", root, {215, -50}, {790, 540}));
+  // The lists end above the band along the bottom edge where an achievement banner rests.
+  w->achievementCategoriesScroll = pw::Ref<ScrollWithGradients>(List("Categories", root, {-395, -15}, {400, 470}));
+  w->achievementsScroll = pw::Ref<ScrollWithGradients>(List("Achievements", root, {215, -15}, {790, 470}));
   w->achievementCategoryPrefab = Card;
   w->achievementPrefab = Row;
   w->categoryTemplateHeight = CardSize.y;

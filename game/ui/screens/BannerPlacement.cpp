@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -49,9 +50,24 @@ std::pair<int, int> LayerKey(const pw::ui::Canvas& c) {
   return {c.rootCanvas()->renderMode == pw::ui::RenderMode::ScreenSpaceCamera ? 0 : 1, c.renderOrder()};
 }
 
+// The canvas it draws with: its root or the nearest nested one with an order of its own.
+const pw::ui::Canvas* LayerCanvas(const pw::ui::Canvas& c) {
+  for (const pw::Transform* t = &c.transform(); t; t = t->parent())
+    if (auto* k = t->gameObject()->GetComponent<pw::ui::Canvas>(); k && (k->isRootCanvas() || k->overrideSorting)) return k;
+  return &c;
+}
+
+// Its place in its screen's hierarchy: earlier siblings, and parents before children, draw first.
+std::vector<int> PathOf(const pw::GameObject& go) {
+  std::vector<int> path;
+  for (const pw::Transform* t = &go.transform(); t; t = t->parent()) path.push_back(t->GetSiblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
 // A window of another screen drawn over its middle and taking taps there (an overlay over the top
-// bar) hides it. What draws nothing (a tap catcher), the banner itself, what lies under it and the
-// screen's own parts (a nested canvas of a higher order in the same root) do not.
+// bar), or its own screen's cover drawn over it, hides it. What draws nothing (a tap catcher), the
+// banner itself, what lies under it and a nested canvas of its own screen with a higher order do not.
 bool Hidden(pw::ui::UiSystem& ui, const pw::GameObject& go, const pw::ui::RectTransform& rt, pw::Vector2 at, const pw::GameObject* ignore) {
   const pw::ui::Canvas* mine = rt.canvas();
   if (!mine) return false;
@@ -65,7 +81,11 @@ bool Hidden(pw::ui::UiSystem& ui, const pw::GameObject& go, const pw::ui::RectTr
     const auto* hrt = h->GetComponent<pw::ui::RectTransform>();
     const pw::ui::Canvas* theirs = hrt ? hrt->canvas() : nullptr;
     if (!theirs) continue;
-    if (theirs->rootCanvas() == myRoot) continue;
+    if (theirs->rootCanvas() == myRoot) {
+      if (LayerCanvas(*theirs) != LayerCanvas(*mine)) continue;
+      // Its own screen's cover drawn over it (home's onboarding dims the tiles) hides it.
+      return PathOf(go) < PathOf(*h);
+    }
     return LayerKey(*mine) < LayerKey(*theirs);  // topmost first: the rest lie under this one
   }
   return false;
@@ -81,6 +101,7 @@ float Overlap(const pw::ui::Rect& a, const pw::ui::Rect& b) {
 std::vector<pw::ui::Rect> VisibleControls(const pw::GameObject* ignore) {
   std::vector<pw::ui::Rect> out;
   pw::ui::UiSystem* ui = pw::ui::UiSystem::Find();
+  const float screenW = static_cast<float>(pw::Screen::width()), screenH = static_cast<float>(pw::Screen::height());
   auto add = [&](pw::GameObject& go, pw::ui::RectTransform& rt) {
     pw::ui::Rect r = ScreenRect(rt);
     if (!Drawn(go, r)) return;
@@ -92,6 +113,11 @@ std::vector<pw::ui::Rect> VisibleControls(const pw::GameObject* ignore) {
     auto* rt = go->GetComponent<pw::ui::RectTransform>();
     if (!rt || !rt->canvas()) continue;
     bool wanted = go->GetComponent<pw::ui::Selectable>() != nullptr;
+    // A cover that takes a tap anywhere (home's onboarding) is no control to keep clear.
+    if (wanted && screenW > 0) {
+      const pw::ui::Rect r = ScreenRect(*rt);
+      if (r.width >= 0.9f * screenW && r.height >= 0.9f * screenH) wanted = false;
+    }
     if (!wanted)
       if (auto* t = go->GetComponent<pw::ui::Text>(); t && t->enabled() && !t->text().empty() && t->color().a > 0.05f) wanted = true;
     if (wanted && !Under(*go, ignore)) add(*go, *rt);

@@ -100,7 +100,8 @@ Settings* BuildSettings(MainMenu* menu, int sortingOrder) {
   flag->raycastTarget = false;
   w->language = pw::Ref<Image>(flag);
   w->languageName = MenuDialogs::Label(lang, "LanguageName", 20, {215, -28}, {150, 26}, false);
-  w->versionText = MenuDialogs::Label(panel, "Version", 22, {0, -240}, {600, 34}, false);
+  // In the lower right corner: the middle of the bottom edge stays free for an achievement banner.
+  w->versionText = MenuDialogs::Label(panel, "Version", 22, {470, -240}, {280, 34}, false);
   w->versionText->SetColor(Color(0.75f, 0.82f, 1, 0.8f));
   RectTransform* privacyParent = Place(CreateUiObject("PrivacyParent", panel), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {420, 70});
   w->privacyPolicyParent = pw::Ref<RectTransform>(privacyParent);

@@ -122,17 +122,19 @@ TEST_F(Banner, EachStageSendsTheAchievementEvent) {
       << text.str();
 }
 
-// What the banner counts as seen on a screen: a header under a window of another screen drawn over
-// it is hidden; under a tap catcher that draws nothing, a nested canvas of its own screen with a
-// higher order, or a camera canvas (drawn among the 3D, under every overlay) it is seen.
-TEST(BannerPlacementSeen, AHeaderIsHiddenOnlyByAnotherScreensWindowDrawnOverIt) {
+// What the banner counts as seen on a screen: a header under a window of another screen, or under
+// its own screen's cover, drawn over it is hidden; under a tap catcher that draws nothing, a nested
+// canvas of its own screen with a higher order, or a camera canvas (drawn among the 3D, under every
+// overlay) it is seen.
+TEST(BannerPlacementSeen, AHeaderIsHiddenOnlyByAWindowOrCoverDrawnOverIt) {
   using namespace pw::ui;
   struct Case {
     const char* over;
     bool seen;
   };
-  const Case cases[] = {{"nothing", true},         {"window", false},       {"catcher", true},
-                        {"own nested canvas", true}, {"camera canvas", true}, {"lower window", true}};
+  const Case cases[] = {{"nothing", true},           {"window", false},       {"catcher", true},
+                        {"own nested canvas", true}, {"camera canvas", true}, {"lower window", true},
+                        {"own cover", false}};
   for (const Case& c : cases) {
     pwtest::TestEngine te;
     Canvas* bar = CreateCanvas("Bar", 20);
@@ -156,6 +158,7 @@ TEST(BannerPlacementSeen, AHeaderIsHiddenOnlyByAnotherScreensWindowDrawnOverIt) 
       cam->renderMode = RenderMode::ScreenSpaceCamera;
       cover(cam->gameObject(), 0.8f);
     }
+    if (over == "own cover") cover(bar->gameObject(), 0.7f);  // a later sibling: drawn over the title
     if (over == "own nested canvas") {
       RectTransform* nested = CreateUiObject("Page", bar->gameObject());
       nested->SetAnchors({0, 0}, {1, 1});
