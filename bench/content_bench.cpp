@@ -14,11 +14,11 @@ const pw::EngineConfig kConfig{.dataDir = std::filesystem::temp_directory_path()
 }  // namespace
 
 static void BM_ContentColdStart(benchmark::State& state) {
-  SetDeviceLanguageOverride(SystemLanguage::German);
   for (auto _ : state) {
     state.PauseTiming();
     {
       pw::Engine engine(kConfig);
+      PinDeviceLanguage(SystemLanguage::German);  // the pin goes with the engine
       Database::Use(nullptr);
       state.ResumeTiming();
       benchmark::DoNotOptimize(Database::Teams());
@@ -27,7 +27,6 @@ static void BM_ContentColdStart(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
-  ClearDeviceLanguageOverride();
 }
 BENCHMARK(BM_ContentColdStart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
