@@ -114,8 +114,9 @@ pw::Routine Game::KickoffRoutine() {
   if (owner && owner->Type() == FieldObjectType::FieldPlayer) {
     Team* t = TeamOf(owner);
     if (SoccerPlayer* mate = t ? t->GetClosestPlayer(b->Position(), owner, false) : nullptr) {
+      // Named as the receiver: he goes to meet the ball, and on the person's side takes over control.
       owner->SetShotPower(1.0f);
-      owner->PassBall(mate->Position());
+      owner->PassBall(mate, false, pw::Vector3(0.0f));
     }
   }
   _lockedByKickoff = false;

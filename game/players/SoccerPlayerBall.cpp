@@ -218,10 +218,14 @@ void SoccerPlayer::SpecialMove() {
 bool SoccerPlayer::HandleSwitchTarget() {
   SoccerPlayer* target = _switchTarget.Get();
   if (!target) return false;
+  // A computer side's receiver takes no control: handing it over would only take the person's
+  // marker off his own footballer.
+  const TeamBase* side = target->ParentTeam();
+  const bool persons = side && side->IsPlayerControlled();
   if (IMatchController* g = Match()) {
-    g->SwitchControlledPlayer(target, false, false);
+    if (persons) g->SwitchControlledPlayer(target, false, false);
   } else if (IPracticeController* p = Practice()) {
-    p->SwitchControlledPlayer(target, false, false);
+    if (persons) p->SwitchControlledPlayer(target, false, false);
   } else {
     _switchTarget = nullptr;
     return false;
@@ -268,7 +272,7 @@ void SoccerPlayer::FinishThrowing() {
       TeamBase* t = ParentTeam();
       if (_isPlayerControlled && t) g->StatUpdated(t->Side(), GameStatType::Aut, true);
       if (SoccerPlayer* target = _switchTarget.Get()) {
-        g->SwitchControlledPlayer(target, false, false);
+        if (t && t->IsPlayerControlled()) g->SwitchControlledPlayer(target, false, false);  // see HandleSwitchTarget
         _switchTarget = nullptr;
       }
     }
