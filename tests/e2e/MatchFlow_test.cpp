@@ -56,7 +56,7 @@ std::optional<int> LastBefore(const std::vector<nlohmann::json>& t, size_t i, co
 class MatchFlow : public ::testing::Test {
  protected:
   // A seed whose match has throw-ins, a goal kick and goals to read.
-  static void SetUpTestSuite() { trace_ = PlayTrace(20); }
+  static void SetUpTestSuite() { trace_ = PlayTrace(11); }
   static inline std::vector<nlohmann::json> trace_;
 };
 
