@@ -50,7 +50,9 @@ GameOptions Autoplay() {
 }  // namespace
 
 TEST(QuickMatchRun, AutoplayPlaysBothHalvesAndEndsInTheMenu) {
-  MatchRun r = Play(Autoplay());
+  GameOptions o = Autoplay();
+  o.seed = 10;  // a match with throw-ins, goal kicks and corners on the way
+  MatchRun r = Play(o);
   ASSERT_EQ(r.code, 0);
   std::vector<std::string> states;
   for (const auto& s : r.Events("match_state")) states.push_back(s["to"]);
