@@ -26,12 +26,7 @@ void LineRenderer::Collect(const RenderView& view, std::vector<DrawItem>& out) {
   Matrix4 m = useWorldSpace ? Matrix4(1) : transform().localToWorldMatrix();
   for (const auto& p : positions) pts.push_back(Vector3(m * Vector4(p, 1)));
   if (loop) pts.push_back(pts.front());
-  mesh_.dynamic = true;
-  mesh_.vertices.clear();
-  mesh_.normals.clear();
-  mesh_.uvs.clear();
-  mesh_.colors.clear();
-  mesh_.indices.clear();
+  mesh_.BeginRefill();
   size_t count = pts.size();
   for (size_t i = 0; i < count; ++i) {
     float t = static_cast<float>(i) / (count - 1);

@@ -4,6 +4,18 @@
 
 namespace pw {
 
+namespace {
+// Every vertex array and the indices emptied; their room stays for the next fill.
+void EmptyArrays(Mesh& m) {
+  m.vertices.clear();
+  m.normals.clear();
+  m.uvs.clear();
+  m.colors.clear();
+  m.partIndices.clear();
+  m.indices.clear();
+}
+}  // namespace
+
 Mesh::Mesh(const Mesh& o)
     : name(o.name), vertices(o.vertices), normals(o.normals), uvs(o.uvs), colors(o.colors), partIndices(o.partIndices), indices(o.indices),
       dynamic(o.dynamic), bounds_(o.bounds_) {}
@@ -33,13 +45,13 @@ void Mesh::Changed() {
 }
 
 void Mesh::Clear() {
-  vertices.clear();
-  normals.clear();
-  uvs.clear();
-  colors.clear();
-  partIndices.clear();
-  indices.clear();
+  EmptyArrays(*this);
   Changed();
+}
+
+void Mesh::BeginRefill() {
+  dynamic = true;
+  EmptyArrays(*this);
 }
 
 void Mesh::RecalculateNormals() {

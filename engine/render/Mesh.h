@@ -37,6 +37,9 @@ class Mesh {
   // Appends another mesh transformed by m (normals by its rotation part).
   void Append(const Mesh& other, const Matrix4& m, const Color* tint = nullptr);
   void Clear();
+  // A mesh filled anew every frame (lines, particles): dynamic, its arrays emptied but keeping
+  // their room; call Changed() once it is filled.
+  void BeginRefill();
 
   // Procedural primitives, centred on the origin unless said otherwise.
   static std::shared_ptr<Mesh> Quad(float width = 1, float height = 1);             // in the XY plane, facing -z

@@ -177,12 +177,7 @@ void ParticleSystem::Collect(const RenderView& view, std::vector<DrawItem>& out)
   Matrix4 m = simulationSpace == SimulationSpace::Local ? emitterMatrix() : Matrix4(1);
   Vector3 right = glm::normalize(glm::cross(view.up, view.forward));  // left-handed: up x forward = right
   Vector3 up = view.up;
-  mesh_.dynamic = true;
-  mesh_.vertices.clear();
-  mesh_.normals.clear();
-  mesh_.uvs.clear();
-  mesh_.colors.clear();
-  mesh_.indices.clear();
+  mesh_.BeginRefill();
   int frames = std::max(1, sheetTilesX * sheetTilesY);
   Vector3 nrm = -view.forward;
   for (const auto& p : particles_) {
