@@ -65,9 +65,13 @@ void WaitForTap(PratciseGame* game, bool hideHint) { Steps::WaitForFirstTap(game
 pw::Vector3 MarkerPos(const pw::Ref<pw::GameObject>& m) { return m ? m->transform().position() : pw::Vector3(0.0f); }
 }  // namespace
 
+void KickGameSteps::Next(SetPieceKick& kick, const char* game) {
+  if (kick.Next()) TraceNext(game, kick.Game());
+}
+
 // ---- FreeKickPratcise ----
 
-FreeKickPratcise::FreeKickPratcise() {
+FreeKickPratcise::FreeKickPratcise() : FreeKickAtGoal(Name) {
   kick.options.stop = Opt::KickerStop::CutAnimations;
 }
 
@@ -89,22 +93,9 @@ void FreeKickPratcise::Restart(bool first) {
             {{"wall", withObstacles}, {"wallX", MarkerPos(panaciPosition).x}, {"wallZ", MarkerPos(panaciPosition).z}});
 }
 
-void FreeKickPratcise::Next() {
-  if (kick.Next()) TraceNext(Name, kick.Game());
-}
-
-void FreeKickPratcise::CheckFlags(bool goal, bool behindGoal, bool aut) {
-  if (goal) Success();
-  else if (behindGoal || aut) Fail();
-}
-
-void FreeKickPratcise::Update() {
-  if (kick.BallStoppedInPlay()) Fail();
-}
-
 // ---- KicksCareer1 ----
 
-KicksCareer1::KicksCareer1() { kick.options.stop = Opt::KickerStop::StopForced; }
+KicksCareer1::KicksCareer1() : FreeKickAtGoal(Name) { kick.options.stop = Opt::KickerStop::StopForced; }
 
 pw::Vector3 KicksCareer1::OffsetFor(int n) {
   float dx = 0.0f, dz = 0.0f;
@@ -157,32 +148,19 @@ void KicksCareer1::Restart(bool first) {
              {"wallZ", MarkerPos(panaciPosition).z}});
 }
 
-void KicksCareer1::Next() {
-  if (kick.Next()) TraceNext(Name, kick.Game());
-}
-
-void KicksCareer1::CheckFlags(bool goal, bool behindGoal, bool aut) {
-  if (goal) Success();
-  else if (behindGoal || aut) Fail();
-}
-
-void KicksCareer1::Update() {
-  if (kick.BallStoppedInPlay()) Fail();
-}
-
-void KicksCareer1::Success() {
-  if (!kick.Report(true) || !pc) return;
+void KicksCareer1::Hit() {
+  if (!pc) return;
   pc->GreenColors(false);
   pc->PlayParticles();
 }
 
-void KicksCareer1::Fail() {
-  if (kick.Report(false) && pc) pc->RedColors();
+void KicksCareer1::Missed() {
+  if (pc) pc->RedColors();
 }
 
 // ---- KicksCareer3 ----
 
-KicksCareer3::KicksCareer3() {
+KicksCareer3::KicksCareer3() : KickGame(Name) {
   kick.options.goalkeeperKicker = true;
   kick.options.arrowYaw = 180.0f;
   kick.options.stop = Opt::KickerStop::StopForced;
@@ -239,7 +217,7 @@ void KicksCareer3::Restart(bool first) {
 void KicksCareer3::Next() {
   PratciseGame* game = kick.Game();
   if (kick.CanSwitch() && game && game->Mode() == PratciseGameMode::FreeKick) ShowGoal(false);
-  if (kick.Next()) TraceNext(Name, game);
+  KickGame::Next();
 }
 
 void KicksCareer3::Update() {
@@ -289,14 +267,12 @@ void KicksCareer3::Block() {
   if (SoccerPlayer* p = kick.Kicker()) p->StopAll(true);
 }
 
-void KicksCareer3::Success() {
-  if (!kick.Report(true)) return;
+void KicksCareer3::Hit() {
   fail = false;
   Block();
 }
 
-void KicksCareer3::Fail() {
-  if (!kick.Report(false)) return;
+void KicksCareer3::Missed() {
   fail = true;
   for (auto& z : checkpoints)
     if (z) z->RedColors();

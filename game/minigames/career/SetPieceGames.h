@@ -22,69 +22,93 @@ class Stadium;
 
 using KeeperShadowTemplate = std::function<FollowShadowGoalie*(pw::GameObject* parent)>;
 
-// The free kick's attempt cycle both free-kick games share: Restart's order, Next, the
-// stopped-ball test and the flags table (a goal wins).
-class FreeKickPratcise : public PratciseData {
+namespace KickGameSteps {
+// The after-kick switch of the kick's options, traced under the game's name when this call made it.
+void Next(SetPieceKick& kick, const char* game);
+}  // namespace KickGameSteps
+
+// A set-piece game on one kick cycle: play, the after-kick switch and the reports go through its
+// kick; `Base` brings the emotions or not. A game adds its own step after a reported hit or miss
+// (none while the kick is blocked).
+template <class Base>
+class KickGame : public Base {
+ public:
+  explicit KickGame(const char* name) : _name(name) {}
+  void Play() override { kick.Play(); }
+  using PratciseData::Fail;
+  using PratciseData::Success;
+  void Success() override {
+    if (kick.Report(true)) Hit();
+  }
+  void Fail() override {
+    if (kick.Report(false)) Missed();
+  }
+  void Next() override { KickGameSteps::Next(kick, _name); }
+
+  SetPieceKick kick;
+  pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
+
+ protected:
+  virtual void Hit() {}
+  virtual void Missed() {}
+
+ private:
+  const char* _name;
+};
+
+// A free kick at goal, past a wall when the level shows one: a goal wins; a ball behind the
+// goal, out, or stopped in play misses.
+template <class Base>
+class FreeKickAtGoal : public KickGame<Base> {
+ public:
+  using KickGame<Base>::KickGame;
+  void CheckFlags(bool goal, bool behindGoal, bool aut) override {
+    if (goal) this->Success();
+    else if (behindGoal || aut) this->Fail();
+  }
+  void Update() override {
+    if (this->kick.BallStoppedInPlay()) this->Fail();
+  }
+
+  pw::Ref<pw::GameObject> panaciPosition;
+  bool withObstacles = true;
+};
+
+class FreeKickPratcise : public FreeKickAtGoal<PratciseData> {
  public:
   static constexpr const char* Name = "FreeKickPratcise";
   FreeKickPratcise();
   void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
-  void Play() override { kick.Play(); }
-  using PratciseData::Fail;
-  using PratciseData::Success;
-  void Success() override { kick.Report(true); }
-  void Fail() override { kick.Report(false); }
-  void Next() override;
-  void CheckFlags(bool goal, bool behindGoal, bool aut) override;
-  void Update() override;
-
-  SetPieceKick kick;
-  pw::Ref<pw::GameObject> panaciPosition;
-  bool withObstacles = true;
-  pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
 };
 
-class KicksCareer1 : public PratciseWithEmotions {
+class KicksCareer1 : public FreeKickAtGoal<PratciseWithEmotions> {
  public:
   static constexpr const char* Name = "KicksCareer1";
   static constexpr float WallShare = 0.4f;
   KicksCareer1();
   void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
-  void Play() override { kick.Play(); }
-  using PratciseData::Fail;
-  using PratciseData::Success;
-  void Success() override;
-  void Fail() override;
-  void Next() override;
-  void CheckFlags(bool goal, bool behindGoal, bool aut) override;
-  void Update() override;
   // The ball's offset from its default spot by the objectives reached.
   static pw::Vector3 OffsetFor(int n);
   // The wall's place: WallShare of the way from the ball spot to the goal's aim point.
   static pw::Vector3 WallAt(const pw::Vector3& ball, float height);
 
-  SetPieceKick kick;
   bool hidePlayerArrow = false;
-  pw::Ref<pw::GameObject> panaciPosition;
   pw::Ref<PratciseCheckpoint> pc;
-  bool withObstacles = true;
-  pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
   std::vector<pw::Ref<pw::GameObject>> sparks;
+
+ private:
+  void Hit() override;
+  void Missed() override;
 };
 
-class KicksCareer3 : public PratciseWithEmotions {
+class KicksCareer3 : public KickGame<PratciseWithEmotions> {
  public:
   static constexpr const char* Name = "KicksCareer3";
   KicksCareer3();
   void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
-  void Play() override { kick.Play(); }
-  using PratciseData::Fail;
-  using PratciseData::Success;
-  void Success() override;
-  void Fail() override;
   void Next() override;
   void CheckFlags(bool goal, bool behindGoal, bool aut) override;
   void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) override;
@@ -96,14 +120,14 @@ class KicksCareer3 : public PratciseWithEmotions {
   // The Right goal's posts, bar and net, built beside the goal object: out with it while aiming.
   pw::GameObject* GoalFrame() const { return goalFrame.Get(); }
 
-  SetPieceKick kick;
   KeeperShadowTemplate brankarShadowPrefab;
   std::vector<pw::Ref<PratciseCheckpoint>> checkpoints;
-  pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
   pw::Ref<pw::GameObject> sparksParent;
   std::vector<pw::Ref<pw::GameObject>> sparks;
 
  private:
+  void Hit() override;
+  void Missed() override;
   void Block();
   void ShowGoal(bool shown);
   bool GoalShown() const;
