@@ -49,6 +49,7 @@ void FreeKickChallenge::WaitForFirstTap() {
 void FreeKickChallenge::StartShot() {
   if (PratciseGame* game = _pratcise.Get()) game->SetCanShoot(true);
   ballShot = false;
+  resetTimer = 0.0f;
   kick.BeginAttempt({0.0f, 0.0f, 0.0f});
 }
 
@@ -58,6 +59,12 @@ void FreeKickChallenge::Next() {
   PratciseGame* game = _pratcise.Get();
   if (kick.Next() && game)
     Event("shot", {{"canShoot", game->CanShoot()}, {"aimX", game->ShootingArrowX()}, {"aimY", game->ShootingArrowY()}});
+}
+
+void FreeKickChallenge::Success(bool checkpoint) {
+  if (Blocked()) return;
+  if (checkpoint) Counted(true, Reward());
+  else Close(true, Reward(), false);
 }
 
 void FreeKickChallenge::Counted(bool success, float value) {

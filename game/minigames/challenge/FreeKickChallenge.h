@@ -29,19 +29,34 @@ class FreeKickChallenge : public DailyChallengePratcise {
   };
   // Grace after the limit while a shot is under way.
   static constexpr float ShotGrace = 2.0f;
+  // Where the next shot follows the kick by itself (the lit targets, the grid), this long after.
+  static constexpr float NextShotAfter = 2.5f;
 
   explicit FreeKickChallenge(const char* name);
+  // The set-up alone; a game with more to place calls SetUp first.
+  void Init(const PratciseDefinition*) override { SetUp(); }
   void Play() override;
   // The kick was struck: no second shot in this start.
   void Next() override;
+  using PratciseData::Fail;
+  using PratciseData::Success;
+  // Nothing while blocked; a checkpoint success is a counted step and play goes on, any other
+  // success closes the shot.
+  void Success(bool checkpoint) override;
+  void Fail(bool checkpoint) override { Close(false, Reward(), checkpoint); }
+  // A shot ends by the game's own rules: the ball's exit flags end nothing.
+  void CheckFlags(bool, bool, bool) override {}
 
   SetPieceKick kick;
   pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
   std::vector<pw::Ref<pw::GameObject>> sparks;
   Settings settings;
   bool ballShot = false;
+  float resetTimer = 0.0f;  // since the kick, towards the next shot
 
   const char* GameName() const { return _name; }
+  // What a report carries: the row's reward, 0 in a game that ignores the row.
+  float Reward() const { return settings.readsChallenge ? GetReward() : 0.0f; }
   bool Blocked() const { return kick.Blocked(); }
   bool CanSwitch() const { return kick.CanSwitch(); }
   Ball* TheBall() const { return kick.TheBall(); }
@@ -59,8 +74,14 @@ class FreeKickChallenge : public DailyChallengePratcise {
   // Restart(true)'s first part: the block (when the game sets it there), input off, the
   // instruction bubble shown, the hint hidden.
   void WaitForFirstTap();
-  // The start's shared steps: shooting allowed, ballShot clear, the kick mode and its controls,
-  // the kicker controlled, arrow, camera, ball and kicker back on their spots, the arrow shown.
+  // The frame's time added to resetTimer; true once the next shot is due.
+  bool NextShotDue(float dt) {
+    resetTimer += dt;
+    return resetTimer >= NextShotAfter;
+  }
+  // The start's shared steps: shooting allowed, ballShot and resetTimer clear, the kick mode and
+  // its controls, the kicker controlled, arrow, camera, ball and kicker back on their spots, the
+  // arrow shown.
   void StartShot();
   // A counted step: the report alone, play goes on.
   void Counted(bool success, float value);

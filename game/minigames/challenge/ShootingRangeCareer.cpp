@@ -24,8 +24,6 @@ PratciseCheckpoint* ShootingRangeCareer::TargetZone(Target* t) {
   return t ? t->gameObject()->GetComponentInChildren<PratciseCheckpoint>(true) : nullptr;
 }
 
-void ShootingRangeCareer::Init(const PratciseDefinition*) { SetUp(); }
-
 void ShootingRangeCareer::MakeTargets() {
   if (!balls.empty() || !ballPrefab) return;
   for (size_t i = 0; i < targetPositions.size(); ++i) {

@@ -17,7 +17,6 @@ class ShootingRangeCareer : public FreeKickChallenge {
   // The ball for stand i under `parent`, its zone tagged with its value.
   using TargetTemplate = std::function<Target*(pw::GameObject* parent, size_t stand)>;
   ShootingRangeCareer();
-  void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
   void Play() override;
   using PratciseData::Fail;

@@ -40,8 +40,6 @@ TargetShootCareer::TargetShootCareer() : FreeKickChallenge(Name) {
   kick.options.ringsOffAfterStop = true;
 }
 
-void TargetShootCareer::Init(const PratciseDefinition*) { SetUp(); }
-
 void TargetShootCareer::SetTargets() {
   for (auto& c : checkpoints)
     if (PratciseCheckpoint* z = c.Get()) {
@@ -76,13 +74,10 @@ void TargetShootCareer::Restart(bool first) {
   if (first) {
     WaitForFirstTap();
     SetTargets();
-    _timer = 0.0f;
-    _objectives = 0;
-    if (_challengeType == LT::Time && _pratcise) _pratcise->UpdateTimer(_timeLimit);
+    ChallengeSteps::ResetCounters(*this);
   } else {
     Play();
   }
-  resetTimer = 0.0f;
   StartShot();
 }
 
@@ -100,9 +95,8 @@ void TargetShootCareer::Update() {
   if (_challengeType != LT::Time) return;
   const float dt = pw::Time::deltaTime();
   if (ballShot) {
-    resetTimer += dt;
     // The next shot whatever this one did; no attempt is counted.
-    if (resetTimer >= NextShotAfter) Restart(false);
+    if (NextShotDue(dt)) Restart(false);
   }
   if (TimeUp(dt)) Fail();
 }
@@ -117,15 +111,6 @@ void TargetShootCareer::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameO
   else if (_challengeType == LT::Time) Success(left > 0);
 }
 
-void TargetShootCareer::Success(bool checkpoint) {
-  if (Blocked()) return;
-  // A counted hit in Time neither blocks nor waits for the controller: the clock runs on.
-  if (checkpoint && _challengeType == LT::Time) Counted(true, _timer);
-  else Close(true, GetReward(), checkpoint);
-}
-
-void TargetShootCareer::Fail() { Close(false, GetReward(), false); }
-
 void TargetShootCareer::CheckFlags(bool goal, bool behindGoal, bool aut) {
   if ((goal || behindGoal || aut) && _challengeType == LT::Attempts) Fail();
 }
@@ -136,8 +121,6 @@ TargetShootCareer2::TargetShootCareer2() : FreeKickChallenge(Name) {
   settings.readsChallenge = false;
   kick.options.stop = Opt::KickerStop::StopNotForced;
 }
-
-void TargetShootCareer2::Init(const PratciseDefinition*) { SetUp(); }
 
 void TargetShootCareer2::Restart(bool first) {
   if (first) WaitForFirstTap();
@@ -207,11 +190,9 @@ void TargetShootCareer2::UpdateProgress(PratciseCheckpoint* checkpoint, pw::Game
 }
 
 void TargetShootCareer2::Success() {
-  if (!Close(true, 0.0f, false)) return;
+  if (!Close(true, Reward(), false)) return;
   if (PratciseCheckpoint* t = targetCheckpoint.Get()) t->PlayParticles();
 }
-
-void TargetShootCareer2::Fail() { Close(false, 0.0f, false); }
 
 void TargetShootCareer2::CheckFlags(bool goal, bool behindGoal, bool aut) {
   if (goal || behindGoal || aut) Fail();
@@ -334,14 +315,6 @@ void TargetShootCareer3::Update() {
                               ChallengeSteps::MissedShot::CountsWhileShotsLeft);
 }
 
-void TargetShootCareer3::Success(bool checkpoint) {
-  if (Blocked()) return;
-  if (checkpoint) Counted(true, GetReward());
-  else Close(true, GetReward(), false);
-}
-
-void TargetShootCareer3::Fail(bool checkpoint) { Close(false, GetReward(), checkpoint); }
-
 // ---- TargetShootCareer4 ----
 
 TargetShootCareer4::TargetShootCareer4() : FreeKickChallenge(Name) {
@@ -386,15 +359,12 @@ void TargetShootCareer4::Restart(bool first) {
         z->SetIntData(1);
         z->gameObject()->SetActive(true);
       }
-    _timer = 0.0f;
-    _objectives = 0;
     _attemptNum = 1;
-    if (_challengeType == LT::Time && _pratcise) _pratcise->UpdateTimer(_timeLimit);
+    ChallengeSteps::ResetCounters(*this);
   } else {
     ++_attemptNum;
     Play();
   }
-  resetTimer = 0.0f;
   StartShot();
 }
 
@@ -406,8 +376,7 @@ void TargetShootCareer4::Update() {
       ballShot = true;
       ++_objectives;
     }
-    resetTimer += dt;
-    if (resetTimer >= NextShotAfter) {
+    if (NextShotDue(dt)) {
       if (_challengeType == LT::Time && !EverythingIsHit()) {
         Success(true);
         Restart(false);
@@ -442,11 +411,3 @@ void TargetShootCareer4::UpdateProgress(PratciseCheckpoint* checkpoint, pw::Game
   Event("lit", {{"zone", e}, {"zones", lit}});
   if (EverythingIsHit()) Success();
 }
-
-void TargetShootCareer4::Success(bool checkpoint) {
-  if (Blocked()) return;
-  if (checkpoint) Counted(true, GetReward());
-  else Close(true, GetReward(), false);
-}
-
-void TargetShootCareer4::Fail() { Close(false, GetReward(), false); }

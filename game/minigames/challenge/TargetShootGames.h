@@ -17,14 +17,8 @@ class TargetShootCareer : public FreeKickChallenge {
  public:
   static constexpr const char* Name = "TargetShootCareer";
   static constexpr int LitCount = 4;
-  static constexpr float NextShotAfter = 2.5f;
   TargetShootCareer();
-  void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
-  using PratciseData::Fail;
-  using PratciseData::Success;
-  void Success(bool checkpoint) override;
-  void Fail() override;
   void CheckFlags(bool goal, bool behindGoal, bool aut) override;
   void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) override;
   void Update() override;
@@ -33,19 +27,14 @@ class TargetShootCareer : public FreeKickChallenge {
   int LitLeft() const;
 
   std::vector<pw::Ref<PratciseCheckpoint>> checkpoints;
-  float resetTimer = 0.0f;
 };
 
 class TargetShootCareer2 : public FreeKickChallenge {
  public:
   static constexpr const char* Name = "TargetShootCareer2";
   TargetShootCareer2();
-  void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
-  using PratciseData::Fail;
-  using PratciseData::Success;
   void Success() override;
-  void Fail() override;
   void CheckFlags(bool goal, bool behindGoal, bool aut) override;
   void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) override;
   void Update() override;
@@ -71,12 +60,6 @@ class TargetShootCareer3 : public FreeKickChallenge {
   TargetShootCareer3();
   void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
-  using PratciseData::Fail;
-  using PratciseData::Success;
-  void Success(bool checkpoint) override;
-  void Fail(bool checkpoint) override;
-  void CheckFlags(bool, bool, bool) override {}
-  void UpdateProgress(PratciseCheckpoint*, pw::GameObject*) override {}
   void UpdateCounter(const pw::Vector3& position) override;
   void Update() override;
   // The rack shifted sideways anew and every cone back on its spot, standing and unmarked.
@@ -104,15 +87,9 @@ class TargetShootCareer4 : public FreeKickChallenge {
  public:
   static constexpr const char* Name = "TargetShootCareer4";
   static constexpr int Columns = 4;
-  static constexpr float NextShotAfter = 2.5f;
   TargetShootCareer4();
   void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
-  using PratciseData::Fail;
-  using PratciseData::Success;
-  void Success(bool checkpoint) override;
-  void Fail() override;
-  void CheckFlags(bool, bool, bool) override {}
   void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) override;
   void Update() override;
   // The grid is complete: zones exist and none is still unlit (tag 1).
@@ -123,7 +100,6 @@ class TargetShootCareer4 : public FreeKickChallenge {
 
   std::vector<pw::Ref<PratciseCheckpoint>> checkpoints;
   int MaxAttempts = 0;
-  float resetTimer = 0.0f;
 
  private:
   int _attemptNum = 0;
