@@ -46,6 +46,27 @@ bool IsBody(const pw::GameObject* body, const SoccerPlayer* p) {
 
 PlayerInputManager* Controls(PratciseGame* g) { return g ? g->gameControls.Get() : nullptr; }
 
+// The user's one footballer made for team A, both teams set up (A on the left), and the ball.
+Steps::Players LineUp(PratciseGame* game, Team* a, Team* opponents, pw::Ref<Ball>& ball) {
+  Steps::Players players = Steps::MakeFootballers(game, a, 1, true);
+  if (a) {
+    a->players = players;
+    a->Setup(0, TeamSide::Home, FieldSide::Left);
+  }
+  if (opponents) opponents->Setup(1, TeamSide::Away, FieldSide::Right);
+  ball = game ? game->ball.Get() : Ball::Instance();
+  return players;
+}
+
+// Shooting alone on the controls, both teams handed to them and the footballer controlled.
+void ShootOnly(PratciseGame* game, SoccerPlayer* p, Team* a, Team* opponents) {
+  DrillControls c;
+  c.shoot = true;
+  Steps::SetupControls(game, c, p);
+  if (PlayerInputManager* in = Controls(game)) in->SetTeams(a, opponents);
+  Steps::SetControlled(game, p);
+}
+
 std::vector<pw::Transform*> Anchors(const std::vector<pw::Ref<pw::GameObject>>& a) {
   std::vector<pw::Transform*> out;
   for (const auto& s : a)
@@ -66,23 +87,13 @@ void ShootingPratcise::Init(const PratciseDefinition* def) {
   _pratcise = Steps::Controller();
   _def = def;
   PratciseGame* game = _pratcise.Get();
-  _player = Steps::MakeFootballers(game, teamA.Get(), 1, true);
-  if (Team* t = teamA.Get()) {
-    t->players = _player;
-    t->Setup(0, TeamSide::Home, FieldSide::Left);
-  }
-  if (Team* t = teamB.Get()) t->Setup(1, TeamSide::Away, FieldSide::Right);
-  b = game ? game->ball.Get() : Ball::Instance();
+  _player = LineUp(game, teamA.Get(), teamB.Get(), b);
   if (b && ballPos) b->transform().SetPosition(ballPos->transform().localPosition());
   SoccerPlayer* p = Player();
   Steps::MakeUsers(p);
   playerSelector = Steps::AnchorSelector(game, p);
   _camera = Steps::SetupCamera(Core::CameraModeDefault, nullptr);
-  DrillControls c;
-  c.shoot = true;
-  Steps::SetupControls(game, c, p);
-  if (PlayerInputManager* in = Controls(game)) in->SetTeams(teamA.Get(), teamB.Get());
-  Steps::SetControlled(game, p);
+  ShootOnly(game, p, teamA.Get(), teamB.Get());
   Steps::ShowBubbles(game, def, bubbleFocusPoint, false, false);
 }
 
@@ -204,13 +215,7 @@ void ShootingCareerBase::InitShooter(const PratciseDefinition* def, bool locked,
   _def = def;
   PratciseGame* game = _pratcise.Get();
   if (game) InitParticles(Anchors(sparks), game->celebrationParticlesTemplate);
-  _player = Steps::MakeFootballers(game, teamA.Get(), 1, true);
-  if (Team* t = teamA.Get()) {
-    t->players = _player;
-    t->Setup(0, TeamSide::Home, FieldSide::Left);
-  }
-  if (Team* t = teamB.Get()) t->Setup(1, TeamSide::Away, FieldSide::Right);
-  b = game ? game->ball.Get() : Ball::Instance();
+  _player = LineUp(game, teamA.Get(), teamB.Get(), b);
   SoccerPlayer* p = Player();
   Steps::GiveBall(game, p);
   Steps::MakeUsers(p);
@@ -229,11 +234,7 @@ void ShootingCareerBase::InitShooter(const PratciseDefinition* def, bool locked,
       if (PlayerSelector* s = game->playerSelector.Get()) s->Show(true);
     }
   }
-  DrillControls c;
-  c.shoot = true;
-  Steps::SetupControls(game, c, p);
-  if (PlayerInputManager* in = Controls(game)) in->SetTeams(teamA.Get(), teamB.Get());
-  Steps::SetControlled(game, p);
+  ShootOnly(game, p, teamA.Get(), teamB.Get());
   if (useAimLine && aimLine) DrawAimLine();
   Steps::ShowBubbles(game, def, bubbleFocusPoint, true, hintBubble);
   if (!autoTurn && game)
