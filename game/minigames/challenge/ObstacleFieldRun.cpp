@@ -72,30 +72,3 @@ void ObstacleFieldRun::Play() {
   ChallengeSteps::Play(*this, true, Arrows());
   blockAll = false;
 }
-
-void ObstacleFieldRun::Update() {
-  if (blockAll) return;
-  const float dt = pw::Time::deltaTime();
-  FailOnLostBallOrTime(Name, dt);
-  UpdatePanaks(dt);
-}
-
-void ObstacleFieldRun::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) {
-  if (blockAll || !checkpoint || !IsPlayer(soccerPlayer)) return;
-  const int tag = checkpoint->IntData();
-  MiniGameTrace::Zone(Name, checkpoint, soccerPlayer, tag == 2 ? "finish" : tag == -1 ? "penalty" : tag == -2 ? "fail" : "none");
-  switch (tag) {
-    case 2:
-      Success();
-      checkpoint->GreenColors(false);
-      break;
-    case -1:
-      if (ChallengeSteps::Hazard(*this, checkpoint, true)) Fail();
-      break;
-    case -2: Fail(); break;
-    default: break;
-  }
-}
-
-void ObstacleFieldRun::Success() { ChallengeSteps::ReportFinal(*this, blockAll, true, true, true, [this] { StopRunner(); }); }
-void ObstacleFieldRun::Fail() { ChallengeSteps::ReportFinal(*this, blockAll, false, true, true, [this] { StopRunner(); }); }

@@ -8,20 +8,15 @@
 class PratciseCheckpoint;
 class Target;
 
-class ObstacleFieldRun : public ObstacleRun {
+class ObstacleFieldRun : public HazardCourse {
  public:
   static constexpr const char* Name = "ObstacleFieldRun";
   static constexpr float FirstSpeed = 15.0f, SpeedStep = 1.2f, Slide = 20.0f, StartSpread = 10.0f;
 
+  ObstacleFieldRun() : HazardCourse(Name, false) {}
   void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
   void Play() override;
-  using PratciseData::Fail;
-  using PratciseData::Success;
-  void Success() override;
-  void Fail() override;
-  void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) override;
-  void Update() override;
 
   void InitPanaks();
   void UpdatePanaks(float dt);
@@ -34,6 +29,7 @@ class ObstacleFieldRun : public ObstacleRun {
   std::vector<pw::Ref<Target>> panaks;
 
  private:
+  void MoveHazards(float dt) override { UpdatePanaks(dt); }
   std::vector<bool> panaksDir;
   std::vector<float> panaksSpeed;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/match/Ball.h"
 #include "game/match/CameraFollowTarget.h"
 #include "game/match/Team.h"
@@ -13,6 +14,7 @@
 #include "game/players/PlayerSelector.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/practice/Obstacle.h"
+#include "game/practice/PratciseCheckpoint.h"
 #include "game/practice/PratciseGame.h"
 
 namespace Steps = CareerDrillSteps;
@@ -79,6 +81,35 @@ void ObstacleRun::FailOnLostBallOrTime(const char* game, float dt) {
     Fail();
   }
 }
+
+void HazardCourse::Update() {
+  if (blockAll) return;
+  const float dt = pw::Time::deltaTime();
+  FailOnLostBallOrTime(_name, dt);
+  MoveHazards(dt);
+}
+
+void HazardCourse::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) {
+  if (blockAll || !checkpoint || !IsPlayer(soccerPlayer)) return;
+  const int tag = checkpoint->IntData();
+  MiniGameTrace::Zone(_name, checkpoint, soccerPlayer, tag == 2 ? "finish" : tag == -1 ? "penalty" : tag == -2 ? "fail" : "none");
+  switch (tag) {
+    case 2:
+      Success();
+      checkpoint->GreenColors(false);
+      break;
+    case -1:
+      if (ChallengeSteps::Hazard(*this, checkpoint, true) ||
+          (_scoreBudget && _challengeType != LevelChallengeType::Time && _score <= 0))
+        Fail();
+      break;
+    case -2: Fail(); break;
+    default: break;
+  }
+}
+
+void HazardCourse::Success() { ChallengeSteps::ReportFinal(*this, blockAll, true, true, true, [this] { StopRunner(); }); }
+void HazardCourse::Fail() { ChallengeSteps::ReportFinal(*this, blockAll, false, true, true, [this] { StopRunner(); }); }
 
 pw::GameObject* ObstacleRun::NextOnPath(const std::vector<pw::Ref<Obstacle>>& lane, pw::GameObject* current,
                                         pw::GameObject* end) {

@@ -64,3 +64,26 @@ class ObstacleRun : public DailyChallengePratcise {
   pw::Ref<::Ball> _b;
   bool blockAll = true;
 };
+
+// A run through moving hazards to the finish (the dummy field, the tile rows): the finish (tag 2)
+// wins and turns green, a hazard (-1) costs as ChallengeSteps::Hazard says and fails the run
+// when the time runs out, the fail zone (-2) fails; each live frame the lost-ball and time rule,
+// then the hazards move; every report stops the runner.
+class HazardCourse : public ObstacleRun {
+ public:
+  using PratciseData::Fail;
+  using PratciseData::Success;
+  void Success() override;
+  void Fail() override;
+  void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) override;
+  void Update() override;
+
+ protected:
+  // `scoreBudget`: outside Time levels a hazard spends the score and the run fails at 0.
+  HazardCourse(const char* name, bool scoreBudget) : _name(name), _scoreBudget(scoreBudget) {}
+  virtual void MoveHazards(float dt) = 0;
+
+ private:
+  const char* _name;
+  bool _scoreBudget;
+};

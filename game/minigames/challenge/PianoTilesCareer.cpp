@@ -106,33 +106,3 @@ void PianoTilesCareer::MoveCheckpoints(float dt) {
     }
   }
 }
-
-void PianoTilesCareer::Update() {
-  if (blockAll) return;
-  const float dt = pw::Time::deltaTime();
-  FailOnLostBallOrTime(Name, dt);
-  MoveCheckpoints(dt);
-}
-
-void PianoTilesCareer::UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) {
-  if (blockAll || !checkpoint || !IsPlayer(soccerPlayer)) return;
-  const int tag = checkpoint->IntData();
-  MiniGameTrace::Zone(Name, checkpoint, soccerPlayer, tag == 2 ? "finish" : tag == -1 ? "penalty" : tag == -2 ? "fail" : "none");
-  switch (tag) {
-    case -2: Fail(); break;
-    case -1:
-      // Time levels lose 5 s; every other type spends 50 of its budget and fails at 0.
-      if (ChallengeSteps::Hazard(*this, checkpoint, true) ||
-          (_challengeType != LevelChallengeType::Time && _score <= 0))
-        Fail();
-      break;
-    case 2:
-      Success();
-      checkpoint->GreenColors(false);
-      break;
-    default: break;
-  }
-}
-
-void PianoTilesCareer::Success() { ChallengeSteps::ReportFinal(*this, blockAll, true, true, true, [this] { StopRunner(); }); }
-void PianoTilesCareer::Fail() { ChallengeSteps::ReportFinal(*this, blockAll, false, true, true, [this] { StopRunner(); }); }

@@ -11,7 +11,7 @@
 
 class PratciseCheckpoint;
 
-class PianoTilesCareer : public ObstacleRun {
+class PianoTilesCareer : public HazardCourse {
  public:
   static constexpr const char* Name = "PianoTilesCareer";
   static constexpr int Lanes = 6, StartScore = 1000;
@@ -23,15 +23,10 @@ class PianoTilesCareer : public ObstacleRun {
   // Lane k's across-position (local z), k in 0..5.
   static float LaneZ(int k) { return 7.5f * static_cast<float>(k) - 18.75f; }
 
+  PianoTilesCareer() : HazardCourse(Name, true) {}
   void Init(const PratciseDefinition* def) override;
   void Restart(bool first) override;
   void Play() override;
-  using PratciseData::Fail;
-  using PratciseData::Success;
-  void Success() override;
-  void Fail() override;
-  void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* soccerPlayer) override;
-  void Update() override;
 
   // A row of two tiles at local x (posX when spawnAtPos, else at the far end), then the next
   // row's lanes drawn and shown by the markers.
@@ -51,7 +46,8 @@ class PianoTilesCareer : public ObstacleRun {
   float tileSpeed = 5.0f;
 
  private:
-  static int DrawLane() ;
+  void MoveHazards(float dt) override { MoveCheckpoints(dt); }
+  static int DrawLane();
   void ClearTiles();
 
   std::vector<pw::Ref<PratciseCheckpoint>> tiles;
