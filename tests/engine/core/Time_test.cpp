@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "support/FramePlatform.h"
 #include "support/TestEngine.h"
 
 using namespace pw;
@@ -20,15 +21,6 @@ class Counter : public Component {
   void Update() override { updateTime += Time::deltaTime(); }
   int fixed = 0;
   double updateTime = 0.0;  // the game time Update was told of
-};
-
-// Frames of a set real length, as a window's hitch would give.
-class FramePlatform : public Platform {
- public:
-  explicit FramePlatform(double s) : seconds(s) {}
-  bool PumpEvents(InputState&) override { return true; }
-  double WaitForNextFrame() override { return seconds; }
-  double seconds;
 };
 }  // namespace
 
@@ -63,7 +55,7 @@ TEST(Time, HeadlessFramesAreFixedAndUnscaledTimeRunsWhilePaused) {
 TEST(Time, ALongFrameRunsTheCappedStepsAndTheGameClockGivesUpTheRest) {
   pwtest::TestEngine t;
   auto* counter = GameObject::Create("c")->AddComponent<Counter>();
-  t->SetPlatform(std::make_unique<FramePlatform>(0.3));
+  t->SetPlatform(std::make_unique<pwtest::FramePlatform>(0.3));
   const int cap = t->time().maxFixedStepsPerFrame;
   const double step = Time::fixedDeltaTime();
   ASSERT_GT(0.3, (cap + 1) * step);  // the frame is longer than the cap
@@ -79,7 +71,7 @@ TEST(Time, ALongFrameRunsTheCappedStepsAndTheGameClockGivesUpTheRest) {
   EXPECT_NEAR(Time::unscaledTime(), 0.9, 1e-6);  // real time is not cut
 
   // Ordinary frames afterwards run every step they are due.
-  t->SetPlatform(std::make_unique<FramePlatform>(1.0 / 60.0));
+  t->SetPlatform(std::make_unique<pwtest::FramePlatform>(1.0 / 60.0));
   const double before = Time::timeAsDouble();
   t.Frames(60);
   EXPECT_NEAR(Time::timeAsDouble() - before, 1.0, 1e-5);

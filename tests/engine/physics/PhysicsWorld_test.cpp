@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "PhysicsFixture.h"
+#include "support/FramePlatform.h"
 
 using namespace pw;
 
@@ -19,15 +20,6 @@ TEST_F(PhysicsWorldTest, WorldComesWithTheEngineAndStepsOncePerFixedStep) {
   te.Frames(30);
   EXPECT_EQ(world().stepCount(), te->fixedStepCount() - engineSteps);
 }
-
-// Frames of a set real length: one step each, or a long hitch.
-class FramePlatform : public Platform {
- public:
-  explicit FramePlatform(double s) : seconds(s) {}
-  bool PumpEvents(InputState&) override { return true; }
-  double WaitForNextFrame() override { return seconds; }
-  double seconds;
-};
 
 // Each fixed step a kinematic paddle moves on into the ball and the ball is pushed sideways.
 class Pusher : public Component {

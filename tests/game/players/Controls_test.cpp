@@ -15,20 +15,12 @@
 #include "game/players/JoystickEventHandler.h"
 #include "game/players/PowerBooster.h"
 #include "PlayerDoubles.h"
+#include "support/FramePlatform.h"
 
 using namespace doubles;
 using pw::Vector3;
 
 namespace {
-
-// Frames of a chosen length.
-class StepPlatform : public pw::Platform {
- public:
-  explicit StepPlatform(double s) : step(s) {}
-  bool PumpEvents(pw::InputState&) override { return true; }
-  double WaitForNextFrame() override { return step; }
-  double step;
-};
 
 class CountingManager : public pw::Component, public IPlayerInputManager {
  public:
@@ -47,7 +39,7 @@ TEST(JoystickEventHandlerTest, FingerNoticesComeAtThirtyASecondAndNeverTwiceInAF
   } cases[] = {{0.01f, {1, 4, 7, 11, 14, 17, 21}}, {0.05f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}}};
   for (const Case& k : cases) {
     pwtest::TestEngine engine;
-    engine->SetPlatform(std::make_unique<StepPlatform>(k.frame));
+    engine->SetPlatform(std::make_unique<pwtest::FramePlatform>(k.frame));
     auto* go = pw::GameObject::Create("Stick");
     auto* m = go->AddComponent<CountingManager>();
     auto* j = go->AddComponent<JoystickEventHandler>();
