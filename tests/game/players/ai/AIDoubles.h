@@ -3,7 +3,10 @@
 // each with its team AI, an AI object with one settings asset for everybody, and footballers
 // placed by cell with a formation slot of chosen cells.
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "game/content/FormationSO.h"
 #include "game/match/Branka.h"
 #include "game/match/Team.h"
 #include "game/players/PlayerDoubles.h"
@@ -106,6 +109,31 @@ struct AIPitch {
     }
   }
   static TeamAI* TA(Team* t) { return static_cast<TeamAI*>(t->TeamAI()); }
+
+  // Both teams in the named formation with brains (each one's first slot its keeper), then
+  // bound: the Left team's footballers, then the Right's, in slot order; none when the
+  // formation does not load.
+  std::vector<SoccerPlayer*> LineUp(const std::string& name) {
+    const auto formation = FormationSO::Load(name);
+    std::vector<SoccerPlayer*> all;
+    if (!formation) return all;
+    for (Team* t : {left, right})
+      for (size_t i = 0; i < formation->positions.size(); ++i) {
+        const FormationPosition& f = *formation->positions[i];
+        // Formation cells are written for the Left team; Player turns them for the Right.
+        const int d = f.DefenseRegionIndex();
+        int x = d % 43, y = d / 43;
+        if (t == right) {
+          x = 42 - x;
+          y = 24 - y;
+        }
+        all.push_back(Player(t, x, y, f.AttackRegionIndex(), d, f.MoveStartIndex(), f.MoveEndIndex(),
+                             f.Role().Position(), true,
+                             i == 0 ? FieldObjectType::Goalkeeper : FieldObjectType::FieldPlayer));
+      }
+    Bind();
+    return all;
+  }
 };
 
 }  // namespace doubles

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <new>
 
-#include "game/content/FormationSO.h"
 #include "game/players/ai/AIDoubles.h"
 
 namespace {
@@ -43,24 +42,8 @@ namespace {
 TEST(TeamAIAllocations, AThousandTurnsOfTwentyTwoFootballersAllocateNothing) {
   doubles::AIPitch pitch;
   pitch.settings->useMovementBoundaryRegions = true;
-  auto formation = FormationSO::Load("442");
-  ASSERT_TRUE(formation);
-  std::vector<SoccerPlayer*> all;
-  for (Team* t : {pitch.left, pitch.right})
-    for (size_t i = 0; i < formation->positions.size(); ++i) {
-      const FormationPosition& f = *formation->positions[i];
-      // Formation cells are written for the Left team; Player turns them for the Right.
-      const int d = f.DefenseRegionIndex();
-      int x = d % 43, y = d / 43;
-      if (t == pitch.right) {
-        x = 42 - x;
-        y = 24 - y;
-      }
-      all.push_back(pitch.Player(t, x, y, f.AttackRegionIndex(), d, f.MoveStartIndex(), f.MoveEndIndex(),
-                                 f.Role().Position(), true,
-                                 i == 0 ? FieldObjectType::Goalkeeper : FieldObjectType::FieldPlayer));
-    }
-  pitch.Bind();
+  const std::vector<SoccerPlayer*> all = pitch.LineUp("442");
+  ASSERT_EQ(all.size(), 22u);
   TeamAI* teams[] = {doubles::AIPitch::TA(pitch.left), doubles::AIPitch::TA(pitch.right)};
   auto place = [&](int turn) {
     switch (turn / 50 % 3) {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/content/FormationSO.h"
 #include "game/players/ai/AIDoubles.h"
 #include "game/players/ai/RegionFactory.h"
 #include "game/players/ai/RegionMarks.h"
@@ -167,23 +166,8 @@ TEST(TurnReference, MarkTablesClearAsTheFullClearing) {
 TEST(TurnReference, RealBrainsLeaveNothingTheFullWipeWouldNotHaveCleared) {
   doubles::AIPitch pitch;
   pitch.settings->useMovementBoundaryRegions = true;
-  auto formation = FormationSO::Load("442");
-  ASSERT_TRUE(formation);
-  std::vector<SoccerPlayer*> all;
-  for (Team* t : {pitch.left, pitch.right})
-    for (size_t i = 0; i < formation->positions.size(); ++i) {
-      const FormationPosition& fp = *formation->positions[i];
-      const int d = fp.DefenseRegionIndex();
-      int x = d % 43, y = d / 43;
-      if (t == pitch.right) {
-        x = 42 - x;
-        y = 24 - y;
-      }
-      all.push_back(pitch.Player(t, x, y, fp.AttackRegionIndex(), d, fp.MoveStartIndex(), fp.MoveEndIndex(),
-                                 fp.Role().Position(), true,
-                                 i == 0 ? FieldObjectType::Goalkeeper : FieldObjectType::FieldPlayer));
-    }
-  pitch.Bind();
+  const std::vector<SoccerPlayer*> all = pitch.LineUp("442");
+  ASSERT_EQ(all.size(), 22u);
   TeamAI* teams[] = {doubles::AIPitch::TA(pitch.left), doubles::AIPitch::TA(pitch.right)};
   std::vector<SoccerPlayer*> moved;
   pw::Subscription sub = SoccerPlayer::RegionsChanged().Subscribe([&](SoccerPlayer* p) { moved.push_back(p); });
