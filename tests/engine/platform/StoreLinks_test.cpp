@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <sys/wait.h>
 
 #include "engine/core/Trace.h"
 #include "support/TestEngine.h"
@@ -116,9 +115,9 @@ TEST(StoreLinks, LaunchedIsTrueOnlyWhenTheOpenerStarted) {
     EXPECT_TRUE(links.OpenWebPage(page));
     EXPECT_EQ(te->trace().lines().back()["launched"], true);
     std::string text;
-    // The opener runs as its own process: wait until it has written, however busy the machine.
-    for (int i = 0; i < 6000 && text.empty(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The opener is this process's child: each child that ends is collected until it is the
+    // opener (it has written) or none is left, with no clock to wait on.
+    for (int status = 0; text.empty() && ::waitpid(-1, &status, 0) > 0;) {
       std::ifstream in(seen);
       std::getline(in, text);
     }
