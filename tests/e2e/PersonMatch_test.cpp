@@ -14,17 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SceneManager.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
-#include "game/core/Core.h"
-#include "game/devtools/DevProfiles.h"
 #include "game/match/Ball.h"
 #include "game/match/Game.h"
 #include "game/match/Stadium.h"
 #include "game/match/Team.h"
 #include "game/players/SoccerPlayer.h"
-#include "game/scenes/GameApp.h"
+#include "support/PersonQuickMatch.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -164,19 +161,8 @@ struct PersonMatch {
 
   // Plays the match to the second half's whistle; records what stood still.
   void Play(int maxFrames) {
-    GameOptions opt;
-    opt.headless = true;
-    opt.quickMatch = true;
-    opt.teams = "103:127";
-    opt.length = 1;
-    opt.profile = "career-complete";
-    opt.dataDir = te.dataDir().string();
     std::string error;
-    ASSERT_TRUE(PrepareEngine(te.engine(), opt, error)) << error;
-    ASSERT_TRUE(DevProfiles::Seed(opt.profile, opt.dataDir, error)) << error;
-    ASSERT_TRUE(ApplyMatchOptions(opt, error)) << error;
-    pw::SceneManager::LoadScene(Core::SceneMain);
-    te.Frames(2);
+    ASSERT_TRUE(pwtest::StartPersonQuickMatch(te, error)) << error;
 
     Window w;
     bool inWindow = false;

@@ -12,17 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SceneManager.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
-#include "game/core/Core.h"
-#include "game/devtools/DevProfiles.h"
 #include "game/match/Ball.h"
 #include "game/match/Game.h"
 #include "game/match/Team.h"
 #include "game/players/PlayerSelector.h"
 #include "game/players/SoccerPlayer.h"
-#include "game/scenes/GameApp.h"
+#include "support/PersonQuickMatch.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -89,19 +86,8 @@ struct PersonPasses {
   }
 
   void Play(int frames) {
-    GameOptions opt;
-    opt.headless = true;
-    opt.quickMatch = true;
-    opt.teams = "103:127";
-    opt.length = 1;
-    opt.profile = "career-complete";
-    opt.dataDir = te.dataDir().string();
     std::string error;
-    ASSERT_TRUE(PrepareEngine(te.engine(), opt, error)) << error;
-    ASSERT_TRUE(DevProfiles::Seed(opt.profile, opt.dataDir, error)) << error;
-    ASSERT_TRUE(ApplyMatchOptions(opt, error)) << error;
-    pw::SceneManager::LoadScene(Core::SceneMain);
-    te.Frames(2);
+    ASSERT_TRUE(pwtest::StartPersonQuickMatch(te, error)) << error;
     size_t traced = 0;
     PassWatch w;
     for (int i = 0; i < frames; ++i) {
