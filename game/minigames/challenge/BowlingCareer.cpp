@@ -7,7 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "game/match/Ball.h"
 #include "game/minigames/career/CareerDrillSteps.h"
-#include "game/minigames/career/CourseProps.h"
 #include "game/minigames/career/MiniGameTrace.h"
 #include "game/minigames/challenge/ChallengeSteps.h"
 #include "game/minigames/challenge/ShotSettle.h"
@@ -17,7 +16,6 @@
 #include "game/practice/PratciseGame.h"
 #include "game/practice/Target.h"
 
-namespace Steps = CareerDrillSteps;
 
 namespace {
 void SetMesh(pw::GameObject* go, const std::shared_ptr<pw::Mesh>& mesh) {
@@ -26,13 +24,11 @@ void SetMesh(pw::GameObject* go, const std::shared_ptr<pw::Mesh>& mesh) {
 }
 }  // namespace
 
-BowlingCareer::BowlingCareer() {
+BowlingCareer::BowlingCareer() : KnockDownKick(Name) {
   kick.options.arrowYaw = 180.0f;
   kick.options.elevation = 0.0f;
   kick.options.stop = SetPieceOptions::KickerStop::StopNotForced;
   kick.options.arrowOffAfterStop = true;
-  kick.options.after = SetPieceOptions::AfterKick::StayInKickMode;
-  kick.SetBlocked(false);
 }
 
 int BowlingCareer::PinsDown() const {
@@ -43,14 +39,8 @@ int BowlingCareer::PinsDown() const {
 
 void BowlingCareer::Init(const PratciseDefinition* def) {
   (void)def;
-  PratciseGame* game = Steps::Controller();
   ChallengeSteps::ReadChallenge(*this);
-  if (game && game->NumAttempts() > 0) maxNumberOfResets = game->NumAttempts();
-  if (game) InitParticles(CourseProps::Transforms(sparks), game->celebrationParticlesTemplate);
-  kick.Init(game);
-  _player = kick.Players();
-  ChallengeSteps::ShowBubbles(*this, &bubbleFocusPoint);
-  if (game) game->PratciseFluff(0);
+  SetUpKick();
   targets.assign(pattern.size(), {});
   if (!panakPrefab) return;
   for (size_t i = 0; i < pattern.size(); ++i) {
@@ -83,24 +73,12 @@ void BowlingCareer::ResetTargets() {
 }
 
 void BowlingCareer::Restart(bool first) {
-  PratciseGame* game = kick.Game();
-  if (first) {
-    kick.SetBlocked(true);
-    ChallengeSteps::WaitForFirstTap(*this, false, {});
-    numberOfResets = 0;
-  } else {
-    Play();
-  }
+  WaitOrPlay(first);
   if (first || numberOfResets == 0) {
     ChallengeSteps::ResetCounters(*this);
     if (_challengeType == LevelChallengeType::Attempts || _challengeType == LevelChallengeType::Time) ResetTargets();
   }
-  if (game) game->SetCanShoot(true);
-  ++numberOfResets;
-  ballShot = false;
-  endTimer = 0.0f;
-  // The ball marker never moves: the kick's set-up with no offset.
-  kick.BeginAttempt({0.0f, 0.0f, 0.0f});
+  StartShot();
   if (SoccerPlayer* k = kick.Kicker())
     if (AbstractController* c = k->Controller())
       if (TackleIndicators* rings = c->Indicators()) rings->Hide();
@@ -116,10 +94,6 @@ void BowlingCareer::Restart(bool first) {
 void BowlingCareer::Play() {
   ChallengeSteps::Play(*this, false, {});
   kick.SetBlocked(false);
-}
-
-void BowlingCareer::Next() {
-  if (kick.Next()) MiniGameTrace::Event(Name, "next", {{"mode", "FreeKick"}});
 }
 
 void BowlingCareer::Update() { Step(pw::Time::deltaTime()); }

@@ -10,15 +10,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/minigames/career/SetPieceKick.h"
-#include "game/practice/DailyChallengePratcise.h"
+#include "game/minigames/challenge/KnockDownKick.h"
 
 namespace pw {
 class Mesh;
 }
 class Target;
 
-class BowlingCareer : public DailyChallengePratcise {
+class BowlingCareer : public KnockDownKick {
  public:
   static constexpr const char* Name = "BowlingCareer";
   static constexpr float SettleAfter = 1.5f, SettleAtLatest = 5.0f, TimeGrace = 2.0f;
@@ -32,25 +31,15 @@ class BowlingCareer : public DailyChallengePratcise {
   using PratciseData::Success;
   void Success(bool checkpoint) override;
   void Fail(bool checkpoint) override;
-  void Next() override;
-  void CheckFlags(bool, bool, bool) override {}
-  void UpdateProgress(PratciseCheckpoint*, pw::GameObject*) override {}
   void UpdateCounter(const pw::Vector3& position) override;
   void UpdateObject(pw::GameObject* obj) override;
   void Update() override;
   // One frame of the shot's wait and the clock, by dt.
   void Step(float dt);
 
-  bool Blocked() const { return kick.Blocked(); }
-  int NumberOfResets() const { return numberOfResets; }
-  int MaxNumberOfResets() const { return maxNumberOfResets; }
   int PinsDown() const;
-  float EndTimer() const { return endTimer; }
   const std::vector<pw::Ref<Target>>& Targets() const { return targets; }
 
-  SetPieceKick kick;
-  pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
-  std::vector<pw::Ref<pw::GameObject>> sparks;
   // A pin: an object with a Target, a rigid body and a mesh.
   std::function<Target*()> panakPrefab;
   pw::Ref<pw::GameObject> patternParent;
@@ -61,12 +50,7 @@ class BowlingCareer : public DailyChallengePratcise {
 
  private:
   void ResetTargets();
-  void Block() { kick.Block(); }
   void Settled();
 
   std::vector<pw::Ref<Target>> targets;
-  int numberOfResets = 0;
-  int maxNumberOfResets = 5;
-  bool ballShot = false;
-  float endTimer = 0.0f;
 };

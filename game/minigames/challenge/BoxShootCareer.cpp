@@ -16,7 +16,6 @@
 #include "game/match/BallBody.h"
 #include "game/match/PhysicsBallMovement.h"
 #include "game/minigames/career/CareerDrillSteps.h"
-#include "game/minigames/career/CourseProps.h"
 #include "game/minigames/career/MiniGameTrace.h"
 #include "game/minigames/challenge/ChallengeSteps.h"
 #include "game/minigames/challenge/TemplateGuard.h"
@@ -26,7 +25,6 @@
 #include "game/practice/PratciseGame.h"
 #include "game/practice/Target.h"
 
-namespace Steps = CareerDrillSteps;
 using pw::Vector3;
 
 namespace {
@@ -42,19 +40,16 @@ void SetLook(Target* t, const std::shared_ptr<pw::Material>& m) {
 pw::Rigidbody* BodyOf(const Target* t) { return t ? t->GetComponent<pw::Rigidbody>() : nullptr; }
 }  // namespace
 
-BoxShootCareer::BoxShootCareer() {
+BoxShootCareer::BoxShootCareer() : KnockDownKick(Name) {
   kick.options.arrowYaw = 0.0f;
   kick.options.elevation = 0.0f;
   kick.options.stop = SetPieceOptions::KickerStop::CutAnimations;
   kick.options.ringsOffAfterStop = true;
   kick.options.arrowOffAfterStop = true;
-  kick.options.after = SetPieceOptions::AfterKick::StayInKickMode;
-  kick.SetBlocked(false);
 }
 
 void BoxShootCareer::Init(const PratciseDefinition* def) {
   (void)def;
-  PratciseGame* game = Steps::Controller();
   ChallengeSteps::ReadChallenge(*this);
   if (!TemplateGuard::Usable(*this, Name)) {
     // Nothing plays: the first tap ends the level.
@@ -62,12 +57,7 @@ void BoxShootCareer::Init(const PratciseDefinition* def) {
     kick.SetBlocked(true);
     return;
   }
-  if (game && game->NumAttempts() > 0) maxNumberOfResets = game->NumAttempts();
-  if (game) InitParticles(CourseProps::Transforms(sparks), game->celebrationParticlesTemplate);
-  kick.Init(game);
-  _player = kick.Players();
-  ChallengeSteps::ShowBubbles(*this, &bubbleFocusPoint);
-  if (game) game->PratciseFluff(0);
+  SetUpKick();
   if (!boxPrefab) return;
   targets.assign(posTransforms.size(), {});
   for (size_t i = 0; i < posTransforms.size(); ++i) {
@@ -144,22 +134,12 @@ void BoxShootCareer::Restart(bool first) {
     else Play();
     return;
   }
-  if (first) {
-    kick.SetBlocked(true);
-    ChallengeSteps::WaitForFirstTap(*this, false, {});
-    numberOfResets = 0;
-  } else {
-    Play();
-  }
+  WaitOrPlay(first);
   if (first || numberOfResets == 0) ChallengeSteps::ResetCounters(*this);
   ResetTargets();
   InitPanaks();
   SetMaterials();
-  if (game) game->SetCanShoot(true);
-  ++numberOfResets;
-  ballShot = false;
-  endTimer = 0.0f;
-  kick.BeginAttempt({0.0f, 0.0f, 0.0f});
+  StartShot();
   if (SoccerPlayer* k = kick.Kicker()) k->StopAll(false);
   // The mega explosion of the attempt before, if still running, is cancelled.
   megaExplosion = false;
@@ -184,10 +164,6 @@ void BoxShootCareer::Play() {
     return;
   }
   kick.Play();
-}
-
-void BoxShootCareer::Next() {
-  if (kick.Next()) MiniGameTrace::Event(Name, "next", {{"mode", "FreeKick"}});
 }
 
 float BoxShootCareer::BallSpeed() const {

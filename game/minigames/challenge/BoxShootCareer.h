@@ -12,8 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/minigames/career/SetPieceKick.h"
-#include "game/practice/DailyChallengePratcise.h"
+#include "game/minigames/challenge/KnockDownKick.h"
 
 namespace pw {
 class Material;
@@ -21,7 +20,7 @@ class Rigidbody;
 }  // namespace pw
 class Target;
 
-class BoxShootCareer : public DailyChallengePratcise {
+class BoxShootCareer : public KnockDownKick {
  public:
   static constexpr const char* Name = "BoxShootCareer";
   static constexpr float SettleAfter = 1.5f, SettleAtLatest = 3.0f, TimeGrace = 2.0f;
@@ -37,8 +36,6 @@ class BoxShootCareer : public DailyChallengePratcise {
   using PratciseData::Success;
   void Success(bool checkpoint) override;
   void Fail(bool checkpoint) override;
-  void Next() override;
-  void CheckFlags(bool, bool, bool) override {}
   void UpdateProgress(PratciseCheckpoint* checkpoint, pw::GameObject* body) override;
   void UpdateCounter(const pw::Vector3& position) override;
   void Update() override;
@@ -49,22 +46,15 @@ class BoxShootCareer : public DailyChallengePratcise {
   // and its pick-up sphere left alone.
   void Explode(const pw::Vector3& centre, float radius, float strength);
 
-  bool Blocked() const { return kick.Blocked(); }
   bool CanSwitch() const { return kick.CanSwitch(); }
   bool MegaExplosion() const { return megaExplosion; }
-  int NumberOfResets() const { return numberOfResets; }
-  int MaxNumberOfResets() const { return maxNumberOfResets; }
   int ScoreMultiplier() const { return scoreMultiplier; }
   int GlowIndex() const { return glowIndex; }
-  float EndTimer() const { return endTimer; }
   const std::vector<pw::Ref<Target>>& Targets() const { return targets; }
   Target* SpecialTarget() const { return specialTarget.Get(); }
   float PanakSpeed() const { return panakSpeed; }
   const std::vector<bool>& PanaksDir() const { return panaksDir; }
 
-  SetPieceKick kick;
-  pw::Vector2 bubbleFocusPoint{-260.0f, -120.0f};
-  std::vector<pw::Ref<pw::GameObject>> sparks;
   // A box: an object with a Target, a rigid body, a mesh and a zone reporting its contacts.
   std::function<Target*()> boxPrefab;
   pw::Ref<pw::GameObject> boxParent;
@@ -81,16 +71,11 @@ class BoxShootCareer : public DailyChallengePratcise {
   void StartMega(pw::Rigidbody* box);
   void MegaStep(float unscaledDt);
   void Settled();
-  void Block() { kick.Block(); }
   int BoxesKnocked() const { return _score; }
   float BallSpeed() const;
 
   bool broken = false;  // the template lacks what the game needs
   std::vector<pw::Ref<Target>> targets;
-  int numberOfResets = 0;
-  int maxNumberOfResets = 5;
-  bool ballShot = false;
-  float endTimer = 0.0f;
   bool firstExplosion = false;
   bool megaExplosion = false;
   int scoreMultiplier = 1;
