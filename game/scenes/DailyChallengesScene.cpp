@@ -1,7 +1,8 @@
 // Sub-scene 15: the daily challenges on the 1920x1080 reference. On the left the five challenge
 // nodes on a ring (the countdown and the double-reward state in its middle), the special match
 // beside it, the rewards line under them; on the right the ladder window with its two tabs, or the
-// info panel of the selected node in its place. A first visit shows only the name entry.
+// info panel of the selected node in its place, ending above the band along the bottom edge where
+// an achievement banner rests. A first visit shows only the name entry.
 #include <cmath>
 #include <string>
 
@@ -50,7 +51,8 @@ constexpr Color Navy = Color::FromBytes(8, 22, 70), Deep = Color::FromBytes(4, 1
 constexpr Vector2 RingCentre{-540, -40};
 constexpr float RingRadius = 270.0f, NodeSize = 210.0f, SpecialSize = 240.0f;
 constexpr Vector2 SpecialAt{10, -40};
-constexpr Vector2 PanelAt{-40, -95}, PanelSize{780, 820};
+// The panel keeps the lowest 160 units (a banner's band at the bottom right) free.
+constexpr Vector2 PanelAt{-40, -29}, PanelSize{780, 686};
 
 // A ball of five-sided patches: the open challenge's icon.
 SpritePtr ChallengeIcon() {
@@ -180,7 +182,9 @@ void NameEntry(DailyChallengesUI* s, pw::GameObject* root) {
   RectTransform* box = Box("PlayerName", root, {0, -40}, {960, 560}, Panel);
   s->playerNameWindow = pw::Ref<pw::GameObject>(box->gameObject());
   pw::GameObject* p = box->gameObject();
-  Localized("Title", p, "challenge_name_title", 56, Color::White(), {860, 80}, {0, 200})->SetFontStyle(FontStyle::Bold);
+  Text* title = Localized("Title", p, "challenge_name_title", 56, Color::White(), {860, 80}, {0, 200});
+  title->SetFontStyle(FontStyle::Bold);
+  title->SetBestFit(true, 28, 56);  // "Tu nombre en la clasificación" runs wider than the box at 56
   Text* info = Localized("Info", p, "challenge_name_info", 32, Color(1, 1, 1, 0.8f), {860, 90}, {0, 110});
   info->SetWrap(true);
   info->SetBestFit(true, 18, 32);
@@ -225,7 +229,7 @@ DailyChallengeInfo* InfoPanel(DailyChallengesUI* s) {
   s->levelInfoTr = pw::Ref<RectTransform>(tr);
   s->infoWindowRaycaster = pw::Ref<GraphicRaycaster>(root->GetComponent<GraphicRaycaster>());
   pw::GameObject* p = tr->gameObject();
-  info->title = pw::Ref<Text>(Label("Title", p, "", 46, Color::White(), {560, 70}, {-20, 370}));
+  info->title = pw::Ref<Text>(Label("Title", p, "", 46, Color::White(), {560, 70}, {-20, 298}));
   info->title->SetFontStyle(FontStyle::Bold);
   info->title->SetBestFit(true, 20, 46);
   Button* close = CreateButton("Close", p, "", {72, 72}, Color(1, 1, 1, 0.12f));
@@ -236,57 +240,57 @@ DailyChallengeInfo* InfoPanel(DailyChallengesUI* s) {
     if (self) self->CloseLevelInfo(true);
   }));
   // A challenge: its picture, the type line and the three ranks.
-  RectTransform* normal = Place(CreateUiObject("Challenge", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {700, 600});
+  RectTransform* normal = Place(CreateUiObject("Challenge", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 520});
   info->normalModeCanvas = pw::Ref<pw::GameObject>(normal->gameObject());
-  Image* glow = Img("Glow", normal->gameObject(), Sprites::Get("glow"), Color(0.5f, 1, 0.95f, 0.35f), {440, 440}, {0, 150});
+  Image* glow = Img("Glow", normal->gameObject(), Sprites::Get("glow"), Color(0.5f, 1, 0.95f, 0.35f), {370, 370}, {0, 128});
   info->glowik = pw::Ref<RectTransform>(glow->rectTransform());
-  info->image = pw::Ref<Image>(Img("Picture", normal->gameObject(), nullptr, Color::White(), {480, 300}, {0, 150}));
-  info->gameMode = pw::Ref<Text>(Label("Mode", normal->gameObject(), "", 34, Color(1, 1, 1, 0.8f), {640, 50}, {0, -35}));
+  info->image = pw::Ref<Image>(Img("Picture", normal->gameObject(), nullptr, Color::White(), {400, 250}, {0, 128}));
+  info->gameMode = pw::Ref<Text>(Label("Mode", normal->gameObject(), "", 34, Color(1, 1, 1, 0.8f), {640, 48}, {0, -22}));
   info->gameMode->SetBestFit(true, 18, 34);
   for (int i = 0; i < 3; ++i) {
-    const float y = -100.0f - i * 60.0f;
+    const float y = -74.0f - i * 46.0f;
     CareerModeInfoRank rank;
-    for (int k = 0; k <= i; ++k) Img("RankCup", normal->gameObject(), MenuArt::Icon("trophy"), Gold, {34, 34}, {-290.0f + k * 32, y});
-    rank.label = pw::Ref<Text>(Label("Label", normal->gameObject(), "", 30, Color(1, 1, 1, 0.85f), {380, 50}, {-20, y}));
+    for (int k = 0; k <= i; ++k) Img("RankCup", normal->gameObject(), MenuArt::Icon("trophy"), Gold, {32, 32}, {-290.0f + k * 30, y});
+    rank.label = pw::Ref<Text>(Label("Label", normal->gameObject(), "", 28, Color(1, 1, 1, 0.85f), {380, 44}, {-20, y}));
     rank.label->SetAlignment(TextAnchor::MiddleLeft);
-    rank.label->SetBestFit(true, 16, 30);
-    rank.reward = pw::Ref<Text>(Label("Reward", normal->gameObject(), "", 32, Gold, {130, 50}, {260, y}));
+    rank.label->SetBestFit(true, 16, 28);
+    rank.reward = pw::Ref<Text>(Label("Reward", normal->gameObject(), "", 30, Gold, {130, 44}, {260, y}));
     info->ranks.push_back(rank);
   }
   // The special match: its badge and rules, or the division trophy to claim.
-  RectTransform* special = Place(CreateUiObject("Special", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {700, 560});
+  RectTransform* special = Place(CreateUiObject("Special", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {700, 440});
   info->specialModeCanvas = pw::Ref<pw::GameObject>(special->gameObject());
-  RectTransform* mode = Place(CreateUiObject("Mode", special->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 560});
+  RectTransform* mode = Place(CreateUiObject("Mode", special->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 440});
   info->specialObj = pw::Ref<pw::GameObject>(mode->gameObject());
-  info->specialImage = pw::Ref<Image>(Img("Badge", mode->gameObject(), nullptr, Color::White(), {240, 240}, {0, 130}));
-  Text* desc = Label("Desc", mode->gameObject(), "", 32, Color(1, 1, 1, 0.85f), {620, 200}, {0, -100});
+  info->specialImage = pw::Ref<Image>(Img("Badge", mode->gameObject(), nullptr, Color::White(), {200, 200}, {0, 112}));
+  Text* desc = Label("Desc", mode->gameObject(), "", 32, Color(1, 1, 1, 0.85f), {620, 190}, {0, -120});
   desc->SetWrap(true);
   desc->SetBestFit(true, 16, 32);
   info->specialDesc = pw::Ref<Text>(desc);
-  RectTransform* trophy = Place(CreateUiObject("Trophy", special->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 560});
+  RectTransform* trophy = Place(CreateUiObject("Trophy", special->gameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 440});
   info->trophyObj = pw::Ref<pw::GameObject>(trophy->gameObject());
-  Img("Cup", trophy->gameObject(), MenuArt::Icon("trophy"), Gold, {300, 300}, {0, 40});
+  Img("Cup", trophy->gameObject(), MenuArt::Icon("trophy"), Gold, {260, 260}, {0, 20});
   // The play buttons.
   auto play = [](DailyChallengesUI* ui) { ui->PlayClicked(); };
-  Button* go = Action("PlayButton", p, nullptr, {0, -300}, {420, 110}, Color::FromBytes(0, 170, 110), s, play);
+  Button* go = Action("PlayButton", p, nullptr, {0, -246}, {420, 92}, Color::FromBytes(0, 170, 110), s, play);
   info->playButton = pw::Ref<Button>(go);
   info->playButtonObj = pw::Ref<pw::GameObject>(go->gameObject());
   info->playButtonText = pw::Ref<Text>(go->GetComponentInChildren<Text>());
-  info->playButtonText->SetFontSize(52);
-  Button* ad = Action("PlayAdButton", p, "pratcise_play", {0, -300}, {420, 110}, Color::FromBytes(240, 150, 20), s, play);
+  info->playButtonText->SetFontSize(48);
+  Button* ad = Action("PlayAdButton", p, "pratcise_play", {0, -246}, {420, 92}, Color::FromBytes(240, 150, 20), s, play);
   info->playAdButtonObj = pw::Ref<pw::GameObject>(ad->gameObject());
   info->playAdButtonText = pw::Ref<Text>(ad->GetComponentInChildren<Text>());
-  info->playAdButtonText->SetFontSize(48);
+  info->playAdButtonText->SetFontSize(44);
   // The label sits right of the camera.
   info->playAdButtonText->rectTransform()->SetAnchoredPosition({32, 0});
   MapPaint cam(64, 64);
   cam.Rect(4, 16, 42, 48, Color::White());
   cam.Triangle({40, 32}, {60, 16}, {60, 48}, Color::White());
-  Image* video = Img("Video", ad->gameObject(), cam.ToSprite("daily/video"), Color::White(), {56, 56}, {-160, 0});
+  Image* video = Img("Video", ad->gameObject(), cam.ToSprite("daily/video"), Color::White(), {52, 52}, {-160, 0});
   info->playAdButtonIcon = pw::Ref<RectTransform>(video->rectTransform());
   ad->gameObject()->SetActive(false);
-  info->playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 28, Color(1, 1, 1, 0.8f), {640, 44}, {0, -385}));
-  info->playAdInfoText->SetBestFit(true, 14, 28);
+  info->playAdInfoText = pw::Ref<Text>(Label("AdInfo", p, "", 26, Color(1, 1, 1, 0.8f), {640, 38}, {0, -316}));
+  info->playAdInfoText->SetBestFit(true, 14, 26);
   info->Hide();
   return info;
 }
@@ -294,7 +298,7 @@ DailyChallengeInfo* InfoPanel(DailyChallengesUI* s) {
 // --- the ladder window
 
 LeaderboardPlayer* LadderRow(pw::GameObject* parent) {
-  constexpr Vector2 size{700, 56};
+  constexpr Vector2 size{700, 48};
   RectTransform* rt = Place(CreateUiObject("LadderRow", parent), {0.5f, 1}, {0.5f, 1}, {0, 0}, size);
   Image* bg = rt->gameObject()->AddComponent<Image>();
   bg->SetSprite(Sprites::Get("RoundedRectSmall"));
@@ -308,13 +312,13 @@ LeaderboardPlayer* LadderRow(pw::GameObject* parent) {
   border->raycastTarget = false;
   border->SetEnabled(false);
   row->selectionBorder = pw::Ref<Image>(border);
-  row->rank = pw::Ref<Text>(Label("Rank", rt->gameObject(), "", 32, Gold, {70, 50}, {-305, 0}));
-  Text* name = Label("Name", rt->gameObject(), "", 32, Color::White(), {430, 50}, {-40, 0});
+  row->rank = pw::Ref<Text>(Label("Rank", rt->gameObject(), "", 30, Gold, {70, 44}, {-305, 0}));
+  Text* name = Label("Name", rt->gameObject(), "", 30, Color::White(), {430, 44}, {-40, 0});
   name->SetAlignment(TextAnchor::MiddleLeft);
   name->SetSupportRichText(false);
-  name->SetBestFit(true, 16, 32);
+  name->SetBestFit(true, 16, 30);
   row->playerName = pw::Ref<Text>(name);
-  Text* pts = Label("Points", rt->gameObject(), "", 32, Color::White(), {150, 50}, {265, 0});
+  Text* pts = Label("Points", rt->gameObject(), "", 30, Color::White(), {150, 44}, {265, 0});
   pts->SetAlignment(TextAnchor::MiddleRight);
   row->points = pw::Ref<Text>(pts);
   return row;
@@ -366,29 +370,29 @@ DailyChallengeLadder* LadderWindow(DailyChallengesUI* s) {
   // The players: the division's emblem and name, then the eleven rows.
   RectTransform* board = Place(CreateUiObject("Leaderboards", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, PanelSize);
   l->leaderboardsObj = pw::Ref<pw::GameObject>(board->gameObject());
-  Image* emblem = Img("DivisionBg", board->gameObject(), nullptr, Color::White(), {110, 110}, {-290, 355});
+  Image* emblem = Img("DivisionBg", board->gameObject(), nullptr, Color::White(), {96, 96}, {-290, 286});
   l->divisionBg = pw::Ref<Image>(emblem);
   for (int d = 0; d <= 4; ++d) l->divisionBgs.push_back(OverlayArt::Sprite("division/" + std::to_string(d)));
-  Text* division = Label("DivisionName", board->gameObject(), "", 44, Color::White(), {520, 70}, {60, 355});
+  Text* division = Label("DivisionName", board->gameObject(), "", 44, Color::White(), {520, 70}, {60, 286});
   division->SetAlignment(TextAnchor::MiddleLeft);
   division->SetFontStyle(FontStyle::Bold);
   division->SetBestFit(true, 20, 44);
   l->divisionName = pw::Ref<Text>(division);
-  RectTransform* rows = Place(CreateUiObject("Rows", board->gameObject()), {0.5f, 1}, {0.5f, 1}, {0, -135}, {700, 700});
+  RectTransform* rows = Place(CreateUiObject("Rows", board->gameObject()), {0.5f, 1}, {0.5f, 1}, {0, -116}, {700, 550});
   l->playerParent = pw::Ref<RectTransform>(rows);
   l->playerPrefab = LadderRow;
   // The rewards: each division's special match.
   RectTransform* rewards = Place(CreateUiObject("Rewards", p), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, PanelSize);
   l->rewardsObj = pw::Ref<pw::GameObject>(rewards->gameObject());
-  Text* note = Localized("RewardsInfo", rewards->gameObject(), "challenge_rewards_info", 30, Color(1, 1, 1, 0.85f), {700, 80}, {0, 355});
+  Text* note = Localized("RewardsInfo", rewards->gameObject(), "challenge_rewards_info", 30, Color(1, 1, 1, 0.85f), {700, 68}, {0, 294});
   note->SetWrap(true);
   note->SetBestFit(true, 16, 30);
   for (int d = 0; d <= 4; ++d) {
-    const float y = 240.0f - d * 135.0f;
-    RectTransform* row = Box("ModeRow", rewards->gameObject(), {0, y}, {700, 120}, Color(1, 1, 1, 0.06f));
-    Img("Division", row->gameObject(), OverlayArt::Sprite("division/" + std::to_string(d)), Color::White(), {96, 96}, {-290, 0});
+    const float y = 200.0f - d * 113.0f;
+    RectTransform* row = Box("ModeRow", rewards->gameObject(), {0, y}, {700, 104}, Color(1, 1, 1, 0.06f));
+    Img("Division", row->gameObject(), OverlayArt::Sprite("division/" + std::to_string(d)), Color::White(), {84, 84}, {-290, 0});
     auto* info = row->gameObject()->AddComponent<DailyChallengeModeInfo>();
-    info->icon = pw::Ref<Image>(Img("Badge", row->gameObject(), nullptr, Color::White(), {96, 96}, {-175, 0}));
+    info->icon = pw::Ref<Image>(Img("Badge", row->gameObject(), nullptr, Color::White(), {84, 84}, {-175, 0}));
     Text* name = Label("ModeName", row->gameObject(), "", 34, Color::White(), {430, 60}, {105, 0});
     name->SetAlignment(TextAnchor::MiddleLeft);
     name->SetBestFit(true, 16, 34);

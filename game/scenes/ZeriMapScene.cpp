@@ -255,9 +255,10 @@ void Build() {
   pw::GameObject* root = f.root;
   RectTransform* content = f.content;
   const NodeLook look = Look();
-  // The two parts' headings.
+  // The two parts' headings; the first stays clear of the team pick's panel on the right while
+  // the map rests at its start.
   Localized("QualifyTitle", content->gameObject(), "copa_stage_qualify", 44, Color(1, 1, 1, 0.8f), {700, 60}, {0, 0})
-      ->rectTransform()->SetAnchoredPosition({1100 - ContentWidth / 2, 320});
+      ->rectTransform()->SetAnchoredPosition({800 - ContentWidth / 2, 320});
   Localized("CupTitle", content->gameObject(), "copa_stage_tournament", 44, Color(1, 1, 1, 0.8f), {700, 60}, {0, 0})
       ->rectTransform()->SetAnchoredPosition({4900 - ContentWidth / 2, 320});
   // The path: the team pick, eight practices in a gentle wave, the meter's anchor at its end.

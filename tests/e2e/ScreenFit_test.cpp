@@ -37,12 +37,18 @@ namespace {
 // stadiums and crowds are 3D sets without texts.
 bool ScreenScene(int index) { return index != 2 && index != 5 && index != 7 && index != 8 && index != 11 && index != 12; }
 
+// A dialog's client hides the window once it has faded out, as the game's clients do: a window
+// left up takes every tap over the screens checked after it, so their texts count as covered.
 class Dialogs : public pw::Component, public IConfirmWindowClient, public IHelpWindowClient {
  public:
   void DialogCancel() override {}
   void DialogConfirm() override {}
-  void DialogHideCallback() override {}
-  void DialogHelpPopupHideCallback() override {}
+  void DialogHideCallback() override {
+    if (MainMenu* m = MainMenu::Instance()) m->confirmWindow->Hide();
+  }
+  void DialogHelpPopupHideCallback() override {
+    if (MainMenu* m = MainMenu::Instance()) m->helpPopupWindow->Hide();
+  }
 };
 
 // A banner sliding in or out is meant to run past the edge: checks see one at rest.
@@ -152,6 +158,7 @@ class ScreenFit : public ::testing::Test {
             button->Press();
             te.Frames(60);
             Check(lang + " mode slot " + std::to_string(i) + " " + page);
+            CheckWithBanner(lang + " mode slot " + std::to_string(i) + " " + page);
             m->BackClicked(true);
             te.Frames(30);
           }

@@ -42,6 +42,8 @@ const Color Accent = Color::FromBytes(0, 200, 220);
 const Color Panel = Color(0.02f, 0.06f, 0.2f, 0.75f);
 const Color Soft = Color(1, 1, 1, 0.75f);
 constexpr int ShirtLayer = 31;
+// The centre of a button in a bottom corner, from its edge of the screen.
+constexpr float BottomCornerX = 165.0f;
 }  // namespace
 
 Text* Label(const std::string& name, pw::GameObject* parent, const std::string& text, int size, Vector2 pos, Vector2 box,
@@ -454,9 +456,12 @@ QuickMatchNew* BuildQuickMatch(int sortingOrder) {
 
   RosterSide(screen, roster, true);
   RosterSide(screen, roster, false);
-  Localize(ButtonLabel(Action("CustomizeButton", roster, Vud::Get("match_customization"), {-250, -305}, {300, 52},
-                               call(&QuickMatchNew::ShowCustomization), Color(1, 1, 1, 0.15f))),
-           "match_customization");
+  // Customize and Play keep to the bottom corners, under the shirts: the middle of the bottom edge
+  // is left to an achievement banner, which rests there.
+  Button* customize = Action("CustomizeButton", roster, Vud::Get("match_customization"), {0, 0}, {270, 52},
+                             call(&QuickMatchNew::ShowCustomization), Color(1, 1, 1, 0.15f));
+  Place(customize->GetComponent<RectTransform>(), {0, 0.5f}, {0.5f, 0.5f}, {BottomCornerX, -305}, {270, 52});
+  Localize(ButtonLabel(customize), "match_customization");
 
   SideGrid(screen, teams, true);
   SideGrid(screen, teams, false);
@@ -465,8 +470,9 @@ QuickMatchNew* BuildQuickMatch(int sortingOrder) {
            })),
            "label_done");
 
-  Button* play = Action("PlayButton", bottom, Vud::Get("button_play"), {250, -305}, {300, 56},
-                        call(&QuickMatchNew::PlayClicked), Color::FromBytes(40, 170, 70));
+  Button* play = Action("PlayButton", bottom, Vud::Get("button_play"), {0, 0}, {270, 56}, call(&QuickMatchNew::PlayClicked),
+                        Color::FromBytes(40, 170, 70));
+  Place(play->GetComponent<RectTransform>(), {1, 0.5f}, {0.5f, 0.5f}, {-BottomCornerX, -305}, {270, 56});
   ButtonLabel(play)->SetFontStyle(FontStyle::Bold);
   Localize(ButtonLabel(play), "button_play");
   Customization(screen, custom, play);

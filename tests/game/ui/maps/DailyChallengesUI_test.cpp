@@ -296,12 +296,15 @@ TEST(DailyChallengesScreen, ClaimThenTheSpecialMatchPreviewAgainstAnotherClub) {
 
 }  // namespace
 
+#include "game/core/Core.h"
+#include "game/progress/AchievementProgressItem.h"
 #include "game/services/LocalizationManager.h"
 #include "game/ui/screens/AchievementPopup.h"
 #include "support/ScreenFit.h"
 
 namespace {
-// The map, both panels and the rewards tab in every language: every text whole and apart.
+// The map, both panels and the rewards tab in every language, each with a banner at rest: every
+// text whole and apart.
 TEST(DailyChallengesScreen, EveryPageFitsInEveryLanguage) {
   LocalizationManager* lm = nullptr;
   std::vector<std::pair<SystemLanguage, std::string>> languages;
@@ -316,15 +319,23 @@ TEST(DailyChallengesScreen, EveryPageFitsInEveryLanguage) {
     DailyMap m("daily-cycle-won", [&] { Vud::ChangeLanguage(language, true); });
     ASSERT_TRUE(m.Open()) << label;
     m.f.te.Frames(60);
+    // With an achievement banner resting on the page (one of the profile's, or a fresh one): it
+    // covers none of the page's texts, and the page's own texts fit.
     auto check = [&](const std::string& page) {
-      // The pages' own texts: the profile's achievement banners are tapped away first (a banner
-      // resting over the ladder is a known overlap, listed in the README).
-      if (AchievementPopup* p = AchievementPopup::Instance()) {
+      AchievementPopup* p = AchievementPopup::Instance();
+      ASSERT_TRUE(p);
+      if (!p->Showing() || p->Timer() >= p->timerMax) {
         while (p->Queued() > 0) p->RemoveAndCheckNext();
+        const AchievementDefinition* def = Database::Achievements()->GetAchievementDefinition(Core::AchievementBasicsPickClubId);
+        auto item = std::make_shared<AchievementProgressItem>(def->Id());
+        item->CurrentProgress(def->GetValue(0));
+        p->AddAchievement(def, item);
         m.f.te.Frames(2);
       }
+      for (int i = 0; i < 60 && p->Timer() < 0.5f; ++i) m.f.te.Frames(1);  // slid in
+      ASSERT_TRUE(p->Showing() && p->Timer() < p->timerMax) << label << " " << page;
       const auto problems = pwtest::CheckScreenFit();
-      EXPECT_TRUE(problems.empty()) << label << " " << page << ":\n" << pwtest::Describe(problems);
+      EXPECT_TRUE(problems.empty()) << label << " " << page << " (banner in slot " << p->Slot() << "):\n" << pwtest::Describe(problems);
     };
     check("map");
     m.Tap(m.map->ChallengeNode(0));

@@ -109,6 +109,25 @@ TEST(MenuBanner, OnTheRewardScreenItLeavesThePromptAndContinueFree) {
   ClearOfThroughItsStay(f, popup, {"Continue"});
 }
 
+// The quick match's roster page: Customize and Play keep to the bottom corners, so the banner rests
+// between them, on the bottom edge.
+TEST(MenuBanner, OnTheQuickMatchRosterPageItLeavesCustomizeAndPlayFree) {
+  MenuFixture f;
+  Seed("career-complete");
+  MainMenu* m = f.Boot(40);
+  ASSERT_TRUE(m);
+  m->QuickMatchModeClicked(false);
+  f.te.Frames(120);
+  ASSERT_TRUE(Shown("CustomizeButton")) << "the roster page is up";
+  if (AchievementPopup* p = AchievementPopup::Instance())  // the profile's, tapped away: a fresh one
+    while (p->Queued() > 0) p->RemoveAndCheckNext();
+  AchievementPopup* popup = BannerUp(f);
+  ASSERT_TRUE(popup);
+  ClearOfThroughItsStay(f, popup, {"CustomizeButton", "PlayButton", "HomeRoster", "AwayRoster"});
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(popup->Slot(), 0) << "the middle of the bottom edge";
+}
+
 // Every canvas above it draws (a header's own canvas is off while an overlay stands over the bar).
 bool Drawn(const pw::ui::RectTransform& rt) {
   for (const pw::Transform* t = &rt.transform(); t; t = t->parent())
