@@ -61,7 +61,7 @@ const PropertyId ViewProj = PropertyIds::Of("uViewProj"), CameraPos = PropertyId
                  TextColor = PropertyIds::Of("_TextColor"), Model = PropertyIds::Of("uModel"),
                  NormalMat = PropertyIds::Of("uNormalMat"), Screen = PropertyIds::Of("uScreen"), Tex = PropertyIds::Of("uTex"),
                  PartModel = PropertyIds::Of("uPartModel"), PartNormal = PropertyIds::Of("uPartNormal"),
-                 PartST = PropertyIds::Of("uPartST");
+                 PartST = PropertyIds::Of("uPartST"), Shininess = PropertyIds::Of("_Shininess");
 // "uPointPos[i]", "uPointColor[i]", "uPointRange[i]" for each point light.
 struct PointNames {
   PropertyId pos[LightData::kMaxPointLights], color[LightData::kMaxPointLights], range[LightData::kMaxPointLights];
@@ -157,34 +157,81 @@ GLRenderer::~GLRenderer() {
   }
 }
 
-GLRenderer::Program* GLRenderer::ProgramFor(const Material& m, ShaderKind& state, const PropertySet*& defaults,
-                                            bool parts) {
+namespace {
+// The texture a draw binds under a name: the overrides' when they name it, else the material's.
+const Texture* EffectiveTexture(const Material& m, const PropertySet* overrides, PropertyId name) {
+  for (const PropertySet* set : {overrides, static_cast<const PropertySet*>(&m)}) {
+    if (!set) continue;
+    for (const auto& [id, t] : set->textures())
+      if (id == name) return t.get();
+  }
+  return nullptr;
+}
+bool EffectiveFloat(const Material& m, const PropertySet* overrides, PropertyId name, float& out) {
+  for (const PropertySet* set : {overrides, static_cast<const PropertySet*>(&m)}) {
+    if (!set) continue;
+    for (const auto& [id, v] : set->floats())
+      if (id == name) {
+        out = v;
+        return true;
+      }
+  }
+  return false;
+}
+}  // namespace
+
+int GLRenderer::VariantFlags(const Material& m, const PropertySet* overrides, int pointLights) {
+  // Only what would add exactly nothing is left out: a detail sample of the clear texture
+  // (alpha 0), a specular term times a shininess of 0, a loop over no point lights.
+  int flags = 0;
+  if (!EffectiveTexture(m, overrides, U::Detail)) flags |= kNoDetail;
+  const bool lit = m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent;
+  if (lit) {
+    float shininess = 0;
+    if (EffectiveFloat(m, overrides, U::Shininess, shininess) && shininess == 0.0f) flags |= kNoSpecular;
+    if (pointLights == 0) flags |= kNoPointLights;
+  }
+  return flags;
+}
+
+GLRenderer::Program* GLRenderer::Variant(ShaderKind kind, bool parts, int flags) {
+  const int base = static_cast<int>(kind) + (parts ? kPartsVariant : 0);
+  const int key = base + flags * kFlagsVariant;
+  auto it = programs_.find(key);
+  if (it != programs_.end()) return &it->second;
+  if (flags == 0 && !parts) return nullptr;  // the plain kinds are built up front
+  if (std::find(failedVariants_.begin(), failedVariants_.end(), key) != failedVariants_.end())
+    return flags ? Variant(kind, parts, 0) : nullptr;
+  // Made on first use: runs that draw no figure never compile the parts variants.
+  std::string defines = kind == ShaderKind::Lit || kind == ShaderKind::Transparent ? "#define LIT\n" : "";
+  if (kind == ShaderKind::Skybox) defines = "#define SKY\n";
+  if (parts) defines += "#define PARTS\n";
+  if (flags & kNoDetail) defines += "#define NO_DETAIL\n";
+  if (flags & kNoSpecular) defines += "#define NO_SPECULAR\n";
+  if (flags & kNoPointLights) defines += "#define NO_POINT_LIGHTS\n";
+  Program& p = programs_[key];
+  std::string keep = error_;
+  if (!Build(p, defines.c_str(), ShaderLibrary::StandardVertex(), ShaderLibrary::StandardFragment())) {
+    Log::Error(std::string(parts ? "merged parts" : "shader") + " program variant: " + error_);
+    error_ = keep;
+    if (p.id) glDeleteProgram(p.id);
+    programs_.erase(key);
+    failedVariants_.push_back(key);
+    return flags ? Variant(kind, parts, 0) : nullptr;
+  }
+  return &p;
+}
+
+GLRenderer::Program* GLRenderer::ProgramFor(const Material& m, const PropertySet* overrides, int pointLights,
+                                            ShaderKind& state, const PropertySet*& defaults, bool parts) {
   state = m.shader;
   defaults = nullptr;
   if (parts) {
     if (m.shader != ShaderKind::Lit && m.shader != ShaderKind::Unlit) return nullptr;
-    const int key = static_cast<int>(m.shader) + kPartsVariant;
-    auto it = programs_.find(key);
-    if (it != programs_.end()) return &it->second;
-    if (partsFailed_) return nullptr;
-    // Made on first use: runs that draw no figure never compile it.
-    Program& p = programs_[key];
-    std::string keep = error_;
-    if (!Build(p, m.shader == ShaderKind::Lit ? "#define LIT\n#define PARTS\n" : "#define PARTS\n",
-               ShaderLibrary::StandardVertex(), ShaderLibrary::StandardFragment())) {
-      Log::Error("merged parts program: " + error_);
-      error_ = keep;
-      if (p.id) glDeleteProgram(p.id);
-      programs_.erase(key);
-      partsFailed_ = true;
-      return nullptr;
-    }
-    return &p;
+    return Variant(m.shader, true, VariantFlags(m, overrides, pointLights));
   }
-  if (m.shader != ShaderKind::Custom) {
-    auto it = programs_.find(static_cast<int>(m.shader));
-    return it == programs_.end() ? nullptr : &it->second;
-  }
+  if (m.shader == ShaderKind::Skybox) return Variant(m.shader, false, 0);
+  if (m.shader != ShaderKind::Custom) return Variant(m.shader, false, VariantFlags(m, overrides, pointLights));
   const ShaderLibrary* library = Engine::HasCurrent() ? Engine::Current().GetSystem<ShaderLibrary>() : nullptr;
   const ShaderProgramSource* src = library ? library->Find(m.program) : nullptr;
   if (!src) return nullptr;
@@ -382,7 +429,7 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
     const PropertySet* defaults;
     const PartPalette* parts = d.parts && d.parts->count > 0 && !d.mesh->partIndices.empty() ? d.parts : nullptr;
     if (d.parts && !parts) continue;
-    Program* p = ProgramFor(*d.material, state, defaults, parts != nullptr);
+    Program* p = ProgramFor(*d.material, d.overrides, L.pointCount, state, defaults, parts != nullptr);
     if (!p) continue;
     if (p != current) {
       current = p;

@@ -77,21 +77,28 @@ uniform float uPointRange[4];
 out vec4 fragColor;
 void main() {
   vec4 base = texture(_MainTex, vUV) * _Color * vColor;
+#ifndef NO_DETAIL
   vec4 detail = texture(_Detail, vUV2);
   base.rgb = mix(base.rgb, detail.rgb * _TextColor.rgb, detail.a * _TextColor.a);
+#endif
 #ifdef ALPHATEST
   if (base.a < 0.4) discard;
 #endif
 #ifdef LIT
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 v = normalize(uCameraPos - vWorld);
   vec3 light = uAmbient;
   float nl = max(dot(n, uLightDir), 0.0);
   light += uLightColor * nl;
+#ifndef NO_SPECULAR
+  vec3 v = normalize(uCameraPos - vWorld);
   vec3 h = normalize(uLightDir + v);
   float specTerm = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * _Shininess) * _Shininess * step(0.0, nl);
   vec3 specular = uLightColor * specTerm * 0.5;
+#else
+  const vec3 specular = vec3(0.0);
+#endif
+#ifndef NO_POINT_LIGHTS
   for (int i = 0; i < uPointCount; ++i) {
     vec3 d = uPointPos[i] - vWorld;
     float dist = length(d);
@@ -99,6 +106,7 @@ void main() {
     att *= att;
     light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * att;
   }
+#endif
   fragColor = vec4(base.rgb * light + specular, base.a);
 #else
   fragColor = base;

@@ -37,7 +37,8 @@ class ShaderLibrary : public EngineSystem {
 
   // The built-in vertex and fragment bodies, for programs that change one stage only. The
   // vertex body calls `vec3 DeformVertex(vec3 p)` when DEFORM is defined; the fragment body
-  // honours LIT and ALPHATEST.
+  // honours LIT and ALPHATEST, and leaves out what NO_DETAIL, NO_SPECULAR and NO_POINT_LIGHTS
+  // name (the renderer's cheaper variants for materials and frames that show none of it).
   static const char* StandardVertex();
   static const char* StandardFragment();
 

@@ -449,3 +449,81 @@ TEST_F(GLTest, MergedFigurePartsDrawTheSamePixelsAsPartsDrawnAlone) {
   EXPECT_GT(covered, 2000);  // the figure fills a good part of the view
   EXPECT_EQ(differ, 0);
 }
+
+// The renderer leaves out of a built-in program what adds nothing for a draw (the detail sample
+// of a material without one, the specular term of a shininess of 0, the point-light loop of a
+// frame without point lights); each case must draw exactly what the full program draws.
+TEST_F(GLTest, CheaperProgramVariantsDrawTheSamePixelsAsTheFullProgram) {
+  Open(160, 120);
+  if (!platform) return;
+  auto* cam = MakeCamera({0, 0.5f, -3}, pw::Color(0.1f, 0.1f, 0.2f));
+  cam->transform().LookAt(pw::Vector3(0, 0, 0));
+  auto* sun = pw::GameObject::Create("Sun");
+  sun->transform().SetLocalRotation(pw::Quat::Euler(50, 30, 0));
+  sun->AddComponent<pw::Light>()->type = pw::LightType::Directional;
+  auto* lamp = pw::GameObject::Create("Lamp");
+  lamp->transform().SetLocalPosition({0.8f, 0.8f, -1.2f});
+  auto* point = lamp->AddComponent<pw::Light>();
+  point->type = pw::LightType::Point;
+  point->range = 4;
+  point->color = pw::Color(1, 0.4f, 0.2f);
+  auto detail = pw::Texture2D::Create(4, 4, pw::Color::Clear());
+  for (int i = 0; i < 4; ++i) detail->SetPixel(i, i, pw::Color(1, 1, 1, 0.8f));
+  detail->Apply();
+  auto texture = pw::Texture2D::Create(2, 2, pw::Color(0.8f, 0.6f, 0.3f));
+  texture->SetPixel(1, 0, pw::Color(0.2f, 0.7f, 0.9f));
+  texture->Apply();
+  auto& library = pw::ShaderLibrary::Of(te->engine());
+  struct Case {
+    pw::ShaderKind kind;
+    float shininess;
+    bool withDetail, detailInOverrides, pointLight;
+  };
+  const Case cases[] = {
+      {pw::ShaderKind::Lit, 0.0f, false, false, false},     {pw::ShaderKind::Lit, 0.0f, true, false, true},
+      {pw::ShaderKind::Lit, 1.0f, false, false, true},      {pw::ShaderKind::Lit, 0.4f, true, true, false},
+      {pw::ShaderKind::Transparent, 0.0f, false, false, true}, {pw::ShaderKind::Transparent, 0.5f, true, false, false},
+      {pw::ShaderKind::Unlit, 0.0f, false, false, true},    {pw::ShaderKind::Unlit, 0.0f, true, true, false},
+      {pw::ShaderKind::UnlitTransparent, 0.0f, false, false, false}, {pw::ShaderKind::Additive, 0.0f, true, false, true},
+  };
+  auto* ball = pw::GameObject::Create("Ball");
+  auto* renderer = ball->AddComponent<pw::MeshRenderer>(pw::Mesh::Sphere(1.0f, 24, 16), nullptr);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << n);
+    const bool lit = c.kind == pw::ShaderKind::Lit || c.kind == pw::ShaderKind::Transparent;
+    pw::ShaderProgramSource full;
+    full.defines = lit ? "#define LIT\n" : "";
+    full.vertex = pw::ShaderLibrary::StandardVertex();
+    full.fragment = pw::ShaderLibrary::StandardFragment();
+    full.state = c.kind;
+    const std::string name = "Full" + std::to_string(n++);
+    library.Register(name, full);
+    auto builtIn = pw::Material::Create(c.kind, pw::Color(0.9f, 0.9f, 0.9f, 0.7f));
+    auto custom = pw::Material::CreateCustom(name);
+    custom->doubleSided = builtIn->doubleSided;
+    custom->renderQueue = builtIn->renderQueue;
+    for (const auto& m : {builtIn, custom}) {
+      m->SetMainTexture(texture);
+      m->SetColor("_Color", pw::Color(0.9f, 0.9f, 0.9f, 0.7f));
+      m->SetFloat("_Shininess", c.shininess);
+      m->SetColor("_TextColor", pw::Color(0.1f, 0.2f, 1.0f));
+      if (c.withDetail && !c.detailInOverrides) m->SetTexture("_Detail", detail);
+    }
+    renderer->editablePropertyBlock().Clear();
+    if (c.withDetail && c.detailInOverrides) renderer->editablePropertyBlock().SetTexture("_Detail", detail);
+    point->SetEnabled(c.pointLight);
+    renderer->SetMaterial(builtIn);
+    Pixels cheap = Grab();
+    renderer->SetMaterial(custom);
+    Pixels reference = Grab();
+    ASSERT_EQ(cheap.rgba.size(), reference.rgba.size());
+    int differ = 0, covered = 0;
+    for (size_t i = 0; i < cheap.rgba.size(); i += 4) {
+      covered += reference.rgba[i] > 40;
+      differ += std::memcmp(&cheap.rgba[i], &reference.rgba[i], 3) != 0;
+    }
+    EXPECT_GT(covered, 1500);  // the ball fills much of the view
+    EXPECT_EQ(differ, 0);
+  }
+}
