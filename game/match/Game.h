@@ -120,11 +120,12 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   static constexpr float LooseBallTakeSpeed = 2.0f;
   // A computer footballer holding the ball this long plays it on: a shot from within the range
   // of the attacked goal line (x = +-HeldBallGoalX) and width (after HeldBallShotLimit), else a
-  // pass (after HeldBallLimit). The shot comes quickly: the brain rates the cells ahead of any
-  // team-mate he sees above the goal's cells until he stands at the goal line, so a holder in
-  // range would otherwise square it every time. Beyond about 27 m the quick shot clears the bar.
+  // pass (after HeldBallLimit). The shot comes within a second: the brain rates the cells ahead of
+  // any team-mate he sees above the goal's cells until he stands at the goal line, so a holder in
+  // range would otherwise square it every time; sooner, with passes that reach their men, a
+  // match held six or seven goals. Beyond about 27 m the quick shot clears the bar.
   static constexpr float HeldBallLimit = 4.0f;
-  static constexpr float HeldBallShotLimit = 0.3f;
+  static constexpr float HeldBallShotLimit = 1.0f;
   // A shot that did not come (a first-generation footballer still turning, a run ordered over it)
   // is tried again only after this long, so the tries never cut off the kick they wait for.
   static constexpr float HeldBallShotRetry = 1.5f;

@@ -92,5 +92,6 @@ void Game::HeldBallStep() {
     holder->ShootBall();
     return;
   }
-  if (SoccerPlayer* mate = t->GetClosestPlayer(p, holder, false)) holder->PassBall(mate->Position());
+  // Named as the receiver: he goes to meet it.
+  if (SoccerPlayer* mate = t->GetClosestPlayer(p, holder, false)) holder->PassBall(mate, false, Vector3(0.0f));
 }

@@ -13,6 +13,7 @@
 #include "game/match/Stadium.h"
 #include "game/players/AbstractController.h"
 #include "game/players/IBrankarController.h"
+#include "game/players/PassMeeting.h"
 #include "game/players/PenaltyArrow.h"
 #include "game/players/TackleIndicators.h"
 #include "game/players/TackleLine.h"
@@ -311,7 +312,13 @@ void SoccerPlayer::Update() {
   if (_cannotTackleTime < TackleTimeout) _cannotTackleTime += dt;
   if (_isPasee) {
     ::Ball* b = ::Ball::Instance();
-    if (b && !b->IsMoving() && b->CanCatch(this)) _isPasee = false;
+    // Over when the ball lies still and can be caught, or once anybody but the passer has it
+    // (he himself, or whoever won it): a receiver left marked stood out of play.
+    const bool takenOver = b && b->HasOwner() && !BallOwner::Same(b->Owner(), _paseeFrom.Get());
+    if (b && ((!b->IsMoving() && b->CanCatch(this)) || takenOver)) {
+      _isPasee = false;
+      _paseeFrom = nullptr;
+    }
   }
   bool frameEnds = false;
   UpdateFocusChase(frameEnds);
@@ -362,6 +369,32 @@ void SoccerPlayer::UpdateFocusChase(bool& frameEnds) {
   }
 }
 
+bool SoccerPlayer::PassIsOn(const Vector3& mate, const Vector3& target) const {
+  IMatchController* g = Match();
+  TeamBase* team = ParentTeam();
+  TeamBase* other = g && team ? g->OtherTeam(team) : nullptr;
+  std::vector<Vector3> opponents;
+  if (other)
+    for (const auto& ref : other->Players())
+      if (SoccerPlayer* o = ref.Get()) opponents.push_back(o->Position());
+  return PassMeeting::PassIsOn(Position(), mate, target, opponents);
+}
+
+void SoccerPlayer::MeetPass() {
+  ::Ball* b = ::Ball::Instance();
+  if (!b || b->HasOwner() || !_controller || _isLocked || !Match()) return;
+  const Vector3 pos = Position();
+  Vector3 meet = b->Position();
+  if (b->IsMoving() && b->body)
+    meet = PassMeeting::MeetPoint(pos, b->Position(), b->body->Velocity(), !b->CanBeFocused(), b->Target());
+  meet = AtDefaultY(meet);
+  if (pw::Vec3::Magnitude(Flat(meet - pos)) > 1.0f) {
+    MoveAndChangeState(meet, AllowSprint());
+  } else if (!_controller->IsMoving()) {
+    _controller->LookAt(b->Position());
+  }
+}
+
 void SoccerPlayer::UpdateAI() {
   IMatchController* g = Match();
   TeamBase* team = ParentTeam();
@@ -385,7 +418,11 @@ void SoccerPlayer::UpdateAI() {
     }
   }
 
-  if (_isPasee || !_gotNextRegion || !_regions || !_aiNextRegion) return;
+  if (_isPasee) {
+    MeetPass();
+    return;
+  }
+  if (!_gotNextRegion || !_regions || !_aiNextRegion) return;
   _gotNextRegion = false;
   _shouldBeTackling = false;
   Region& cur = RegionByPos();
@@ -476,11 +513,22 @@ void SoccerPlayer::UpdateAI() {
       if (HasBall() && Rule(&GameSettings::AllowDirectPass) && _controller && _controller->CanPass() && !pressed &&
           _regions->CheckFlag(next.Index, RegionFlags::TEAMFOV_FLAG)) {
         Vector3 c = centre(next);
-        if (ShotAngleAllowed(c, 0.1f))
-          PassBall(c);
-        else
+        // The cell lies ahead of a team-mate: the pass is his, aimed where he can meet it, and
+        // played only when it gets there.
+        SoccerPlayer* mate = team ? team->GetClosestPlayer(c, this, false) : nullptr;
+        const Vector3 lead = mate ? AtDefaultY(PassMeeting::LeadPoint(pos, mate->Position(), c)) : c;
+        if (!ShotAngleAllowed(c, 0.1f)) {
           MoveAndChangeState(c, AllowSprint());
-        return;
+          return;
+        }
+        if (!mate) {
+          PassBall(c);
+          return;
+        }
+        if (PassIsOn(mate->Position(), lead)) {
+          PassBall(mate, true, lead);
+          return;
+        }
       }
       if (Rule(&GameSettings::AllowMovement) && _regions->CheckFlag(next.Index, RegionFlags::MOVERANGE_FLAG)) {
         MoveAndChangeState(centre(next), AllowSprint());

@@ -155,6 +155,10 @@ class SoccerPlayer : public BallOwner {
   void FinishSlideTackle();
   void UpdateFocusChase(bool& frameEnds);
   void UpdateAI();
+  // A computer receiver runs to meet the pass meant for him.
+  void MeetPass();
+  // No opponent cuts out a pass to that point for the team-mate at `mate`.
+  bool PassIsOn(const pw::Vector3& mate, const pw::Vector3& target) const;
   bool InGoalRange(const Region& r) const;
   pw::Vector3 Facing() const;
   pw::Vector3 AtDefaultY(const pw::Vector3& p) const;
@@ -179,6 +183,8 @@ class SoccerPlayer : public BallOwner {
   Region* _aiNextRegion = nullptr;
   float _shotPower = 0.0f;
   bool _isPasee = false;
+  // Who passed or threw to him: once anybody else has the ball, the pass is over.
+  pw::Ref<SoccerPlayer> _paseeFrom;
   bool _isRunningOut = false;
   float _cannotTackleTime = 0.0f;
   bool _shouldBeTackling = false;

@@ -133,6 +133,7 @@ void SoccerPlayer::PassBall(SoccerPlayer* receiver, bool overridePassPosition, c
   if (!HasBall() || !receiver) return;
   _switchTarget = receiver;
   receiver->_isPasee = true;
+  receiver->_paseeFrom = this;
   Vector3 at = overridePassPosition ? pass : receiver->Position();
   PassBall(Vector3(at.x, BallRestY(), at.z));
 }
@@ -150,6 +151,7 @@ void SoccerPlayer::ThrowBall(SoccerPlayer* receiver) {
   if (!HasBall() || !receiver) return;
   _switchTarget = receiver;
   receiver->_isPasee = true;
+  receiver->_paseeFrom = this;
   Vector3 at = receiver->Position();
   ThrowBall(Vector3(at.x, BallRestY(), at.z));
 }
@@ -230,7 +232,11 @@ bool SoccerPlayer::HandleSwitchTarget() {
     _switchTarget = nullptr;
     return false;
   }
-  if (AbstractController* c = target->Controller()) {
+  // A computer footballer in a match meets the pass himself, each frame (SoccerPlayer::MeetPass):
+  // chasing the ball or its landing point left him trailing it, and stopped him short of it.
+  AbstractController* c = target->Controller();
+  if (c && Match() && target->AI() && !target->IsPlayerControlled()) c = nullptr;
+  if (c) {
     ::Ball* b = Ball::Instance();
     if (b) {
       Vector3 meet = b->CanBeFocused() ? b->Position() : b->Target();

@@ -240,6 +240,38 @@ TEST(SoccerPlayerCases, TheComputersDecisionFollowsTheFlagsOfTheChosenCell) {
          EXPECT_NEAR(d.c()->passes[0].x, d.f.Centre(14, 10).x, 1e-4f);
          EXPECT_FLOAT_EQ(d.c()->passes[0].y, 0.355f);
        }},
+      {"a direct pass is the nearest mate's, led to where he meets it",
+       [](Decision& d) {
+         d.p->transform().SetRotation(pw::Quat::Euler(0, 90, 0));
+         SoccerPlayer* mate = d.f.Player(d.f.home, d.f.Centre(14, 14), false);
+         d.f.Player(d.f.home, d.f.Centre(5, 18), false);
+         d.f.Hand(d.p);
+         d.Flag(18, 14, RegionFlags::TEAMFOV_FLAG);
+         d.Decide(18, 14);
+         EXPECT_TRUE(mate->IsPasee());
+         EXPECT_EQ(d.p->SwitchTarget(), mate);
+       },
+       [](Decision& d) {
+         ASSERT_EQ(d.c()->passes.size(), 1u);
+         // Short of the cell, on the mate's way to it.
+         EXPECT_GT(d.c()->passes[0].x, d.f.Centre(14, 14).x + 1.0f);
+         EXPECT_LT(d.c()->passes[0].x, d.f.Centre(18, 14).x - 1.0f);
+         EXPECT_NEAR(d.c()->passes[0].z, d.f.Centre(18, 14).z, 1e-3f);
+       }},
+      {"an opponent in its line: no direct pass, he carries it on",
+       [](Decision& d) {
+         d.p->transform().SetRotation(pw::Quat::Euler(0, 90, 0));
+         d.f.Player(d.f.home, d.f.Centre(14, 11), false);
+         d.f.Player(d.f.away, d.f.Centre(12, 10), false);
+         d.f.Hand(d.p);
+         d.Flag(14, 10, RegionFlags::TEAMFOV_FLAG | RegionFlags::MOVERANGE_FLAG);
+         d.Decide(14, 10);
+       },
+       [](Decision& d) {
+         EXPECT_TRUE(d.c()->passes.empty());
+         ASSERT_EQ(d.c()->moves.size(), 1u);
+         EXPECT_NEAR(d.c()->moves[0].dest.x, d.f.Centre(14, 10).x, 1e-4f);
+       }},
       {"pressed from the front he runs instead of passing",
        [](Decision& d) {
          d.p->transform().SetRotation(pw::Quat::Euler(0, 90, 0));
@@ -295,6 +327,27 @@ TEST(SoccerPlayerCases, TheComputersDecisionFollowsTheFlagsOfTheChosenCell) {
     d.p = d.f.Player(d.f.home, d.f.Centre(10, 10), true);
     k.arrange(d);
     k.check(d);
+  }
+}
+
+TEST_F(SoccerPlayerTest, AReceiverIsMarkedUntilAnybodyButThePasserHasTheBall) {
+  struct Case {
+    const char* name;
+    int taker;  // 0 the receiver, 1 an opponent
+  } cases[] = {{"he takes it", 0}, {"an opponent wins it", 1}};
+  for (const Case& k : cases) {
+    PitchFixture f;
+    SoccerPlayer* passer = f.Player(f.home, f.Centre(10, 10), false);
+    SoccerPlayer* mate = f.Player(f.home, f.Centre(16, 10), false);
+    SoccerPlayer* opponent = f.Player(f.away, f.Centre(13, 12), false);
+    f.Hand(passer);
+    passer->PassBall(mate, false, Vector3(0.0f));
+    f.engine.Frames(2);
+    EXPECT_TRUE(mate->IsPasee()) << k.name << ": the passer still holds it";
+    passer->GiveBall(nullptr);
+    f.Hand(k.taker == 0 ? mate : opponent);
+    f.engine.Frames(1);
+    EXPECT_FALSE(mate->IsPasee()) << k.name;
   }
 }
 
