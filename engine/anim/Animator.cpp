@@ -455,7 +455,7 @@ void Animator::DispatchMove() {
   inMoveHook_ = true;
   for (size_t i = 0; i < go->components().size(); ++i) {
     Component* c = go->components()[i].get();
-    if (c == this || !c->isActiveAndEnabled() || c->IsDestroying()) continue;
+    if (c == this || !c->TakesStep(kStepAnimatorMove) || !c->isActiveAndEnabled() || c->IsDestroying()) continue;
     c->OnAnimatorMove();
     if (!Alive()) return;
   }

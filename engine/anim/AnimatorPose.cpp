@@ -98,7 +98,7 @@ void Animator::RunIK() {
     if (!controller_->layers[li].ikPass) continue;
     for (size_t i = 0; i < go->components().size(); ++i) {
       Component* c = go->components()[i].get();
-      if (c == this || !c->isActiveAndEnabled() || c->IsDestroying()) continue;
+      if (c == this || !c->TakesStep(kStepAnimatorIK) || !c->isActiveAndEnabled() || c->IsDestroying()) continue;
       c->OnAnimatorIK(li);
       if (!Alive()) return;
     }

@@ -71,6 +71,9 @@ class Component : public Object {
   // A public operation called by name (animation events). Return true when handled.
   virtual bool ReceiveMessage(std::string_view /*name*/, const MessageArg& /*arg*/) { return false; }
 
+  // Whether the component's type overrides a frame step or an animator hook (ComponentStep bits).
+  bool TakesStep(unsigned step) const { return (steps_ & step) != 0; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -87,7 +90,14 @@ class Component : public Object {
 // The frame steps a component type takes part in: those it, or a class between it and
 // Component, overrides. Read from the type when it is added, so each step's walk visits only
 // the components that do something in it. An override the walk cannot see (private) counts.
-enum ComponentStep : unsigned { kStepFixedUpdate = 1, kStepUpdate = 2, kStepLateUpdate = 4 };
+// The animator's hooks are read the same way, so its calls skip the components without them.
+enum ComponentStep : unsigned {
+  kStepFixedUpdate = 1,
+  kStepUpdate = 2,
+  kStepLateUpdate = 4,
+  kStepAnimatorMove = 8,
+  kStepAnimatorIK = 16,
+};
 
 template <class T>
 constexpr unsigned ComponentSteps() {
@@ -98,6 +108,10 @@ constexpr unsigned ComponentSteps() {
   else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kStepUpdate;
   if constexpr (!requires { &T::LateUpdate; }) m |= kStepLateUpdate;
   else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kStepLateUpdate;
+  if constexpr (!requires { &T::OnAnimatorMove; }) m |= kStepAnimatorMove;
+  else if constexpr (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>) m |= kStepAnimatorMove;
+  if constexpr (!requires { &T::OnAnimatorIK; }) m |= kStepAnimatorIK;
+  else if constexpr (!std::is_same_v<decltype(&T::OnAnimatorIK), void (Component::*)(int)>) m |= kStepAnimatorIK;
   return m;
 }
 

@@ -20,16 +20,32 @@ void Canvas::OnDisable() {
 
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
 
+namespace {
+// Layout and every control ask these of each ancestor each frame: the object's rectangle (found by
+// its exact type) keeps its UI parts, so the casts run once per change of its components.
+const UiParts* PartsOf(GameObject* go) {
+  for (auto& c : go->components())
+    if (typeid(*c) == typeid(RectTransform)) return c->IsDestroying() ? nullptr : &static_cast<RectTransform*>(c.get())->parts();
+  return nullptr;
+}
+
+Canvas* CanvasOn(GameObject* go) {
+  const UiParts* parts = PartsOf(go);
+  if (parts && (!parts->canvas || !parts->canvas->IsDestroying())) return parts->canvas;
+  return go->GetComponent<Canvas>();
+}
+}  // namespace
+
 bool Canvas::isRootCanvas() const {
   for (Transform* t = transform().parent(); t; t = t->parent())
-    if (t->gameObject()->GetComponent<Canvas>()) return false;
+    if (CanvasOn(t->gameObject())) return false;
   return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
   const Canvas* root = this;
   for (Transform* t = transform().parent(); t; t = t->parent())
-    if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    if (Canvas* c = CanvasOn(t->gameObject())) root = c;
   return const_cast<Canvas*>(root);
 }
 
@@ -102,12 +118,21 @@ float CanvasScaler::ComputeScale(Vector2 screen) const {
 }
 
 bool GroupsAllowInteraction(const Component& c) {
+  auto decides = [](const CanvasGroup* g, bool& allow) {
+    if (!g->enabled()) return false;
+    allow = g->interactable;
+    return !g->interactable || g->ignoreParentGroups;
+  };
+  bool allow = true;
   for (const Transform* t = &c.transform(); t; t = t->parent()) {
-    for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      if (!g->interactable) return false;
-      if (g->ignoreParentGroups) return true;
+    GameObject* go = t->gameObject();
+    const UiParts* parts = PartsOf(go);
+    if (parts && parts->groups <= 1) {
+      if (parts->group && !parts->group->IsDestroying() && decides(parts->group, allow)) return allow;
+      continue;
     }
+    for (auto* g : go->GetComponents<CanvasGroup>())
+      if (decides(g, allow)) return allow;
   }
   return true;
 }

@@ -157,7 +157,10 @@ const UiParts& RectTransform::parts() {
     Component* p = c.get();
     if (auto* x = dynamic_cast<Graphic*>(p)) parts_.graphics.push_back(x);
     else if (auto* cv = dynamic_cast<Canvas*>(p)) parts_.canvas = parts_.canvas ? parts_.canvas : cv;
-    else if (auto* g = dynamic_cast<CanvasGroup*>(p)) parts_.group = parts_.group ? parts_.group : g;
+    else if (auto* g = dynamic_cast<CanvasGroup*>(p)) {
+      parts_.group = parts_.group ? parts_.group : g;
+      ++parts_.groups;
+    }
     else if (auto* m = dynamic_cast<RectMask*>(p)) parts_.mask = parts_.mask ? parts_.mask : m;
     else if (auto* r = dynamic_cast<GraphicRaycaster*>(p)) parts_.raycaster = parts_.raycaster ? parts_.raycaster : r;
     else if (auto* f = dynamic_cast<ContentSizeFitter*>(p)) parts_.fitter = parts_.fitter ? parts_.fitter : f;

@@ -28,6 +28,7 @@ struct UiParts {
   GraphicRaycaster* raycaster = nullptr;
   ContentSizeFitter* fitter = nullptr;
   std::vector<Graphic*> graphics;
+  int groups = 0;  // canvas groups on the object (group is the first)
 };
 
 class RectTransform : public Component, public IAnimatedProperties {

@@ -40,7 +40,11 @@ void UiSystem::BeginFrame() {
   events_.Process(*this);
 }
 
-void UiSystem::LateFrame() { UpdateLayout(); }
+// The pass after LateUpdate places what the frame's draw list shows; without a sprite batch (a
+// headless run) nothing draws, and the next frame's first pass lays out before any hit test.
+void UiSystem::LateFrame() {
+  if (SpriteBatch::Current()) UpdateLayout();
+}
 
 void UiSystem::Render() {
   // Without a sprite batch nothing draws the quads (a headless run): no meshes or quads are made.

@@ -1,7 +1,7 @@
 #pragma once
-// The UI engine system: lays canvases out (before pointer events and after LateUpdate),
-// routes pointer events from the input touches at the start of the frame, and builds the
-// frame's draw list at render time. It registers itself with the engine on first use.
+// The UI engine system: lays canvases out (before pointer events, and after LateUpdate when
+// something draws), routes pointer events from the input touches at the start of the frame, and
+// builds the frame's draw list at render time. It registers itself with the engine on first use.
 #include <functional>
 #include <vector>
 

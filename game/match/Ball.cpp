@@ -15,6 +15,7 @@
 #include "game/match/MatchContracts.h"
 #include "game/match/PhysicsBallMovement.h"
 #include "game/match/Stadium.h"
+#include "game/match/TrajectorySample.h"
 #include "game/match/ZadnaSiet.h"
 #include "game/players/ai/RegionFactory.h"
 #include "game/services/AudioManager.h"
@@ -46,6 +47,12 @@ void Ball::Awake() {
     _movement->Init(this);
   }
   if (ballTargetMarker) ballTargetMarker->SetActive(false);
+}
+
+std::shared_ptr<TrajectorySampleData> Ball::TrajectoryData() const {
+  if (_defaultTrajectories && !trajectoryData) trajectoryData = TrajectorySampleData::LoadDefault();
+  _defaultTrajectories = false;
+  return trajectoryData;
 }
 
 bool Ball::IsMoving() const { return _movement && _movement->IsMoving(); }

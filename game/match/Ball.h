@@ -46,7 +46,10 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   BallOwner* PreviousOwner() const { return previousOwner.Get(); }
   void SetPreviousOwner(BallOwner* p) { previousOwner = p; }
   bool HasOwner() const { return !BallOwner::Same(owner.Get(), nullptr); }
-  std::shared_ptr<TrajectorySampleData> TrajectoryData() const { return trajectoryData; }
+  // The recorded penalty flights; a ball made from the template reads the shipped ones at its
+  // first penalty (most matches have none, and parsing them is most of a match's start).
+  std::shared_ptr<TrajectorySampleData> TrajectoryData() const;
+  void UseDefaultTrajectories() { _defaultTrajectories = true; }
   PhysicsBallMovement* Movement() const { return _movement.Get(); }
   bool IsMoving() const;
   bool IsMovingAI() const;
@@ -107,7 +110,7 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   float rotationSpeed = 1.0f;
   pw::Ref<pw::GameObject> koliesko;
   pw::Ref<pw::GameObject> ballTargetMarker;
-  std::shared_ptr<TrajectorySampleData> trajectoryData;
+  mutable std::shared_ptr<TrajectorySampleData> trajectoryData;
   pw::InterfaceRef<BallBody> body;  // set by the ball template before Awake
 
   // Where the ball last went out of play and how it was seen: "line" (a line zone), "over"
@@ -146,6 +149,7 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   pw::Ref<Branka> _trafenaBrana;
   bool _physicMaterialSet = false;
   bool _isPassed = false;
+  mutable bool _defaultTrajectories = false;  // read the shipped flights at the first ask
   int _assisterId = 0;
   int _scorerId = 0;
   bool _canBeAut = true;

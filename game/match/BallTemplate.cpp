@@ -12,7 +12,6 @@
 #include "game/match/MatchLayers.h"
 #include "game/match/PhysicsBallMovement.h"
 #include "game/match/RigidbodyBallBody.h"
-#include "game/match/TrajectorySample.h"
 
 BallTemplate MatchBallTemplate() {
   BallTemplate t;
@@ -71,7 +70,7 @@ Ball* CreateBall(const pw::Vector3& position, const BallTemplate& t) {
   ball->brankarMask = MatchLayers::Mask(MatchLayers::Goalkeeper);
   ball->fieldPlayerMask = MatchLayers::Mask(MatchLayers::FieldPlayer);
   ball->inAirRaycastMask = MatchLayers::Mask(MatchLayers::Field);
-  ball->trajectoryData = TrajectorySampleData::LoadDefault();
+  ball->UseDefaultTrajectories();
   go->SetActive(true);
   // The shadow lies on the grass apart from the ball and follows it.
   CreateBallShadow(ball);

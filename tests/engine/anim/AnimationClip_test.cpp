@@ -151,6 +151,32 @@ TEST(RootMotion, AHookThatReadsTheDeltasMovesTheObjectItself) {
   }
 }
 
+namespace {
+// Takes the hook from its base, with no override of its own.
+class InheritedTaker : public Recorder {};
+// Steps each frame but has no animator hook.
+class Bystander : public Component {
+ public:
+  void Update() override {}
+};
+}  // namespace
+
+TEST(RootMotion, AHookInheritedFromABaseIsCalledAndOthersLeaveTheMotionBuiltIn) {
+  pwtest::TestEngine te;
+  Animator* a = MakeAnimated(OneState(Clip(1, true, {}, 3.0f)));
+  a->applyRootMotion = true;
+  auto* rec = a->gameObject()->AddComponent<InheritedTaker>();
+  rec->takeRootMotion = true;
+  Animator* b = MakeAnimated(OneState(Clip(1, true, {}, 3.0f)), "Other");
+  b->applyRootMotion = true;
+  b->gameObject()->AddComponent<Bystander>();  // no hooks: the animator moves the object
+  te.Frames(60);
+  EXPECT_EQ(rec->moves, 60);
+  EXPECT_NEAR(a->transform().position().z, 0.0f, 1e-3f);
+  EXPECT_NEAR(rec->taken.z, 3.0f, 1e-3f);
+  EXPECT_NEAR(b->transform().position().z, 3.0f, 1e-3f);
+}
+
 TEST(RootMotion, MirroredStateMovesTheOtherWay) {
   pwtest::TestEngine te;
   json clip = Clip(1, false);

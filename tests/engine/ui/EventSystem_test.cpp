@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <functional>
+
 #include "UiTestUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -245,6 +247,56 @@ TEST_F(PointerTest, ButtonClicksOnlyWhenInteractable) {
   Up(0, {640, 510});
   EXPECT_EQ(clicks, 2);
   EXPECT_TRUE(EventSystem::PointerBeganThisFrame() == false);
+}
+
+TEST_F(PointerTest, CanvasGroupsUpTheChainDecideWhetherAButtonReacts) {
+  // Root > Mid > Btn under the canvas; each case sets the groups, then a frame refreshes the button.
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* canvas, GameObject* panel, GameObject* btn)> setup;
+    bool interactable;
+  };
+  const std::vector<Case> cases = {
+      {"no groups", [](GameObject*, GameObject*, GameObject*) {}, true},
+      {"closed root", [](GameObject* c, GameObject*, GameObject*) { c->AddComponent<CanvasGroup>()->interactable = false; }, false},
+      {"ignoring middle group under a closed root",
+       [](GameObject* c, GameObject* p, GameObject*) {
+         c->AddComponent<CanvasGroup>()->interactable = false;
+         p->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+       },
+       true},
+      {"closed group after a disabled one on the button",
+       [](GameObject*, GameObject*, GameObject* b) {
+         b->AddComponent<CanvasGroup>()->SetEnabled(false);
+         b->AddComponent<CanvasGroup>()->interactable = false;
+       },
+       false},
+      {"ignoring group then a closed one on the middle object",
+       [](GameObject*, GameObject* p, GameObject*) {
+         p->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+         p->AddComponent<CanvasGroup>()->interactable = false;
+       },
+       true},
+      {"closed group being destroyed", [](GameObject*, GameObject* p, GameObject*) {
+         auto* g = p->AddComponent<CanvasGroup>();
+         g->interactable = false;
+         Destroy(g);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* root = CreateUiObject("Root", canvas->gameObject());
+    auto* mid = CreateUiObject("Mid", root->gameObject());
+    Image* img = AddImage("Btn", mid->gameObject(), {0, 150}, {100, 50});
+    auto* button = img->gameObject()->AddComponent<Button>();
+    c.setup(root->gameObject(), mid->gameObject(), img->gameObject());
+    EXPECT_EQ(button->IsInteractable(), c.interactable);
+    te.Frames(1);
+    EXPECT_EQ(button->currentState() != Selectable::State::Disabled, c.interactable);
+    Destroy(root->gameObject());
+    te.Frames(1);
+  }
 }
 
 }  // namespace
