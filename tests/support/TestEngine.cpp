@@ -1,8 +1,10 @@
 #include "support/TestEngine.h"
 
 #include "engine/core/Trace.h"
+#include "game/core/GameClock.h"
 
 #include <atomic>
+#include <cmath>
 #include <random>
 
 #include <unistd.h>
@@ -22,12 +24,15 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-TestEngine::TestEngine(uint64_t seed, std::filesystem::path dataDir)
-    : dataDir_(dataDir.empty() ? temp_.path() : std::move(dataDir)), seed_(seed) {
+TestEngine::TestEngine(uint64_t seed, std::filesystem::path dataDir, Clock clock)
+    : dataDir_(dataDir.empty() ? temp_.path() : std::move(dataDir)), seed_(seed), clock_(clock) {
   Restart();
 }
 
 void TestEngine::Restart() {
+  // The next run starts a whole second on, so its clock never goes back.
+  int64_t now = StartUnixSeconds;
+  if (engine_ && GameClock::IsStarted()) now = static_cast<int64_t>(std::floor(GameClock::UnixSeconds())) + 1;
   engine_.reset();
   pw::EngineConfig cfg;
   cfg.headless = true;
@@ -36,6 +41,7 @@ void TestEngine::Restart() {
   engine_ = std::make_unique<pw::Engine>(cfg);
   engine_->trace().KeepInMemory(true);
   if (deviceLanguage_) PinDeviceLanguage(*deviceLanguage_);
+  if (clock_ == Clock::Pinned) GameClock::StartAt(now);
 }
 
 void TestEngine::SetDeviceLanguage(SystemLanguage lang) {

@@ -1,5 +1,7 @@
 #pragma once
-// A headless Engine per test with its own data folder, torn down at the end of the test.
+// A headless Engine per test with its own data folder, torn down at the end of the test. Its game
+// clock is pinned, as --now pins a run's, so no test reads the date: each test starts at the same
+// instant and a restart goes on from where the run before left the clock.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,7 +25,11 @@ class TempDir {
 
 class TestEngine {
  public:
-  explicit TestEngine(uint64_t seed = 1234, std::filesystem::path dataDir = {});
+  static constexpr int64_t StartUnixSeconds = 1'700'000'000;
+  // Free: the system clock, for the test of the free-running clock itself.
+  enum class Clock { Pinned, Free };
+
+  explicit TestEngine(uint64_t seed = 1234, std::filesystem::path dataDir = {}, Clock clock = Clock::Pinned);
   pw::Engine& engine() { return *engine_; }
   pw::Engine* operator->() { return engine_.get(); }
   void Frames(int n) { engine_->RunFrames(n); }
@@ -37,6 +43,7 @@ class TestEngine {
   TempDir temp_;
   std::filesystem::path dataDir_;
   uint64_t seed_;
+  Clock clock_;
   std::optional<SystemLanguage> deviceLanguage_;
   std::unique_ptr<pw::Engine> engine_;
 };

@@ -28,7 +28,7 @@ TEST(GameClock, FreeRunningClockIsTheSystemClockAndEachEngineStartsFree) {
     pwtest::TestEngine te;
     GameClock::StartAt(0);
   }
-  pwtest::TestEngine te;
+  pwtest::TestEngine te(1234, {}, pwtest::TestEngine::Clock::Free);
   EXPECT_FALSE(GameClock::IsStarted());
   const double system = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   EXPECT_NEAR(GameClock::UnixSeconds(), system, 5.0);
