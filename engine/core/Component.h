@@ -90,28 +90,36 @@ class Component : public Object {
 // The frame steps a component type takes part in: those it, or a class between it and
 // Component, overrides. Read from the type when it is added, so each step's walk visits only
 // the components that do something in it. An override the walk cannot see (private) counts.
-// The animator's hooks are read the same way, so its calls skip the components without them.
+// The animator's hooks and the physics callbacks are read the same way, so their calls skip
+// the components without them.
 enum ComponentStep : unsigned {
   kStepFixedUpdate = 1,
   kStepUpdate = 2,
   kStepLateUpdate = 4,
   kStepAnimatorMove = 8,
   kStepAnimatorIK = 16,
+  kStepCollision = 32,  // any of OnCollisionEnter, Stay, Exit
+  kStepTrigger = 64,    // any of OnTriggerEnter, Stay, Exit
 };
 
 template <class T>
 constexpr unsigned ComponentSteps() {
   unsigned m = 0;
-  if constexpr (!requires { &T::FixedUpdate; }) m |= kStepFixedUpdate;
-  else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kStepFixedUpdate;
-  if constexpr (!requires { &T::Update; }) m |= kStepUpdate;
-  else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kStepUpdate;
-  if constexpr (!requires { &T::LateUpdate; }) m |= kStepLateUpdate;
-  else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kStepLateUpdate;
-  if constexpr (!requires { &T::OnAnimatorMove; }) m |= kStepAnimatorMove;
-  else if constexpr (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>) m |= kStepAnimatorMove;
-  if constexpr (!requires { &T::OnAnimatorIK; }) m |= kStepAnimatorIK;
-  else if constexpr (!std::is_same_v<decltype(&T::OnAnimatorIK), void (Component::*)(int)>) m |= kStepAnimatorIK;
+#define PW_STEP_IF_OVERRIDDEN(fn, type, bit)                            \
+  if constexpr (!requires { &T::fn; }) m |= bit;                        \
+  else if constexpr (!std::is_same_v<decltype(&T::fn), type>) m |= bit;
+  PW_STEP_IF_OVERRIDDEN(FixedUpdate, void (Component::*)(), kStepFixedUpdate)
+  PW_STEP_IF_OVERRIDDEN(Update, void (Component::*)(), kStepUpdate)
+  PW_STEP_IF_OVERRIDDEN(LateUpdate, void (Component::*)(), kStepLateUpdate)
+  PW_STEP_IF_OVERRIDDEN(OnAnimatorMove, void (Component::*)(), kStepAnimatorMove)
+  PW_STEP_IF_OVERRIDDEN(OnAnimatorIK, void (Component::*)(int), kStepAnimatorIK)
+  PW_STEP_IF_OVERRIDDEN(OnCollisionEnter, void (Component::*)(const Collision&), kStepCollision)
+  PW_STEP_IF_OVERRIDDEN(OnCollisionStay, void (Component::*)(const Collision&), kStepCollision)
+  PW_STEP_IF_OVERRIDDEN(OnCollisionExit, void (Component::*)(const Collision&), kStepCollision)
+  PW_STEP_IF_OVERRIDDEN(OnTriggerEnter, void (Component::*)(Collider&), kStepTrigger)
+  PW_STEP_IF_OVERRIDDEN(OnTriggerStay, void (Component::*)(Collider&), kStepTrigger)
+  PW_STEP_IF_OVERRIDDEN(OnTriggerExit, void (Component::*)(Collider&), kStepTrigger)
+#undef PW_STEP_IF_OVERRIDDEN
   return m;
 }
 

@@ -263,6 +263,8 @@ void PhysicsWorld::Deliver(const Event& e) {
   };
   if (!live()) return;
   std::vector<Ref<Component>>& receivers = receivers_;
+  // Only components whose type has the pair's callbacks are called (the rest would do nothing).
+  const unsigned hook = p.trigger ? kStepTrigger : kStepCollision;
   auto send = [&](Collider* self, auto&& call) {
     GameObject* own = self->gameObject();
     Rigidbody* rb = OwnerOf(self);
@@ -270,7 +272,8 @@ void PhysicsWorld::Deliver(const Event& e) {
     for (GameObject* go : targets) {
       if (!go) continue;
       receivers.clear();
-      for (auto& c : go->components()) receivers.emplace_back(c.get());
+      for (auto& c : go->components())
+        if (c->TakesStep(hook)) receivers.emplace_back(c.get());
       for (auto& r : receivers) {
         if (!live()) return false;
         if (Component* c = r.Get()) call(c);

@@ -171,15 +171,8 @@ void UiSystem::Visit(Transform* t, VisitState st, size_t layer, bool isLayerRoot
       n.clip = st.clip;
       n.changed = true;
     }
-    if (n.changed && L.flat) {
-      Vector2 mn(1e30f), mx(-1e30f);
-      for (Vector2 c : {r.min(), Vector2(r.xMin(), r.yMax()), r.max(), Vector2(r.xMax(), r.yMin())}) {
-        Vector2 p(world * Vector4(c, 0.0f, 1.0f));
-        mn = glm::min(mn, p);
-        mx = glm::max(mx, p);
-      }
-      n.bounds = Rect::MinMax(mn - Vector2(1.0f), mx + Vector2(1.0f));  // a pixel of slack for rounding
-    }
+    // The quick hit box is made when a hit test first needs it: most placements are never hit.
+    n.boundsStale = n.boundsStale || n.changed;
     n.raycastable = st.raycaster && st.blocks;
   }
   for (Transform* child : t->children()) Visit(child, st, layer, false);
@@ -488,6 +481,17 @@ void UiSystem::ForEachHit(Vector2 sp, F&& hit) {
       Graphic* g = n.graphic.Get();
       if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
       if (n.clipped && !n.clip.Contains(sp)) continue;
+      if (L.flat && n.boundsStale) {
+        Vector2 mn(1e30f), mx(-1e30f);
+        const Rect& r = n.rect;
+        for (Vector2 c : {r.min(), Vector2(r.xMin(), r.yMax()), r.max(), Vector2(r.xMax(), r.yMin())}) {
+          Vector2 p(n.world * Vector4(c, 0.0f, 1.0f));
+          mn = glm::min(mn, p);
+          mx = glm::max(mx, p);
+        }
+        n.bounds = Rect::MinMax(mn - Vector2(1.0f), mx + Vector2(1.0f));  // a pixel of slack for rounding
+        n.boundsStale = false;
+      }
       if (L.flat && !n.bounds.Contains(sp)) continue;
       Vector3 o = Vector3(n.inverse * Vector4(ray.origin, 1.0f));
       Vector3 d = Vector3(n.inverse * Vector4(ray.direction, 0.0f));

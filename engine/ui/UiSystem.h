@@ -69,6 +69,7 @@ class UiSystem : public EngineSystem {
     Rect clip;  // screen pixels
     bool changed = true;  // placement inputs differ from the last draw list's
     Rect bounds;          // screen pixels, on flat canvases: a quick first hit test
+    bool boundsStale = true;  // placed anew since the bounds were made
   };
   struct Layer {
     Canvas* canvas = nullptr;  // root canvas, or nested canvas with its own sort order

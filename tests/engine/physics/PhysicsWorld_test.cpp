@@ -127,6 +127,26 @@ TEST_F(PhysicsWorldTest, TriggerEnterAndExitOnceAcrossAPassThrough) {
   }
 }
 
+namespace {
+// Takes every callback from its base, with no override of its own.
+class InheritedLog : public ContactLog {};
+}  // namespace
+
+TEST_F(PhysicsWorldTest, CallbacksReachAComponentThatInheritsThemFromItsBase) {
+  Box("Zone", {3, 1, 0}, {0.5f, 2, 2}, true);
+  Box("Wall", {8, 1, 0}, {0.5f, 2, 2}, false);
+  Rigidbody* ball = Ball("Ball", {0, 1, 0});
+  ball->SetUseGravity(false);
+  ball->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+  auto* log = ball->gameObject()->AddComponent<InheritedLog>();
+  ball->SetVelocity({10, 0, 0});
+  Steps(90);
+  EXPECT_EQ(log->Count("TriggerEnter"), 1);
+  EXPECT_EQ(log->Count("TriggerExit"), 1);
+  ASSERT_EQ(log->Count("CollisionEnter"), 1);
+  EXPECT_EQ(log->First("CollisionEnter")->other, "Wall");
+}
+
 TEST_F(PhysicsWorldTest, FastBallBouncesOffAThinPostInsteadOfTunnelling) {
   auto* post = Box("Post", {5, 1, 0}, {0.12f, 2.44f, 0.12f});
   post->material()->bounciness = 0.5f;
