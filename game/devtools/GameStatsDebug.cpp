@@ -1,15 +1,10 @@
 #include "game/devtools/GameStatsDebug.h"
 
-#include <cmath>
-
 #include <imgui.h>
 
 #include "game/match/GameStats.h"
 
-std::pair<int, int> GameStatsDebug::PossessionPercent(float h, float a) {
-  if (!(h + a > 0.0f)) return {0, 0};
-  return {static_cast<int>(std::nearbyint(h * 100.0f / (h + a))), static_cast<int>(std::nearbyint(a * 100.0f / (h + a)))};
-}
+std::pair<int, int> GameStatsDebug::PossessionPercent(float h, float a) { return GameStats::PossessionShares(h, a); }
 
 void GameStatsDebug::Refresh(const GameStats& stats) {
   const GameTeamStats* home = stats.Stats(TeamSide::Home);

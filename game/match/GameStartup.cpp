@@ -242,7 +242,14 @@ pw::Routine Game::StartUp() {
     info->MatchStartUsed();
   }
   co_await SetupZaciatok(info->StadiumID());
-  if (GameTime* t = uiGameTime.Get()) t->Setup(clockFactor);
+  if (GameTime* t = uiGameTime.Get()) {
+    t->Setup(clockFactor);
+    // A match that starts late shares the time it skips evenly (at this match's clock), so its
+    // possession reads as a whole match's: about even at minute 90, not 0 and 100 after a few seconds.
+    const float skipped = static_cast<float>(t->GameMinutes() * 60 + t->GameSeconds());
+    if (GameStats* st = _stats.Get(); st && skipped > 0 && t->ScaledSecondLengthInv() > 0)
+      for (TeamSide side : {TeamSide::Home, TeamSide::Away}) st->Stats(side)->Posession(0.5f * skipped / t->ScaledSecondLengthInv());
+  }
   UpdateOverlayScore();
   if (GameScore* s = uiGameScore.Get()) {
     s->SetHomeTeam(*teamADef);

@@ -1,5 +1,7 @@
 #include "game/match/GameStats.h"
 
+#include <cmath>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "game/match/BallOwner.h"
@@ -14,6 +16,12 @@ void GameStats::Awake() {
 }
 
 void GameStats::OnDestroy() { IMatchStats::Unregister(this); }
+
+std::pair<int, int> GameStats::PossessionShares(float home, float away) {
+  if (!(home + away > 0.0f)) return {50, 50};
+  const int h = static_cast<int>(std::nearbyint(home * 100.0f / (home + away)));
+  return {h, 100 - h};
+}
 
 void GameStats::AddPosession() {
   if (!_hasPosession || !_homeStats) return;

@@ -2,6 +2,7 @@
 // The live team statistics of the running match, fed by the ball and the match controller.
 // Possession is timed on real time, so a paused match (time scale 0) credits nothing.
 #include <memory>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Singleton.h"
@@ -17,6 +18,9 @@ class GameStats : public pw::Component, public IMatchStats, public pw::SceneInst
   void OnDestroy() override;
 
   GameTeamStats* Stats(TeamSide side) const { return side == TeamSide::Home ? _homeStats.get() : _awayStats.get(); }
+  // Whole-number shares of two possession times that add up to 100: the home share rounded to the
+  // nearest (halves to even), the away share the rest; with no time on either side, 50 each.
+  static std::pair<int, int> PossessionShares(float home, float away);
 
   void StartLogging();
   void StopLogging();

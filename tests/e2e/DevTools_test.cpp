@@ -97,7 +97,7 @@ TEST(DevTools, OverlaysFollowTheTeamSandbox) {
   auto* stats = pw::GameObject::FindObjectOfType<GameStatsDebug>();
   ASSERT_NE(stats, nullptr);
   const int possession = std::stoi(stats->homePosession) + std::stoi(stats->awayPosession);
-  EXPECT_TRUE(possession == 100 || possession == 0) << possession;
+  EXPECT_EQ(possession, 100);
   auto* memory = pw::GameObject::FindObjectOfType<DebugMemory>();
   ASSERT_NE(memory, nullptr);
   EXPECT_TRUE(std::regex_match(memory->totalAllocated, std::regex(R"(\d+\.\d\dMB)"))) << memory->totalAllocated;

@@ -1,8 +1,11 @@
 // The real match scene's board over the pitch and its pause screen, driven by taps and the back
 // key: the board names the side on each half and fades on the kick-off tap; the back key opens
-// the statistics window's pause layout with the strip of badges and sound switch, and resuming
-// closes both.
+// the statistics window's pause layout with the strip of badges and sound switch (and possession
+// that reads sensibly), and resuming closes both.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -138,6 +141,38 @@ TEST_F(MatchPause, TheBackKeyOpensThePauseScreenWithTheSoundSwitchAndResumeClose
   engine->input().FeedBack();
   engine.Frames(2);
   EXPECT_EQ(p->soundsValue->text(), Vud::Get("label_off"));
+}
+
+// The pause window's possession, as a player reads it: even before anyone has had the ball; a
+// match started at minute 80 reads close to even after five seconds of play (the minutes it skipped
+// count as shared), not 0 and 100; the two shares always make 100.
+TEST_F(MatchPause, PossessionReadsEvenWithNoPlayAndALateStartAndMakesAHundred) {
+  auto paused = [&](const char* where) {
+    engine->input().FeedBack();
+    engine.Frames(2);
+    GameResultWindow* w = g->uiGameResultWindow.Get();
+    EXPECT_TRUE(g->IsPaused() && w && w->IsPause()) << where;
+    const std::pair<int, int> shares{std::stoi(w->possession[0]->text()), std::stoi(w->possession[1]->text())};
+    EXPECT_EQ(shares.first + shares.second, 100) << where << ": " << w->possession[0]->text() << " " << w->possession[1]->text();
+    engine->input().FeedBack();  // resume
+    engine.Frames(2);
+    return shares;
+  };
+  struct Case {
+    MatchStartOverride start;
+    int low, high;  // the home share after five seconds of play
+  };
+  // Five seconds are nearly four minutes of a length-1 match: minute 80 stays short of full time.
+  for (const Case& c : {Case{{}, 0, 100}, Case{{80, true, 1, 1}, 40, 60}}) {
+    SCOPED_TRACE(c.start.minute);
+    ToKickoff(c.start);
+    EXPECT_EQ(paused("at the kick-off").first, 50);
+    Tap();
+    engine.Frames(300);
+    const int home = paused("after five seconds").first;
+    EXPECT_GE(home, c.low);
+    EXPECT_LE(home, c.high);
+  }
 }
 
 TEST_F(MatchPause, TapsFromTheFirstFrameNeverLeaveTheLineUpOverThePitch) {

@@ -1,7 +1,5 @@
 #include "game/match/ui/GameResultWindow.h"
 
-#include <cmath>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -140,11 +138,8 @@ void GameResultWindow::SetValues(bool pause, int xpFrom, int xpTo) {
   count(onTarget, onTargetImage, h ? h->GetShotsOnTargetTotal() : 0, a ? a->GetShotsOnTargetTotal() : 0);
   count(passes, passesImage, h ? h->GetPassesCompleted() : 0, a ? a->GetPassesCompleted() : 0);
 
-  const float hs = h ? h->GetPossessionTotal() : 0.0f, as = a ? a->GetPossessionTotal() : 0.0f;
-  const float total = hs + as == 0.0f ? 100.0f : hs + as;
-  // Rounded to the nearest, halves to even; the two shares need not add up to 100.
-  const int hp = static_cast<int>(std::nearbyint(hs * 100.0f / total));
-  const int ap = static_cast<int>(std::nearbyint(as * 100.0f / total));
+  // Two shares that always make 100; before anyone has had the ball, 50 each rather than 0 and 0.
+  const auto [hp, ap] = GameStats::PossessionShares(h ? h->GetPossessionTotal() : 0.0f, a ? a->GetPossessionTotal() : 0.0f);
   auto width = [this](int share) { return share == 0 ? MinBarWidth : share / 100.0f * maxVisualWidth; };
   SetStat(possession, possessionImage, hp, ap, std::to_string(hp) + "%", std::to_string(ap) + "%", width(hp),
           width(ap));

@@ -17,7 +17,7 @@ namespace {
 
 TEST(DevOverlays, PossessionPercentagesRoundHalvesToEven) {
   struct Case { float home, away; int h, a; };
-  for (const Case& c : {Case{0, 0, 0, 0}, Case{1, 2, 33, 67}, Case{1, 7, 12, 88}, Case{3, 0, 100, 0}}) {
+  for (const Case& c : {Case{0, 0, 50, 50}, Case{1, 2, 33, 67}, Case{1, 7, 12, 88}, Case{3, 0, 100, 0}}) {
     auto [h, a] = GameStatsDebug::PossessionPercent(c.home, c.away);
     EXPECT_EQ(h, c.h) << c.home << "/" << c.away;
     EXPECT_EQ(a, c.a) << c.home << "/" << c.away;

@@ -166,3 +166,17 @@ TEST(MatchStatsTest, FullTimeFillsTheCompetitionRecordAndItSurvivesTheSaveFile) 
   EXPECT_EQ(back.GetPlayer(2)->MatchesPlayed(), 1);
   EXPECT_EQ(back.GetPlayer(3)->Assists(), 1);
 }
+
+// Whatever the two times, the shares add up to 100 and stay within half a point of the exact share
+// (rounded one by one, float error can put both on the same side of a half); no time reads even.
+TEST(PossessionShares, AlwaysAddUpToAHundred) {
+  for (int home = 0; home <= 2000; ++home)
+    for (float scale : {0.01f, 1.0f, 37.3f}) {
+      const float h = home * scale, a = (2000 - home) * scale + 0.3f * scale;
+      const auto [hp, ap] = GameStats::PossessionShares(h, a);
+      ASSERT_EQ(hp + ap, 100) << h << "/" << a;
+      ASSERT_NEAR(hp, 100.0f * h / (h + a), 0.5001f) << h << "/" << a;
+    }
+  EXPECT_EQ(GameStats::PossessionShares(0, 0), std::make_pair(50, 50));
+  EXPECT_EQ(GameStats::PossessionShares(3, 0), std::make_pair(100, 0));
+}

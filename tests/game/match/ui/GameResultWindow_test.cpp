@@ -52,20 +52,21 @@ TEST_F(ResultWindowFixture, ScoreLinesWithAndWithoutAShootout) {
   }
 }
 
-TEST_F(ResultWindowFixture, NoShotsGiveStubBarsAndZeroes) {
+TEST_F(ResultWindowFixture, NoShotsGiveStubBarsAndZeroesAndNoPossessionReadsEven) {
   w->SetHalfTime();
   Open();
   for (auto* bars : {&w->attemptsImage, &w->onTargetImage, &w->passesImage, &w->possessionImage})
     for (auto& bar : *bars) {
-      EXPECT_FLOAT_EQ(Width(bar), GameResultWindow::MinBarWidth);
+      EXPECT_FLOAT_EQ(Width(bar), bars == &w->possessionImage ? 0.5f * 350.0f : GameResultWindow::MinBarWidth);
       EXPECT_FLOAT_EQ(bar->rectTransform()->sizeDelta().y, w->maxVisualHeight);
       EXPECT_FALSE(Dimmed(bar)) << "equal values: neither side darker";
     }
   EXPECT_EQ(w->attempts[0]->text(), "0");
   EXPECT_EQ(w->attempts[1]->text(), "0");
-  EXPECT_EQ(w->possession[0]->text(), "0%");
-  EXPECT_EQ(w->possession[1]->text(), "0%");
+  EXPECT_EQ(w->possession[0]->text(), "50%");
+  EXPECT_EQ(w->possession[1]->text(), "50%");
 }
+
 
 TEST_F(ResultWindowFixture, SharesRoundSeparatelyAndTheSmallerSideIsDarker) {
   stats->Stats(TeamSide::Home)->Posession(1.0f);
