@@ -18,7 +18,9 @@ using namespace footballer_install;
 
 namespace {
 // Catch-zone centres are the hands at the save's catching moment relative to his feet, for a
-// save to his right (the controller mirrors x).
+// save to his right (the controller mirrors x). The full dive is the save for a high ball wide of
+// him: its hands stay above half the goal's height, so when a misread picks it for a low ball the
+// ball goes under them.
 void Install(pw::GameObject* go, FieldObjectType type) {
   auto* rig = go->GetComponent<FootballerRig>();
   auto* animator = AddAnimator(go, rig, "Animations/Footballer2", "animation asset");
@@ -27,7 +29,7 @@ void Install(pw::GameObject* go, FieldObjectType type) {
   if (type == FieldObjectType::Goalkeeper) {
     auto* k = go->AddComponent<NewBrankarController>();
     if (pw::Transform* zone = go->transform().Find("CatchZone")) k->defaultCollider = zone->gameObject()->GetComponent<pw::SphereCollider>();
-    k->diveCollider = CatchZone("DiveCatch", &go->transform(), {1.3f, 1.35f, 0.15f}, 0.6f);
+    k->diveCollider = CatchZone("DiveCatch", &go->transform(), {1.3f, 2.1f, 0.15f}, 0.6f);
     k->mediumDiveCollider = CatchZone("MediumCatch", &go->transform(), {1.1f, 0.8f, 0.15f}, 0.55f);
     k->diveGroundCollider = CatchZone("GroundCatch", &go->transform(), {0.9f, 0.25f, 0.2f}, 0.5f);
     k->jumpCollider = CatchZone("JumpCatch", &go->transform(), {0.0f, 2.25f, 0.2f}, 0.5f);

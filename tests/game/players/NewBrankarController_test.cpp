@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/players/Footballer2Installer.h"
 #include "game/players/FootballerTemplate.h"
 #include "game/players/NewPlayerVocabulary.h"
@@ -135,6 +136,39 @@ TEST_F(Keeper, ZakrokClaimsOnlyInsideSevenMetres) {
     EXPECT_EQ(keeper->HasBall(), dist < 7.0f);
   }
   EXPECT_TRUE(keeper->BallInHands());
+}
+
+// A full dive is the save for a high ball wide of him; when a misread picks it for a low ball
+// (the table's miss) his hands go over that ball, so the low ball is not caught there. Both
+// sides, at every frame of the dive up to the catching moment.
+TEST_F(Keeper, AFullDivesHandsPassOverTheLowBallsItIsPickedToMiss) {
+  FreeBallAt({30, 0.25f, 0});
+  pitch.match->state = GameState::PenaltyDefending;
+  Frames(1);
+  ProceduralAnimation* full = k->GetAnimationByHash(AnimHash("master_catch"));
+  ASSERT_NE(full, nullptr);
+  constexpr float BallRadius = 0.25f;
+  for (bool m : {false, true}) {
+    k->StopCharacter(true, true);
+    Frames(120);
+    k->JumpAnimation(full->TypeParam(), m, true);
+    const float side = m ? -1.0f : 1.0f;
+    int seen = 0;
+    for (int f = 0; f < static_cast<int>(full->EventTime() * 60.0f) + 2; ++f) {
+      Frames(1);
+      auto* zone = dynamic_cast<pw::SphereCollider*>(k->diveCollider.Get());
+      ASSERT_NE(zone, nullptr);
+      if (!zone->enabled()) continue;
+      ++seen;
+      const Vector3 c = k->transform().TransformPoint(zone->center());
+      const float reach = zone->radius() + BallRadius;
+      EXPECT_GT(c.y - reach, H / 2.0f) << "a low ball is caught by a full dive, frame " << f;
+      EXPECT_GT(c.y + reach, H) << "a full dive does not reach the bar, frame " << f;
+      // The hands are out to the side he dives to.
+      EXPECT_GT(k->transform().InverseTransformPoint(c).x * side, 0.5f) << f;
+    }
+    EXPECT_GT(seen, 0) << "the full dive's zone never came on";
+  }
 }
 
 TEST_F(Keeper, TheUsersJumpIsRefusedWithTheBallOrMidSave) {
