@@ -368,6 +368,28 @@ TEST_F(InStadium, TheComputersPenaltyAimsFitTheGoalFromTheSpot) {
   }
 }
 
+// The person's penalty at the arrow's first aim (straight, 25 degrees up), nobody in goal: a
+// short press (up to a fifth of the bar) goes in under the bar, a long one clears it.
+TEST_F(InStadium, APersonsPenaltyAtTheFirstAimGoesInFromAShortPressAndOverFromALongOne) {
+  match->state = GameState::PenaltyAttacking;
+  match->playing = false;
+  match->shootout = true;
+  Vector3 spot = stadium->BallPenaltyPoint(FieldSide::Right)->transform().position();
+  spot.y = Core::BallZeroY;
+  struct Case { float power; bool goal; };
+  const Case cases[] = {{0.0f, true}, {0.2f, true}, {0.65f, false}, {1.0f, false}};
+  for (const Case& c : cases) {
+    Clear();
+    Kick(spot);
+    ball->Stop();
+    ball->SetParent(nullptr);
+    engine.Frames(1);
+    ball->PenaltyShoot({0, 25, 0}, c.power, false);
+    engine.Frames(120);
+    EXPECT_EQ(match->goals.size(), c.goal ? 1u : 0u) << c.power;
+  }
+}
+
 // Shots at the goal-shoot point, nobody in goal: the computer's quick shot (0.65) from anywhere
 // it shoots from, its first-time shot (0.8) from the box and a full-power one from 12 m all pass
 // under the bar.
