@@ -13,11 +13,18 @@ namespace pw {
 namespace {
 const PropertyId kMainTexST = PropertyIds::Of("_MainTex_ST");
 
+const PropertyId kColor = PropertyIds::Of("_Color"), kShininess = PropertyIds::Of("_Shininess"),
+                 kDetail = PropertyIds::Of("_Detail");
+
+// Properties each part of a merged draw carries in the palette (its tiling, colour, shininess
+// and whether its detail texture shows), so they may differ between the parts.
+bool PerPart(PropertyId id) { return id == kMainTexST || id == kColor || id == kShininess || id == kDetail; }
+
 template <class T, class Eq>
 bool SameEntries(const std::vector<PropertySet::Entry<T>>& a, const std::vector<PropertySet::Entry<T>>& b, Eq eq) {
   size_t na = 0, nb = 0;
   for (const auto& e : a) {
-    if (e.id == kMainTexST) continue;
+    if (PerPart(e.id)) continue;
     ++na;
     bool found = false;
     for (const auto& f : b)
@@ -27,16 +34,55 @@ bool SameEntries(const std::vector<PropertySet::Entry<T>>& a, const std::vector<
       }
     if (!found) return false;
   }
-  for (const auto& f : b) nb += f.id != kMainTexST;
+  for (const auto& f : b) nb += !PerPart(f.id);
   return na == nb;
 }
 
-// Overrides that set the same values, the main texture's tiling aside (each part's is in the palette).
-bool SameButTiling(const PropertySet& a, const PropertySet& b) {
+// Property sets that set the same values, the per-part ones aside.
+bool SameButPerPart(const PropertySet& a, const PropertySet& b) {
   if (&a == &b) return true;
   return SameEntries(a.floats(), b.floats(), [](float x, float y) { return x == y; }) &&
          SameEntries(a.vectors(), b.vectors(), [](const Vector4& x, const Vector4& y) { return x == y; }) &&
          SameEntries(a.textures(), b.textures(), [](const auto& x, const auto& y) { return x == y; });
+}
+
+// Materials one draw can show: the same program and render state, the same properties but the
+// per-part ones.
+bool Compatible(const Material& a, const Material& b) {
+  if (&a == &b) return true;
+  return a.shader == b.shader && a.renderQueue == b.renderQueue && a.doubleSided == b.doubleSided &&
+         a.program == b.program && SameButPerPart(a, b);
+}
+
+// A renderer's value of a property: its overrides', else its material's.
+const Texture* DetailOf(const MeshRenderer& r) {
+  for (const PropertySet* set : {&r.propertyBlock(), static_cast<const PropertySet*>(r.sharedMaterial.get())})
+    for (const auto& [id, t] : set->textures())
+      if (id == kDetail) return t.get();
+  return nullptr;
+}
+float FloatOf(const MeshRenderer& r, PropertyId name, float fallback) {
+  for (const PropertySet* set : {&r.propertyBlock(), static_cast<const PropertySet*>(r.sharedMaterial.get())})
+    for (const auto& [id, v] : set->floats())
+      if (id == name) return v;
+  return fallback;
+}
+Vector4 VectorOf(const MeshRenderer& r, PropertyId name, Vector4 fallback) {
+  for (const PropertySet* set : {&r.propertyBlock(), static_cast<const PropertySet*>(r.sharedMaterial.get())})
+    for (const auto& [id, v] : set->vectors())
+      if (id == name) return v;
+  return fallback;
+}
+
+// A detail texture that adds nothing where it is drawn: none, or a small one read back fully
+// transparent (a blank that masks a material's printed detail on the parts that do not show it).
+bool ShowsNothing(const Texture* t) {
+  if (!t) return true;
+  const auto* t2 = dynamic_cast<const Texture2D*>(t);
+  if (!t2 || t2->pixels().empty() || t2->pixels().size() > 16 * 4) return false;
+  for (size_t i = 3; i < t2->pixels().size(); i += 4)
+    if (t2->pixels()[i] != 0) return false;
+  return true;
 }
 
 bool Mergeable(const MeshRenderer& r) {
@@ -133,12 +179,14 @@ void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& o
       continue;
     }
     const Material* mat = r->sharedMaterial.get();
+    const Texture* detail = DetailOf(*r);
+    const bool blankDetail = ShowsNothing(detail);
     Batch* b = nullptr;
     for (size_t i = 0; i < used && !b; ++i) {
       Batch& c = batches_[i];
-      if (c.material == mat && c.first->sortingOrder == r->sortingOrder &&
-          c.members.size() < static_cast<size_t>(PartPalette::kMaxParts) &&
-          SameButTiling(c.first->propertyBlock(), r->propertyBlock()))
+      if (c.first->sortingOrder == r->sortingOrder && c.members.size() < static_cast<size_t>(PartPalette::kMaxParts) &&
+          (blankDetail || !c.detail || c.detail == detail) && Compatible(*c.material, *mat) &&
+          SameButPerPart(c.first->propertyBlock(), r->propertyBlock()))
         b = &c;
     }
     if (!b) {
@@ -146,12 +194,22 @@ void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& o
       b = &batches_[used++];
       b->material = mat;
       b->first = r;
+      b->detail = nullptr;
       b->visible = false;
       b->members.clear();
       b->meshes.clear();
       b->models.clear();
       b->normals.clear();
       b->mainTexST.clear();
+      b->colors.clear();
+      b->looks.clear();
+    }
+    if (!blankDetail && !b->detail) {
+      // The draw binds this part's detail texture through its material and overrides; the
+      // parts before it show none.
+      b->detail = detail;
+      b->material = mat;
+      b->first = r;
     }
     const std::shared_ptr<Mesh>& mesh = far && far_[index] && !far_[index]->indices.empty() ? far_[index] : r->mesh;
     const Matrix4& m = r->transform().localToWorldMatrix();
@@ -168,9 +226,9 @@ void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& o
     b->meshes.push_back(&mesh);
     b->models.push_back(m);
     b->normals.push_back(glm::transpose(glm::inverse(glm::mat3(m))));
-    const PropertySet& block = r->propertyBlock();
-    b->mainTexST.push_back(block.HasProperty(kMainTexST) ? block.GetVector(kMainTexST)
-                                                         : mat->GetVector(kMainTexST, Vector4(1, 1, 0, 0)));
+    b->mainTexST.push_back(VectorOf(*r, kMainTexST, Vector4(1, 1, 0, 0)));
+    b->colors.push_back(VectorOf(*r, kColor, Vector4(1)));
+    b->looks.push_back(Vector4(FloatOf(*r, kShininess, 0.0f), blankDetail ? 0.0f : 1.0f, 0, 0));
   }
   for (size_t i = 0; i < used; ++i) {
     Batch& b = batches_[i];
@@ -201,6 +259,9 @@ void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& o
       }
     }
     b.palette = {b.models.data(), b.normals.data(), b.mainTexST.data(), static_cast<int>(b.members.size())};
+    b.palette.colors = b.colors.data();
+    b.palette.looks = b.looks.data();
+    b.palette.shiny = std::any_of(b.looks.begin(), b.looks.end(), [](const Vector4& l) { return l.x != 0.0f; });
     d.mesh = b.merged.get();
     d.parts = &b.palette;
     out.push_back(d);

@@ -37,9 +37,9 @@ Transform* FindBone(Transform& root, std::string_view name);
 // Returns the transforms in the order of `bones`.
 std::vector<Transform*> BuildBones(Transform& root, const std::vector<BoneDef>& bones, float scale = 1.0f);
 
-// Draws the parts of one figure: the parts that show the same opaque built-in material with the
-// same overrides (main texture tiling aside) go out as one draw item whose palette places each
-// part, instead of a draw item a part. Each part keeps its own renderer, so its material, property
+// Draws the parts of one figure: the parts whose opaque built-in materials and overrides differ
+// at most in colour, shininess, main texture tiling and a blank detail texture go out as one draw
+// item whose palette places and colours each part, instead of a draw item a part. Each part keeps its own renderer, so its material, property
 // block, layer and enabled state work as before; a part the group cannot merge (a custom or
 // blended material, a mesh rebuilt every frame) is collected as it would be on its own. Under a
 // software renderer every draw call costs the calling thread vertex set-up, so a few calls a
@@ -60,8 +60,9 @@ class BonePartsRenderer : public Renderer {
 
  private:
   struct Batch {
-    const Material* material = nullptr;
-    const MeshRenderer* first = nullptr;  // whose overrides the batch shares
+    const Material* material = nullptr;   // the draw's: the detail texture's part's, else the first's
+    const MeshRenderer* first = nullptr;  // whose overrides the draw binds
+    const Texture* detail = nullptr;      // the one detail texture that shows, if any
     bool visible = false;
     float distance = 0;
     std::vector<MeshRenderer*> members;  // this frame's parts, in palette order
@@ -69,6 +70,7 @@ class BonePartsRenderer : public Renderer {
     std::vector<Matrix4> models;
     std::vector<glm::mat3> normals;
     std::vector<Vector4> mainTexST;
+    std::vector<Vector4> colors, looks;
     // The merged mesh and what it was built from.
     std::shared_ptr<Mesh> merged;
     std::vector<const Mesh*> mergedFrom;

@@ -58,10 +58,11 @@ const PropertyId ViewProj = PropertyIds::Of("uViewProj"), CameraPos = PropertyId
                  LightDir = PropertyIds::Of("uLightDir"), LightColor = PropertyIds::Of("uLightColor"),
                  Ambient = PropertyIds::Of("uAmbient"), PointCount = PropertyIds::Of("uPointCount"),
                  MainTex = PropertyIds::Of("_MainTex"), Detail = PropertyIds::Of("_Detail"),
-                 TextColor = PropertyIds::Of("_TextColor"), Model = PropertyIds::Of("uModel"),
+                 TextColor = PropertyIds::Of("_TextColor"), Color = PropertyIds::Of("_Color"), Model = PropertyIds::Of("uModel"),
                  NormalMat = PropertyIds::Of("uNormalMat"), Screen = PropertyIds::Of("uScreen"), Tex = PropertyIds::Of("uTex"),
                  PartModel = PropertyIds::Of("uPartModel"), PartNormal = PropertyIds::Of("uPartNormal"),
-                 PartST = PropertyIds::Of("uPartST"), Shininess = PropertyIds::Of("_Shininess");
+                 PartST = PropertyIds::Of("uPartST"), Shininess = PropertyIds::Of("_Shininess"),
+                 PartColor = PropertyIds::Of("uPartColor"), PartLook = PropertyIds::Of("uPartLook");
 // "uPointPos[i]", "uPointColor[i]", "uPointRange[i]" for each point light.
 struct PointNames {
   PropertyId pos[LightData::kMaxPointLights], color[LightData::kMaxPointLights], range[LightData::kMaxPointLights];
@@ -223,12 +224,14 @@ GLRenderer::Program* GLRenderer::Variant(ShaderKind kind, bool parts, int flags)
 }
 
 GLRenderer::Program* GLRenderer::ProgramFor(const Material& m, const PropertySet* overrides, int pointLights,
-                                            ShaderKind& state, const PropertySet*& defaults, bool parts) {
+                                            ShaderKind& state, const PropertySet*& defaults, const PartPalette* parts) {
   state = m.shader;
   defaults = nullptr;
   if (parts) {
     if (m.shader != ShaderKind::Lit && m.shader != ShaderKind::Unlit) return nullptr;
-    return Variant(m.shader, true, VariantFlags(m, overrides, pointLights));
+    int flags = VariantFlags(m, overrides, pointLights) & ~kNoSpecular;
+    if (m.shader == ShaderKind::Lit && !parts->shiny) flags |= kNoSpecular;
+    return Variant(m.shader, true, flags);
   }
   if (m.shader == ShaderKind::Skybox) return Variant(m.shader, false, 0);
   if (m.shader != ShaderKind::Custom) return Variant(m.shader, false, VariantFlags(m, overrides, pointLights));
@@ -429,7 +432,7 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
     const PropertySet* defaults;
     const PartPalette* parts = d.parts && d.parts->count > 0 && !d.mesh->partIndices.empty() ? d.parts : nullptr;
     if (d.parts && !parts) continue;
-    Program* p = ProgramFor(*d.material, d.overrides, L.pointCount, state, defaults, parts != nullptr);
+    Program* p = ProgramFor(*d.material, d.overrides, L.pointCount, state, defaults, parts);
     if (!p) continue;
     if (p != current) {
       current = p;
@@ -490,6 +493,20 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
       glUniformMatrix4fv(p->Loc(U::PartModel), n, GL_FALSE, &parts->models[0][0][0]);
       glUniformMatrix3fv(p->Loc(U::PartNormal), n, GL_FALSE, &parts->normals[0][0][0]);
       glUniform4fv(p->Loc(U::PartST), n, &parts->mainTexST[0][0]);
+      // Without per-part values every part shows the material's.
+      partColors_.resize(n);
+      partLooks_.resize(n);
+      const Color c = mat.GetColor(U::Color);
+      float shininess = mat.GetFloat(U::Shininess);
+      if (d.overrides && d.overrides->HasProperty(U::Shininess)) shininess = d.overrides->GetFloat(U::Shininess);
+      Vector4 color(c.r, c.g, c.b, c.a);
+      if (d.overrides && d.overrides->HasProperty(U::Color)) color = d.overrides->GetVector(U::Color);
+      for (GLsizei i = 0; i < n; ++i) {
+        partColors_[i] = parts->colors ? parts->colors[i] : color;
+        partLooks_[i] = parts->looks ? parts->looks[i] : Vector4(shininess, 1, 0, 0);
+      }
+      glUniform4fv(p->Loc(U::PartColor), n, &partColors_[0][0]);
+      glUniform4fv(p->Loc(U::PartLook), n, &partLooks_[0][0]);
     } else {
       glUniformMatrix4fv(p->Loc(U::Model), 1, GL_FALSE, &d.model[0][0]);
       glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
@@ -502,6 +519,34 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+}
+
+const std::vector<DrawItem>& GLRenderer::GroupByProgram(const std::vector<DrawItem>& items, const LightData& L) {
+  // The solid items come sorted by kind, then front to back; a material's program variant may
+  // differ from its neighbour's, and under a software renderer each switch of program costs the
+  // calling thread a new shader state. So each queue's items of one program go together, the
+  // programs in the order they first appear and front to back within each.
+  groupOf_.clear();
+  groups_.clear();
+  for (const DrawItem& d : items) {
+    const Program* p = nullptr;
+    if (d.mesh && d.material) {
+      ShaderKind state;
+      const PropertySet* defaults;
+      const PartPalette* parts = d.parts && d.parts->count > 0 && !d.mesh->partIndices.empty() ? d.parts : nullptr;
+      p = ProgramFor(*d.material, d.overrides, L.pointCount, state, defaults, parts);
+    }
+    size_t g = 0;
+    while (g < groups_.size() && !(groups_[g].first == d.queue && groups_[g].second == p)) ++g;
+    if (g == groups_.size()) groups_.emplace_back(d.queue, p);
+    groupOf_.push_back(static_cast<int>(g));
+  }
+  if (std::is_sorted(groupOf_.begin(), groupOf_.end())) return items;
+  grouped_.clear();
+  for (size_t g = 0; g < groups_.size(); ++g)
+    for (size_t i = 0; i < items.size(); ++i)
+      if (groupOf_[i] == static_cast<int>(g)) grouped_.push_back(items[i]);
+  return grouped_;
 }
 
 void GLRenderer::DrawView(const CameraView& view, const LightData& lights, const std::vector<DrawItem>& opaque,
@@ -524,7 +569,7 @@ void GLRenderer::DrawView(const CameraView& view, const LightData& lights, const
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
-  DrawItems(opaque, view, lights);
+  DrawItems(GroupByProgram(opaque, lights), view, lights);
   if (view.skybox) {
     // A sphere around the eye on the far plane, after the solid world and before the blended
     // one: the depth test leaves it only the pixels nothing solid covers, the same picture as

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -41,7 +42,7 @@ class GLRenderer : public RenderBackend {
   // of a custom program; nullptr when it cannot be drawn.
   // With parts: the variant that places each vertex by its part's palette entry (built-in kinds only).
   Program* ProgramFor(const Material& m, const PropertySet* overrides, int pointLights, ShaderKind& state,
-                      const PropertySet*& defaults, bool parts = false);
+                      const PropertySet*& defaults, const PartPalette* parts = nullptr);
   // A built-in kind's program, plain or with parts, leaving out what `flags` name; made on
   // first use. One that fails to build is reported once and the full program draws instead.
   Program* Variant(ShaderKind kind, bool parts, int flags);
@@ -52,6 +53,7 @@ class GLRenderer : public RenderBackend {
   void BindTarget(RenderTexture* rt);
   void FreeReleased();
   void DrawItems(const std::vector<DrawItem>& items, const CameraView& view, const LightData& lights);
+  const std::vector<DrawItem>& GroupByProgram(const std::vector<DrawItem>& items, const LightData& lights);
   void ApplyProperties(Program& p, const PropertySet& props, int& nextUnit);
 
   bool ok_ = false;
@@ -67,6 +69,10 @@ class GLRenderer : public RenderBackend {
   Program sprite_;
   uint32_t spriteVao_ = 0, spriteVbo_ = 0;
   std::vector<float> spriteVerts_;
+  std::vector<DrawItem> grouped_;  // the solid items grouped by program, kept between frames
+  std::vector<int> groupOf_;
+  std::vector<std::pair<int, const Program*>> groups_;  // queue and program, by first appearance
+  std::vector<Vector4> partColors_, partLooks_;  // a merged draw's per-part values
   std::vector<float> uploadScratch_;  // vertex data of a mesh upload, kept between uploads
   std::vector<DrawItem> skyItem_;
   std::shared_ptr<Mesh> skyMesh_;

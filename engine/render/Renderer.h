@@ -36,6 +36,11 @@ struct PartPalette {
   const glm::mat3* normals = nullptr;
   const Vector4* mainTexST = nullptr;
   int count = 0;
+  // Each part's "_Color", and its "_Shininess" (x) and whether the draw's detail texture shows
+  // on it (y, 0 or 1); the material's values are then unused. Null: the material's for all.
+  const Vector4* colors = nullptr;
+  const Vector4* looks = nullptr;
+  bool shiny = true;  // some part has a shininess other than 0
 };
 
 struct DrawItem {

@@ -20,6 +20,11 @@ layout(location=4) in float aPart;
 uniform mat4 uPartModel[24];
 uniform mat3 uPartNormal[24];
 uniform vec4 uPartST[24];
+// Each part's colour, and its shininess (x) and detail weight (y).
+uniform vec4 uPartColor[24];
+uniform vec4 uPartLook[24];
+flat out vec4 vPartColor;
+flat out vec2 vPartLook;
 #endif
 out vec3 vWorld;
 out vec3 vNormal;
@@ -39,6 +44,8 @@ void main() {
   vec4 world = uPartModel[part] * vec4(p, 1.0);
   vNormal = normalize(uPartNormal[part] * aNormal);
   vUV = aUV * uPartST[part].xy + uPartST[part].zw;
+  vPartColor = uPartColor[part];
+  vPartLook = uPartLook[part].xy;
 #else
   vec4 world = uModel * vec4(p, 1.0);
   vNormal = normalize(uNormalMat * aNormal);
@@ -75,10 +82,22 @@ uniform vec3 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform float uPointRange[4];
 out vec4 fragColor;
+#ifdef PARTS
+flat in vec4 vPartColor;
+flat in vec2 vPartLook;
+#define MATERIAL_COLOR vPartColor
+#define SHININESS vPartLook.x
+#else
+#define MATERIAL_COLOR _Color
+#define SHININESS _Shininess
+#endif
 void main() {
-  vec4 base = texture(_MainTex, vUV) * _Color * vColor;
+  vec4 base = texture(_MainTex, vUV) * MATERIAL_COLOR * vColor;
 #ifndef NO_DETAIL
   vec4 detail = texture(_Detail, vUV2);
+#ifdef PARTS
+  detail *= vPartLook.y;
+#endif
   base.rgb = mix(base.rgb, detail.rgb * _TextColor.rgb, detail.a * _TextColor.a);
 #endif
 #ifdef ALPHATEST
@@ -93,7 +112,7 @@ void main() {
 #ifndef NO_SPECULAR
   vec3 v = normalize(uCameraPos - vWorld);
   vec3 h = normalize(uLightDir + v);
-  float specTerm = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * _Shininess) * _Shininess * step(0.0, nl);
+  float specTerm = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * SHININESS) * SHININESS * step(0.0, nl);
   vec3 specular = uLightColor * specTerm * 0.5;
 #else
   const vec3 specular = vec3(0.0);

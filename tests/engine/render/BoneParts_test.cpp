@@ -21,7 +21,12 @@ class BonePartsTest : public ::testing::Test {
   pw::RenderSystem& render = te->AddSystem<pw::RenderSystem>();
   pw::Camera* cam = nullptr;
   std::shared_ptr<pw::Material> cloth = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(1, 0, 0));
-  std::shared_ptr<pw::Material> skin = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(1, 0.8f, 0.6f));
+  // The skin shows a face texture, so it never joins the cloth's draw (a colour alone would not part them).
+  std::shared_ptr<pw::Material> skin = [] {
+    auto m = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(1, 0.8f, 0.6f));
+    m->SetMainTexture(pw::Texture2D::Create(2, 2, pw::Color(1, 0.9f, 0.8f)));
+    return m;
+  }();
   std::shared_ptr<pw::Mesh> limb = pw::Mesh::Capsule(0.1f, 0.4f, 8), ball = pw::Mesh::Sphere(0.1f, 8, 6);
   std::vector<pw::DrawItem> opaque, transparent;
 
@@ -115,10 +120,16 @@ TEST_F(BonePartsTest, EachPartsOwnStateStillDecidesHowItIsDrawn) {
        [&] { hips->gameObject()->SetLayer(0); cam->cullingMask = ~0u; }, 0, 2, 0},
       {"a blended material draws on its own", [&] { hips->SetMaterial(pw::Material::Create(pw::ShaderKind::Transparent)); },
        [&] { hips->SetMaterial(cloth); }, 0, 2, 1},
-      {"other overrides than the tiling split the group",
-       [&] { chest->editablePropertyBlock().SetColor("_Color", pw::Color(0, 0, 1)); },
+      {"other overrides than the tiling, colour and shininess split the group",
+       [&] { chest->editablePropertyBlock().SetTexture("_MainTex", pw::Texture2D::Create(1, 1, pw::Color(0, 0, 1))); },
        [&] { chest->SetPropertyBlock(TilingOnly({1, 0.5f, 0, 0.5f})); },
        0, 3, 0},
+      {"a colour or shininess of its own keeps a part in the group",
+       [&] {
+         chest->editablePropertyBlock().SetColor("_Color", pw::Color(0, 0, 1));
+         chest->editablePropertyBlock().SetFloat("_Shininess", 0.7f);
+       },
+       [&] { chest->SetPropertyBlock(TilingOnly({1, 0.5f, 0, 0.5f})); }, 1, 1, 0},
       {"the same material given to the head joins it to the group", [&] { Part(fig, "Head")->SetMaterial(cloth); },
        [&] { Part(fig, "Head")->SetMaterial(skin); }, 1, 0, 0},
   };

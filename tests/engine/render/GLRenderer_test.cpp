@@ -527,3 +527,60 @@ TEST_F(GLTest, CheaperProgramVariantsDrawTheSamePixelsAsTheFullProgram) {
     EXPECT_EQ(differ, 0);
   }
 }
+
+// Parts whose materials differ only in colour and shininess, and parts whose detail texture is a
+// blank masking the shirt's print, go out in one draw and still show their own look.
+TEST_F(GLTest, PartsOfDifferentColoursAndABlankDetailMergeToTheSamePixels) {
+  Open(320, 240);
+  if (!platform) return;
+  auto* cam = MakeCamera({0, 1.2f, -2.5f}, pw::Color(0.1f, 0.1f, 0.2f));
+  cam->transform().LookAt(pw::Vector3(0, 1.1f, 0));
+  auto* sun = pw::GameObject::Create("Sun");
+  sun->transform().SetLocalRotation(pw::Quat::Euler(50, 30, 0));
+  sun->AddComponent<pw::Light>()->type = pw::LightType::Directional;
+  // The shirt prints a band of detail; the arms wear the shirt's material with a blank over it.
+  auto print = pw::Texture2D::Create(4, 4, pw::Color::Clear());
+  for (int x = 0; x < 4; ++x) print->SetPixel(x, 1, pw::Color(1, 1, 1, 1));
+  print->Apply();
+  auto blank = pw::Texture2D::Create(1, 1, pw::Color::Clear());
+  auto kit = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(0.2f, 0.4f, 0.9f));
+  kit->SetTexture("_Detail", print);
+  kit->SetColor("_TextColor", pw::Color(1, 0.9f, 0));
+  auto hair = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(0.3f, 0.2f, 0.1f));
+  hair->SetFloat("_Shininess", 0.0f);
+  auto boots = pw::Material::Create(pw::ShaderKind::Lit, pw::Color(0.9f, 0.9f, 0.9f));
+  boots->SetFloat("_Shininess", 0.6f);
+  auto* root = pw::GameObject::Create("Figure");
+  root->transform().SetLocalRotation(pw::Quat::Euler(0, 25, 0));
+  auto bones = pw::BuildBones(root->transform(), {{"Hips", "", {0, 0.9f, 0}}, {"Chest", "Hips", {0, 0.3f, 0}},
+                                                  {"Arm", "Chest", {0.25f, 0.1f, 0}}, {"Head", "Chest", {0, 0.35f, 0}}});
+  bones[2]->SetLocalRotation(pw::Quat::Euler(0, 0, 40));
+  ASSERT_EQ(pw::AttachBoneParts(root->transform(),
+                                {{"Arm", pw::Mesh::Capsule(0.06f, 0.4f, 8), {0, -0.15f, 0}, 0},
+                                 {"Chest", pw::Mesh::Capsule(0.17f, 0.56f, 12), {0, 0.05f, 0}, 0},
+                                 {"Head", pw::Mesh::Sphere(0.12f, 14, 10), {0, 0.12f, 0}, 1},
+                                 {"Hips", pw::Mesh::Box({0.34f, 0.2f, 0.2f}), {}, 2}},
+                                {kit, hair, boots}),
+            4);
+  for (auto* r : root->GetComponentsInChildren<pw::MeshRenderer>(true))
+    if (r->gameObject()->name().rfind("Arm", 0) == 0) r->editablePropertyBlock().SetTexture("_Detail", blank);
+  Pixels merged = Grab();
+  int mergedCalls = render->backend().drawCalls;
+  for (auto* r : root->GetComponentsInChildren<pw::MeshRenderer>(true)) r->SetCollectedBy(nullptr);
+  root->GetComponent<pw::BonePartsRenderer>()->SetEnabled(false);
+  Pixels alone = Grab();
+  EXPECT_EQ(mergedCalls, 2);  // the shirt with the blanked arm, the hair with the boots
+  EXPECT_EQ(render->backend().drawCalls, 4);
+  ASSERT_EQ(merged.rgba.size(), alone.rgba.size());
+  int differ = 0, printed = 0;
+  for (size_t i = 0; i < merged.rgba.size(); i += 4) {
+    printed += alone.rgba[i] > 150 && alone.rgba[i + 1] > 130 && alone.rgba[i + 2] < 60;  // the yellow print
+    for (int k = 0; k < 3; ++k)
+      if (std::abs(merged.rgba[i + k] - alone.rgba[i + k]) > 1) {
+        ++differ;
+        break;
+      }
+  }
+  EXPECT_GT(printed, 50);  // the shirt's print shows, on the shirt only
+  EXPECT_EQ(differ, 0);
+}
