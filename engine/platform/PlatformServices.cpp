@@ -9,6 +9,12 @@
 
 namespace pw {
 
+namespace {
+struct ServicesClock {
+  std::function<int64_t()> now;
+};
+}  // namespace
+
 PlatformServices::PlatformServices(PlatformSettings settings) : settings_(std::move(settings)) {
   Engine& e = Engine::Current();
   // A generator of its own, so ad fill draws never shift the game's random sequence.
@@ -21,6 +27,10 @@ PlatformServices::PlatformServices(PlatformSettings settings) : settings_(std::m
   store_ = std::make_unique<StoreLinks>(settings_.openUrls && !e.headless());
   connectivity_ = std::make_unique<Connectivity>(settings_.online);
   connectivity_->SetForceTimeout(settings_.connectivityTimeout);
+  if (const auto* clock = e.FindState<ServicesClock>(); clock && clock->now) {
+    notifications_->SetClock(clock->now);
+    analytics_->SetClock(clock->now);
+  }
   cardOpened_ = ads_->cardOpened.Subscribe([this] {
     if (!cardView_) cardView_ = Ref<AdCardView>(AdCardView::Open(*ads_, adCardTexts_ ? adCardTexts_() : AdCardTexts{}));
   });
@@ -33,6 +43,14 @@ PlatformServices& PlatformServices::Get() {
   PlatformSettings settings = PlatformSettings::Load(e.dataDir(), &warnings);
   for (auto& w : warnings) Log::Warn(w);
   return e.AddSystem<PlatformServices>(std::move(settings));
+}
+
+void PlatformServices::UseClock(Engine& engine, std::function<int64_t()> now) {
+  engine.State<ServicesClock>().now = now;
+  if (auto* s = engine.GetSystem<PlatformServices>()) {
+    s->notifications_->SetClock(now);
+    s->analytics_->SetClock(std::move(now));
+  }
 }
 
 void PlatformServices::BeginFrame() {

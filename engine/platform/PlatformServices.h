@@ -19,6 +19,8 @@
 
 namespace pw {
 
+class Engine;
+
 class PlatformServices : public EngineSystem {
  public:
   explicit PlatformServices(PlatformSettings settings);
@@ -38,6 +40,9 @@ class PlatformServices : public EngineSystem {
   AppEvents& app() { return app_; }
   // The ad card's words in the current language, asked each time a card opens.
   void SetAdCardTexts(std::function<AdCardTexts()> texts) { adCardTexts_ = std::move(texts); }
+  // The clock (seconds since 1970 UTC) the notification and analytics stand-ins of this engine
+  // schedule and stamp by, whether their services are made yet or not; the system clock unless set.
+  static void UseClock(Engine& engine, std::function<int64_t()> now);
 
  private:
   PlatformSettings settings_;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/PlatformServices.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ double GameClock::UnixSeconds() {
   if (const auto& p = Pinned()) return p->unixSeconds + (EngineTime() - p->unscaledTime);
   using namespace std::chrono;
   return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void GameClock::ServeDeviceServices(pw::Engine& engine) {
+  pw::PlatformServices::UseClock(engine, [] { return static_cast<int64_t>(std::floor(UnixSeconds())); });
 }
 
 int64_t GameClock::FileTime() { return FileTimeFromUnixSeconds(UnixSeconds()); }

@@ -5,6 +5,10 @@
 // unscaled time, so a headless run is the same on every machine.
 #include <cstdint>
 
+namespace pw {
+class Engine;
+}
+
 class GameClock {
  public:
   GameClock() = delete;
@@ -21,6 +25,8 @@ class GameClock {
   static bool IsStarted();
 
   static double UnixSeconds();
+  // The device stand-ins of this engine (notifications, analytics) read this clock too.
+  static void ServeDeviceServices(pw::Engine& engine);
   static int64_t FileTime();
   static int64_t FileTimeFromUnixSeconds(double unixSeconds);
 };

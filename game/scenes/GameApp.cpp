@@ -76,6 +76,8 @@ bool PrepareEngine(pw::Engine& engine, const GameOptions& options, std::string& 
   // Headless, nothing draws: no sprite batch, so the UI builds no meshes or quads for it.
   if (!options.headless) engine.AddSystem<pw::SpriteBatch>();
   engine.AddSystem<pw::RenderSystem>(backend ? std::move(backend) : std::make_unique<pw::NullRenderBackend>());
+  // One clock for the game's rules and the device stand-ins.
+  GameClock::ServeDeviceServices(engine);
   RegisterGameScenes(engine.scenes());
   GameControls::Register(engine.input().bindings());
   LegacyScreensScene::Request(options.legacyScreen);
@@ -120,9 +122,7 @@ int RunGame(const GameOptions& options) {
   DevTools::Install(options.devtools);
   if (!options.screenshot.empty() && options.headless)
     pw::Log::Warn("--screenshot needs a window and the renderer (it is not available with --headless); no screenshot will be written");
-  // One clock for the game's rules and the notification stand-in.
   if (options.now) GameClock::StartAt(*options.now);
-  pw::PlatformServices::Get().notifications().SetClock([] { return static_cast<int64_t>(GameClock::UnixSeconds()); });
   pw::PlatformServices::Get().SetAdCardTexts([] {
     return pw::AdCardTexts{Vud::Get("ad_card_title", "Advertisement"), Vud::Get("ad_card_rewarded"),
                            Vud::Get("ad_card_continues"), Vud::Get("ad_card_seconds", "s")};

@@ -12,7 +12,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/progress/AchievementProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 #include "support/JsonLines.h"
 
@@ -30,7 +30,7 @@ TEST(AchievementsJourney, AfterTheCareerSixCategoriesUnlockAndAClaimLandsInTheSa
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.script = PW_SOURCE_DIR "/tests/e2e/achievements.json";
-  ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
+  ASSERT_EQ(pwtest::RunGame(opt), 0) << "the script ran to its end";
 
   std::vector<int> unlocked;
   for (const auto& l : Lines(opt.trace, "achievement_category"))
@@ -60,7 +60,7 @@ TEST(AchievementsJourney, TheClaimThatCompletesACategoryMovesItsCardBehindTheUnf
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.script = PW_SOURCE_DIR "/tests/e2e/achievements_resort.json";
-  ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
+  ASSERT_EQ(pwtest::RunGame(opt), 0) << "the script ran to its end";
   const auto resorts = Lines(opt.trace, "achievement_resort");
   ASSERT_EQ(resorts.size(), 1u);
   // Unfinished in type order, then General and Zeri; Zeri stays open on its new card.

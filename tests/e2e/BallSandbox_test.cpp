@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 // The developer sandbox, driven by a script as a developer would: shots, a chip and a penalty at
@@ -22,7 +22,7 @@ TEST(BallSandboxRun, ScriptedShotsScoreAtBothGoals) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.seed = 3;
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   std::ifstream in(dir.path() / "trace.jsonl");
   int kicks = 0, kickSounds = 0;
   std::vector<std::string> ends;

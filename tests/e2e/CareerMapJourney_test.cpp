@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/progress/CareerProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "game/scenes/GameCommandLine.h"
 #include "support/TestEngine.h"
 
@@ -36,7 +36,7 @@ TEST(CareerMapJourney, FirstTapsReachTheMapPlayNodeOneAndGrowTheLineIntoNodeTwo)
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.practiceMinigame = "harness";
   std::filesystem::create_directories(opt.dataDir);
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   // The player-visible steps, in order.
   std::vector<std::string> steps;
@@ -111,7 +111,7 @@ TEST(CareerMapJourney, ClaimingTheFirstTrophyThenPickingAClubOpensTheNextNodes) 
   opt.script = PW_SOURCE_DIR "/tests/e2e/career_claim.json";
   opt.dataDir = data.string();
   opt.trace = (dir.path() / "trace.jsonl").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   std::vector<std::string> steps;
   for (const auto& j : Trace(dir.path() / "trace.jsonl")) {
@@ -158,7 +158,7 @@ TEST(CareerMapJourney, TheRewardProfileClaimsTheTrophyPicksAClubAndClaimsTheCupI
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   std::filesystem::create_directories(opt.dataDir);
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   std::vector<std::string> steps;
   for (const auto& j : Trace(dir.path() / "trace.jsonl")) {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/Pictures.h"
 #include "support/TestEngine.h"
 
@@ -63,7 +63,7 @@ TEST_P(ChallengePicture, ShowsTheCourseInPlayWithTheControls) {
   opt.practice = p.practice;
   std::filesystem::create_directories(opt.dataDir);
   opt.screenshot = (std::filesystem::current_path() / (std::string("challenge_") + p.name + ".png")).string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   // The pitch below the stands, left of the buttons (the crowd and the buttons hold every colour).
   const FrameArea pitch{0.0f, 0.35f, 0.8f, 1.0f};
   const int red = pwtest::CountPixels(opt.screenshot, pwtest::IsRed, pitch);

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/progress/DailyChallengeProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 #include "support/JsonLines.h"
 
@@ -30,7 +30,7 @@ TEST(DailyChallengesJourney, NameTypedFirstChallengeWonLineGrowsToTheNext) {
   opt.profile = "career-complete";
   opt.practiceMinigame = "harness";
   std::filesystem::create_directories(opt.dataDir);
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   // The screen's story: the name, cycle 1, the first challenge picked and played, then after the
   // game the layout animating it, the line and the second challenge open.
@@ -86,7 +86,7 @@ TEST(DailyChallengesJourney, WonCycleEndsWithTheTrophyPromotionAndADoubleRewardC
   seed.now = 1700000000;
   seed.dataDir = data;
   seed.profile = "daily-cycle-won";
-  ASSERT_EQ(RunGame(seed), 0);
+  ASSERT_EQ(pwtest::RunGame(seed), 0);
 
   GameOptions opt;
   opt.headless = true;
@@ -96,7 +96,7 @@ TEST(DailyChallengesJourney, WonCycleEndsWithTheTrophyPromotionAndADoubleRewardC
   opt.script = PW_SOURCE_DIR "/tests/e2e/daily_cycle_end.json";
   opt.dataDir = data;
   opt.trace = (dir.path() / "trace.jsonl").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   std::vector<std::string> story;
   for (const auto& j : Trace(dir.path() / "trace.jsonl")) {
@@ -148,7 +148,7 @@ TEST(DailyChallengesJourney, ClaimThenTheSpecialMatchPlayedAndBackOnTheMap) {
   seed.now = 1700000000;
   seed.dataDir = data;
   seed.profile = "daily-cycle-won";
-  ASSERT_EQ(RunGame(seed), 0);
+  ASSERT_EQ(pwtest::RunGame(seed), 0);
 
   GameOptions opt;
   opt.headless = true;
@@ -159,7 +159,7 @@ TEST(DailyChallengesJourney, ClaimThenTheSpecialMatchPlayedAndBackOnTheMap) {
   opt.script = PW_SOURCE_DIR "/tests/e2e/daily_special_match.json";
   opt.dataDir = data;
   opt.trace = (dir.path() / "trace.jsonl").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   std::vector<std::string> story;
   nlohmann::json play;

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/Pictures.h"
 #include "support/TestEngine.h"
 
@@ -28,7 +28,7 @@ void RunWindow(const std::string& profile, const char* script, int64_t now, cons
   seed.now = 1700000000;
   seed.dataDir = data;
   seed.profile = profile;
-  ASSERT_EQ(RunGame(seed), 0);
+  ASSERT_EQ(pwtest::RunGame(seed), 0);
   if (!language.empty()) {
     nlohmann::json prefs;
     std::ifstream(fs::path(data) / "prefs.json") >> prefs;
@@ -45,7 +45,7 @@ void RunWindow(const std::string& profile, const char* script, int64_t now, cons
   opt.dataDir = data;
   opt.practiceMinigame = "harness";
   opt.trace = (out / "trace.jsonl").string();
-  ASSERT_EQ(RunGame(opt), 0) << script;
+  ASSERT_EQ(pwtest::RunGame(opt), 0) << script;
 }
 
 TEST(DailyChallengesPictures, NameEntryAndMapInEnglishWonCyclePanelsAndRewardsInRussian) {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/Pictures.h"
 #include "support/TestEngine.h"
 
@@ -29,7 +29,7 @@ TEST(DeathOfWallScreen, TheWallAndTheOpponentsZonesShowAsPlayStarts) {
   opt.practice = "career:24";
   std::filesystem::create_directories(opt.dataDir);
   opt.screenshot = (std::filesystem::current_path() / "death_of_wall.png").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   ASSERT_GT(std::filesystem::file_size(opt.screenshot), 10000u);
   EXPECT_GT(pwtest::CountPixels(opt.screenshot, pwtest::IsRed), 5000);
   // The slab, not only the rims of the zones: the quarter of the frame the wall comes in through.

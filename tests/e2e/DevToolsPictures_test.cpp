@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/Pictures.h"
 #include "support/TestEngine.h"
 
@@ -146,7 +146,7 @@ TEST_P(DevToolsPicture, ShowsWhatTheDeveloperShouldSee) {
   script.push_back({{"after", 0.2}, {"quit", true}});
   opt.script = (dir.path() / "script.json").string();
   std::ofstream(opt.script) << script.dump(1);
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   const std::filesystem::path shot = dir.path() / file;
   ASSERT_TRUE(std::filesystem::exists(shot)) << shot;
   const std::filesystem::path kept = std::filesystem::current_path() / file;

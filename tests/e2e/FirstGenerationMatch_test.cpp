@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/match/Game.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 TEST(FirstGenerationMatch, PlaysToFullTimeWithPassesAndSaves) {
@@ -26,7 +26,7 @@ TEST(FirstGenerationMatch, PlaysToFullTimeWithPassesAndSaves) {
   opt.keeperGeneration = "first";
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   std::ifstream in(opt.trace);
   std::vector<int> halves;
   int passes = 0, throws = 0, saves = 0;
@@ -66,7 +66,7 @@ TEST(FirstGenerationMatch, EveryShootoutKickGetsAKeepersReadAtTwentyFive) {
   opt.keeperGeneration = "first";
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   std::ifstream in(opt.trace);
   std::vector<nlohmann::json> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST(FrameStatsFlag, AMatchRunWritesOrderedPercentilesOfEveryFrame) {
   pwtest::TempDir dir;
   GameOptions opt = HeadlessMatch(dir, 90);
   opt.frameStats = (dir.path() / "frames.json").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   std::ifstream in(opt.frameStats);
   ASSERT_TRUE(in) << "no " << opt.frameStats;
   nlohmann::json j = nlohmann::json::parse(in);
@@ -47,7 +47,7 @@ TEST(FrameStatsFlag, AFileThatCannotBeWrittenFailsTheRun) {
   GameOptions opt = HeadlessMatch(dir, 5);
   opt.frameStats = (dir.path() / "missing" / "frames.json").string();
   testing::internal::CaptureStderr();
-  int code = RunGame(opt);
+  int code = pwtest::RunGame(opt);
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 1);
   EXPECT_NE(err.find("--frame-stats: could not write"), std::string::npos) << err;

@@ -18,7 +18,7 @@
 #include "game/practice/PratciseCheckpoint.h"
 #include "game/practice/PratciseGame.h"
 #include "game/practice/Target.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/FreeKickBot.h"
 #include "support/Journeys.h"
 #include "support/MiniGameRig.h"
@@ -199,7 +199,7 @@ std::optional<bool> Replay(const Row& row) {
   opt.profile = Profile;
   opt.practice = row.practice;
   std::filesystem::create_directories(opt.dataDir);
-  if (RunGame(opt) != 0) return std::nullopt;
+  if (pwtest::RunGame(opt) != 0) return std::nullopt;
   std::optional<bool> won;
   std::ifstream in(opt.trace);
   for (std::string line; std::getline(in, line);) {

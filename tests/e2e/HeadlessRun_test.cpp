@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 #include "support/JsonLines.h"
 
@@ -21,7 +23,7 @@ TEST(HeadlessRun, RunsTheBootRoadAndFlushesPreferencesOnExit) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.seed = 7;
-  EXPECT_EQ(RunGame(opt), 0);
+  EXPECT_EQ(pwtest::RunGame(opt), 0);
   auto trace = ReadTrace(dir.path() / "trace.jsonl");
   bool boot = false, flushed = false;
   for (auto& l : trace) {
@@ -41,7 +43,7 @@ TEST(HeadlessRun, AMalformedScriptIsRefusedBeforeTheGameStarts) {
   opt.frames = 10;
   opt.dataDir = (dir.path() / "data").string();
   opt.script = (dir.path() / "bad.json").string();
-  EXPECT_EQ(RunGame(opt), 2);
+  EXPECT_EQ(pwtest::RunGame(opt), 2);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "prefs.json"));
 }
 
@@ -53,7 +55,7 @@ TEST(HeadlessRun, AScriptedQuitEndsTheRunLikeAWindowClose) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.script = (dir.path() / "quit.json").string();
-  EXPECT_EQ(RunGame(opt), 0);  // no --frames: the script alone ends it
+  EXPECT_EQ(pwtest::RunGame(opt), 0);  // no --frames: the script alone ends it
   auto trace = ReadTrace(dir.path() / "trace.jsonl");
   int flushedAt = -1, lastFrame = 0;
   for (auto& l : trace) {
@@ -62,6 +64,49 @@ TEST(HeadlessRun, AScriptedQuitEndsTheRunLikeAWindowClose) {
   }
   EXPECT_EQ(flushedAt, 40);
   EXPECT_EQ(lastFrame, 40);
+}
+
+// The analytics stand-in stamps its lines by the game clock: the run's --now, and for a test run
+// that gives none the instant every test starts at, never the day the tests run on.
+TEST(HeadlessRun, AnalyticsLinesAreStampedByTheGameClock) {
+  const std::optional<int64_t> cases[] = {2'000'000'000, std::nullopt};
+  for (const auto& now : cases) {
+    const int64_t expected = now.value_or(pwtest::TestEngine::StartUnixSeconds);
+    SCOPED_TRACE(expected);
+    pwtest::TempDir dir;
+    GameOptions opt;
+    opt.headless = true;
+    opt.frames = 300;
+    opt.quickMatch = true;
+    opt.teams = "2:32";
+    opt.dataDir = (dir.path() / "data").string();
+    opt.now = now;
+    ASSERT_EQ(pwtest::RunGame(opt), 0);
+    const auto lines = pwtest::ReadJsonLines(dir.path() / "data" / "analytics.jsonl");
+    ASSERT_FALSE(lines.empty()) << "the match start writes analytics";
+    for (const auto& l : lines) {
+      // 300 frames are five seconds of game time.
+      EXPECT_GE(l["time"].get<int64_t>(), expected) << l;
+      EXPECT_LE(l["time"].get<int64_t>(), expected + 5) << l;
+    }
+  }
+}
+
+// A test that called the game's RunGame itself would run on the day it runs: every in-process run
+// goes through the test helper, which pins the clock and the seed.
+TEST(HeadlessRun, EveryTestRunsTheGameThroughThePinnedHelper) {
+  const std::regex direct(R"((^|[^:\w])RunGame\s*\()");
+  const std::filesystem::path tests = std::filesystem::path(PW_SOURCE_DIR) / "tests";
+  for (const auto& e : std::filesystem::recursive_directory_iterator(tests)) {
+    const std::string ext = e.path().extension().string();
+    if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h") || e.path().stem() == "GameRun") continue;
+    std::ifstream in(e.path());
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++n;
+      EXPECT_FALSE(std::regex_search(line, direct)) << e.path().string() << ":" << n << ": call pwtest::RunGame";
+    }
+  }
 }
 
 TEST(HeadlessRun, AStartSceneThatIsNoSceneEndsWithExitTwo) {
@@ -73,7 +118,7 @@ TEST(HeadlessRun, AStartSceneThatIsNoSceneEndsWithExitTwo) {
     opt.dataDir = (dir.path() / "data").string();
     opt.startScene = scene;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(RunGame(opt), 2) << scene;
+    EXPECT_EQ(pwtest::RunGame(opt), 2) << scene;
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("--scene"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "game/scenes/LegacyScreensScene.h"
 #include "support/TestEngine.h"
 
@@ -35,7 +35,7 @@ TEST(LegacyScreensJourney, EveryScreenOpensFromTheListAndPracticeOneLeavesTheCar
   opt.startScene = "LegacyScreens";
   std::filesystem::create_directories(opt.dataDir);
   const std::filesystem::path career = dir.path() / "data" / "careerProgress.save";
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   std::set<std::string> shown, hidden;
   std::vector<std::string> plays;

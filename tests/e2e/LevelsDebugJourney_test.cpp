@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(LevelsDebugJourney, CardNodePlayQuitFromThePauseAndBackOnTheMapFocusedOnThe
   pwtest::TempDir dir;
   GameOptions opt = Options(dir, PW_SOURCE_DIR "/tests/e2e/levels_debug.json");
   opt.devtools = {"levels"};
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   std::vector<std::string> story;
   for (const auto& j : Trace(dir.path() / "trace.jsonl")) {
@@ -81,7 +81,7 @@ TEST(LevelsDebugJourney, WithoutTheFlagTheStripHasNoDebugCard) {
   const std::filesystem::path script = dir.path() / "no_card.json";
   std::ofstream(script) << nlohmann::json(upToCard).dump();
   GameOptions opt = Options(dir, script.string());
-  EXPECT_NE(RunGame(opt), 0);
+  EXPECT_NE(pwtest::RunGame(opt), 0);
 
   bool career = false;
   for (const auto& j : Trace(dir.path() / "trace.jsonl")) {

@@ -14,7 +14,7 @@
 #include "game/devtools/DevProfiles.h"
 #include "game/progress/AchievementProgress.h"
 #include "game/progress/AchievementProgressItem.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 #include "support/JsonLines.h"
 
@@ -36,7 +36,7 @@ TEST(MatchEndRun, QuickMatchWritesItsAchievementsAndAnalyticsAndLeavesThroughThe
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   std::filesystem::create_directories(opt.dataDir);
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   bool fullTime = false, playedBanner = false;
   std::vector<std::string> scenes;
@@ -105,7 +105,7 @@ TEST(MatchEndRun, ADrawnQuickMatchWritesNothingUntilItsShootoutEndsThenFollowsIt
   opt.startScore = "1:1";
   opt.dataDir = data;
   opt.trace = (dir.path() / "trace.jsonl").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   std::vector<std::string> order;
   nlohmann::json end, shootout;

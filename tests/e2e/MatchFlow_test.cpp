@@ -20,7 +20,7 @@
 #include "game/match/GameScore.h"
 #include "game/match/GameTime.h"
 #include "game/match/Team.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -36,7 +36,7 @@ std::vector<nlohmann::json> PlayTrace(uint64_t seed) {
   opt.seed = seed;
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
-  EXPECT_EQ(RunGame(opt), 0);
+  EXPECT_EQ(pwtest::RunGame(opt), 0);
   std::vector<nlohmann::json> lines;
   std::ifstream in(opt.trace);
   for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));

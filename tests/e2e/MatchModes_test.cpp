@@ -26,7 +26,7 @@
 #include "game/progress/TournamentProgressMatch.h"
 #include "game/progress/VuDProgressNode.h"
 #include "game/progress/VuDProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/Pictures.h"
 #include "support/TestEngine.h"
 
@@ -65,7 +65,7 @@ struct ModeRun {
     opt.dataDir = data;
     opt.trace = (dir.path() / ("trace" + std::to_string(++runs) + ".jsonl")).string();
     std::filesystem::create_directories(data);
-    EXPECT_EQ(RunGame(opt), 0) << type << " " << score;
+    EXPECT_EQ(pwtest::RunGame(opt), 0) << type << " " << score;
     lastTrace = opt.trace;
     const auto ends = Lines(opt.trace, "event", "match_full_time");
     EXPECT_EQ(ends.size(), 1u);
@@ -111,13 +111,13 @@ TEST(MatchModesRun, GameTypeFlagsAreChecked) {
   opt.headless = true;
   opt.frames = 10;
   opt.gameType = "season";
-  EXPECT_EQ(RunGame(opt), 2) << "needs --quick-match";
+  EXPECT_EQ(pwtest::RunGame(opt), 2) << "needs --quick-match";
   opt.quickMatch = true;
   opt.gameType = "league";
-  EXPECT_EQ(RunGame(opt), 2);
+  EXPECT_EQ(pwtest::RunGame(opt), 2);
   opt.gameType = "";
   opt.round = 2;
-  EXPECT_EQ(RunGame(opt), 2);
+  EXPECT_EQ(pwtest::RunGame(opt), 2);
 }
 
 TEST(MatchModesRun, VuDSecondLegLostOnTheDayButWonOnAggregateCompletesTheTie) {
@@ -300,7 +300,7 @@ TEST(MatchModesRun, ASeasonGameAddsTheMatchToTheClubsElevenAndOnlyTheirGoalsAndA
   opt.gameType = "season";
   opt.dataDir = data;
   opt.trace = (dir.path() / "trace.jsonl").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   ASSERT_EQ(Lines(opt.trace, "event", "match_full_time").size(), 1u);
 
   // What the goals of the trace credit to the club's footballers (often none in an autoplayed
@@ -395,7 +395,7 @@ TEST(MatchModesRun, TheSeasonTrophyIsLiftedUnderAShowerOfConfetti) {
   opt.script = script.string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.screenshot = (std::filesystem::current_path() / "season_trophy_confetti.png").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   const auto trophies = Lines(opt.trace, "event", "match_trophy");
   ASSERT_EQ(trophies.size(), 1u);
   EXPECT_EQ(trophies[0]["carried"], true);

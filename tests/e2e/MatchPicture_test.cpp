@@ -10,7 +10,7 @@
 
 #include <stb_image.h>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/Pictures.h"
 #include "support/TestEngine.h"
 
@@ -64,7 +64,7 @@ TEST(MatchPicture, AFixedKickOffFrameLooksAsTheReference) {
   opt.frames = 400;
   opt.dataDir = (dir.path() / "data").string();
   opt.screenshot = (std::filesystem::current_path() / "match_kickoff_frame.png").string();
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   Cell got[kRows][kCols];
   ASSERT_TRUE(Summary(opt.screenshot, got)) << opt.screenshot;
   // A few levels of rounding per cell; a pass drawn in the wrong order or left out moves whole

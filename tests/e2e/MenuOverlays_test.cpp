@@ -10,7 +10,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
 #include "game/progress/Leveling.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -39,7 +39,7 @@ Journey Play(const pwtest::TempDir& dir, const std::string& profile, const std::
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.profile = profile;
   opt.script = script;
-  EXPECT_EQ(RunGame(opt), 0);
+  EXPECT_EQ(pwtest::RunGame(opt), 0);
   Journey r;
   std::ifstream in(opt.trace);
   for (std::string line; std::getline(in, line);) r.lines.push_back(nlohmann::json::parse(line));

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "game/scenes/GameCommandLine.h"
 #include "support/Pictures.h"
 #include "support/TestEngine.h"
@@ -47,7 +47,7 @@ TEST(MenuTour, CareerDoneQuickMatchSettingsGermanAndQuitByEscape) {
   pwtest::TempDir dir;
   GameOptions opt = Options(dir, PW_SOURCE_DIR "/tests/e2e/menu_tour.json");
   opt.profile = "career-complete";
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   std::ifstream prefsFile(std::filesystem::path(opt.dataDir) / "prefs.json");
   const nlohmann::json prefs = nlohmann::json::parse(prefsFile);
@@ -78,7 +78,7 @@ TEST(MenuTour, OnAFreshFolderTheQuickMatchTileIsLockedAndATapOnlyShakesIt) {
     {"frame": 100, "tap": [900, 660]}, {"frame": 110, "tap": [900, 660]}, {"frame": 130, "tap": [500, 275]},
     {"frame": 200, "quit": true}])";
   GameOptions opt = Options(dir, script.string());
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   int shakes = 0, loads = 0;
   std::vector<std::string> sections;
   for (const auto& j : Trace(opt.trace)) {
@@ -106,7 +106,7 @@ TEST(MenuTour, ScreenshotsOfTheGermanSettingsHomeAndQuitQuestion) {
     opt.profile = "career-complete";
     opt.frames = frames;
     opt.screenshot = (std::filesystem::current_path() / (std::string("menu_tour_") + name + ".png")).string();
-    ASSERT_EQ(RunGame(opt), 0) << name;
+    ASSERT_EQ(pwtest::RunGame(opt), 0) << name;
     EXPECT_GT(std::filesystem::file_size(opt.screenshot), 10000u) << name;
   }
 }

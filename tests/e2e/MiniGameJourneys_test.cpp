@@ -25,7 +25,7 @@
 #include "game/content/BaseCareerDefinition.h"
 #include "game/content/PratciseDatabase.h"
 #include "game/progress/CareerProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/Bots.h"
 #include "support/Journeys.h"
 #include "support/MiniGameRig.h"
@@ -260,7 +260,7 @@ TEST(PracticeByDefinition, TheFirstRowNamingItElseACareerLevelWithoutARowAndUnkn
     opt.frames = 5;
     opt.dataDir = dir.path().string();
     opt.practice = "def:999";
-    EXPECT_EQ(RunGame(opt), 2);
+    EXPECT_EQ(pwtest::RunGame(opt), 2);
   }
   struct Case {
     const char* arg;

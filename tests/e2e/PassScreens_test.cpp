@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/Pictures.h"
 #include "support/TestEngine.h"
 
@@ -32,7 +32,7 @@ TEST(PassScreens, DummyWallsAndGatePassingMidAttempt) {
     opt.practice = practice;
     std::filesystem::create_directories(opt.dataDir);
     opt.screenshot = (std::filesystem::current_path() / (std::string("pass_") + name + ".png")).string();
-    ASSERT_EQ(RunGame(opt), 0);
+    ASSERT_EQ(pwtest::RunGame(opt), 0);
     ASSERT_GT(std::filesystem::file_size(opt.screenshot), 10000u);
     EXPECT_GT(pwtest::CountPixels(opt.screenshot, pwtest::IsYellow), 150);  // dummies 1/0.82/0.1, aim line 1/0.9/0.2
   }

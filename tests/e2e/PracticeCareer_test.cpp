@@ -19,7 +19,7 @@
 #include "game/progress/DailyChallengeProgress.h"
 #include "game/progress/DailyChallengeProgressSave.h"
 #include "game/progress/VuDProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "game/scenes/GameCommandLine.h"
 #include "support/TestEngine.h"
 #include "support/JsonLines.h"
@@ -42,7 +42,7 @@ TEST(PracticeCareerRun, HarnessPlaysRowOneToTheResultAndBackToTheMenu) {
   opt.practice = "career:1";
   opt.practiceMinigame = "harness";
   std::filesystem::create_directories(opt.dataDir);
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   std::vector<std::string> states, calls;
   std::vector<bool> firstRuns;
@@ -114,7 +114,7 @@ TEST(PracticeCommandLine, BadPracticeValuesEndTheRunWithCodeTwo) {
       if (args[i] == "--practice-minigame") opt.practiceMinigame = args[i + 1];
       if (args[i] == "--scene") opt.startScene = args[i + 1];
     }
-    EXPECT_EQ(RunGame(opt), 2);
+    EXPECT_EQ(pwtest::RunGame(opt), 2);
   }
 }
 
@@ -134,7 +134,7 @@ TEST(PracticeChallengeRun, HarnessWinsStoreTheRankInTheModesFile) {
     opt.practice = daily ? "daily:1" : "zeri:7";
     opt.practiceMinigame = "harness";
     std::filesystem::create_directories(opt.dataDir);
-    ASSERT_EQ(RunGame(opt), 0);
+    ASSERT_EQ(pwtest::RunGame(opt), 0);
     pwtest::TestEngine te(1, opt.dataDir);
     if (daily) {
       DailyChallengeProgress progress;
@@ -228,7 +228,7 @@ TEST(PracticeCompletionRun, AWinOnAFolderWithoutTheModesFileStartsItAndRecordsTh
     const std::filesystem::path file = std::filesystem::path(opt.dataDir) / c.file;
     std::filesystem::create_directories(opt.dataDir);
     if (c.damaged) std::ofstream(file) << "not a save";
-    ASSERT_EQ(RunGame(opt), 0);
+    ASSERT_EQ(pwtest::RunGame(opt), 0);
     bool won = false;
     for (const auto& j : Trace(opt.trace)) won |= j["event"] == "practice_complete" && j["win"] == true;
     EXPECT_TRUE(won);
@@ -274,7 +274,7 @@ TEST(PracticeCompletionRun, TutorialEventsAndTheBannerOfAnAchievementReachedInPr
     std::ofstream(opt.script) << win;
     opt.practice = "career:" + std::to_string(row);
     opt.practiceMinigame = "harness";
-    ASSERT_EQ(RunGame(opt), 0);
+    ASSERT_EQ(pwtest::RunGame(opt), 0);
     nlohmann::json start, complete;
     bool banner = false;
     for (const auto& j : Trace(opt.trace)) {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 // The practice kit's developer scene run by its own script, as the developer runs it: a pass
@@ -21,7 +21,7 @@ TEST(PracticeKitRun, ScriptedPassesReachTheZoneATargetAndTheCoinStation) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.seed = 5;
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   std::ifstream in(dir.path() / "trace.jsonl");
   std::map<std::string, int> count;
   std::vector<std::string> coinsThenGate;

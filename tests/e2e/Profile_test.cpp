@@ -6,7 +6,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
 #include "game/progress/CareerProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 // The game run with a profile: seeded before the first scene, the run goes on, and the next run
@@ -21,7 +21,7 @@ TEST(ProfileRun, SeededFolderServesTheNextRun) {
   opt.trace = trace.string();
   opt.profile = "career-complete";
   opt.now = 1'700'000'000;
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   std::ifstream in(trace);
   std::stringstream text;
   text << in.rdbuf();
@@ -33,5 +33,5 @@ TEST(ProfileRun, SeededFolderServesTheNextRun) {
     ASSERT_TRUE(career.LoadProgress(false));
     EXPECT_TRUE(career.LastTrophyIsClaimed());
   }
-  EXPECT_EQ(RunGame(opt), 2);  // the folder holds saves now
+  EXPECT_EQ(pwtest::RunGame(opt), 2);  // the folder holds saves now
 }

@@ -13,7 +13,7 @@
 #include "game/match/Game.h"
 #include "game/progress/AchievementProgress.h"
 #include "game/progress/AchievementProgressItem.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 #include "support/JsonLines.h"
 
@@ -32,7 +32,7 @@ TEST(QuickMatchJourney, TappedClubsAndSettingsPlayAndComeBack) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.script = PW_SOURCE_DIR "/tests/e2e/quick_match.json";
-  ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
+  ASSERT_EQ(pwtest::RunGame(opt), 0) << "the script ran to its end";
 
   const auto opens = Lines(opt.trace, "quickmatch_open");
   const auto plays = Lines(opt.trace, "quickmatch_play");

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/match/Game.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -35,7 +35,7 @@ MatchRun Play(GameOptions opt, int64_t frames = 40000) {
   if (!opt.seed) opt.seed = 7;
   if (opt.teams.empty()) opt.teams = "2:32";
   MatchRun r;
-  r.code = RunGame(opt);
+  r.code = pwtest::RunGame(opt);
   std::ifstream in(opt.trace);
   for (std::string line; std::getline(in, line);) r.lines.push_back(nlohmann::json::parse(line));
   return r;

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -21,7 +21,7 @@ std::vector<nlohmann::json> RunSandbox(const char* script, int frames, const cha
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.playerGeneration = opt.keeperGeneration = gen;
   opt.seed = 4;
-  EXPECT_EQ(RunGame(opt), 0);
+  EXPECT_EQ(pwtest::RunGame(opt), 0);
   std::ifstream in(dir.path() / "trace.jsonl");
   std::vector<nlohmann::json> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));

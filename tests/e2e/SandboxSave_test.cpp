@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 // The sandbox's save script: the user's footballer shoots a few times at the second-generation
@@ -19,7 +19,7 @@ TEST(SandboxSaveRun, EveryShotIsAnsweredACatchEndsInTheHandsAndThePassReachesThe
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.seed = 5;
   opt.frames = 4000;  // the script quits long before
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   std::ifstream in(dir.path() / "trace.jsonl");
   std::vector<nlohmann::json> events;
   for (std::string line; std::getline(in, line);) {

@@ -13,7 +13,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameData.h"
 #include "game/match/Game.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 #include "support/JsonLines.h"
 
@@ -33,7 +33,7 @@ TEST(SeasonJourney, APickedClubStartsTheSeasonAndItsFirstMatchCountsInTheTable) 
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.script = PW_SOURCE_DIR "/tests/e2e/season_start.json";
-  ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
+  ASSERT_EQ(pwtest::RunGame(opt), 0) << "the script ran to its end";
 
   const auto picked = Lines(opt.trace, "team_picked");
   ASSERT_EQ(picked.size(), 1u);

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "game/scenes/GameCommandLine.h"
 #include "support/TestEngine.h"
 
@@ -22,7 +22,7 @@ std::vector<nlohmann::json> RunTrace(const std::string& practice, const std::str
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.practice = practice;
   std::filesystem::create_directories(opt.dataDir);
-  EXPECT_EQ(RunGame(opt), 0);
+  EXPECT_EQ(pwtest::RunGame(opt), 0);
   std::vector<nlohmann::json> out;
   std::ifstream in(dir.path() / "trace.jsonl");
   for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));

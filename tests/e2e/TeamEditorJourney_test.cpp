@@ -12,7 +12,7 @@
 
 #include "game/core/GameData.h"
 #include "game/progress/TeamCustomizationProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(TeamEditorJourney, AClubUnlockedByAVideoTakesTheNewNameAndNumberIntoTheQuic
   // The ad stand-in fills only with an application key; the video then plays to its end.
   std::filesystem::create_directories(opt.dataDir);
   std::ofstream(std::filesystem::path(opt.dataDir) / "platform_settings.json") << R"({"adAppKey": "test", "adFill": "always"})";
-  ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
+  ASSERT_EQ(pwtest::RunGame(opt), 0) << "the script ran to its end";
 
   const auto unlocks = Events(opt.trace, "event", "team_edit_unlock");
   ASSERT_EQ(unlocks.size(), 1u);

@@ -14,7 +14,7 @@
 #include "game/match/GameTeamStats.h"
 #include "game/match/Team.h"
 #include "game/players/SoccerPlayer.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "game/scenes/GameCommandLine.h"
 #include "game/scenes/TeamSandboxHost.h"
 #include "support/TestEngine.h"
@@ -30,7 +30,7 @@ TEST(TeamSandboxAI, StatisticsAreTracedEveryMinuteAndAtTheEnd) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.seed = 1;
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   std::vector<nlohmann::json> stats;
   std::ifstream in(opt.trace);
   for (std::string line; std::getline(in, line);) {
@@ -54,7 +54,7 @@ std::vector<nlohmann::json> SandboxStats(uint64_t seed, int frames, int& code) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.seed = seed;
-  code = RunGame(opt);
+  code = pwtest::RunGame(opt);
   std::vector<nlohmann::json> stats;
   std::ifstream in(opt.trace);
   for (std::string line; std::getline(in, line);) {
@@ -103,7 +103,7 @@ TEST(TeamSandboxAI, FootballersPlayTheBallAfterTheRunOut) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.seed = 1;
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   nlohmann::json last;
   std::ifstream in(opt.trace);
   for (std::string line; std::getline(in, line);) {

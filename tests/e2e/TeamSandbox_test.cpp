@@ -8,7 +8,7 @@
 #include "game/match/Team.h"
 #include "game/players/AbstractController.h"
 #include "game/players/SoccerPlayer.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::vector<nlohmann::json> RunSandbox(const std::vector<std::string>& flags, in
     if (flags[i] == "--weather") opt.weather = std::stoi(flags[i + 1]);
     if (flags[i] == "--stadium") opt.stadium = std::stoi(flags[i + 1]);
   }
-  code = RunGame(opt);
+  code = pwtest::RunGame(opt);
   std::vector<nlohmann::json> lines;
   std::ifstream in(opt.trace);
   for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));

@@ -49,6 +49,7 @@ TEST(ThrowInCamera, TheThrowerAndHisTeamMatesAreInThePictureOnEitherTouchline) {
     cfg.seed = 5;
     pw::Engine te(cfg);
     te.trace().KeepInMemory(true);
+    pwtest::PinGameClock();
     GameOptions opt;
     opt.headless = !window;
     opt.fixedStep = true;

@@ -16,7 +16,7 @@
 #include "game/core/GameData.h"
 #include "game/match/Game.h"
 #include "game/progress/TournamentProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 #include "support/JsonLines.h"
 
@@ -36,7 +36,7 @@ TEST(TournamentJourney, APickedNationPlaysItsFirstLegAndTheTreeOffersTheSecond) 
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.script = PW_SOURCE_DIR "/tests/e2e/tournament_start.json";
-  ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
+  ASSERT_EQ(pwtest::RunGame(opt), 0) << "the script ran to its end";
 
   // The picker was opened by the card, in the career section, not by the home tile.
   const auto sections = Lines(opt.trace, "menu_section");
@@ -93,7 +93,7 @@ TEST(TournamentJourney, TheHomeTileStartsTheSameTournament) {
   opt.dataDir = (dir.path() / "data").string();
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.script = PW_SOURCE_DIR "/tests/e2e/tournament_tile.json";
-  ASSERT_EQ(RunGame(opt), 0) << "the script ran to its end";
+  ASSERT_EQ(pwtest::RunGame(opt), 0) << "the script ran to its end";
 
   const auto sections = Lines(opt.trace, "menu_section");
   EXPECT_TRUE(std::none_of(sections.begin(), sections.end(), [](const auto& j) { return j["context"] == "Career"; }))

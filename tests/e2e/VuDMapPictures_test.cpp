@@ -15,7 +15,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/devtools/DevProfiles.h"
 #include "game/progress/VuDProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "game/services/Vud.h"
 #include "game/services/VudLanguage.h"
 #include "support/Pictures.h"
@@ -138,7 +138,7 @@ TEST_P(VuDMapPicture, ShowWhatThePlayerShouldSee) {
   }
   opt.script = (dir.path() / "script.json").string();
   std::ofstream(opt.script) << Script(p).dump(1);
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
   for (const Shot& shot : p.shots) {
     const std::filesystem::path file = dir.path() / ShotFile(shot);
     ASSERT_TRUE(std::filesystem::exists(file)) << file;

@@ -17,7 +17,7 @@
 #include "game/match/Game.h"
 #include "game/progress/CareerProgress.h"
 #include "game/progress/VuDProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -57,7 +57,7 @@ TEST(VuDMapJourney, LevelTwoWonByTheHarnessReturnsToTheLineToLevelThree) {
   opt.profile = "vud-start";
   opt.practiceMinigame = "harness";
   std::filesystem::create_directories(opt.dataDir);
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   // The map's story: set up, level 2 picked and played, then after the game the layout with
   // level 2 animated, the meter counting 0 to 3, the line of level 2 and level 3 opened.
@@ -99,7 +99,7 @@ TEST(VuDMapJourney, TheFirstLegWonThroughThePreviewOpensTheSecondLeg) {
   opt.trace = (dir.path() / "trace.jsonl").string();
   opt.profile = "vud-qualified";
   std::filesystem::create_directories(opt.dataDir);
-  ASSERT_EQ(RunGame(opt), 0);
+  ASSERT_EQ(pwtest::RunGame(opt), 0);
 
   const std::vector<std::string> want = {"setup -1 layout", "select 9 tap", "play 9 play",  "preview 101",
                                          "match",           "setup 9 layout", "anim 10 open", "select 10 routine"};
@@ -136,7 +136,7 @@ struct GameRun {
     std::filesystem::create_directories(opt.dataDir);
   }
   int Go() {
-    const int rc = RunGame(opt);
+    const int rc = pwtest::RunGame(opt);
     return rc;
   }
   std::filesystem::path Data(const char* file) const { return std::filesystem::path(opt.dataDir) / file; }

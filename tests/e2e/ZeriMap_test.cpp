@@ -16,7 +16,7 @@
 
 #include "game/progress/CareerProgress.h"
 #include "game/progress/CopaProgress.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST(ZeriMapJourney, TheLastPracticeQualifiesAndGroupMatchOneIsWonThroughThePrev
   j.opt.autoplay = true;
   j.opt.startMinute = 85;
   j.opt.startScore = "2:0";
-  ASSERT_EQ(RunGame(j.opt), 0);
+  ASSERT_EQ(pwtest::RunGame(j.opt), 0);
   const std::vector<std::string> want = {
       "setup -1 layout", "select 21 tap",          "play 21 play",  "practice",        "setup 21 layout",
       "overlay cup_finished", "anim 21 stars",     "meter 10 count", "meter 10 from 14 to 17", "anim 11 burst",
@@ -92,7 +92,7 @@ TEST(ZeriMapJourney, TheLastPracticeQualifiesAndGroupMatchOneIsWonThroughThePrev
 
 TEST(ZeriMapJourney, AFirstVisitPicksTheTeamInThePickerAndTheLineGrowsToTheFirstPractice) {
   Journey j("career-complete", "zeri_first_pick.json");
-  ASSERT_EQ(RunGame(j.opt), 0);
+  ASSERT_EQ(pwtest::RunGame(j.opt), 0);
   const std::vector<std::string> want = {"setup -1 layout", "anim 1 burst",   "select 1 routine", "select 1 team_pick",
                                          "team 32 first",   "meter 10 count", "anim 1 line",      "anim 7 open",
                                          "select 7 routine"};
@@ -108,7 +108,7 @@ TEST(ZeriMapJourney, AFirstVisitPicksTheTeamInThePickerAndTheLineGrowsToTheFirst
 
 TEST(ZeriMapJourney, TheTrophyIsClaimedThroughTheRewardScreenAndTheTeamPickInvitesANewCup) {
   Journey j("zeri-trophy", "zeri_trophy.json");
-  ASSERT_EQ(RunGame(j.opt), 0);
+  ASSERT_EQ(pwtest::RunGame(j.opt), 0);
   const std::vector<std::string> want = {"setup -1 layout", "select 17 tap", "trophy 17 claim", "overlay reward_screen", "trophy 17 back"};
   EXPECT_EQ(Story(j.TraceFile()), want);
   pwtest::TestEngine te(1, j.opt.dataDir);
@@ -129,14 +129,14 @@ TEST(ZeriMapJourney, ADamagedSaveIsSetAsideBeforeAFreshOneIsSaved) {
   GameOptions seed = j.opt;
   seed.script.clear();
   seed.frames = 5;
-  ASSERT_EQ(RunGame(seed), 0);
+  ASSERT_EQ(pwtest::RunGame(seed), 0);
   const std::filesystem::path save = std::filesystem::path(j.opt.dataDir) / "copaProgress.save";
   {
     std::ofstream bad(save, std::ios::binary);
     bad << "not a save at all";
   }
   j.opt.profile.clear();
-  ASSERT_EQ(RunGame(j.opt), 0);
+  ASSERT_EQ(pwtest::RunGame(j.opt), 0);
   const std::vector<std::string> story = Story(j.TraceFile());
   ASSERT_FALSE(story.empty());
   EXPECT_EQ(story.front(), "setup -1 layout");
@@ -155,7 +155,7 @@ TEST(ZeriMapJourney, ADamagedSaveIsSetAsideBeforeAFreshOneIsSaved) {
 TEST(ZeriMapJourney, TheFirstPracticeWonByTheHarnessGrowsTheLineToTheNext) {
   Journey j("zeri-start", "zeri_start.json");
   j.opt.practiceMinigame = "harness";
-  ASSERT_EQ(RunGame(j.opt), 0);
+  ASSERT_EQ(pwtest::RunGame(j.opt), 0);
   const std::vector<std::string> want = {"setup -1 layout", "select 7 tap",   "play 7 play",          "practice",
                                          "setup 7 layout",  "meter 10 count", "meter 10 from 0 to 3", "anim 7 line",
                                          "anim 19 open",    "select 19 routine"};
@@ -175,7 +175,7 @@ TEST(ZeriMapJourney, TheFirstPracticeWonByTheHarnessGrowsTheLineToTheNext) {
 TEST(ZeriMapJourney, APracticeReplayedWithNoVideoLoadedCountsTheMeterOnWithoutALine) {
   Journey j("zeri-path-end", "zeri_replay.json");
   j.opt.practiceMinigame = "harness";
-  ASSERT_EQ(RunGame(j.opt), 0);
+  ASSERT_EQ(pwtest::RunGame(j.opt), 0);
   const std::vector<std::string> want = {"setup -1 layout", "select 7 tap",   "play 7 replay",         "practice",
                                          "setup 7 layout",  "anim 7 stars",   "meter 10 count",        "meter 10 from 14 to 15"};
   EXPECT_EQ(Story(j.TraceFile()), want);
@@ -197,7 +197,7 @@ TEST(ZeriMapJourney, ALostGroupMatchShowsTheBubbleAndReplaysThroughTheVideoGate)
   j.opt.autoplay = true;
   j.opt.startMinute = 85;
   j.opt.startScore = "0:3";  // the user's side is at home
-  ASSERT_EQ(RunGame(j.opt), 0);
+  ASSERT_EQ(pwtest::RunGame(j.opt), 0);
   const std::vector<std::string> want = {"setup -1 layout",  "select 11 tap", "play 11 play",  "match",
                                          "setup -1 lost 11", "bubble 11",     "select 11 tap", "play 11 replay"};
   EXPECT_EQ(Story(j.TraceFile()), want);
@@ -218,7 +218,7 @@ TEST(ZeriMapJourney, ALostGroupMatchShowsTheBubbleAndReplaysThroughTheVideoGate)
 
 TEST(ZeriMapJourney, TheQuarterFinalsPreviewCarriesItsTitle) {
   Journey j("zeri-knockout", "zeri_knockout.json");
-  ASSERT_EQ(RunGame(j.opt), 0);
+  ASSERT_EQ(pwtest::RunGame(j.opt), 0);
   const std::vector<std::string> want = {"setup -1 layout", "select 14 tap", "play 14 play"};
   EXPECT_EQ(Story(j.TraceFile()), want);
   std::string title;

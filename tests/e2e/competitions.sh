@@ -119,7 +119,7 @@ set -e
 [ "$rc" = 2 ] || fail "a call without --data-dir gave exit $rc, wanted 2"
 
 mkdir -p "$tmp/profile"
-"$build/pitchwise" --headless --data-dir "$tmp/profile" --profile vud-qualified --frames 1 >/dev/null 2>&1 ||
+"$build/pitchwise" --headless --now 1700000000 --data-dir "$tmp/profile" --profile vud-qualified --frames 1 >/dev/null 2>&1 ||
   fail "the game did not start on the vud-qualified profile"
 "$build/pitchwise-savetool" check "$tmp/profile/vudProgress.save" >/dev/null || fail "the profile's VuD file does not load"
 echo "competitions: season, tournament, Zeri and VuD played through; files identical and loadable"

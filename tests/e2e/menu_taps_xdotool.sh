@@ -24,7 +24,8 @@ wait_for() {
 }
 start() {
   trace="$tmp/trace$1.jsonl"
-  "$build/pitchwise" --data-dir "$tmp/data" --trace "$trace" >"$tmp/out$1.log" 2>&1 &
+  # At the instant and seed every test run starts at: the menu shows the same day on every date.
+  "$build/pitchwise" --now 1700000000 --seed 1 --data-dir "$tmp/data" --trace "$trace" >"$tmp/out$1.log" 2>&1 &
   game=$!
   wait_for '"splash_ready"'
   win="$(xdotool search --sync --name '^Pitchwise$' | tail -1)"

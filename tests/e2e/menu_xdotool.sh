@@ -19,7 +19,8 @@ export DISPLAY=":$(head -1 "$tmp/display")"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 fail() { echo "menu_xdotool: $*" >&2; exit 1; }
-"$build/pitchwise" --data-dir "$tmp/data" --trace "$tmp/trace.jsonl" >"$tmp/out.log" 2>&1 &
+# At the instant and seed every test run starts at: the menu shows the same day on every date.
+"$build/pitchwise" --now 1700000000 --seed 1 --data-dir "$tmp/data" --trace "$tmp/trace.jsonl" >"$tmp/out.log" 2>&1 &
 game=$!
 # Waits until the trace holds an event, so each input lands on the screen it is meant for.
 wait_for() {

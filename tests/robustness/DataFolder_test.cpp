@@ -128,6 +128,7 @@ struct BackgroundGame {
     const std::string exe = robustness::Built("pitchwise").string();
     const std::string data = dataDir.string(), tracePath = trace.string();
     std::vector<std::string> args = {exe, "--headless", "--data-dir", data, "--trace", tracePath, "--frames", "100000000"};
+    for (const std::string& a : robustness::PinnedGameArgs("")) args.push_back(a);
     pid = ::fork();
     if (pid == 0) {
       std::vector<char*> argv;

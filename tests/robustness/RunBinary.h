@@ -8,6 +8,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/TestEngine.h"
 
 namespace robustness {
 
@@ -21,11 +25,26 @@ struct RunResult {
   std::string err;
 };
 
-// `prefix` goes before the binary (for instance a privilege drop); `args` after it.
+// The game's own arguments with the clock and the seed every test run starts with, where they
+// give none: no run of the game in a test reads the date or draws its seed from the clock.
+inline std::vector<std::string> PinnedGameArgs(const std::string& args) {
+  std::vector<std::string> pinned;
+  if (args.find("--now") == std::string::npos)
+    pinned.insert(pinned.end(), {"--now", std::to_string(pwtest::TestEngine::StartUnixSeconds)});
+  if (args.find("--seed") == std::string::npos) pinned.insert(pinned.end(), {"--seed", std::to_string(pwtest::DefaultRunSeed)});
+  return pinned;
+}
+
+// `prefix` goes before the binary (for instance a privilege drop); `args` after it. The game
+// itself runs with PinnedGameArgs.
 inline RunResult RunBuilt(const std::string& name, const std::string& args, const std::filesystem::path& scratch,
                           const std::string& prefix = "") {
   const std::filesystem::path errFile = scratch / (name + ".stderr");
-  const std::string cmd = prefix + " " + Built(name).string() + " " + args + " >/dev/null 2>" + errFile.string();
+  std::string all;
+  if (name == "pitchwise")
+    for (const std::string& a : PinnedGameArgs(args)) all += a + " ";
+  all += args;
+  const std::string cmd = prefix + " " + Built(name).string() + " " + all + " >/dev/null 2>" + errFile.string();
   const int status = std::system(cmd.c_str());
   RunResult r;
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -63,6 +63,7 @@ TEST(Soak, AScriptHoldsOnlyWhatItsWaitCanReadAcrossMatches) {
     cfg.dataDir = opt.dataDir;
     cfg.seed = opt.seed;
     pw::Engine engine(cfg);
+    pwtest::PinGameClock();
     std::string error;
     ASSERT_TRUE(PrepareEngine(engine, opt, error) && ApplyMatchOptions(opt, error)) << error;
     auto owned = std::make_unique<pw::InputScript>();

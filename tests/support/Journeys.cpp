@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "game/scenes/GameApp.h"
+#include "support/GameRun.h"
 #include "support/MiniGameRig.h"
 
 namespace pwtest {
@@ -51,7 +51,7 @@ JourneyReplay ReplayJourney(const std::string& script, const std::string& practi
   opt.practice = practice;
   std::filesystem::create_directories(opt.dataDir);
   JourneyReplay r;
-  if (RunGame(opt) != 0) return r;
+  if (pwtest::RunGame(opt) != 0) return r;
   std::ifstream in(opt.trace);
   for (std::string line; std::getline(in, line);) {
     const auto j = nlohmann::json::parse(line, nullptr, false);

@@ -57,6 +57,8 @@ MiniGameRig::MiniGameRig(Options o) : _o(std::move(o)) {
   cfg.seed = _o.seed;
   _engine = std::make_unique<pw::Engine>(cfg);
   _engine->trace().KeepInMemory(true);
+  // Pinned before the profile is seeded, so its daily cycle starts on the pinned day.
+  PinGameClock();
   if (_o.steeringDouble) SteeringController::Install();  // before the scenes install the real ones
   GameOptions opt;
   opt.headless = true;

@@ -42,11 +42,14 @@ void TestEngine::Restart() {
   engine_->trace().KeepInMemory(true);
   if (deviceLanguage_) PinDeviceLanguage(*deviceLanguage_);
   if (clock_ == Clock::Pinned) GameClock::StartAt(now);
+  GameClock::ServeDeviceServices(*engine_);
 }
 
 void TestEngine::SetDeviceLanguage(SystemLanguage lang) {
   deviceLanguage_ = lang;
   PinDeviceLanguage(lang);
 }
+
+void PinGameClock() { GameClock::StartAt(TestEngine::StartUnixSeconds); }
 
 }  // namespace pwtest

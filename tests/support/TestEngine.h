@@ -25,6 +25,7 @@ class TempDir {
 
 class TestEngine {
  public:
+  // The instant every test run's game clock starts at (2023-11-14 22:13:20 UTC).
   static constexpr int64_t StartUnixSeconds = 1'700'000'000;
   // Free: the system clock, for the test of the free-running clock itself.
   enum class Clock { Pinned, Free };
@@ -47,5 +48,9 @@ class TestEngine {
   std::optional<SystemLanguage> deviceLanguage_;
   std::unique_ptr<pw::Engine> engine_;
 };
+
+// Pins the current engine's game clock at TestEngine::StartUnixSeconds, for a test that makes its
+// own engine.
+void PinGameClock();
 
 }  // namespace pwtest

@@ -24,3 +24,20 @@ TEST(Analytics, EventsAreAppendedAsJsonLinesInTheDataFolder) {
   EXPECT_EQ(lines[2]["kind"], "tutorial_start");
   EXPECT_EQ(te->trace().lines().back()["event"], "analytics");
 }
+
+// The engine's clock for its stand-ins holds whether it is given before the services are made or
+// after: a clock given later replaces the one they were made with.
+TEST(Analytics, TheStandInsReadTheClockTheEngineGives) {
+  pwtest::TestEngine te;
+  pw::PlatformServices::UseClock(te.engine(), [] { return int64_t{42}; });
+  auto& services = pw::PlatformServices::Get();
+  services.analytics().CustomEvent("before");
+  EXPECT_EQ(services.notifications().Now(), 42);
+  pw::PlatformServices::UseClock(te.engine(), [] { return int64_t{43}; });
+  services.analytics().CustomEvent("after");
+  EXPECT_EQ(services.notifications().Now(), 43);
+  std::ifstream in(te.dataDir() / "analytics.jsonl");
+  std::vector<int64_t> stamps;
+  for (std::string l; std::getline(in, l);) stamps.push_back(nlohmann::json::parse(l)["time"].get<int64_t>());
+  EXPECT_EQ(stamps, (std::vector<int64_t>{42, 43}));
+}

@@ -3,12 +3,13 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/platform/PlatformServices.h"
 #include "game/core/GameClock.h"
 #include "game/core/Utils.h"
 #include "support/TestEngine.h"
 
 // A run started at an instant moves on with unscaled time only (1/60 s per headless frame), and
-// every clock value of the game follows it.
+// every clock value of the game follows it, the device stand-ins' too.
 TEST(GameClock, StartedRunAdvancesWithUnscaledTime) {
   pwtest::TestEngine te;
   GameClock::StartAt(1'700'000'000);
@@ -18,6 +19,7 @@ TEST(GameClock, StartedRunAdvancesWithUnscaledTime) {
   te.Frames(60);
   EXPECT_NEAR(GameClock::UnixSeconds(), 1'700'000'001.0, 1e-6);
   EXPECT_EQ(Utils::UniqueID(), 1'700'000'001);
+  EXPECT_EQ(pw::PlatformServices::Get().notifications().Now(), 1'700'000'001);
   // The local wall clock differs from UTC by whole minutes only.
   const double offset = Utils::TimeInSeconds() - GameClock::UnixSeconds();
   EXPECT_NEAR(std::fmod(std::fabs(offset), 60.0), 0.0, 1e-3);
