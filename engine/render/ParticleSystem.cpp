@@ -25,6 +25,7 @@ std::shared_ptr<Material> DefaultParticleMaterial() {
 }  // namespace
 
 void ParticleSystem::Awake() {
+  drawn_ = Engine::HasCurrent() && !Engine::Current().headless();
   if (!seeded_) {
     rng_.seed(randomSeed != 0 ? randomSeed : NextSeed());
     seeded_ = true;
@@ -128,7 +129,10 @@ void ParticleSystem::Spawn(const EmitParams* p) {
   particles_.push_back(q);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+  if (cullingMode == ParticleCullingMode::PauseWhereNothingDraws && !drawn_) return;
+  Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Simulate(float dt) {
   if (paused_ || dt <= 0.0f) return;

@@ -1,6 +1,8 @@
 #pragma once
 // CPU particles drawn as camera-facing quads. The simulation runs in Update with the frame's
 // scaled time and its own random stream, so it never disturbs the game's shared Random.
+// An effect whose particles no rule reads (weather, a crowd of billboards) can pause where
+// nothing draws, as in a headless run.
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -19,6 +21,9 @@ struct MinMax {
 
 enum class ParticleShape { Point, Sphere, Hemisphere, Cone, Box };
 enum class SimulationSpace { Local, World };
+// PauseWhereNothingDraws: in a run without a renderer Update leaves the system as it is (Emit,
+// Play and Simulate still work when called).
+enum class ParticleCullingMode { AlwaysSimulate, PauseWhereNothingDraws };
 
 struct ParticleBurst {
   float time = 0;
@@ -67,6 +72,7 @@ class ParticleSystem : public Renderer {
   int sheetTilesX = 1, sheetTilesY = 1;
   float sheetCycles = 1.0f;
   uint32_t randomSeed = 0;  // 0: a seed from the system's creation order
+  ParticleCullingMode cullingMode = ParticleCullingMode::AlwaysSimulate;
 
   // Emits at once, whether or not the system plays.
   void Emit(int count);
@@ -114,6 +120,7 @@ class ParticleSystem : public Renderer {
   bool seeded_ = false;
   bool playing_ = false, emitting_ = false, paused_ = false;
   bool started_ = false;
+  bool drawn_ = false;  // the run has a renderer
   float time_ = 0;      // since the current cycle began (after the delay)
   float delayLeft_ = 0;
   float emitCarry_ = 0;

@@ -198,6 +198,7 @@ void BuildBillboardCrowd() {
   system->playOnAwake = false;
   system->rateOverTime = 0;
   system->startSpeed = pw::MinMax(0.0f);
+  system->cullingMode = pw::ParticleCullingMode::PauseWhereNothingDraws;  // the spectators are only seen
   system->sheetTilesX = 2;
   system->sheetTilesY = 2;
   auto sheet = pw::Texture2D::Create(256, 128, Color::Clear());

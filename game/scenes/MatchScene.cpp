@@ -136,6 +136,7 @@ pw::GameObject* TrophyConfetti(pw::Transform* camera) {
     ps->shape = pw::ParticleShape::Box;
     ps->shapeBox = {19.0f, 3.0f, 7.0f};
     ps->simulationSpace = pw::SimulationSpace::Local;
+    ps->cullingMode = pw::ParticleCullingMode::PauseWhereNothingDraws;
     ps->SetMaterial(paper);
   }
   root->SetActive(false);

@@ -82,6 +82,7 @@ pw::ParticleSystem* Emitter(const char* name, pw::Transform* parent, const Vecto
   auto* ps = go->AddComponent<pw::ParticleSystem>();
   ps->shape = pw::ParticleShape::Box;
   ps->simulationSpace = pw::SimulationSpace::World;
+  ps->cullingMode = pw::ParticleCullingMode::PauseWhereNothingDraws;  // no rule reads the weather
   auto mat = pw::Material::Create(pw::ShaderKind::UnlitTransparent, color);
   mat->SetMainTexture(std::move(tex));
   ps->SetMaterial(mat);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -86,6 +87,34 @@ TEST_F(ParticlesTest, OwnRandomStreamLeavesTheGamesRandomAlone) {
   te.Frames(30);
   EXPECT_GT(ps->particleCount(), 0);
   EXPECT_EQ(static_cast<uint64_t>(pw::Random::IntInclusive(0, 1 << 30)), before);
+}
+
+// Weather and the like pause where nothing draws; everything else, and any explicit step, runs.
+TEST(ParticleCullingTest, APausingEffectMovesOnlyInARunThatDraws) {
+  struct Case { bool draws; pw::ParticleCullingMode mode; bool moves; };
+  const Case cases[] = {{false, pw::ParticleCullingMode::PauseWhereNothingDraws, false},
+                        {true, pw::ParticleCullingMode::PauseWhereNothingDraws, true},
+                        {false, pw::ParticleCullingMode::AlwaysSimulate, true}};
+  for (const Case& c : cases) {
+    pwtest::TempDir dir;
+    pw::EngineConfig cfg;
+    cfg.headless = !c.draws;
+    cfg.dataDir = dir.path();
+    cfg.seed = 3;
+    pw::Engine engine(cfg);
+    auto* ps = pw::GameObject::Create("Rain")->AddComponent<pw::ParticleSystem>();
+    ps->cullingMode = c.mode;
+    ps->rateOverTime = 60;
+    ps->startLifetime = 5.0f;
+    ps->Emit(2);
+    const pw::Vector3 first = ps->particles()[0].position;
+    engine.RunFrames(30);
+    EXPECT_EQ(ps->particleCount() > 2, c.moves) << c.draws;
+    EXPECT_EQ(ps->particles()[0].position != first, c.moves) << c.draws;
+    const int before = ps->particleCount();
+    ps->Simulate(0.5f);  // asked for, it always steps
+    EXPECT_GT(ps->particleCount(), before) << c.draws;
+  }
 }
 
 TEST_F(ParticlesTest, DynamicRenderersBuildGeometryFacingTheCamera) {
