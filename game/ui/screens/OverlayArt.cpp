@@ -19,12 +19,15 @@ struct Rgba {
   uint8_t r, g, b, a = 255;
 };
 
-// A small RGBA canvas with antialiased discs, rings, stars and boxes.
+// A small RGBA canvas with antialiased discs, rings, stars and boxes. Where nothing draws (a
+// headless run) it stays clear: the sprite keeps its size, and no one sees its pixels.
 class Pixels {
  public:
-  Pixels(int w, int h) : w(w), h(h), data(static_cast<size_t>(w * h * 4), 0) {}
+  Pixels(int w, int h)
+      : w(w), h(h), data(static_cast<size_t>(w * h * 4), 0),
+        paint(!pw::Engine::HasCurrent() || !pw::Engine::Current().headless()) {}
   void Blend(int x, int y, Rgba c, float cover) {
-    if (x < 0 || y < 0 || x >= w || y >= h || cover <= 0) return;
+    if (!paint || x < 0 || y < 0 || x >= w || y >= h || cover <= 0) return;
     uint8_t* p = &data[static_cast<size_t>((y * w + x) * 4)];
     const float a = std::min(1.0f, cover) * c.a / 255.0f, keep = 1 - a;
     p[0] = static_cast<uint8_t>(c.r * a + p[0] * keep);
@@ -34,6 +37,7 @@ class Pixels {
   }
   template <class F>  // F(x, y) -> signed distance, negative inside
   void Fill(Rgba c, F dist) {
+    if (!paint) return;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) Blend(x, y, c, 0.5f - dist(x + 0.5f, y + 0.5f));
   }
@@ -60,6 +64,7 @@ class Pixels {
   pw::ui::SpritePtr Make(std::string name) { return pw::ui::Sprites::FromPixels(std::move(name), w, h, data); }
   int w, h;
   std::vector<uint8_t> data;
+  bool paint;
 };
 
 Rgba Hex(uint32_t v, uint8_t a = 255) { return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), a}; }
@@ -128,7 +133,7 @@ pw::ui::SpritePtr Card(std::string_view mode, const std::string& name) {
   if (it == colours.end()) return nullptr;
   Pixels p(160, 240);
   const Rgba a = Hex(it->second.first), b = Hex(it->second.second);
-  for (int y = 0; y < 240; ++y)
+  for (int y = 0; p.paint && y < 240; ++y)
     for (int x = 0; x < 160; ++x) {
       const float t = y / 239.0f;
       p.Blend(x, y, {uint8_t(a.r + (b.r - a.r) * t), uint8_t(a.g + (b.g - a.g) * t), uint8_t(a.b + (b.b - a.b) * t)}, 1);
@@ -154,7 +159,7 @@ pw::ui::SpritePtr NewLabel(const std::string& name) {
 // A soft round glow: white, its alpha falling from the centre to the edge.
 pw::ui::SpritePtr SoftGlow(const std::string& name) {
   Pixels p(128, 128);
-  for (int y = 0; y < 128; ++y)
+  for (int y = 0; p.paint && y < 128; ++y)
     for (int x = 0; x < 128; ++x) {
       const float d = std::hypot(x + 0.5f - 64, y + 0.5f - 64) / 64;
       const float a = d >= 1 ? 0 : (1 - d) * (1 - d);
