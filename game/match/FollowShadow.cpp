@@ -1,16 +1,25 @@
 #include "game/match/FollowShadow.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/match/Ball.h"
+
+namespace {
+// A shadow is only seen: a headless run leaves it where it is.
+bool SomethingDraws() { return pw::Engine::HasCurrent() && !pw::Engine::Current().headless(); }
+}  // namespace
 
 float ShadowAlpha(float height, float maxHeight, float minAlpha) {
   const float h = pw::Mathf::Clamp(height, 0.0f, maxHeight);
   return pw::Mathf::Lerp(1.0f, minAlpha, h / maxHeight);
 }
 
-void FollowShadowBall::Awake() { _r = pw::Ref<pw::SpriteRenderer>(GetComponent<pw::SpriteRenderer>()); }
+void FollowShadowBall::Awake() {
+  _r = pw::Ref<pw::SpriteRenderer>(GetComponent<pw::SpriteRenderer>());
+  _drawn = SomethingDraws();
+}
 
 void FollowShadowBall::Start() {
   if (!ball) ball = pw::Ref<::Ball>(::Ball::Instance());
@@ -33,7 +42,7 @@ void FollowShadowBall::Toggle(BallOwner* b) {
 void FollowShadowBall::Update() {
   ::Ball* b = ball.Get();
   pw::SpriteRenderer* r = _r.Get();
-  if (maxHeight < 1.0f || !b || !r) return;
+  if (!_drawn || maxHeight < 1.0f || !b || !r) return;
   r->SetEnabled(b->gameObject()->activeInHierarchy());
   if (!r->enabled() || !(showIfOwnerByPlayer || !b->HasOwner())) return;
   const pw::Vector3 bp = b->transform().position();
@@ -47,6 +56,7 @@ void FollowShadowBall::Update() {
 void FollowShadowGoalie::Setup() {
   if (_setup) return;
   _setup = true;
+  _drawn = SomethingDraws();
   _r = pw::Ref<pw::SpriteRenderer>(GetComponent<pw::SpriteRenderer>());
 }
 
@@ -57,7 +67,7 @@ void FollowShadowGoalie::SetGoalie(BallOwner* b) {
 }
 
 void FollowShadowGoalie::Update() {
-  if (maxHeight >= 1.0f) UpdatePosition();
+  if (_drawn && maxHeight >= 1.0f) UpdatePosition();
 }
 
 void FollowShadowGoalie::UpdatePosition() {

@@ -1,6 +1,7 @@
 #pragma once
 // Blob shadows on the ground under the ball and under a goalkeeper: they follow in x and z and
-// fade as their object rises.
+// fade as their object rises, each frame only where something draws (a placing call always moves
+// them).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -36,6 +37,7 @@ class FollowShadowBall : public pw::Component {
  private:
   pw::Ref<pw::SpriteRenderer> _r;
   bool _isShown = false;
+  bool _drawn = false;
   pw::Vector3 _lastPosition{0.0f, -1000.0f, 0.0f};
   pw::Subscription _owner;
 };
@@ -58,6 +60,7 @@ class FollowShadowGoalie : public pw::Component {
   pw::Ref<pw::SpriteRenderer> _r;
   pw::Vector3 _lastPosition{0.0f, -1000.0f, 0.0f};
   bool _setup = false;
+  bool _drawn = false;
 };
 
 // A soft disc lying on the grass, the look of both shadows.

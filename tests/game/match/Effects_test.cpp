@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -98,24 +101,41 @@ TEST_F(EffectsFixture, TheAnimationsPlayFromTheAuthoredController) {
   fx->CallAnim(EffectAnimations::None, true);  // no trigger: nothing
 }
 
-TEST(ShadowTest, BallShadowFadesWithHeightAndHidesWhileHeldWhenAsked) {
-  pwtest::TestEngine engine;
+// A run with a renderer: the frame steps of what is only seen (shadows, billboards) run there.
+struct DrawingEngine {
+  pwtest::TempDir dir;
+  std::unique_ptr<pw::Engine> engine;
+  explicit DrawingEngine(bool draws) {
+    pw::EngineConfig cfg;
+    cfg.headless = !draws;
+    cfg.dataDir = dir.path();
+    cfg.seed = 5;
+    engine = std::make_unique<pw::Engine>(cfg);
+  }
+};
+
+TEST(ShadowTest, BallShadowFollowsWhereSomethingDrawsFadesAndHidesWhileHeldWhenAsked) {
   EXPECT_FLOAT_EQ(ShadowAlpha(0, 15, 0.25f), 1.0f);
   EXPECT_FLOAT_EQ(ShadowAlpha(7.5f, 15, 0.25f), 0.625f);
   EXPECT_FLOAT_EQ(ShadowAlpha(40, 15, 0.25f), 0.25f);
-  Ball* ball = CreateBall({3, 0.11f, 4});
-  FollowShadowBall* shadow = pw::GameObject::FindObjectOfType<FollowShadowBall>();  // the template's own
-  ASSERT_NE(shadow, nullptr);
-  auto* r = shadow->GetComponent<pw::SpriteRenderer>();
-  engine.Frames(1);
-  EXPECT_EQ(shadow->transform().position(), pw::Vector3(3, 0.01f, 4));
-  EXPECT_NEAR(r->color.a, 1.0f, 0.01f);
-  auto* holder = pw::GameObject::Create("Holder")->AddComponent<BallOwner>();
-  shadow->showIfOwnerByPlayer = false;
-  shadow->Toggle(holder);
-  EXPECT_FALSE(shadow->IsShown());
-  shadow->Toggle(nullptr);
-  EXPECT_TRUE(shadow->IsShown());
+  for (bool draws : {true, false}) {
+    DrawingEngine run(draws);
+    CreateBall({3, 0.11f, 4});
+    FollowShadowBall* shadow = pw::GameObject::FindObjectOfType<FollowShadowBall>();  // the template's own
+    ASSERT_NE(shadow, nullptr);
+    auto* r = shadow->GetComponent<pw::SpriteRenderer>();
+    const pw::Vector3 start = shadow->transform().position();
+    run.engine->RunFrames(1);
+    // Headless nothing sees it, so it stays where it was made.
+    EXPECT_EQ(shadow->transform().position(), draws ? pw::Vector3(3, 0.01f, 4) : start) << draws;
+    if (draws) EXPECT_NEAR(r->color.a, 1.0f, 0.01f);
+    auto* holder = pw::GameObject::Create("Holder")->AddComponent<BallOwner>();
+    shadow->showIfOwnerByPlayer = false;
+    shadow->Toggle(holder);
+    EXPECT_FALSE(shadow->IsShown()) << draws;
+    shadow->Toggle(nullptr);
+    EXPECT_TRUE(shadow->IsShown()) << draws;
+  }
 }
 
 TEST(ShadowTest, KeeperShadowFollowsOnTheGround) {
@@ -173,16 +193,19 @@ TEST(FlashTest, FlashesLandInTheEdgeBands) {
   }
 }
 
-TEST(BillboardTest, TurnsItsFrontToTheCamera) {
-  pwtest::TestEngine engine;
-  auto* cam = pw::GameObject::Create("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->AddComponent<pw::Camera>();
-  cam->transform().SetPosition({0, 10, -30});
-  auto* board = pw::GameObject::Create("Board");
-  board->transform().SetPosition({10, 2, 20});
-  board->AddComponent<LookAtCamera>();
-  engine.Frames(2);
-  const pw::Vector3 away = pw::Vec3::Normalized(board->transform().position() - cam->transform().position());
-  EXPECT_GT(glm::dot(board->transform().forward(), away), 0.999f);
+TEST(BillboardTest, TurnsItsFrontToTheCameraWhereSomethingDraws) {
+  for (bool draws : {true, false}) {
+    DrawingEngine run(draws);
+    auto* cam = pw::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<pw::Camera>();
+    cam->transform().SetPosition({0, 10, -30});
+    auto* board = pw::GameObject::Create("Board");
+    board->transform().SetPosition({10, 2, 20});
+    board->AddComponent<LookAtCamera>();
+    run.engine->RunFrames(2);
+    const pw::Vector3 away = pw::Vec3::Normalized(board->transform().position() - cam->transform().position());
+    if (draws) EXPECT_GT(glm::dot(board->transform().forward(), away), 0.999f);
+    else EXPECT_EQ(board->transform().rotation(), pw::Quaternion(1, 0, 0, 0)) << "headless, it keeps its rotation";
+  }
 }
