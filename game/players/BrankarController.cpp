@@ -449,9 +449,17 @@ void BrankarController::AnimatorStateEntered(int32_t hash, AnimatorDispatcher* d
     if (off) off->SetEnabled(false);
     if (on) on->SetEnabled(true);
   };
+  // A dive's zone sits at his hands, on the side he dives to: a mirrored dive goes the other way.
+  auto side = [this](pw::Ref<pw::Collider>& zone) {
+    if (pw::Collider* c = zone.Get()) {
+      Vector3 centre = c->center();
+      centre.x = _mirrored ? -std::fabs(centre.x) : std::fabs(centre.x);
+      c->SetCenter(centre);
+    }
+  };
   if (hash == kShootHands || hash == kShootGround) ToggleColliders(false);
-  else if (hash == kDive) swap(defaultCollider, diveCollider);
-  else if (hash == kDiveGround) swap(defaultCollider, diveGroundCollider);
+  else if (hash == kDive) side(diveCollider), swap(defaultCollider, diveCollider);
+  else if (hash == kDiveGround) side(diveGroundCollider), swap(defaultCollider, diveGroundCollider);
   else if (hash == kPickJump || hash == kPickJumpStop) swap(defaultCollider, jumpCollider);
   _inHandsForced = hash == kZakrok;
   if (rootBefore != _isRootMotion && HasBallNow()) ChangeBallAnchor(true);
@@ -577,14 +585,17 @@ void BrankarController::HandleDiveAnimation(int32_t dive, float timeToGoal, floa
   Fire(dive);
 }
 
-void BrankarController::TraceSave(int32_t state, bool misread) {
+void BrankarController::TraceSave(int32_t state, bool misread, float lateral, float height, float time) {
   const FieldSide side = _owner && _owner->ParentTeam() ? _owner->ParentTeam()->FieldSide() : FieldSide::Left;
   pw::Trace::Write("gk_save", {{"gen", 1},
                                {"side", side == FieldSide::Left ? "Left" : "Right"},
                                {"state", SaveName(state)},
                                {"mirrored", GetBoolParam(kMirror)},
                                {"miss", misread},
-                               {"chance", _lastThreshold}});
+                               {"chance", _lastThreshold},
+                               {"lateral", lateral},
+                               {"height", height},
+                               {"time", time}});
 }
 
 void BrankarController::SetFocusPoint(const Vector3& f, float timeToGoal, bool isGoal, bool cezBranu) {
@@ -624,7 +635,7 @@ void BrankarController::SetFocusPoint(const Vector3& f, float timeToGoal, bool i
     Reset(kForceStop);
     SetBoolParam(kMirror, mirror);
     Fire(kObzretie);
-    TraceSave(kObzretie, false);
+    TraceSave(kObzretie, false, 0.0f, f.y, timeToGoal);
     return;
   }
   Stadium* st = Stadium::Instance();
@@ -645,18 +656,18 @@ void BrankarController::SetFocusPoint(const Vector3& f, float timeToGoal, bool i
     mirror = !mirror;
     SetBoolParam(kMirror, mirror);
     HandleDiveAnimation(dive, 0.0f, width / 4.0f);
-    TraceSave(dive, true);
+    TraceSave(dive, true, lateral, f.y, timeToGoal);
   } else if (!far) {
     ResetMovementAxis();
     MovePlayerTo(step, false, false);
     const int32_t c = GetAnimationByBallY(f.y, false);
     if (c) HandleAnimation(c, delay, mirror);
-    TraceSave(c, false);
+    TraceSave(c, false, lateral, f.y, timeToGoal);
   } else {
     ResetMovementAxis();
     SetBoolParam(kMirror, mirror);
     HandleDiveAnimation(dive, delay, lateral);
-    TraceSave(dive, false);
+    TraceSave(dive, false, lateral, f.y, timeToGoal);
   }
 }
 

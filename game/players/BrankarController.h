@@ -112,7 +112,7 @@ class BrankarController : public PlayerController, public IBrankarController {
   void HandleDiveAnimation(int32_t dive, float timeToGoal, float distance);
   pw::Routine SetTriggerAfterTime(float delay, int32_t trigger, int32_t intParam, int intValue, bool forceMirror,
                                   bool mirror);
-  void TraceSave(int32_t state, bool misread);
+  void TraceSave(int32_t state, bool misread, float lateral, float height, float time);
   // The kick's moment of contact, on a footballer or on the older keeper.
   void FinishKick(bool fromGround);
 

@@ -31,11 +31,22 @@ void Install(pw::GameObject* go, FieldObjectType type) {
   std::string err;
   if (type == FieldObjectType::Goalkeeper) {
     auto* k = go->AddComponent<BrankarController>();
-    if (pw::Transform* zone = go->transform().Find("CatchZone"))
-      k->defaultCollider = zone->gameObject()->GetComponent<pw::SphereCollider>();
-    // Along the dive the zones move with him; centres sit at the hands halfway through.
-    k->diveCollider = CatchZone("DiveCatch", &go->transform(), {0.6f, 1.1f, 0.15f}, 0.75f);
-    k->diveGroundCollider = CatchZone("GroundCatch", &go->transform(), {0.6f, 0.3f, 0.2f}, 0.65f);
+    if (pw::Transform* zone = go->transform().Find("CatchZone")) {
+      // He catches standing from the ground to the bar, the body catch being his move for balls
+      // from 1.35 m up: an upright capsule rather than the template's ball of chest height.
+      if (auto* sphere = zone->gameObject()->GetComponent<pw::SphereCollider>()) pw::DestroyImmediate(sphere);
+      auto* body = zone->gameObject()->AddComponent<pw::CapsuleCollider>();
+      body->SetDirection(1);
+      body->SetRadius(0.8f);
+      body->SetHeight(2.4f);
+      body->SetCenter({0.0f, 1.2f, 0.2f});
+      body->SetIsTrigger(true);
+      k->defaultCollider = body;
+    }
+    // Along the dive the zones move with him; centres sit at the hands halfway through: the high
+    // dive takes balls from half the goal's height to the bar, the low one below.
+    k->diveCollider = CatchZone("DiveCatch", &go->transform(), {0.6f, 1.8f, 0.15f}, 0.75f);
+    k->diveGroundCollider = CatchZone("GroundCatch", &go->transform(), {0.6f, 0.45f, 0.2f}, 0.7f);
     k->jumpCollider = CatchZone("JumpCatch", &go->transform(), {0.0f, 2.2f, 0.2f}, 0.55f);
     if (!k->LoadSaves(kProcedural, &err)) pw::Log::Warn("goalkeeper: " + err);
     c = k;

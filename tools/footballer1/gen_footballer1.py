@@ -159,6 +159,17 @@ def curve_of(fn, n=11):
     return [[round(i / (n - 1), 4), round(fn(i / (n - 1)), 4)] for i in range(n)]
 
 
+def read_curve(near=15.0, far=100.0, full=35.0, n=9):
+    """Blend from the near to the far read chance over the shooting distances, keyed on the
+    normalised squared distance the keeper measures."""
+    span = far * far - near * near
+    keys = []
+    for i in range(n):
+        d = near + (full - near) * i / (n - 1)
+        keys.append([round((d * d - near * near) / span, 4), round(i / (n - 1), 4)])
+    return keys + [[1.0, 1.0]]
+
+
 def procedural_asset():
     otocky = [procedural("otocka_90", "turn_right_90", 90), procedural("otocka_135", "turn_right_90", 135),
               procedural("otocka_180", "turn_right_180", 180),
@@ -183,8 +194,10 @@ def procedural_asset():
             # Quick off the mark, full speed after a second of running.
             "speedCurve": curve_of(lambda t: 1 - (1 - t) ** 2.2),
             "proceduralAnimations": dives,
-            # A shot from far away is read more often.
-            "hitChanceCurve": curve_of(lambda t: t ** 0.7),
+            # A shot from far away is read more often. The curve reads the squared distance over
+            # 15 to 100 m, but footballers shoot from 35 m at most: the read chance rises over 15 to
+            # 35 m (its distance grows as the square root of the curve's input) and holds from there.
+            "hitChanceCurve": read_curve(),
             "zaBranouMask": ["Goal"]}
 
 

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/anim/AnimHash.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/players/Footballer1Installer.h"
 #include "game/players/FootballerTemplate.h"
 #include "game/players/PlayerDoubles.h"
@@ -193,6 +198,19 @@ TEST_F(Keeper1, FifteenMetresWithAFlatCurveReadsFortyOneRollsOfAHundred) {
   }
 }
 
+// The authored curve spreads the read chance over the distances footballers shoot from.
+TEST_F(Keeper1, TheReadChanceRisesFromFifteenToThirtyFiveMetres) {
+  pitch.match->state = GameState::Match;
+  K()->forcedRoll = 0;
+  for (auto [dist, chance] : {std::pair{10.0f, 40}, std::pair{15.0f, 40}, std::pair{25.0f, 57}, std::pair{35.0f, 75},
+                              std::pair{60.0f, 75}}) {
+    SCOPED_TRACE(dist);
+    pitch.ball->transform().SetPosition(keeper->Position() + Vector3(dist, 0.0f, 0.0f));
+    K()->SetFocusPoint({-50.0f, 0.5f, 0.5f}, 2.0f, true, true);
+    EXPECT_NEAR(K()->LastThreshold(), chance, 1);
+  }
+}
+
 TEST_F(Keeper1, ADiveIsTimedSoItsCatchMeetsTheBall) {
   K()->GetAnimationByHash(pw::AnimHash("dive"))->SetEventTime(0.4f);
   K()->forcedRoll = 0;
@@ -223,6 +241,52 @@ TEST_F(Keeper1, TheUsersDiveLengthFollowsTheForwardStick) {
   EXPECT_TRUE(A()->GetBool("mirror"));
   EXPECT_NEAR(K()->ProceduralDistance() * K()->GetAnimationByHash(pw::AnimHash("dive_ground"))->BaseDistanceUnit(), 5.0f,
               1e-4f);
+}
+
+// A dive's zone is at his hands on the side he dives to, both ways, and covers the heights the
+// dive is chosen for: the high dive from half the goal's height to the bar, the low one from the
+// ground to half the height; standing, he takes balls from the ground to the bar.
+TEST_F(Keeper1, EachZoneLeadsHisDiveAndCoversTheHeightsItsMoveIsChosenFor) {
+  constexpr float H = 2.44f, BallRadius = 0.25f, BallY = 0.25f;
+  auto* standing = dynamic_cast<pw::CapsuleCollider*>(K()->defaultCollider.Get());
+  ASSERT_NE(standing, nullptr);
+  EXPECT_LE(standing->center().y - standing->height() / 2.0f, BallY);
+  EXPECT_GE(standing->center().y + standing->height() / 2.0f + BallRadius, H);
+  struct Case {
+    const char* dive;
+    float zAxis;
+    float low, high;  // ball centres the zone must reach
+  };
+  for (const Case& c : {Case{"dive", 0.75f, H / 2.0f, H}, Case{"dive_ground", 0.0f, BallY, H / 2.0f}}) {
+    for (bool right : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << c.dive << (right ? " right" : " left"));
+      K()->StopCharacter(true, true);
+      Frames(120);
+      K()->ResetPosition(true);
+      const Vector3 start = keeper->Position(), startRight = keeper->transform().right();
+      A()->SetFloat("zAxis", c.zAxis);
+      right ? K()->JumpRight() : K()->JumpLeft();
+      ASSERT_TRUE(Trig(c.dive));
+      pw::Collider* zone = c.dive == std::string("dive") ? K()->diveCollider.Get() : K()->diveGroundCollider.Get();
+      auto* sphere = dynamic_cast<pw::SphereCollider*>(zone);
+      ASSERT_NE(sphere, nullptr);
+      const float catchAt = K()->GetAnimationByHash(pw::AnimHash(c.dive))->EventTime();
+      int seen = 0;
+      for (int f = 0; f < static_cast<int>(catchAt * 60.0f) + 2; ++f) {
+        Frames(1);
+        if (!sphere->enabled()) continue;
+        ++seen;
+        const Vector3 centre = keeper->transform().TransformPoint(sphere->center());
+        const float moved = glm::dot(keeper->Position() - start, startRight);
+        const float lead = glm::dot(centre - keeper->Position(), startRight);
+        if (std::fabs(moved) > 0.2f) EXPECT_GT(lead * moved, 0.0f) << "the zone trails his dive, frame " << f;
+        const float reach = sphere->radius() + BallRadius;
+        EXPECT_LE(centre.y - reach, c.low) << f;
+        EXPECT_GE(centre.y + reach, c.high) << f;
+      }
+      EXPECT_GT(seen, 0) << "the dive's zone never came on";
+    }
+  }
 }
 
 TEST_F(Keeper1, AFrozenKeeperIgnoresEveryPrediction) {
