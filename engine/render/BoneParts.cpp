@@ -130,7 +130,17 @@ std::shared_ptr<Mesh> Merge(const std::vector<const std::shared_ptr<Mesh>*>& mes
       if (colors) m->colors.push_back(i < src.colors.size() ? src.colors[i] : Color::White());
       m->partIndices.push_back(static_cast<float>(k));
     }
-    for (uint32_t idx : src.indices) m->indices.push_back(base + idx);
+    // A lathed part's pole rings are triangles of no area: they cover no pixel, yet a software
+    // renderer shades their corners and sets each one up on the calling thread.
+    for (size_t t = 0; t + 2 < src.indices.size(); t += 3) {
+      const uint32_t a = src.indices[t], b = src.indices[t + 1], c = src.indices[t + 2];
+      if (a >= src.vertices.size() || b >= src.vertices.size() || c >= src.vertices.size()) continue;
+      const Vector3 ab = src.vertices[b] - src.vertices[a], ac = src.vertices[c] - src.vertices[a];
+      const float scale = std::max(glm::dot(ab, ab), glm::dot(ac, ac));
+      const Vector3 n = glm::cross(ab, ac);
+      if (glm::dot(n, n) <= scale * scale * 1e-12f) continue;
+      m->indices.insert(m->indices.end(), {base + a, base + b, base + c});
+    }
   }
   m->Changed();
   e.merged = m;

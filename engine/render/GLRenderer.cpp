@@ -181,11 +181,14 @@ bool EffectiveFloat(const Material& m, const PropertySet* overrides, PropertyId 
 }
 }  // namespace
 
-int GLRenderer::VariantFlags(const Material& m, const PropertySet* overrides, int pointLights) {
+int GLRenderer::VariantFlags(const Material& m, const PropertySet* overrides, int pointLights, const Mesh* mesh) {
   // Only what would add exactly nothing is left out: a detail sample of the clear texture
-  // (alpha 0), a specular term times a shininess of 0, a loop over no point lights.
+  // (alpha 0), a specular term times a shininess of 0, a loop over no point lights, the white
+  // of a mesh without vertex colours (a software renderer sets up and interpolates each
+  // varying of every triangle).
   int flags = 0;
   if (!EffectiveTexture(m, overrides, U::Detail)) flags |= kNoDetail;
+  if (mesh && mesh->colors.empty()) flags |= kNoVertexColor;
   const bool lit = m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent;
   if (lit) {
     float shininess = 0;
@@ -210,6 +213,7 @@ GLRenderer::Program* GLRenderer::Variant(ShaderKind kind, bool parts, int flags)
   if (flags & kNoDetail) defines += "#define NO_DETAIL\n";
   if (flags & kNoSpecular) defines += "#define NO_SPECULAR\n";
   if (flags & kNoPointLights) defines += "#define NO_POINT_LIGHTS\n";
+  if (flags & kNoVertexColor) defines += "#define NO_VERTEX_COLOR\n";
   Program& p = programs_[key];
   std::string keep = error_;
   if (!Build(p, defines.c_str(), ShaderLibrary::StandardVertex(), ShaderLibrary::StandardFragment())) {
@@ -224,17 +228,18 @@ GLRenderer::Program* GLRenderer::Variant(ShaderKind kind, bool parts, int flags)
 }
 
 GLRenderer::Program* GLRenderer::ProgramFor(const Material& m, const PropertySet* overrides, int pointLights,
-                                            ShaderKind& state, const PropertySet*& defaults, const PartPalette* parts) {
+                                            ShaderKind& state, const PropertySet*& defaults, const PartPalette* parts,
+                                            const Mesh* mesh) {
   state = m.shader;
   defaults = nullptr;
   if (parts) {
     if (m.shader != ShaderKind::Lit && m.shader != ShaderKind::Unlit) return nullptr;
-    int flags = VariantFlags(m, overrides, pointLights) & ~kNoSpecular;
+    int flags = VariantFlags(m, overrides, pointLights, mesh) & ~kNoSpecular;
     if (m.shader == ShaderKind::Lit && !parts->shiny) flags |= kNoSpecular;
     return Variant(m.shader, true, flags);
   }
   if (m.shader == ShaderKind::Skybox) return Variant(m.shader, false, 0);
-  if (m.shader != ShaderKind::Custom) return Variant(m.shader, false, VariantFlags(m, overrides, pointLights));
+  if (m.shader != ShaderKind::Custom) return Variant(m.shader, false, VariantFlags(m, overrides, pointLights, mesh));
   const ShaderLibrary* library = Engine::HasCurrent() ? Engine::Current().GetSystem<ShaderLibrary>() : nullptr;
   const ShaderProgramSource* src = library ? library->Find(m.program) : nullptr;
   if (!src) return nullptr;
@@ -432,7 +437,7 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraView&
     const PropertySet* defaults;
     const PartPalette* parts = d.parts && d.parts->count > 0 && !d.mesh->partIndices.empty() ? d.parts : nullptr;
     if (d.parts && !parts) continue;
-    Program* p = ProgramFor(*d.material, d.overrides, L.pointCount, state, defaults, parts);
+    Program* p = ProgramFor(*d.material, d.overrides, L.pointCount, state, defaults, parts, d.mesh);
     if (!p) continue;
     if (p != current) {
       current = p;
@@ -534,7 +539,7 @@ const std::vector<DrawItem>& GLRenderer::GroupByProgram(const std::vector<DrawIt
       ShaderKind state;
       const PropertySet* defaults;
       const PartPalette* parts = d.parts && d.parts->count > 0 && !d.mesh->partIndices.empty() ? d.parts : nullptr;
-      p = ProgramFor(*d.material, d.overrides, L.pointCount, state, defaults, parts);
+      p = ProgramFor(*d.material, d.overrides, L.pointCount, state, defaults, parts, d.mesh);
     }
     size_t g = 0;
     while (g < groups_.size() && !(groups_[g].first == d.queue && groups_[g].second == p)) ++g;

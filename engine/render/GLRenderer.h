@@ -41,12 +41,13 @@ class GLRenderer : public RenderBackend {
   // The program for a material, the built-in kind whose render state it uses and the defaults
   // of a custom program; nullptr when it cannot be drawn.
   // With parts: the variant that places each vertex by its part's palette entry (built-in kinds only).
+  // `mesh` is the one drawn: one without vertex colours takes a variant that reads none.
   Program* ProgramFor(const Material& m, const PropertySet* overrides, int pointLights, ShaderKind& state,
-                      const PropertySet*& defaults, const PartPalette* parts = nullptr);
+                      const PropertySet*& defaults, const PartPalette* parts = nullptr, const Mesh* mesh = nullptr);
   // A built-in kind's program, plain or with parts, leaving out what `flags` name; made on
   // first use. One that fails to build is reported once and the full program draws instead.
   Program* Variant(ShaderKind kind, bool parts, int flags);
-  static int VariantFlags(const Material& m, const PropertySet* overrides, int pointLights);
+  static int VariantFlags(const Material& m, const PropertySet* overrides, int pointLights, const Mesh* mesh);
   bool Build(Program& p, const char* defines, const char* vs, const char* fs);
   void Upload(const Mesh& m);
   uint32_t TextureHandle(Texture* t);
@@ -63,7 +64,7 @@ class GLRenderer : public RenderBackend {
   std::unordered_map<int, Program> programs_;
   static constexpr int kPartsVariant = 100;  // added to a kind's key for its parts variant
   static constexpr int kFlagsVariant = 1000;  // times the flags below, added to the key
-  static constexpr int kNoDetail = 1, kNoSpecular = 2, kNoPointLights = 4;
+  static constexpr int kNoDetail = 1, kNoSpecular = 2, kNoPointLights = 4, kNoVertexColor = 8;
   std::vector<int> failedVariants_;
   std::unordered_map<std::string, CustomProgram> custom_;
   Program sprite_;

@@ -92,7 +92,11 @@ flat in vec2 vPartLook;
 #define SHININESS _Shininess
 #endif
 void main() {
+#ifdef NO_VERTEX_COLOR
+  vec4 base = texture(_MainTex, vUV) * MATERIAL_COLOR;
+#else
   vec4 base = texture(_MainTex, vUV) * MATERIAL_COLOR * vColor;
+#endif
 #ifndef NO_DETAIL
   vec4 detail = texture(_Detail, vUV2);
 #ifdef PARTS

@@ -79,6 +79,15 @@ TEST_F(BonePartsTest, PartsSharingAMaterialGoOutAsOneItemThatPlacesEachPart) {
   EXPECT_EQ(merged->mesh->vertices.size(), 2 * limb->vertices.size());
   EXPECT_EQ(merged->mesh->partIndices.front(), 0.0f);
   EXPECT_EQ(merged->mesh->partIndices.back(), 1.0f);
+  // The capsules' pole triangles, which have no area, are left out; every other one is kept.
+  size_t withArea = 0;
+  for (size_t t = 0; t < limb->indices.size(); t += 3) {
+    const auto& v = limb->vertices;
+    const pw::Vector3 a = v[limb->indices[t]], b = v[limb->indices[t + 1]], c = v[limb->indices[t + 2]];
+    withArea += glm::length(glm::cross(b - a, c - a)) > 1e-6f;
+  }
+  EXPECT_LT(withArea * 3, limb->indices.size());
+  EXPECT_EQ(merged->mesh->indices.size(), 2 * 3 * withArea);
   pw::MeshRenderer* chest = Part(fig, "Chest");
   EXPECT_EQ(merged->parts->models[1], chest->transform().localToWorldMatrix());
   pw::Vector3 n = merged->parts->normals[1] * pw::Vector3(1, 0, 0);

@@ -478,6 +478,7 @@ TEST_F(GLTest, CheaperProgramVariantsDrawTheSamePixelsAsTheFullProgram) {
     pw::ShaderKind kind;
     float shininess;
     bool withDetail, detailInOverrides, pointLight;
+    bool vertexColors = false;  // the mesh carries its own (a mesh without draws them white)
   };
   const Case cases[] = {
       {pw::ShaderKind::Lit, 0.0f, false, false, false},     {pw::ShaderKind::Lit, 0.0f, true, false, true},
@@ -485,9 +486,16 @@ TEST_F(GLTest, CheaperProgramVariantsDrawTheSamePixelsAsTheFullProgram) {
       {pw::ShaderKind::Transparent, 0.0f, false, false, true}, {pw::ShaderKind::Transparent, 0.5f, true, false, false},
       {pw::ShaderKind::Unlit, 0.0f, false, false, true},    {pw::ShaderKind::Unlit, 0.0f, true, true, false},
       {pw::ShaderKind::UnlitTransparent, 0.0f, false, false, false}, {pw::ShaderKind::Additive, 0.0f, true, false, true},
+      {pw::ShaderKind::Lit, 0.4f, true, false, true, true},  {pw::ShaderKind::Unlit, 0.0f, false, false, false, true},
+      {pw::ShaderKind::Transparent, 0.0f, false, false, false, true},
   };
+  auto plain = pw::Mesh::Sphere(1.0f, 24, 16);
+  auto painted = pw::Mesh::Sphere(1.0f, 24, 16);
+  for (size_t i = 0; i < painted->vertices.size(); ++i)
+    painted->colors.push_back(pw::Color(0.5f + 0.5f * (i % 3 == 0), 0.4f + 0.6f * (i % 2), 0.3f, 0.6f + 0.4f * (i % 5 == 0)));
+  painted->Changed();
   auto* ball = pw::GameObject::Create("Ball");
-  auto* renderer = ball->AddComponent<pw::MeshRenderer>(pw::Mesh::Sphere(1.0f, 24, 16), nullptr);
+  auto* renderer = ball->AddComponent<pw::MeshRenderer>(plain, nullptr);
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << n);
@@ -513,18 +521,23 @@ TEST_F(GLTest, CheaperProgramVariantsDrawTheSamePixelsAsTheFullProgram) {
     renderer->editablePropertyBlock().Clear();
     if (c.withDetail && c.detailInOverrides) renderer->editablePropertyBlock().SetTexture("_Detail", detail);
     point->SetEnabled(c.pointLight);
+    renderer->mesh = c.vertexColors ? painted : plain;
     renderer->SetMaterial(builtIn);
     Pixels cheap = Grab();
     renderer->SetMaterial(custom);
     Pixels reference = Grab();
     ASSERT_EQ(cheap.rgba.size(), reference.rgba.size());
-    int differ = 0, covered = 0;
+    // The full program reads a mesh without colours as white through a perspective-corrected
+    // varying, which comes out a hair under 1: a channel there may round one level darker.
+    int differ = 0, farOff = 0, covered = 0;
     for (size_t i = 0; i < cheap.rgba.size(); i += 4) {
       covered += reference.rgba[i] > 40;
       differ += std::memcmp(&cheap.rgba[i], &reference.rgba[i], 3) != 0;
+      for (int k = 0; k < 3; ++k) farOff += std::abs(cheap.rgba[i + k] - reference.rgba[i + k]) > 1;
     }
     EXPECT_GT(covered, 1500);  // the ball fills much of the view
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(farOff, 0);
+    if (c.vertexColors) EXPECT_EQ(differ, 0);
   }
 }
 
