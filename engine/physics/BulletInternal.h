@@ -92,9 +92,15 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   }
 };
 
+// The dispatcher with room for the manifolds of one pair, reused by each contact test.
+struct Dispatcher : btCollisionDispatcher {
+  using btCollisionDispatcher::btCollisionDispatcher;
+  btManifoldArray scratch;
+};
+
 struct BulletWorld {
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  Dispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   SteppedWorld world{&dispatcher, &broadphase, &solver, &config};

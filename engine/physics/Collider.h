@@ -39,6 +39,11 @@ class Collider : public Component {
   // World-space box around the shape (empty before the collider is in the world).
   Bounds bounds() const;
   uint64_t serial() const { return serial_; }
+  // Layers this collider meets (all by default): with an object on another layer it has no
+  // contacts or trigger calls. The world still tracks such a pair, so every other pair is met
+  // as before; only its contact test is left out.
+  uint32_t contactLayers() const { return contactLayers_; }
+  void SetContactLayers(uint32_t mask) { contactLayers_ = mask; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -57,6 +62,7 @@ class Collider : public Component {
   Vector3 center_{0, 0, 0};
   std::shared_ptr<PhysicMaterial> material_;
   bool ownMaterial_ = false;
+  uint32_t contactLayers_ = ~0u;
 
   // World bookkeeping.
   PhysicsWorld* world_ = nullptr;

@@ -101,7 +101,41 @@ bool ChildShapesMayTouch(const btCollisionShape* s0, const btCollisionShape* s1)
                                          static_cast<const Collider*>(s1->getUserPointer()));
 }
 
+// One of two single-shape objects leaves the other's layer out of its contacts.
+bool ContactsLeftOut(const btCollisionObject* o0, const btCollisionObject* o1) {
+  const PhysObject* r0 = RecordOf(o0);
+  const PhysObject* r1 = RecordOf(o1);
+  if (!r0 || !r1 || r0->compound || r1->compound) return false;
+  const Collider* c0 = PhysicsWorld::ColliderAt(o0, -1);
+  const Collider* c1 = PhysicsWorld::ColliderAt(o1, -1);
+  if (!c0 || !c1) return false;
+  const int l0 = c0->gameObject()->layer(), l1 = c1->gameObject()->layer();
+  return !(c0->contactLayers() & (1u << l1)) || !(c1->contactLayers() & (1u << l0));
+}
+
+// A pair left out still gets its algorithm and manifold when first met, as every pair does
+// (the manifolds' order decides the order the solver meets the others' contacts), and then
+// keeps them empty instead of testing the shapes each step. Compound pairs make and drop
+// manifolds per child as they go, so they are always tested.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+  const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!ContactsLeftOut(o0, o1)) {
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    return;
+  }
+  if (!pair.m_algorithm) btCollisionDispatcher::defaultNearCallback(pair, d, info);
+  if (!pair.m_algorithm) return;
+  btManifoldArray& manifolds = static_cast<Dispatcher&>(d).scratch;
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i)
+    if (manifolds[i]->getNumContacts() > 0) manifolds[i]->clearManifold();
+}
+
 }  // namespace
+
+void PhysicsWorld::InstallNearCallback(btCollisionDispatcher& d) { d.setNearCallback(&NearCallback); }
 
 void PhysicsWorld::InstallContactCallbacks() {
   gContactAddedCallback = OnContactAdded;

@@ -69,6 +69,7 @@ void PhysicsWorld::EnsureBullet() {
   if (bt_) return;
   bt_ = std::make_unique<BulletWorld>();
   RegisterCapsuleBoxCollision(bt_->dispatcher);
+  InstallNearCallback(bt_->dispatcher);
   bt_->filter = std::make_unique<PairFilter>(this);
   bt_->world.getPairCache()->setOverlapFilterCallback(bt_->filter.get());
   bt_->world.setGravity(ToBt(gravity_));

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
 
+class btCollisionDispatcher;
 class btCollisionObject;
 class btDynamicsWorld;
 
@@ -119,6 +120,7 @@ class PhysicsWorld : public EngineSystem {
   // A used world left empty is remade, for a fresh one per scene, at the next step or add.
   bool WantsRebuild() const;
   static void InstallContactCallbacks();
+  static void InstallNearCallback(btCollisionDispatcher& d);
   void RebuildBulletIfEmpty();
   void ResolveCollider(Collider* c);
   void DetachCollider(Collider* c);

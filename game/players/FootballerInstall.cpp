@@ -29,6 +29,8 @@ pw::SphereCollider* CatchZone(const char* name, pw::Transform* root, const pw::V
   c->SetRadius(radius);
   c->SetCenter(centre);
   c->SetIsTrigger(true);
+  // A catching zone is there for the ball: the pitch and the areas it stands in tell it nothing.
+  c->SetContactLayers(MatchLayers::Mask(MatchLayers::Ball) | MatchLayers::Mask(MatchLayers::BallPickup));
   c->SetEnabled(false);
   return c;
 }

@@ -141,6 +141,7 @@ Holder* BuildHolder(const std::string& name, FieldObjectType type, pw::Transform
     z->SetRadius(0.9f);
     z->SetCenter({0, 1.0f, 0.2f});
     z->SetIsTrigger(true);
+    z->SetContactLayers(MatchLayers::Mask(MatchLayers::Ball) | MatchLayers::Mask(MatchLayers::BallPickup));
   }
 
   auto* selector = pw::GameObject::Create("selectorTransform", &go->transform());

@@ -364,3 +364,84 @@ TEST_F(PhysicsWorldTest, ASceneBuiltAgainInTheSameRunRepeatsExactly) {
 
 }  // namespace
 }  // namespace pwtest
+
+namespace pwtest {
+namespace {
+
+struct LeftOutRun {
+  std::vector<std::string> zoneSaw;  // the others of the zone's trigger enters
+  int areaEnters = 0;
+  Vector3 ball, ballVelocity;
+};
+
+// A kinematic keeper carries a trigger sphere on layer 9 that stands on the ground and in a
+// trigger area; a ball on layer 8 drops through it beside the keeper's box and bounces on.
+LeftOutRun RunCatchZone(uint32_t zoneLayers) {
+  TestEngine te;
+  te->SetPlatform(std::make_unique<FramePlatform>(1.0 / 60.0));
+  auto* ground = GameObject::Create("Ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->SetSize({50, 1, 50});
+  auto* area = GameObject::Create("Area");
+  area->transform().SetPosition({0, 2, 0});
+  auto* areaBox = area->AddComponent<BoxCollider>();
+  areaBox->SetSize({6, 4, 6});
+  areaBox->SetIsTrigger(true);
+  auto* areaLog = area->AddComponent<ContactLog>();
+  auto* keeper = GameObject::Create("Keeper");
+  keeper->transform().SetPosition({0, 0, 0});
+  auto* body = keeper->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  auto* torso = keeper->AddComponent<BoxCollider>();
+  torso->SetSize({0.6f, 1.8f, 0.4f});
+  torso->SetCenter({0, 0.9f, 0});
+  auto* zone = GameObject::Create("Zone", &keeper->transform());
+  zone->SetLayer(9);
+  auto* sphere = zone->AddComponent<SphereCollider>();
+  sphere->SetRadius(0.9f);
+  sphere->SetCenter({0, 0.8f, 0.2f});
+  sphere->SetIsTrigger(true);
+  sphere->SetContactLayers(zoneLayers);
+  auto* zoneLog = zone->AddComponent<ContactLog>();
+  auto* ballGo = GameObject::Create("Ball");
+  ballGo->SetLayer(8);
+  ballGo->transform().SetPosition({0.1f, 3.0f, 0.5f});
+  ballGo->AddComponent<SphereCollider>()->SetRadius(0.11f);
+  auto* ball = ballGo->AddComponent<Rigidbody>();
+  ball->SetMass(0.43f);
+  ball->SetVelocity({0.0f, 0, 0.4f});
+  te.Frames(120);
+  LeftOutRun r;
+  for (const auto& e : zoneLog->entries)
+    if (e.what == "TriggerEnter") r.zoneSaw.push_back(e.other);
+  for (const auto& e : areaLog->entries) r.areaEnters += e.what == "TriggerEnter" && e.other == "Zone" ? 1 : 0;
+  r.ball = ball->transform().position();
+  r.ballVelocity = ball->velocity();
+  return r;
+}
+
+TEST(PhysicsContactLayers, ALeftOutLayerMeetsNothingAndTheRestRunsAsBefore) {
+  const LeftOutRun all = RunCatchZone(~0u);
+  const LeftOutRun ballOnly = RunCatchZone(1u << 8);
+  // Meeting every layer, the zone stands in the ground and the area and sees the ball pass.
+  auto saw = [](const LeftOutRun& r, const char* name) { return std::count(r.zoneSaw.begin(), r.zoneSaw.end(), name); };
+  EXPECT_EQ(saw(all, "Ground"), 1);
+  EXPECT_EQ(saw(all, "Area"), 1);
+  EXPECT_EQ(all.areaEnters, 1);
+  EXPECT_GE(saw(all, "Ball"), 1);
+  // Left out, the ground and the area meet nothing of it, both ways; the ball still does.
+  EXPECT_EQ(saw(ballOnly, "Ground"), 0);
+  EXPECT_EQ(saw(ballOnly, "Area"), 0);
+  EXPECT_EQ(ballOnly.areaEnters, 0);
+  EXPECT_EQ(saw(ballOnly, "Ball"), saw(all, "Ball"));
+  // Byte for byte the same flight: the ball's contacts are solved in the same order.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ballOnly.ball[i], all.ball[i]) << i;
+    EXPECT_EQ(ballOnly.ballVelocity[i], all.ballVelocity[i]) << i;
+  }
+  EXPECT_GT(all.ball.z, 0.8f);  // it did fly on past the keeper
+  EXPECT_LT(all.ball.y, 1.0f);
+}
+
+}  // namespace
+}  // namespace pwtest
