@@ -1,14 +1,19 @@
 #pragma once
 // A binary heap of caller-owned nodes with room for a fixed number of them. The heap keeps each
 // node's priority and slot in the node itself (PriorityQueueNode), so queueing allocates nothing.
-// Subclasses decide the order; by default the greater priority comes out first.
+// `Order` decides which of two nodes comes out first (a plain call, not a virtual one: a full
+// grid's cells go through it every turn); by default the greater priority does.
 #include <vector>
 
 template <class T>
+struct GreaterPriority {
+  bool operator()(const T* first, const T* second) const { return first->Priority > second->Priority; }
+};
+
+template <class T, class Order = GreaterPriority<T>>
 class FixedPriorityQueue {
  public:
   explicit FixedPriorityQueue(int maxNodes = 0) { Resize(maxNodes); }
-  virtual ~FixedPriorityQueue() = default;
 
   // Empties the queue and makes room for maxNodes nodes (the only call that allocates).
   void Resize(int maxNodes) {
@@ -47,12 +52,10 @@ class FixedPriorityQueue {
   }
 
  protected:
-  virtual bool HasHigherPriority(const T* first, const T* second) const { return first->Priority > second->Priority; }
-  virtual bool HasHigherOrEqualPriority(const T* first, const T* second) const {
-    return first->Priority >= second->Priority;
-  }
+  Order order_;
 
  private:
+  bool HasHigherPriority(const T* first, const T* second) const { return order_(first, second); }
   void Put(int slot, T* node) {
     nodes_[static_cast<size_t>(slot)] = node;
     node->QueueIndex = slot;

@@ -24,29 +24,25 @@ inline int CompareRegionsByWeight(const Region& first, const Region& second, glm
   return 0;
 }
 
-class RegionPriorityQueue : public FixedPriorityQueue<Region> {
- public:
-  explicit RegionPriorityQueue(int maxNodes = 0) : FixedPriorityQueue<Region>(maxNodes) {}
-  void SetParams(glm::ivec2 ref, bool attacking, FieldSide s) {
-    refRegion = ref;
-    isAttacking = attacking;
-    side = s;
-  }
-  void ClearParams() {}
-  static int Abs(int i) { return std::abs(i); }
-
+// A full tie is not "higher" either way: the queue's order stays the strict one above.
+struct RegionOrder {
   glm::ivec2 refRegion{0, 0};
   bool isAttacking = false;
   FieldSide side = FieldSide::Left;
-
- protected:
-  bool HasHigherPriority(const Region* first, const Region* second) const override {
+  bool operator()(const Region* first, const Region* second) const {
     return CompareRegionsByWeight(*first, *second, refRegion, isAttacking, side) < 0;
   }
-  // A full tie is not "higher or equal" either: the queue's order stays the strict one above.
-  bool HasHigherOrEqualPriority(const Region* first, const Region* second) const override {
-    return HasHigherPriority(first, second);
+};
+
+class RegionPriorityQueue : public FixedPriorityQueue<Region, RegionOrder> {
+ public:
+  explicit RegionPriorityQueue(int maxNodes = 0) : FixedPriorityQueue<Region, RegionOrder>(maxNodes) {}
+  void SetParams(glm::ivec2 ref, bool attacking, FieldSide s) {
+    order_.refRegion = ref;
+    order_.isAttacking = attacking;
+    order_.side = s;
   }
+  static int Abs(int i) { return std::abs(i); }
 };
 
 class RegionWeightSorter {
