@@ -149,11 +149,12 @@ std::shared_ptr<Mesh> Merge(const std::vector<const std::shared_ptr<Mesh>*>& mes
 }
 }  // namespace
 
-void BonePartsRenderer::Add(MeshRenderer* part, std::shared_ptr<Mesh> farMesh) {
+void BonePartsRenderer::Add(MeshRenderer* part, std::shared_ptr<Mesh> farMesh, std::shared_ptr<Mesh> tinyMesh) {
   if (!part) return;
   part->SetCollectedBy(this);
   parts_.emplace_back(part);
   far_.push_back(std::move(farMesh));
+  tiny_.push_back(std::move(tinyMesh));
 }
 
 void BonePartsRenderer::OnDestroy() {
@@ -165,14 +166,18 @@ void BonePartsRenderer::OnDestroy() {
 void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& out) {
   size_t used = 0;
   const uint32_t mask = view.camera ? view.camera->cullingMask : ~0u;
-  bool far = false;
-  if (farBelowPixels > 0 && view.camera) {
+  bool far = false, tiny = false;
+  if ((farBelowPixels > 0 || tinyBelowPixels > 0) && view.camera) {
     // The figure's height in pixels at its depth, from the camera's projection.
     const Camera& cam = *view.camera;
     const float depth = glm::dot(transform().position() - view.position, view.forward);
     const float span = cam.orthographic ? 2.0f * cam.orthographicSize
                                         : 2.0f * depth * std::tan(0.5f * cam.fieldOfView * Mathf::Deg2Rad);
-    far = (cam.orthographic || depth > 0) && span > 0 && height * cam.pixelRect().height / span < farBelowPixels;
+    if ((cam.orthographic || depth > 0) && span > 0) {
+      const float pixels = height * cam.pixelRect().height / span;
+      far = pixels < farBelowPixels;
+      tiny = pixels < tinyBelowPixels;
+    }
   }
   for (size_t index = 0; index < parts_.size(); ++index) {
     MeshRenderer* r = parts_[index].Get();
@@ -221,7 +226,9 @@ void BonePartsRenderer::Collect(const RenderView& view, std::vector<DrawItem>& o
       b->material = mat;
       b->first = r;
     }
-    const std::shared_ptr<Mesh>& mesh = far && far_[index] && !far_[index]->indices.empty() ? far_[index] : r->mesh;
+    const std::shared_ptr<Mesh>& mesh = tiny && tiny_[index] && !tiny_[index]->indices.empty() ? tiny_[index]
+                                        : (far || tiny) && far_[index] && !far_[index]->indices.empty() ? far_[index]
+                                                                                                        : r->mesh;
     const Matrix4& m = r->transform().localToWorldMatrix();
     const Bounds& bounds = mesh->bounds();
     Vector3 center = Vector3(m * Vector4(bounds.center(), 1.0f));
@@ -311,7 +318,7 @@ int AttachBoneParts(Transform& rigRoot, const std::vector<BonePart>& parts,
     part->SetLayer(layer);
     auto* r = part->AddComponent<MeshRenderer>(p.mesh, slotMaterials[static_cast<size_t>(p.slot)]);
     if (!group) group = rigRoot.gameObject()->AddComponent<BonePartsRenderer>();
-    group->Add(r, p.farMesh);
+    group->Add(r, p.farMesh, p.tinyMesh);
     ++n;
   }
   return n;

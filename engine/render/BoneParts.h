@@ -28,6 +28,8 @@ struct BonePart {
   // Optional, coarser: drawn instead while the figure stands small on the screen (see
   // BonePartsRenderer::farBelowPixels).
   std::shared_ptr<Mesh> farMesh;
+  // Optional, coarser still: drawn while the figure stands smaller yet (tinyBelowPixels).
+  std::shared_ptr<Mesh> tinyMesh;
 };
 
 // The first transform at or below root named `name` (depth first); nullptr when there is none.
@@ -48,11 +50,15 @@ class BonePartsRenderer : public Renderer {
  public:
   BonePartsRenderer() { checksPartLayers_ = true; }
   // farMesh, when given, stands in for the part's mesh while the figure is small on the screen.
-  void Add(MeshRenderer* part, std::shared_ptr<Mesh> farMesh = nullptr);
+  // tinyMesh, when given, stands in while the figure is smaller still (a part without one
+  // draws its far mesh there, or its own).
+  void Add(MeshRenderer* part, std::shared_ptr<Mesh> farMesh = nullptr, std::shared_ptr<Mesh> tinyMesh = nullptr);
   // While `height` metres at the figure's origin span fewer screen pixels than this, its parts
   // draw their far meshes (0: never): a few pixels of head or arm show no difference between a
   // fine and a coarse mesh, but a software renderer sets up every triangle on the calling thread.
   float farBelowPixels = 0.0f;
+  // Under this many pixels the parts draw their tiny meshes (0: never).
+  float tinyBelowPixels = 0.0f;
   float height = 1.8f;
   void Collect(const RenderView& view, std::vector<DrawItem>& out) override;
   void OnDestroy() override;
@@ -78,7 +84,7 @@ class BonePartsRenderer : public Renderer {
     PartPalette palette;
   };
   std::vector<Ref<MeshRenderer>> parts_;
-  std::vector<std::shared_ptr<Mesh>> far_;  // by part; empty: none
+  std::vector<std::shared_ptr<Mesh>> far_, tiny_;  // by part; empty: none
   std::vector<Batch> batches_;  // kept between frames, so a steady frame allocates nothing
 };
 

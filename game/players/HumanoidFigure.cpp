@@ -56,20 +56,26 @@ const std::vector<pw::BonePart>& Parts() {
     auto farHand = pw::Mesh::Sphere(0.05f, 6, 4);
     auto farThigh = pw::Mesh::Capsule(0.08f, 0.44f, 6), farShin = pw::Mesh::Capsule(0.06f, 0.44f, 6);
     auto farHead = pw::Mesh::Sphere(0.115f, 8, 6), farHair = pw::Mesh::Sphere(0.12f, 8, 6);
+    // Coarser again for a figure seen smaller still: limbs two or three pixels wide.
+    auto tinyTorso = pw::Mesh::Capsule(0.17f, 0.56f, 6), tinyNeck = pw::Mesh::Cylinder(0.05f, 0.12f, 4);
+    auto tinyUpperArm = pw::Mesh::Capsule(0.055f, 0.32f, 4), tinyLowerArm = pw::Mesh::Capsule(0.045f, 0.3f, 4);
+    auto tinyHand = pw::Mesh::Sphere(0.05f, 4, 3);
+    auto tinyThigh = pw::Mesh::Capsule(0.08f, 0.44f, 4), tinyShin = pw::Mesh::Capsule(0.06f, 0.44f, 4);
+    auto tinyHead = pw::Mesh::Sphere(0.115f, 6, 4), tinyHair = pw::Mesh::Sphere(0.12f, 6, 4);
     std::vector<pw::BonePart> v = {
-        {"Chest", torso, {0, -0.02f, 0}, Kit, farTorso},
+        {"Chest", torso, {0, -0.02f, 0}, Kit, farTorso, tinyTorso},
         {"Hips", pelvis, {0, 0.0f, 0}, Shorts},
-        {"Neck", neck, {0, 0.03f, 0}, Skin},
-        {"Head", head, {0, 0.1f, 0}, Skin, farHead},
-        {"Head", hair, {0, 0.13f, -0.015f}, Hair, farHair},
+        {"Neck", neck, {0, 0.03f, 0}, Skin, nullptr, tinyNeck},
+        {"Head", head, {0, 0.1f, 0}, Skin, farHead, tinyHead},
+        {"Head", hair, {0, 0.13f, -0.015f}, Hair, farHair, tinyHair},
     };
     for (const char* side : {"Left", "Right"}) {
       std::string s = side;
-      v.push_back({s + "UpperArm", upperArm, {0, -0.14f, 0}, Kit, farUpperArm});
-      v.push_back({s + "LowerArm", lowerArm, {0, -0.13f, 0}, Skin, farLowerArm});
-      v.push_back({s + "Hand", hand, {0, -0.03f, 0}, Skin, farHand});
-      v.push_back({s + "UpperLeg", thigh, {0, -0.2f, 0}, Shorts, farThigh});
-      v.push_back({s + "LowerLeg", shin, {0, -0.2f, 0}, Socks, farShin});
+      v.push_back({s + "UpperArm", upperArm, {0, -0.14f, 0}, Kit, farUpperArm, tinyUpperArm});
+      v.push_back({s + "LowerArm", lowerArm, {0, -0.13f, 0}, Skin, farLowerArm, tinyLowerArm});
+      v.push_back({s + "Hand", hand, {0, -0.03f, 0}, Skin, farHand, tinyHand});
+      v.push_back({s + "UpperLeg", thigh, {0, -0.2f, 0}, Shorts, farThigh, tinyThigh});
+      v.push_back({s + "LowerLeg", shin, {0, -0.2f, 0}, Socks, farShin, tinyShin});
       v.push_back({s + "Foot", foot, {0, -0.03f, 0.05f}, Boots});
     }
     return v;
@@ -104,7 +110,11 @@ int HumanoidFigure::AttachParts(pw::Transform& rigRoot) {
                               {kitMaterial, shortsMaterial, socksMaterial, skinMaterial, hairMaterial, bootsMaterial},
                               gameObject()->layer());
   // Under about 100 pixels tall a head is a dozen pixels across: the coarse parts look the same.
-  if (auto* group = rigRoot.gameObject()->GetComponent<pw::BonePartsRenderer>()) group->farBelowPixels = 100.0f;
+  // Under about 60 an arm is two or three pixels wide: four sides show as round as six.
+  if (auto* group = rigRoot.gameObject()->GetComponent<pw::BonePartsRenderer>()) {
+    group->farBelowPixels = 100.0f;
+    group->tinyBelowPixels = 60.0f;
+  }
   return n;
 }
 

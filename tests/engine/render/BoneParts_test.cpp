@@ -161,21 +161,24 @@ TEST_F(BonePartsTest, EachPartsOwnStateStillDecidesHowItIsDrawn) {
 }
 
 TEST_F(BonePartsTest, AFigureSmallOnTheScreenDrawsItsFarMeshes) {
-  auto farLimb = pw::Mesh::Capsule(0.1f, 0.4f, 4), farBall = pw::Mesh::Sphere(0.1f, 4, 3);
+  auto farLimb = pw::Mesh::Capsule(0.1f, 0.4f, 6), farBall = pw::Mesh::Sphere(0.1f, 4, 3);
+  auto tinyLimb = pw::Mesh::Capsule(0.1f, 0.4f, 3);
   auto* root = pw::GameObject::Create("Figure");
   pw::BuildBones(root->transform(), {{"Hips", "", {0, 1, 0}}, {"Head", "Hips", {0, 0.6f, 0}}});
+  // The head has no tiny mesh: smaller still, it keeps its far one.
   pw::AttachBoneParts(root->transform(),
-                      {{"Hips", limb, {}, 0, farLimb}, {"Hips", limb, {0, 0.3f, 0}, 0}, {"Head", ball, {}, 1, farBall}},
+                      {{"Hips", limb, {}, 0, farLimb, tinyLimb}, {"Hips", limb, {0, 0.3f, 0}, 0}, {"Head", ball, {}, 1, farBall}},
                       {cloth, skin});
   auto* group = root->GetComponent<pw::BonePartsRenderer>();
   ASSERT_NE(group, nullptr);
   // The camera looks along +z from z -6 with a 60 degree view 360 pixels high: a 1.8 m figure at
   // depth d spans 1.8 / (2 d tan 30) of them (93 at 6 m, 35 at 16 m).
   group->farBelowPixels = 60;
+  group->tinyBelowPixels = 20;
   struct Case {
     float z;
-    bool far;
-  } cases[] = {{-3, false}, {0, false}, {10, true}, {60, true}, {-12, false}};  // the last behind the camera
+    bool far, tiny = false;
+  } cases[] = {{-3, false}, {0, false}, {10, true}, {60, true, true}, {-12, false}};  // the last behind the camera
   for (const Case& c : cases) {
     root->transform().SetLocalPosition({0, 0, c.z});
     Build();
@@ -187,7 +190,7 @@ TEST_F(BonePartsTest, AFigureSmallOnTheScreenDrawsItsFarMeshes) {
     for (const auto& d : opaque) {
       if (d.parts) {
         // The part with no far mesh keeps its own.
-        size_t first = (c.far ? farLimb : limb)->vertices.size();
+        size_t first = (c.tiny ? tinyLimb : c.far ? farLimb : limb)->vertices.size();
         EXPECT_EQ(d.mesh->vertices.size(), first + limb->vertices.size()) << c.z;
       } else {
         EXPECT_EQ(d.mesh, (c.far ? farBall : ball).get()) << c.z;
