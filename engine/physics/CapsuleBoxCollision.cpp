@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/PhysicsWorld.h"
+
 namespace pw {
 
 namespace {
@@ -62,6 +64,13 @@ class CapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
     if (!manifold_) return;
     const btCollisionObjectWrapper* capsuleWrap = swapped_ ? body1 : body0;
     const btCollisionObjectWrapper* boxWrap = swapped_ ? body0 : body1;
+    // Left out: the manifold stays (made and dropped with this algorithm, as the compound's
+    // children come and go), empty.
+    if (PhysicsWorld::ContactsLeftOut(PhysicsWorld::ColliderAt(capsuleWrap->getCollisionObject(), capsuleWrap->m_index),
+                                      PhysicsWorld::ColliderAt(boxWrap->getCollisionObject(), boxWrap->m_index))) {
+      if (manifold_->getNumContacts() > 0) manifold_->clearManifold();
+      return;
+    }
     auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());
     auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
     out->setPersistentManifold(manifold_);

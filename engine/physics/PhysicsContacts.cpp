@@ -102,15 +102,11 @@ bool ChildShapesMayTouch(const btCollisionShape* s0, const btCollisionShape* s1)
 }
 
 // One of two single-shape objects leaves the other's layer out of its contacts.
-bool ContactsLeftOut(const btCollisionObject* o0, const btCollisionObject* o1) {
+bool SingleShapesLeftOut(const btCollisionObject* o0, const btCollisionObject* o1) {
   const PhysObject* r0 = RecordOf(o0);
   const PhysObject* r1 = RecordOf(o1);
   if (!r0 || !r1 || r0->compound || r1->compound) return false;
-  const Collider* c0 = PhysicsWorld::ColliderAt(o0, -1);
-  const Collider* c1 = PhysicsWorld::ColliderAt(o1, -1);
-  if (!c0 || !c1) return false;
-  const int l0 = c0->gameObject()->layer(), l1 = c1->gameObject()->layer();
-  return !(c0->contactLayers() & (1u << l1)) || !(c1->contactLayers() & (1u << l0));
+  return PhysicsWorld::ContactsLeftOut(PhysicsWorld::ColliderAt(o0, -1), PhysicsWorld::ColliderAt(o1, -1));
 }
 
 // A pair left out still gets its algorithm and manifold when first met, as every pair does
@@ -120,7 +116,7 @@ bool ContactsLeftOut(const btCollisionObject* o0, const btCollisionObject* o1) {
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
   const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if (!ContactsLeftOut(o0, o1)) {
+  if (!SingleShapesLeftOut(o0, o1)) {
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
     return;
   }

@@ -131,6 +131,12 @@ bool PhysicsWorld::CollidersMayTouch(const Collider* a, const Collider* b) {
   return a->world_->LayersCollide(a->gameObject()->layer(), b->gameObject()->layer());
 }
 
+bool PhysicsWorld::ContactsLeftOut(const Collider* a, const Collider* b) {
+  if (!a || !b) return false;
+  const int la = a->gameObject()->layer(), lb = b->gameObject()->layer();
+  return !(a->contactLayers() & (1u << lb)) || !(b->contactLayers() & (1u << la));
+}
+
 bool PhysicsWorld::PairAllowed(const PhysObject* a, const PhysObject* b) const {
   if (a->rb && a->rb == b->rb) return false;
   if (!LayersCollide(a->layer, b->layer)) return false;

@@ -83,6 +83,8 @@ class PhysicsWorld : public EngineSystem {
   bool PairAllowed(const PhysObject* a, const PhysObject* b) const;
   // Layer test between two colliders of the same world (child shapes of bodies).
   static bool CollidersMayTouch(const Collider* a, const Collider* b);
+  // One of the two leaves the other's layer out of its contacts (Collider::contactLayers).
+  static bool ContactsLeftOut(const Collider* a, const Collider* b);
   // The collider a Bullet object and child index stand for.
   static Collider* ColliderAt(const btCollisionObject* obj, int childIndex);
 

@@ -121,6 +121,8 @@ void BuildHalf(Stadium* stadium, FieldSide side, pw::Transform* root, const std:
 
   auto* area = Box("PenaltyArea" + tag, root, {s * (PenaltyLine + HalfLength) * 0.5f, 5.0f, 0.0f},
                    {HalfLength - PenaltyLine, 10.0f, 2.0f * PenaltyHalfWidth}, MatchLayers::PenaltyArea, true);
+  // The area follows the ball alone: the footballers standing in it need no contact test.
+  area->SetContactLayers(MatchLayers::Mask(MatchLayers::Ball) | MatchLayers::Mask(MatchLayers::BallPickup));
   area->gameObject()->AddComponent<PenaltyArea>()->branka = goal;
 
   half.penaltyZ = s * PenaltyLine;

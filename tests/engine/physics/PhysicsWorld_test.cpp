@@ -370,13 +370,14 @@ namespace {
 
 struct LeftOutRun {
   std::vector<std::string> zoneSaw;  // the others of the zone's trigger enters
-  int areaEnters = 0;
+  int areaEnters = 0;                // the zone's
+  int keeperInArea = 0;              // the area's enters his body hears (capsule and zone)
   Vector3 ball, ballVelocity;
 };
 
-// A kinematic keeper carries a trigger sphere on layer 9 that stands on the ground and in a
-// trigger area; a ball on layer 8 drops through it beside the keeper's box and bounces on.
-LeftOutRun RunCatchZone(uint32_t zoneLayers) {
+// A kinematic keeper (a capsule) carries a trigger sphere on layer 9 that stands on the ground
+// and in a trigger area; a ball on layer 8 drops through it beside him and bounces on.
+LeftOutRun RunCatchZone(uint32_t zoneLayers, uint32_t areaLayers) {
   TestEngine te;
   te->SetPlatform(std::make_unique<FramePlatform>(1.0 / 60.0));
   auto* ground = GameObject::Create("Ground");
@@ -387,14 +388,17 @@ LeftOutRun RunCatchZone(uint32_t zoneLayers) {
   auto* areaBox = area->AddComponent<BoxCollider>();
   areaBox->SetSize({6, 4, 6});
   areaBox->SetIsTrigger(true);
+  areaBox->SetContactLayers(areaLayers);
   auto* areaLog = area->AddComponent<ContactLog>();
   auto* keeper = GameObject::Create("Keeper");
   keeper->transform().SetPosition({0, 0, 0});
   auto* body = keeper->AddComponent<Rigidbody>();
   body->SetIsKinematic(true);
-  auto* torso = keeper->AddComponent<BoxCollider>();
-  torso->SetSize({0.6f, 1.8f, 0.4f});
+  auto* torso = keeper->AddComponent<CapsuleCollider>();
+  torso->SetRadius(0.3f);
+  torso->SetHeight(1.8f);
   torso->SetCenter({0, 0.9f, 0});
+  auto* keeperLog = keeper->AddComponent<ContactLog>();
   auto* zone = GameObject::Create("Zone", &keeper->transform());
   zone->SetLayer(9);
   auto* sphere = zone->AddComponent<SphereCollider>();
@@ -415,24 +419,27 @@ LeftOutRun RunCatchZone(uint32_t zoneLayers) {
   for (const auto& e : zoneLog->entries)
     if (e.what == "TriggerEnter") r.zoneSaw.push_back(e.other);
   for (const auto& e : areaLog->entries) r.areaEnters += e.what == "TriggerEnter" && e.other == "Zone" ? 1 : 0;
+  for (const auto& e : keeperLog->entries) r.keeperInArea += e.what == "TriggerEnter" && e.other == "Area" ? 1 : 0;
   r.ball = ball->transform().position();
   r.ballVelocity = ball->velocity();
   return r;
 }
 
 TEST(PhysicsContactLayers, ALeftOutLayerMeetsNothingAndTheRestRunsAsBefore) {
-  const LeftOutRun all = RunCatchZone(~0u);
-  const LeftOutRun ballOnly = RunCatchZone(1u << 8);
+  const LeftOutRun all = RunCatchZone(~0u, ~0u);
+  const LeftOutRun ballOnly = RunCatchZone(1u << 8, 1u << 8);
   // Meeting every layer, the zone stands in the ground and the area and sees the ball pass.
   auto saw = [](const LeftOutRun& r, const char* name) { return std::count(r.zoneSaw.begin(), r.zoneSaw.end(), name); };
   EXPECT_EQ(saw(all, "Ground"), 1);
   EXPECT_EQ(saw(all, "Area"), 1);
   EXPECT_EQ(all.areaEnters, 1);
+  EXPECT_EQ(all.keeperInArea, 2);
   EXPECT_GE(saw(all, "Ball"), 1);
   // Left out, the ground and the area meet nothing of it, both ways; the ball still does.
   EXPECT_EQ(saw(ballOnly, "Ground"), 0);
   EXPECT_EQ(saw(ballOnly, "Area"), 0);
   EXPECT_EQ(ballOnly.areaEnters, 0);
+  EXPECT_EQ(ballOnly.keeperInArea, 0);  // his capsule, a child of his body's compound, too
   EXPECT_EQ(saw(ballOnly, "Ball"), saw(all, "Ball"));
   // Byte for byte the same flight: the ball's contacts are solved in the same order.
   for (int i = 0; i < 3; ++i) {
