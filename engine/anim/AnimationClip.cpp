@@ -48,7 +48,10 @@ RootPose RootCompose(const RootPose& first, const RootPose& second) {
 
 RootPose AnimationClip::SampleRoot(float seconds) const {
   if (!hasRootMotion) return {};
-  return {{rootX.Evaluate(seconds), rootY.Evaluate(seconds), rootZ.Evaluate(seconds)}, rootYaw.Evaluate(seconds)};
+  size_t segment = 0;
+  const float x = rootX.Evaluate(seconds, segment), y = rootY.Evaluate(seconds, segment);
+  const float z = rootZ.Evaluate(seconds, segment), yaw = rootYaw.Evaluate(seconds, segment);
+  return {{x, y, z}, yaw};
 }
 
 void AnimationClip::SamplePose(float seconds, HumanPose& pose) const {

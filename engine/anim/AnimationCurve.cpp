@@ -23,12 +23,23 @@ void AnimationCurve::AddKey(const Keyframe& k) {
 }
 
 float AnimationCurve::Evaluate(float t) const {
+  size_t segment = 0;
+  return Evaluate(t, segment);
+}
+
+float AnimationCurve::Evaluate(float t, size_t& segment) const {
   if (keys_.empty()) return 0.0f;
   if (t <= keys_.front().time) return keys_.front().value;
   if (t >= keys_.back().time) return keys_.back().value;
-  auto it = std::upper_bound(keys_.begin(), keys_.end(), t, [](float x, const Keyframe& e) { return x < e.time; });
-  const Keyframe& b = *it;
-  const Keyframe& a = *(it - 1);
+  // The first key after t, as the search would find it.
+  size_t i = segment;
+  if (i == 0 || i >= keys_.size() || !(keys_[i - 1].time <= t && t < keys_[i].time))
+    i = static_cast<size_t>(std::upper_bound(keys_.begin(), keys_.end(), t,
+                                             [](float x, const Keyframe& e) { return x < e.time; }) -
+                            keys_.begin());
+  segment = i;
+  const Keyframe& b = keys_[i];
+  const Keyframe& a = keys_[i - 1];
   float dt = b.time - a.time;
   if (dt <= 0.0f) return b.value;
   float s = (t - a.time) / dt;

@@ -24,6 +24,10 @@ class AnimationCurve {
   static AnimationCurve Constant(float v) { return AnimationCurve({Keyframe{0, v}}); }
 
   float Evaluate(float t) const;
+  // The same value; `segment` carries the key segment found in and out, so curves keyed at the
+  // same times (a clip's root channels) search their keys once. A segment that does not hold t
+  // is searched again.
+  float Evaluate(float t, size_t& segment) const;
   bool empty() const { return keys_.empty(); }
   const std::vector<Keyframe>& keys() const { return keys_; }
   void AddKey(float t, float v);

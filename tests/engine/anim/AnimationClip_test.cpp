@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "support/TestEngine.h"
@@ -359,3 +363,31 @@ TEST(ClipFormat, JsonRoundTripKeepsTracksCurvesAndEvents) {
   back.SamplePose(1.0f / 60.0f, p);
   EXPECT_NEAR(Quat::Angle(p.rotations[BoneIndex(HumanBone::LeftFoot)], Quat::Euler(15, 2.5f, 0)), 0.0f, 0.2f);
 }
+
+namespace {
+
+TEST(RootMotion, ASegmentHandedOnGivesTheSameValuesToTheBit) {
+  // Root channels keyed at the same times (the common case), at other times, with duplicate
+  // times and tangents; read in a random order so the handed-on segment is often wrong.
+  AnimationCurve x({{0, 0}, {0.1f, 0.3f}, {0.2f, 0.1f}, {0.5f, 2.0f}, {1.0f, 2.5f}});
+  AnimationCurve y({{0, 1}, {0.1f, -0.3f}, {0.2f, 0.4f}, {0.5f, 0.5f}, {1.0f, 0.0f}});
+  AnimationCurve other({{0, 0, 0, 4, true}, {0.35f, 1, 4, 0, true}, {0.35f, 2}, {0.9f, -1, 1, 1, true}});
+  AnimationCurve single = AnimationCurve::Constant(3.0f);
+  const AnimationCurve* curves[] = {&x, &y, &other, &single};
+  uint32_t state = 12345;
+  auto next = [&] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * 1.4f - 0.2f;
+  };
+  std::vector<float> times = {0.0f, 0.1f, 0.35f, 0.5f, 1.0f, -0.0f};
+  for (int i = 0; i < 4000; ++i) times.push_back(next());
+  size_t segment = 0;
+  for (float t : times)
+    for (const AnimationCurve* c : curves) {
+      const float alone = c->Evaluate(t);
+      const float handed = c->Evaluate(t, segment);
+      ASSERT_EQ(std::bit_cast<uint32_t>(handed), std::bit_cast<uint32_t>(alone)) << "t " << t;
+    }
+}
+
+}  // namespace
