@@ -364,11 +364,26 @@ uint32_t GLRenderer::TextureHandle(Texture* t) {
   }
   auto* t2 = static_cast<Texture2D*>(t);
   if (t2->gpuHandle && t2->gpuVersion == t2->version()) return t2->gpuHandle;
+  const Texture2D::ChangedBlock changed = t2->changedSinceUpload();
+  const bool whole = !t2->gpuHandle || changed.all;
   if (!t2->gpuHandle) glGenTextures(1, &t2->gpuHandle);
   glBindTexture(GL_TEXTURE_2D, t2->gpuHandle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               t2->pixels().empty() ? nullptr : t2->pixels().data());
+  if (whole) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t2->pixels().empty() ? nullptr : t2->pixels().data());
+  } else if (changed.w > 0 && changed.h > 0) {
+    // Only the changed block, read out of the whole CPU image.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, t2->width());
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, changed.x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, changed.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.w, changed.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    t2->pixels().data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  }
+  t2->MarkUploaded();
   filter();
   if (t2->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   t2->gpuVersion = t2->version();

@@ -80,6 +80,34 @@ void Texture2D::SetPixel(int x, int y, Color c) {
   p[2] = ToByte(c.b);
   p[3] = ToByte(c.a);
   ++version_;
+  Touch(x, y, x + 1, y + 1);
+}
+
+void Texture2D::Touch(int x0, int y0, int x1, int y1) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, width_);
+  y1 = std::min(y1, height_);
+  if (changedAll_ || x0 >= x1 || y0 >= y1) return;
+  if (changedX0_ >= changedX1_ || changedY0_ >= changedY1_) {
+    changedX0_ = x0, changedY0_ = y0, changedX1_ = x1, changedY1_ = y1;
+    return;
+  }
+  changedX0_ = std::min(changedX0_, x0);
+  changedY0_ = std::min(changedY0_, y0);
+  changedX1_ = std::max(changedX1_, x1);
+  changedY1_ = std::max(changedY1_, y1);
+}
+
+Texture2D::ChangedBlock Texture2D::changedSinceUpload() const {
+  if (changedAll_) return {0, 0, width_, height_, true};
+  if (changedX0_ >= changedX1_ || changedY0_ >= changedY1_) return {0, 0, 0, 0, false};
+  return {changedX0_, changedY0_, changedX1_ - changedX0_, changedY1_ - changedY0_, false};
+}
+
+void Texture2D::MarkUploaded() {
+  changedAll_ = false;
+  changedX0_ = changedY0_ = changedX1_ = changedY1_ = 0;
 }
 
 void Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* src) {
@@ -94,6 +122,7 @@ void Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* src) {
     }
   }
   ++version_;
+  Touch(x, y, x + w, y + h);
 }
 
 void Texture2D::Resize(int width, int height, Color fill) {
@@ -103,6 +132,7 @@ void Texture2D::Resize(int width, int height, Color fill) {
   uint8_t b[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
   for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], b, 4);
   ++version_;
+  changedAll_ = true;
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool depth) {

@@ -63,11 +63,27 @@ class Texture2D : public Texture {
   // Replaces a block of pixels (RGBA8, top row first) at x, y (bottom-left origin of the block).
   void SetPixels(int x, int y, int w, int h, const uint8_t* rgbaTopDown);
   void Resize(int width, int height, Color fill = Color::Clear());
-  // Marks the CPU pixels as changed so the next draw uploads them.
-  void Apply() { ++version_; }
+  // Marks the CPU pixels as changed so the next draw uploads them (all of them).
+  void Apply() {
+    ++version_;
+    changedAll_ = true;
+  }
+
+  // What changed since the renderer last took the pixels (MarkUploaded): a block (bottom-left
+  // origin; empty when nothing did), or everything (a new size, or Apply). A glyph or sprite
+  // added to a large atlas page then goes up alone instead of the whole page.
+  struct ChangedBlock {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool all = true;
+  };
+  ChangedBlock changedSinceUpload() const;
+  void MarkUploaded();
 
  private:
+  void Touch(int x0, int y0, int x1, int y1);  // pixels [x0, x1) x [y0, y1) changed
   std::vector<uint8_t> pixels_;
+  bool changedAll_ = true;
+  int changedX0_ = 0, changedY0_ = 0, changedX1_ = 0, changedY1_ = 0;
 };
 
 // A colour target (plus depth) a camera renders into; readable back for tests and screenshots.

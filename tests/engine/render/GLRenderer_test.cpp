@@ -137,6 +137,67 @@ TEST_F(GLTest, MeshesAndTexturesOutliveTheirRendererAndUploadAgainToTheNext) {
   te->Frames(1);
 }
 
+// A texture changed in a block after its upload (a glyph added to an atlas page) shows the block
+// and keeps the rest; a single pixel, a second block, a new size and Apply all reach the screen.
+TEST_F(GLTest, ATextureChangedInPlacesShowsEveryChangeAfterItsUpload) {
+  Open(160, 160);
+  if (!platform) return;
+  MakeCamera({0, 0, 0}, pw::Color(0, 0, 0));
+  auto* batch = pw::SpriteBatch::Current();
+  ASSERT_NE(batch, nullptr);
+  constexpr int kSize = 8, kCell = 20;
+  // Each texel a colour of its own, so the first picture tells which texel lands where.
+  auto tex = pw::Texture2D::Create(kSize, kSize);
+  tex->filterMode = pw::FilterMode::Point;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) tex->SetPixel(x, y, pw::Color(x * 30 / 255.0f, y * 30 / 255.0f, 0.5f));
+  auto draw = [&] {
+    batch->DrawRect({0, 0, kSize * kCell, kSize * kCell}, pw::Color::White(), tex, {0, 0, 1, 1}, 0);
+    return Grab();
+  };
+  Pixels first = draw();
+  struct Sample {
+    int sx, sy, tx, ty;
+  };
+  std::vector<Sample> samples;
+  for (int cy = 0; cy < kSize; ++cy)
+    for (int cx = 0; cx < kSize; ++cx) {
+      int sx = cx * kCell + kCell / 2, sy = cy * kCell + kCell / 2;
+      const uint8_t* p = first.at(sx, sy);
+      samples.push_back({sx, sy, (p[0] + 15) / 30, (p[1] + 15) / 30});
+    }
+  auto check = [&](const char* what) {
+    Pixels p = draw();
+    int wrong = 0;
+    for (const Sample& s : samples) {
+      int tx = s.tx * tex->width() / kSize, ty = s.ty * tex->height() / kSize;
+      pw::Color want = tex->GetPixel(tx, ty);
+      const uint8_t* got = p.at(s.sx, s.sy);
+      wrong += std::abs(got[0] - static_cast<int>(want.r * 255 + 0.5f)) > 2 ||
+               std::abs(got[1] - static_cast<int>(want.g * 255 + 0.5f)) > 2 ||
+               std::abs(got[2] - static_cast<int>(want.b * 255 + 0.5f)) > 2;
+    }
+    EXPECT_EQ(wrong, 0) << what;
+  };
+  check("as first drawn");
+  const uint8_t red[4 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+  tex->SetPixels(2, 4, 2, 2, red);
+  check("a block");
+  tex->SetPixel(6, 1, pw::Color(0, 0, 1));
+  const uint8_t green[4] = {0, 255, 0, 255};
+  tex->SetPixels(0, 7, 1, 1, green);
+  check("a pixel and a block far from it between two draws");
+  std::vector<uint8_t> blue(4 * 4 * 4, 255);
+  for (size_t i = 0; i < blue.size(); i += 4) blue[i] = blue[i + 1] = 0;
+  tex->SetPixels(6, 6, 4, 4, blue.data());  // partly outside
+  check("a block over the edge");
+  tex->Resize(4, 4, pw::Color(1, 1, 0));
+  tex->SetPixel(1, 2, pw::Color(0, 1, 1));
+  check("a new size");
+  tex->Resize(4, 4, pw::Color(0, 0, 0));  // unchanged size, every pixel new
+  check("filled anew");
+}
+
 TEST_F(GLTest, ARenderTextureCarriesWhatItsCameraSaw) {
   Open(320, 240);
   if (!platform) return;
