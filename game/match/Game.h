@@ -114,6 +114,9 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   // sent every frame: a brain's turn sends them to a cell of its own, and a ball outside every
   // nearby footballer's movement area would otherwise lie there while they come and go round it.
   static constexpr float LooseBallWantTime = 1.0f;
+  // A ball still rolling faster than LooseBallSlowSpeed: a pass or a kick has had this long to
+  // find its man first.
+  static constexpr float LooseBallMovingWantTime = 2.0f;
   static constexpr float LooseBallOrderInterval = 0.0f;
   static constexpr float LooseBallSlowSpeed = 4.0f;
   static constexpr float LooseBallTakeReach = 1.5f;
@@ -126,12 +129,16 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   // match held six or seven goals. Beyond about 27 m the quick shot clears the bar.
   static constexpr float HeldBallLimit = 4.0f;
   static constexpr float HeldBallShotLimit = 1.0f;
-  // A shot that did not come (a first-generation footballer still turning, a run ordered over it)
-  // is tried again only after this long, so the tries never cut off the kick they wait for.
-  static constexpr float HeldBallShotRetry = 1.5f;
+  // A shot or pass that did not come (a first-generation footballer still turning, a run ordered
+  // over it) is tried again after this long, so the tries never cut off the kick they wait for.
+  static constexpr float HeldBallKickRetry = 1.5f;
   static constexpr float HeldBallGoalX = 50.0f;
   static constexpr float HeldBallShotRange = 27.0f;
   static constexpr float HeldBallShotWidth = 20.0f;
+  // A throw-in is taken 3 m beyond the touch line it crossed, at least this far inside the goal
+  // lines (a pitch without a size keeps the x where it went out).
+  static constexpr float ThrowInCornerMargin = 1.0f;
+  static pw::Vector3 ThrowInSpot(const pw::Vector3& out, float halfLength, float halfWidth);
   static constexpr float MatchFinishingTimeout = 2.0f;
   static constexpr float KickoffDelay = 0.3f;
   static constexpr float OwnerChangeGrace = 0.5f;
@@ -510,7 +517,7 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   float _looseBallOrderTime = 0.0f;
   pw::Ref<SoccerPlayer> _heldBy;
   float _heldTime = 0.0f;
-  bool _heldShotTried = false;
+  bool _heldKickTried = false;
   bool _goalkeeperHasBall = false;
   pw::Ref<SoccerPlayer> _tenCoVhadzuje;
   pw::Ref<SoccerPlayer> _tenCoSposobilAut;

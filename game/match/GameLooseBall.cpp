@@ -1,7 +1,7 @@
 // The match controller's loose-ball rule: a ball nobody holds is always wanted. The brains go for
-// a ball on their grid; where they leave it lying (off the grid, a pass gone astray, a ball that
-// stopped beside a footballer outside his pickup zone), the nearest field player of each side
-// goes for it and takes it once it lies at his feet. A computer footballer stuck on the ball
+// a ball on their grid; where they leave it lying or rolling (off the grid, a pass gone astray, a
+// ball that stopped beside a footballer outside his pickup zone), the nearest field player of each
+// side goes for it and takes it once it lies at his feet. A computer footballer stuck on the ball
 // (nowhere his brain may carry it, nobody he may pass to) plays it on after a while.
 #include <cmath>
 #include <limits>
@@ -13,6 +13,7 @@
 #include "game/match/GameSettings.h"
 #include "game/match/Team.h"
 #include "game/players/AbstractController.h"
+#include "game/players/PassMeeting.h"
 #include "game/players/SoccerPlayer.h"
 
 using pw::Vector3;
@@ -32,7 +33,9 @@ void Game::LooseBallStep() {
   _looseBallTime += dt;
   const Vector3 at = b->Position();
   const bool slow = !b->IsMoving() || Speed(b) < LooseBallSlowSpeed;
-  if (!slow || _looseBallTime < LooseBallWantTime) return;
+  // A ball still rolling fast (a long pass nobody reached, a deflection) is wanted too: each side's
+  // nearest goes to where he meets it, rather than waiting for it to come to rest.
+  if (_looseBallTime < (slow ? LooseBallWantTime : LooseBallMovingWantTime)) return;
   _looseBallOrderTime -= dt;
   const bool order = _looseBallOrderTime <= 0.0f;
   if (order) _looseBallOrderTime = LooseBallOrderInterval;
@@ -50,7 +53,14 @@ void Game::LooseBallStep() {
       taker = p;
     }
     if (order && d > LooseBallTakeReach)
-      if (AbstractController* c = p->Controller()) c->MovePlayerTo(at, sprint, false, nullptr);
+      if (AbstractController* c = p->Controller()) {
+        Vector3 to = at;
+        if (!slow && b->body) {
+          to = PassMeeting::MeetPoint(p->Position(), at, b->body->Velocity(), !b->CanBeFocused(), b->Target());
+          to.y = at.y;
+        }
+        c->MovePlayerTo(to, sprint, false, nullptr);
+      }
   }
   // His pickup zone may never meet a ball that stopped just out of it while he stood still.
   if (taker && takerDistance <= LooseBallTakeReach && b->CanCatch(taker) && Speed(b) < LooseBallTakeSpeed) {
@@ -66,7 +76,7 @@ void Game::HeldBallStep() {
   if (!holder || holder != _heldBy.Get()) {
     _heldBy = pw::Ref<SoccerPlayer>(holder);
     _heldTime = 0.0f;
-    _heldShotTried = false;
+    _heldKickTried = false;
     return;
   }
   _heldTime += pw::Time::deltaTime();
@@ -81,14 +91,14 @@ void Game::HeldBallStep() {
   const float goalX = t->FieldSide() == FieldSide::Left ? HeldBallGoalX : -HeldBallGoalX;
   const bool inRange = holder->Type() == FieldObjectType::FieldPlayer && std::fabs(p.z) < HeldBallShotWidth &&
                        (goalX > 0.0f ? p.x > goalX - HeldBallShotRange : p.x < goalX + HeldBallShotRange);
-  if (_heldTime < (!inRange ? HeldBallLimit : _heldShotTried ? HeldBallShotRetry : HeldBallShotLimit)) return;
+  if (_heldTime < (_heldKickTried ? HeldBallKickRetry : inRange ? HeldBallShotLimit : HeldBallLimit)) return;
   _heldTime = 0.0f;  // tried; again after another while if his kick did not come
   if (holder->Type() == FieldObjectType::Goalkeeper) {
     holder->ShootBall(Vector3(t->FieldSide() == FieldSide::Right ? 25.0f : -25.0f, 0.0f, 0.0f), false);
     return;
   }
+  _heldKickTried = true;
   if (inRange) {
-    _heldShotTried = true;
     holder->ShootBall();
     return;
   }

@@ -1,5 +1,6 @@
 // The match controller's restarts: the kick-off, throw-ins, goal kicks and the keeper's hold,
 // corners with the aiming arrow, and the return from a set piece to open play.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -174,8 +175,9 @@ void Game::Aut() {
   }
   Stadium* st = _stadium.Get();
   const float h = st && st->Field() && st->Field()->Height() > 0.0f ? st->Field()->Height() : 50.0f;
-  const bool positive = _autPosition.z >= 0.0f;
-  const Vector3 point(_autPosition.x, 0.0f, positive ? h + 3.0f : -(h + 3.0f));
+  const Vector3 point = ThrowInSpot(_autPosition, st && st->Field() ? st->Field()->Width() : 0.0f, h);
+  const bool positive = point.z >= 0.0f;
+  _autPosition.x = point.x;
   SoccerPlayer* thrower = throwing ? throwing->GetClosestPlayer(point, nullptr, false) : nullptr;
   _tenCoVhadzuje = pw::Ref<SoccerPlayer>(thrower);
   _autPosition.z = point.z;
@@ -191,6 +193,15 @@ void Game::Aut() {
   StartTransition();
   _isBeforeThrowIn = true;
   TraceBallOut("touch", thrower ? "throw_in" : "none");
+}
+
+Vector3 Game::ThrowInSpot(const Vector3& out, float halfLength, float halfWidth) {
+  float x = out.x;
+  // A ball that crossed the touch line at the corner flag may be seen a little past the goal line:
+  // thrown from there it would be out again at once, and again, with the clock stopped.
+  if (halfLength > ThrowInCornerMargin)
+    x = std::clamp(x, -(halfLength - ThrowInCornerMargin), halfLength - ThrowInCornerMargin);
+  return Vector3(x, 0.0f, out.z >= 0.0f ? halfWidth + 3.0f : -(halfWidth + 3.0f));
 }
 
 void Game::TraceBallOut(const char* line, const char* restart) const {

@@ -297,25 +297,25 @@ def slot(pos, side, defend, attack, move_from, move_to):
 
 
 GK = slot("Goalkeeper", "Center", (1, 12), (4, 12), (0, 9), (5, 15))
-BACK_FOUR = [slot("Defender", "Left", (3, 20), (16, 20), (0, 14), (20, 24)),
+BACK_FOUR = [slot("Defender", "Left", (3, 20), (16, 22), (0, 14), (20, 24)),
              slot("Defender", "Center", (2, 14), (13, 14), (0, 8), (18, 19)),
              slot("Defender", "Center", (2, 10), (13, 10), (0, 5), (18, 16)),
-             slot("Defender", "Right", (3, 4), (16, 4), (0, 0), (20, 10))]
+             slot("Defender", "Right", (3, 4), (16, 2), (0, 0), (20, 10))]
 FORMATIONS = {
     "442": [GK] + BACK_FOUR + [
-            slot("Midfielder", "Left", (16, 18), (30, 19), (10, 14), (32, 24)),
+            slot("Midfielder", "Left", (16, 18), (30, 22), (10, 14), (32, 24)),
             slot("Midfielder", "Center", (15, 14), (26, 14), (10, 7), (30, 18)),
             slot("Midfielder", "Center", (15, 10), (26, 10), (10, 6), (30, 17)),
-            slot("Midfielder", "Right", (16, 6), (30, 5), (10, 0), (32, 10)),
+            slot("Midfielder", "Right", (16, 6), (30, 2), (10, 0), (32, 10)),
             slot("Attacker", "Center", (24, 14), (40, 14), (24, 12), (42, 24)),
             slot("Attacker", "Center", (24, 10), (40, 10), (24, 0), (42, 12))],
     "433": [GK] + BACK_FOUR + [
-            slot("Midfielder", "Left", (16, 18), (27, 19), (10, 13), (30, 24)),
+            slot("Midfielder", "Left", (16, 18), (27, 21), (10, 13), (30, 24)),
             slot("Midfielder", "Center", (13, 12), (24, 12), (10, 6), (28, 18)),
-            slot("Midfielder", "Right", (16, 6), (27, 5), (10, 0), (30, 11)),
-            slot("Attacker", "Left", (25, 20), (39, 15), (22, 13), (42, 24)),
+            slot("Midfielder", "Right", (16, 6), (27, 3), (10, 0), (30, 11)),
+            slot("Attacker", "Left", (25, 20), (39, 20), (22, 13), (42, 24)),
             slot("Attacker", "Center", (25, 12), (40, 12), (22, 7), (42, 18)),
-            slot("Attacker", "Right", (25, 4), (39, 9), (22, 0), (42, 11))],
+            slot("Attacker", "Right", (25, 4), (39, 4), (22, 0), (42, 11))],
 }
 for name, slots in FORMATIONS.items():
     # Every cell lies in some field slot's area, so a ball that stops anywhere has a chaser.

@@ -1,5 +1,5 @@
-// The match controller's pure rules: the shoot-out's end, and the start-up's clock factor,
-// weather index and stadium alternation.
+// The match controller's pure rules: the shoot-out's end, the start-up's clock factor,
+// weather index and stadium alternation, and where a throw-in is taken.
 #include <gtest/gtest.h>
 
 #include "game/core/Core.h"
@@ -64,3 +64,25 @@ TEST(GameStartup, WithoutAChosenStadiumTheTwoSceneAlternate) {
   EXPECT_EQ(Game::StadiumScene(-3, 1), Core::SceneStadionDruhy);
 }
 }  // namespace
+
+TEST(GameRestarts, AThrowInIsTakenBeyondTheTouchLineItCrossedAndInsideTheGoalLines) {
+  struct Case {
+    const char* what;
+    pw::Vector3 out, spot;
+  };
+  // The stadium's pitch: 50 m to each goal line, 32 m to each touch line.
+  const Case cases[] = {
+      {"near touch line", {-15.0f, 0.3f, -32.2f}, {-15.0f, 0.0f, -35.0f}},
+      {"far touch line", {20.0f, 2.0f, 32.1f}, {20.0f, 0.0f, 35.0f}},
+      {"at the corner flag, seen past the goal line", {-50.23f, 1.3f, -33.7f}, {-49.0f, 0.0f, -35.0f}},
+      {"past the other goal line", {51.0f, 0.3f, 32.5f}, {49.0f, 0.0f, 35.0f}},
+      {"just inside the margin", {48.5f, 0.3f, -32.5f}, {48.5f, 0.0f, -35.0f}},
+  };
+  for (const auto& c : cases) {
+    const pw::Vector3 s = Game::ThrowInSpot(c.out, 50.0f, 32.0f);
+    EXPECT_FLOAT_EQ(s.x, c.spot.x) << c.what;
+    EXPECT_FLOAT_EQ(s.z, c.spot.z) << c.what;
+  }
+  // Without a pitch's size the ball's own x stands.
+  EXPECT_FLOAT_EQ(Game::ThrowInSpot({-60.0f, 0.0f, 40.0f}, 0.0f, 50.0f).x, -60.0f);
+}
