@@ -1,5 +1,7 @@
 #include "game/players/ai/Regions.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -59,28 +61,42 @@ bool Regions::Qualifies(size_t i, bool hasBall, bool isAttacking) const {
 
 bool Regions::BestByScan(int count, Vector2Int ref, bool hasBall, bool isAttacking, FieldSide side,
                          std::span<Region*> ret) {
-  // Kept in order, best first; no two of them tie (a tie ends the scan).
-  const size_t n = std::min(static_cast<size_t>(count), ret.size());
+  // Kept in order, best first. A cell that ties in every key with another is marked: the queue
+  // hands out either of the two first, so a mark left among the best few leaves the turn to it.
+  // Ties further down change nothing the queue hands out first.
+  const size_t n = std::min({static_cast<size_t>(count), ret.size(), kScanMost});
+  std::array<bool, kScanMost> tied{};
   size_t have = 0;
   for (int index : _written) {
     const size_t i = static_cast<size_t>(index);
     if (!Qualifies(i, hasBall, isAttacking)) continue;
     Region* r = &_regions[i];
     size_t pos = have;
+    bool tie = false;
     for (size_t j = 0; j < have; ++j) {
       const int c = CompareRegionsByWeight(*r, *ret[j], ref, isAttacking, side);
-      if (c == 0) return false;
+      if (c == 0) {
+        tied[j] = tie = true;
+        pos = j + 1;
+        break;
+      }
       if (c < 0) {
         pos = j;
         break;
       }
     }
     if (pos >= n) continue;
-    for (size_t j = std::min(have, n - 1); j > pos; --j) ret[j] = ret[j - 1];
+    for (size_t j = std::min(have, n - 1); j > pos; --j) {
+      ret[j] = ret[j - 1];
+      tied[j] = tied[j - 1];
+    }
     ret[pos] = r;
+    tied[pos] = tie;
     if (have < n) ++have;
   }
   for (size_t j = have; j < n; ++j) ret[j] = nullptr;
+  for (size_t j = 0; j < have; ++j)
+    if (tied[j]) return false;
   return true;
 }
 
@@ -88,9 +104,9 @@ bool Regions::GetBestRegions(int count, Vector2Int refRegion, bool hasBall, bool
                              std::span<Region*> ret) {
   if (count < 1) return false;
   const size_t n = std::min(static_cast<size_t>(count), ret.size());
-  // A few best cells without ties come straight from one pass; a tie in every key is ordered
-  // as the queue orders it, so the queue decides those turns (cells enqueued in index order).
-  constexpr size_t kScanMost = 8;
+  // A few best cells without ties come straight from one pass; a tie in every key among them is
+  // ordered as the queue orders it, so the queue decides those turns (cells enqueued in index
+  // order).
   if (n > kScanMost || !BestByScan(count, refRegion, hasBall, isAttacking, side, ret)) {
     _queue.Clear();
     _queue.SetParams(refRegion, isAttacking, side);

@@ -109,6 +109,8 @@ class Regions : public pw::Component {
   pw::Ref<RegionFactory> regionFactory;
 
  private:
+  // The most best cells one pass finds; more go through the queue.
+  static constexpr size_t kScanMost = 8;
   static constexpr uint8_t kWritten = 1;
   static constexpr uint8_t kOffset = 2;
   void Written(size_t i) {
