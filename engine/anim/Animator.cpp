@@ -97,7 +97,7 @@ bool Animator::LoadController(std::string_view resourcePath) {
 
 void Animator::Bind() {
   rootSamples_.fill(RootSample{});
-  unitLeavesOf_ = nullptr;
+  for (UnitLeavesEntry& e : unitLeaves_) e.of = nullptr;
   params_.clear();
   layers_.clear();
   bindings_.clear();
