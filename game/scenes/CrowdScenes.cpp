@@ -3,6 +3,7 @@
 // boxes. Both have the crowd loop, smoke in the teams' colours, confetti and camera flashes.
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -71,6 +72,10 @@ struct StandPlace {
 // In front of the stadium's stand walls, rising away from the pitch.
 const StandPlace Stands[] = {{{0, 0, 44}, 0, 128}, {{0, 0, -44}, 180, 128}, {{62, 0, 0}, 90, 86}, {{-62, 0, 0}, -90, 86}};
 
+// The stepped concrete of a stand: a plane of the stand's length, TierDepth up the slope.
+constexpr float TierDepth = 17.0f;
+
+// Returns the tier itself: its local x runs along the stand, z up the slope, y out of the steps.
 pw::GameObject* Tier(pw::Transform* parent, const StandPlace& s, std::shared_ptr<pw::Material> mat) {
   auto* stand = pw::GameObject::Create("Stand", parent);
   stand->transform().SetLocalPosition(s.pos);
@@ -78,9 +83,9 @@ pw::GameObject* Tier(pw::Transform* parent, const StandPlace& s, std::shared_ptr
   auto* tier = pw::GameObject::Create("Tier", &stand->transform());
   tier->transform().SetLocalPosition({0, 5.2f, 0.5f});
   tier->transform().SetLocalRotation(pw::Quat::Euler(-34, 0, 0));
-  auto mesh = pw::Mesh::Plane(s.length, 17.0f, 1);
+  auto mesh = pw::Mesh::Plane(s.length, TierDepth, 1);
   tier->AddComponent<pw::MeshRenderer>(mesh, std::move(mat));
-  return stand;
+  return tier;
 }
 
 pw::ParticleSystem* Effect(const char* name, pw::Transform* parent, const Vector3& pos, CrowdParticleType type,
@@ -180,16 +185,37 @@ void BuildBillboardCrowd() {
   // The stands' concrete, then one marker box per block of spectators on it.
   auto concrete = pw::Material::Create(pw::ShaderKind::Lit, Color(0.4f, 0.41f, 0.46f));
   auto* container = pw::GameObject::Create("CrowdMeshes", &go->transform());
-  for (const StandPlace& s : Stands) {
-    auto* stand = Tier(&go->transform(), s, concrete);
+  // A billboard turns to the camera, so from a broadcast view it leans back about as steeply as
+  // the steps rise: a centre under the concrete hides the whole block. Each block's centre sits just
+  // in front of the step surface, where at least its upper half always shows. Rows are 5 m apart up
+  // the slope (half a billboard: each row's upper half reaches the next row's foot from any view
+  // angle), and the top row's heads end about level with the stand wall behind.
+  constexpr float RowSlope[] = {-7.25f, -2.25f, 2.75f};  // up the tier from its middle
+  constexpr float Lift = 0.3f;                           // out of the steps, so nothing fights the concrete
+  std::vector<pw::Transform*> tiers;
+  for (const StandPlace& s : Stands) tiers.push_back(&Tier(&go->transform(), s, concrete)->transform());
+  // In the corners the long stands' ends run under the end stands' steps: no blocks there.
+  auto underAnotherTier = [&](const pw::Transform* own, const Vector3& p) {
+    for (size_t k = 0; k < tiers.size(); ++k) {
+      if (tiers[k] == own) continue;
+      const Vector3 q = tiers[k]->InverseTransformPoint(p);
+      if (std::fabs(q.x) <= Stands[k].length * 0.5f && std::fabs(q.z) <= TierDepth * 0.5f && q.y < 0.0f) return true;
+    }
+    return false;
+  };
+  for (size_t k = 0; k < tiers.size(); ++k) {
+    const StandPlace& s = Stands[k];
+    pw::Transform* tier = tiers[k];
     const int blocks = static_cast<int>(s.length / 8.0f);
-    for (int row = 0; row < 3; ++row)
+    for (float up : RowSlope)
       for (int i = 0; i < blocks; ++i) {
+        const Vector3 at = tier->TransformPoint({(i - (blocks - 1) * 0.5f) * 8.0f, Lift, up});  // centred on the stand
+        if (underAnotherTier(tier, at)) continue;
         auto* marker = pw::GameObject::Create("Block", &container->transform());
-        const Vector3 local{-s.length * 0.5f + 4.0f + 8.0f * i, 3.0f + row * 3.8f, 1.5f + row * 5.4f};
-        marker->transform().SetPosition(stand->transform().TransformPoint(local));
+        marker->transform().SetPosition(at);
+        marker->transform().SetRotation(tier->rotation());
         auto* box = marker->AddComponent<pw::BoxCollider>();
-        box->SetSize({8, 3, 1});
+        box->SetSize({8, 2 * Lift, 5});  // a block of seats lying on the step
         box->SetIsTrigger(true);
         box->SetEnabled(false);  // a marker only: it takes no part in physics
       }

@@ -2,17 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "game/core/Core.h"
 #include "game/match/Crowd2.h"
 #include "game/match/GameBase.h"
 #include "game/match/MatchContracts.h"
 #include "game/match/Particles.h"
+#include "game/scenes/GameApp.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -164,4 +174,57 @@ TEST(CrowdTest, BillboardCrowdPutsOneSpectatorOnEachMarkerBox) {
   EXPECT_FLOAT_EQ(ps->particles()[0].size, 10.0f);
   engine.Frames(120);
   EXPECT_EQ(ps->particleCount(), 3) << "they stay for the whole match";
+}
+
+// A billboard turns to the camera and leans back with it, about as steeply as the steps rise: a
+// block whose centre lies under the concrete vanishes from the broadcast view. So each block sits
+// on one tier, just in front of its steps, and the rows follow the slope closely enough that every
+// row's upper half reaches the next row (and the top row the tier's top edge).
+TEST(CrowdTest, BillboardStadiumBlocksSitOnTheStepsAndCoverEveryTier) {
+  pwtest::TestEngine engine;
+  RegisterGameScenes(engine->scenes());
+  pw::SceneManager::LoadScene(Core::SceneCrowdDruhy);
+  engine.Frames(2);
+  pw::GameObject* container = pw::GameObject::Find("CrowdMeshes");
+  ASSERT_TRUE(container);
+  std::vector<pw::MeshRenderer*> tiers;
+  for (auto* r : pw::GameObject::FindObjectsOfType<pw::MeshRenderer>())
+    if (r->gameObject()->name() == "Tier") tiers.push_back(r);
+  ASSERT_EQ(tiers.size(), 4u);
+  const float half = Crowd2::SpectatorSize * 0.5f;
+  std::vector<std::vector<float>> rows(tiers.size());  // each tier's block heights up its slope
+  const auto& markers = container->transform().children();
+  for (pw::Transform* m : markers) {
+    auto* box = m->gameObject()->GetComponent<pw::BoxCollider>();
+    ASSERT_TRUE(box);
+    const pw::Vector3 centre = m->TransformPoint(box->center());
+    int own = -1;  // the tier it stands on: the nearest one under it
+    float ownHeight = 1.0f;
+    for (size_t t = 0; t < tiers.size(); ++t) {
+      const pw::Vector3 q = tiers[t]->transform().InverseTransformPoint(centre);
+      const pw::Vector3 ext = tiers[t]->mesh->bounds().extents();
+      if (std::fabs(q.x) > ext.x || std::fabs(q.z) > ext.z || std::fabs(q.y) > 3.0f) continue;  // another stand
+      EXPECT_GT(q.y, 0.0f) << "block under the concrete at " << centre.x << "," << centre.y << "," << centre.z;
+      if (q.y > 0.0f && q.y < ownHeight) own = static_cast<int>(t), ownHeight = q.y;
+    }
+    ASSERT_GE(own, 0) << "block off every tier's steps at " << centre.x << "," << centre.y << "," << centre.z;
+    rows[own].push_back(tiers[own]->transform().InverseTransformPoint(centre).z);
+  }
+  for (size_t t = 0; t < tiers.size(); ++t) {
+    auto& r = rows[t];
+    ASSERT_FALSE(r.empty()) << "tier " << t << " has no spectators";
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end(), [](float a, float b) { return std::fabs(a - b) < 1e-3f; }), r.end());
+    const float ext = tiers[t]->mesh->bounds().extents().z;
+    // Seen from d degrees down, a block's upper half covers half / sin(slope + d) of the slope above
+    // its centre: half from any view; from the broadcast camera (25 degrees down) a little more.
+    const float slope = std::asin(tiers[t]->transform().forward().y);
+    const float broadcastReach = half / std::sin(slope + 25.0f * pw::Mathf::Deg2Rad);
+    EXPECT_LE(r.front() + ext, 0.3f * half) << "bare concrete at the foot of tier " << t;
+    for (size_t i = 1; i < r.size(); ++i) EXPECT_LE(r[i] - r[i - 1], half + 1e-3f) << "bare concrete between rows, tier " << t;
+    EXPECT_LE(ext - r.back(), broadcastReach) << "bare concrete at the top of tier " << t;
+  }
+  auto* ps = container->transform().parent()->gameObject()->GetComponent<pw::ParticleSystem>();
+  ASSERT_TRUE(ps);
+  EXPECT_EQ(ps->particleCount(), static_cast<int>(markers.size()));
 }
