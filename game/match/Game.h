@@ -129,8 +129,9 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   // match held six or seven goals. Beyond about 27 m the quick shot clears the bar.
   static constexpr float HeldBallLimit = 4.0f;
   static constexpr float HeldBallShotLimit = 1.0f;
-  // A shot or pass that did not come (a first-generation footballer still turning, a run ordered
-  // over it) is tried again after this long, so the tries never cut off the kick they wait for.
+  // A kick that falls due is played once he can kick: a first-generation footballer turning with
+  // the ball plays it at the turn's end. A shot or pass that did not come (a run ordered over it)
+  // is tried again after this long, so the tries never cut off the kick they wait for.
   static constexpr float HeldBallKickRetry = 1.5f;
   static constexpr float HeldBallGoalX = 50.0f;
   static constexpr float HeldBallShotRange = 27.0f;

@@ -92,6 +92,10 @@ void Game::HeldBallStep() {
   const bool inRange = holder->Type() == FieldObjectType::FieldPlayer && std::fabs(p.z) < HeldBallShotWidth &&
                        (goalX > 0.0f ? p.x > goalX - HeldBallShotRange : p.x < goalX + HeldBallShotRange);
   if (_heldTime < (_heldKickTried ? HeldBallKickRetry : inRange ? HeldBallShotLimit : HeldBallLimit)) return;
+  // A first-generation footballer turning with the ball can neither shoot nor pass, and his own
+  // decisions wait for the turn's end: so does this kick, instead of cutting into the turn.
+  if (holder->Type() == FieldObjectType::FieldPlayer)
+    if (const AbstractController* c = holder->Controller(); !c || !(inRange ? c->CanShoot() : c->CanPass())) return;
   _heldTime = 0.0f;  // tried; again after another while if his kick did not come
   if (holder->Type() == FieldObjectType::Goalkeeper) {
     holder->ShootBall(Vector3(t->FieldSide() == FieldSide::Right ? 25.0f : -25.0f, 0.0f, 0.0f), false);

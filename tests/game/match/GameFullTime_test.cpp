@@ -37,28 +37,7 @@
 #include "game/progress/TournamentProgress.h"
 #include "game/progress/VuDProgress.h"
 #include "support/TestEngine.h"
-
-// Reaches the controller's full-time step without a running match.
-class GameTestAccess {
- public:
-  static bool Shootout(Game& g, int h, int w) { return g.CompetitionShootoutFollows(h, w); }
-  static Game::FullTimeOutcome Writes(Game& g, int h, int w) { return g.FullTimeWrites(h, w); }
-  static void Analytics(Game& g, const Game::FullTimeOutcome& o) { g.FullTimeAnalytics(o); }
-  static void SetCareer(Game& g, const BaseCareerDefinition* row, bool withMatch) {
-    g._currentCareer = row;
-    PratciseDatabase* pd = Database::Pratcises();
-    g._currentPratciseMatch = withMatch && pd ? pd->GetPratciseMatchById(1) : nullptr;
-  }
-  static void ShootoutScore(Game& g, int home, int away) { g.originalMatchResult = {true, home, away}; }
-  static void PracticeShootout(Game& g) { g._isPratciseShootout = true; }
-  static void LoadAchievements(Game& g) { g.LoadAchievements(); }
-  // What the start-up and the goals record: who took part, who scored and who assisted.
-  static void Played(Game& g, int teamId, std::vector<int> ids) { g._hraciVZapase[teamId] = std::move(ids); }
-  static MatchStats& Stats(Game& g) {
-    if (!g._matchStats) g._matchStats = std::make_shared<MatchStats>();
-    return *g._matchStats;
-  }
-};
+#include "GameTestAccess.h"
 
 namespace {
 class FullTime : public ::testing::Test {

@@ -1,0 +1,93 @@
+// A computer footballer stuck on the ball plays it on: a shot within range of the goal he
+// attacks, a pass to the nearest mate elsewhere; never while he cannot kick (a first-generation
+// footballer turning with the ball), but as soon as he can.
+#include <gtest/gtest.h>
+
+#include "GameTestAccess.h"
+#include "game/match/Stadium.h"
+#include "game/players/PlayerDoubles.h"
+#include "game/scenes/StadiumBuilder.h"
+
+using pw::Vector3;
+
+namespace {
+struct HeldBall : ::testing::Test {
+  pwtest::TestEngine engine;
+  doubles::FakeBody body;
+  Ball* ball = doubles::MakeBall(body);
+  Stadium* stadium = BuildStadium({"Stadium", 0, {0.2f, 0.5f, 0.2f}});
+  Game* game = pw::GameObject::Create("Game")->AddComponent<Game>();
+  Team* home = pw::GameObject::Create("Home")->AddComponent<Team>();
+  Team* away = pw::GameObject::Create("Away")->AddComponent<Team>();
+
+  void SetUp() override {
+    home->Setup(2, TeamSide::Home, FieldSide::Left);  // attacks the goal at x = +50
+    away->Setup(32, TeamSide::Away, FieldSide::Right);
+    GameTestAccess::Sides(*game, home, away);
+  }
+  SoccerPlayer* Player(Vector3 at) {
+    auto* go = pw::GameObject::Create("Footballer");
+    go->SetActive(false);
+    go->AddComponent<doubles::RecordingController>();
+    auto* p = go->AddComponent<SoccerPlayer>();
+    p->generation = PlayerGeneration::First;
+    p->type = FieldObjectType::FieldPlayer;
+    go->SetActive(true);
+    p->SetupData(home, static_cast<int>(home->players.size()) + 1, nullptr);
+    home->players.push_back(p);
+    go->transform().SetPosition(at);
+    return p;
+  }
+  static doubles::RecordingController* C(SoccerPlayer* p) { return static_cast<doubles::RecordingController*>(p->Controller()); }
+  // Frames of the held-ball step; the seconds until he first kicked, or -1.
+  float Hold(SoccerPlayer* p, float seconds) {
+    float t = 0.0f;
+    for (int f = 0; f < static_cast<int>(seconds * 60.0f); ++f) {
+      engine.Frames(1);
+      GameTestAccess::HeldBall(*game);
+      t += pw::Time::deltaTime();
+      if (!C(p)->shots.empty() || !C(p)->passes.empty()) return t;
+    }
+    return -1.0f;
+  }
+};
+}  // namespace
+
+TEST_F(HeldBall, AKickFallsDueOnlyWhileHeCanKickAndComesAsSoonAsHeCan) {
+  struct Case {
+    const char* name;
+    Vector3 at;
+    bool shot;        // in range: the quick shot; else the pass to his mate
+    float blocked;    // seconds he cannot kick (turning) from the start
+    float earliest, latest;
+  } cases[] = {
+      {"in range, free to shoot: after a second", {40, 0.355f, 0}, true, 0.0f, 0.95f, 1.1f},
+      {"in range, turning for 2.5 s: at the turn's end", {40, 0.355f, 0}, true, 2.5f, 2.5f, 2.6f},
+      {"midfield, free to pass: after four seconds", {0, 0.355f, 0}, false, 0.0f, 3.95f, 4.1f},
+      {"midfield, turning for 6 s: at the turn's end", {0, 0.355f, 0}, false, 6.0f, 6.0f, 6.1f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto& p : home->players) pw::Destroy(p->gameObject());
+    home->players.clear();
+    engine.Frames(1);
+    SoccerPlayer* holder = Player(c.at);
+    Player(c.at + Vector3(-8, 0, 6));  // his nearest mate
+    ball->transform().SetPosition(holder->Position());
+    holder->GiveBall(ball);
+    C(holder)->canShoot = C(holder)->canPass = c.blocked <= 0.0f;
+    GameTestAccess::HeldBall(*game);  // takes note of the holder
+    float t = 0.0f;
+    if (c.blocked > 0.0f) {
+      EXPECT_LT(Hold(holder, c.blocked), 0.0f) << "kicked while he could not";
+      t = c.blocked;
+      C(holder)->canShoot = C(holder)->canPass = true;
+    }
+    const float kicked = Hold(holder, 2.0f + (c.shot ? 1.0f : 4.0f));
+    ASSERT_GE(kicked, 0.0f) << "no kick";
+    EXPECT_GE(t + kicked, c.earliest);
+    EXPECT_LE(t + kicked, c.latest);
+    EXPECT_EQ(C(holder)->shots.size(), c.shot ? 1u : 0u);
+    EXPECT_EQ(C(holder)->passes.size(), c.shot ? 0u : 1u);
+  }
+}
