@@ -3,6 +3,7 @@
 // boxes. Both have the crowd loop, smoke in the teams' colours, confetti and camera flashes.
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -71,6 +72,7 @@ struct StandPlace {
 };
 // In front of the stadium's stand walls, rising away from the pitch.
 const StandPlace Stands[] = {{{0, 0, 44}, 0, 128}, {{0, 0, -44}, 180, 128}, {{62, 0, 0}, 90, 86}, {{-62, 0, 0}, -90, 86}};
+constexpr size_t NearStand = 1;  // on the cameras' side
 
 // The stepped concrete of a stand: a plane of the stand's length, TierDepth up the slope.
 constexpr float TierDepth = 17.0f;
@@ -207,9 +209,12 @@ void BuildBillboardCrowd() {
     const StandPlace& s = Stands[k];
     pw::Transform* tier = tiers[k];
     const int blocks = static_cast<int>(s.length / 8.0f);
-    for (float up : RowSlope)
+    // The broadcast cameras hang over the near stand's lower steps and look past them at the near
+    // touch line: a block there would stand in front of the play, so that stand fills only its top.
+    for (size_t row = k == NearStand ? std::size(RowSlope) - 1 : 0; row < std::size(RowSlope); ++row)
       for (int i = 0; i < blocks; ++i) {
-        const Vector3 at = tier->TransformPoint({(i - (blocks - 1) * 0.5f) * 8.0f, Lift, up});  // centred on the stand
+        const Vector3 local{(i - (blocks - 1) * 0.5f) * 8.0f, Lift, RowSlope[row]};  // centred on the stand
+        const Vector3 at = tier->TransformPoint(local);
         if (underAnotherTier(tier, at)) continue;
         auto* marker = pw::GameObject::Create("Block", &container->transform());
         marker->transform().SetPosition(at);

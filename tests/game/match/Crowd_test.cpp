@@ -220,7 +220,10 @@ TEST(CrowdTest, BillboardStadiumBlocksSitOnTheStepsAndCoverEveryTier) {
     // its centre: half from any view; from the broadcast camera (25 degrees down) a little more.
     const float slope = std::asin(tiers[t]->transform().forward().y);
     const float broadcastReach = half / std::sin(slope + 25.0f * pw::Mathf::Deg2Rad);
-    EXPECT_LE(r.front() + ext, 0.3f * half) << "bare concrete at the foot of tier " << t;
+    // The near stand, under the broadcast cameras, fills only its top: nothing between them and play.
+    const bool nearStand = tiers[t]->transform().position().z < -30.0f;
+    if (nearStand) EXPECT_EQ(r.size(), 1u) << "a block between the cameras and the near touch line";
+    else EXPECT_LE(r.front() + ext, 0.3f * half) << "bare concrete at the foot of tier " << t;
     for (size_t i = 1; i < r.size(); ++i) EXPECT_LE(r[i] - r[i - 1], half + 1e-3f) << "bare concrete between rows, tier " << t;
     EXPECT_LE(ext - r.back(), broadcastReach) << "bare concrete at the top of tier " << t;
   }
