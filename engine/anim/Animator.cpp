@@ -97,7 +97,7 @@ bool Animator::LoadController(std::string_view resourcePath) {
 
 void Animator::Bind() {
   rootSamples_.fill(RootSample{});
-  for (UnitLeavesEntry& e : unitLeaves_) e.of = nullptr;
+  unitLeavesOf_ = nullptr;
   params_.clear();
   layers_.clear();
   bindings_.clear();

@@ -290,15 +290,9 @@ class Animator : public Component {
   std::vector<ParamValue> params_;
   std::vector<LayerRun> layers_;
   std::vector<Leaf> leaves_;  // scratch
-  // The leaves of the last few motions read (a layer's current and next state, the other
-  // layers'), each while the parameters stay as they were.
-  struct UnitLeavesEntry {
-    const Motion* of = nullptr;
-    uint64_t version = 0;
-    std::vector<Leaf> leaves;
-  };
-  std::array<UnitLeavesEntry, 4> unitLeaves_;
-  size_t nextUnitLeaves_ = 0;
+  std::vector<Leaf> unitLeaves_;
+  const Motion* unitLeavesOf_ = nullptr;
+  uint64_t unitLeavesVersion_ = 0;
   uint64_t paramVersion_ = 0;  // counts parameter changes
   // Scratch of FireEvents, taken while it runs (a nested call makes its own).
   struct EventHit {

@@ -82,15 +82,13 @@ void Animator::CollectLeaves(const Motion& m, float w, std::vector<Leaf>& out) c
 const std::vector<Animator::Leaf>& Animator::UnitLeaves(const Motion& m) {
   // A state's length, root motion and events each read its leaves in one update, from the same
   // parameters (a blend tree reads only those).
-  for (UnitLeavesEntry& e : unitLeaves_)
-    if (e.of == &m && e.version == paramVersion_) return e.leaves;
-  UnitLeavesEntry& e = unitLeaves_[nextUnitLeaves_];
-  nextUnitLeaves_ = (nextUnitLeaves_ + 1) % unitLeaves_.size();
-  e.leaves.clear();
-  CollectLeaves(m, 1.0f, e.leaves);
-  e.of = &m;
-  e.version = paramVersion_;
-  return e.leaves;
+  if (unitLeavesOf_ != &m || unitLeavesVersion_ != paramVersion_) {
+    unitLeaves_.clear();
+    CollectLeaves(m, 1.0f, unitLeaves_);
+    unitLeavesOf_ = &m;
+    unitLeavesVersion_ = paramVersion_;
+  }
+  return unitLeaves_;
 }
 
 float Animator::StateLength(const AnimatorState& s) {
