@@ -106,8 +106,11 @@ void BrankarController::ResetPosition(bool alsoRotation) {
   if (alsoRotation) ResetRotation();
 }
 void BrankarController::ResetRotation() { transform().SetRotation(_baseRotation); }
+// His body goes with his standing zone: kicking or throwing from the hands the ball leaves from against
+// his capsule, and a body left on sent it back off him, at times behind his own line.
 void BrankarController::ToggleColliders(bool on) {
   if (pw::Collider* c = defaultCollider.Get()) c->SetEnabled(on);
+  PlayerController::ToggleColliders(on);
 }
 void BrankarController::Stagger(bool slide) {
   _isLocked = true;

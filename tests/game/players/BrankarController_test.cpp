@@ -148,6 +148,26 @@ TEST_F(Keeper1, AfterAKickFromTheHandsHeWalksBackToHisSpot) {
   EXPECT_TRUE(K()->IsMoving());  // back towards the spot he left
 }
 
+// A kick from the hands leaves from against his body: the body is off while the kick plays (a
+// body left on sent the ball back off him, behind his own line at times) and on again after.
+TEST_F(Keeper1, HisBodyIsOffWhileHeKicksFromTheHands) {
+  pw::Collider* body = keeper->GetComponent<pw::CapsuleCollider>();
+  ASSERT_NE(body, nullptr);
+  pitch.ball->transform().SetPosition(keeper->Position() + Vector3(0.0f, 1.0f, 0.3f));
+  keeper->GiveBall(pitch.ball, true);
+  ASSERT_TRUE(body->enabled());
+  keeper->ShootBall(Vector3(0.0f, 0.0f, 10.0f), false);
+  int kickFrames = 0, bodyOn = 0;
+  for (int i = 0; i < 300 && K()->IsLocked(); ++i) {
+    Frames(1);
+    if (InState("shoot_hands")) ++kickFrames, bodyOn += body->enabled();
+  }
+  EXPECT_GT(kickFrames, 0);
+  EXPECT_EQ(bodyOn, 0);
+  EXPECT_FALSE(K()->IsLocked());
+  EXPECT_TRUE(body->enabled());
+}
+
 // A shoot-out kick is read the same whichever side takes it (PenaltyDefending: the user's side
 // on the computer, as in an autoplayed shoot-out).
 TEST_F(Keeper1, PenaltyRollsUpToTwentyFiveReadTheShot) {
