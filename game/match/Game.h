@@ -135,6 +135,9 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   static constexpr float HeldBallKickRetry = 1.5f;
   static constexpr float HeldBallGoalX = 50.0f;
   static constexpr float HeldBallShotRange = 27.0f;
+  // Within this far of his own goal line the held ball's pass goes to the nearest mate no nearer
+  // that line than he is: the nearest one behind him, beside the post, let it roll in.
+  static constexpr float HeldBallOwnEnd = 20.0f;
   static constexpr float HeldBallShotWidth = 20.0f;
   // A throw-in is taken 3 m beyond the touch line it crossed, at least this far inside the goal
   // lines (a pitch without a size keeps the x where it went out).

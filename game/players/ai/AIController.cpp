@@ -226,6 +226,10 @@ void AIController::DoWeights(const RegionMarks* markedRegions) {
   const Heading heading = me->RotationHeading();
   TeamBase* other = _otherTeam.Get();
   const std::span<Region*> scratch(_neighbouringRegions);
+  // With the ball in his own end, a cell nearer his own goal line than he stands is neither a run
+  // nor a pass: a back pass or a carry there ends too often over his own line, beside the keeper.
+  const bool ownEnd = iHaveBall && dO <= 7;
+  auto behindMe = [&](const Region& c) { return ownEnd && (left ? c.x < my.x : c.x > my.x); };
 
   // 7. Field of view.
   int n = grid.GetRegionsInDirection(my, heading, scratch, 10);
@@ -241,7 +245,7 @@ void AIController::DoWeights(const RegionMarks* markedRegions) {
     for (int i = 0; i < n; ++i) {
       Region& c = *scratch[i];
       const int dx = c.x - my.x;
-      if (iHaveBall && std::abs(dx) > 4) continue;
+      if (iHaveBall && (std::abs(dx) > 4 || behindMe(c))) continue;
       const bool ahead = aheadIsHigh ? dx >= 0 : dx <= 0;
       if (upper >= 0 && !(left ? c.x < upper : c.x > upper)) continue;
       if (lower >= 0 && !(left ? c.x > lower : c.x < lower)) continue;
@@ -269,7 +273,7 @@ void AIController::DoWeights(const RegionMarks* markedRegions) {
     SoccerPlayer* mate = brain ? brain->ParentPlayer() : nullptr;
     if (!mate || IsKeeper(mate)) continue;
     Region& mc = CellOf(mate->Position());
-    if (!mc.IsValid()) continue;
+    if (!mc.IsValid() || behindMe(mc)) continue;
     grid.SetFlag(mc.Index, RF::TEAMON_FLAG);
     if (iHaveBall) {
       const int mateDO = left ? mc.x : maxX - mc.x;
@@ -284,7 +288,7 @@ void AIController::DoWeights(const RegionMarks* markedRegions) {
       n = grid.GetRegionsInDirection(mc, toKeeper, scratch, Vector2Int(5, 1));
       for (int i = 0; i < n; ++i) {
         Region& c = *scratch[i];
-        if (!c.IsValid() || c == mc) continue;
+        if (!c.IsValid() || c == mc || behindMe(c)) continue;
         if (c.x < moveStart.x || c.x > moveEnd.x || c.y < moveStart.y || c.y > moveEnd.y) continue;
         const int P = std::abs(mc.x - c.x);
         int w = 75;

@@ -91,3 +91,31 @@ TEST_F(HeldBall, AKickFallsDueOnlyWhileHeCanKickAndComesAsSoonAsHeCan) {
     EXPECT_EQ(C(holder)->passes.size(), c.shot ? 0u : 1u);
   }
 }
+
+TEST_F(HeldBall, InHisOwnEndThePassGoesToNoMateNearerHisOwnLine) {
+  struct Case {
+    const char* name;
+    Vector3 at, behind, ahead;  // the nearest mate stands behind him, toward his own line
+    bool toAhead;
+  } cases[] = {
+      {"beside his own post", {-46, 0.355f, 5}, {-48.5f, 0.355f, 2}, {-36, 0.355f, 12}, true},
+      {"on the edge of his own box", {-36, 0.355f, -8}, {-40, 0.355f, -6}, {-28, 0.355f, -14}, true},
+      {"in midfield: the nearest mate", {0, 0.355f, 0}, {-3, 0.355f, 2}, {10, 0.355f, 6}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto& p : home->players) pw::Destroy(p->gameObject());
+    home->players.clear();
+    engine.Frames(1);
+    SoccerPlayer* holder = Player(c.at);
+    SoccerPlayer* behind = Player(c.behind);
+    SoccerPlayer* ahead = Player(c.ahead);
+    ball->transform().SetPosition(holder->Position());
+    holder->GiveBall(ball);
+    GameTestAccess::HeldBall(*game);
+    ASSERT_GE(Hold(holder, 5.0f), 0.0f) << "no kick";
+    ASSERT_EQ(C(holder)->passes.size(), 1u);
+    EXPECT_EQ(ahead->IsPasee(), c.toAhead);
+    EXPECT_EQ(behind->IsPasee(), !c.toAhead);
+  }
+}

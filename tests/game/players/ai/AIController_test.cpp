@@ -1,4 +1,5 @@
 // The footballer's brain turn on the 43 x 25 match grid, with real teams and a fake match.
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <map>
@@ -132,6 +133,59 @@ TEST(BrainCases, GoalCellsNearTheAttackedGoalWithTheBall) {
     q.Hand(far);
     far->AI()->DoWeights();
     EXPECT_EQ(far->Regions()->Item(c.goalX, 12)->Weight, 0);
+  }
+}
+
+TEST(BrainCases, WithTheBallInHisOwnEndNoPassOrRunGoesTowardHisOwnLine) {
+  // A defender with the ball beside his own post, pressed from in front, with a team-mate
+  // between him and the goal line; and the same in midfield, where a back pass still stands.
+  struct Case {
+    const char* name;
+    FieldSide side;
+    int myX, mateX, enemyX;
+    bool ownEnd;
+  } cases[] = {
+      {"Left, own end", FieldSide::Left, 5, 1, 6, true},
+      {"Right, own end", FieldSide::Right, 37, 41, 36, true},
+      {"Left, midfield", FieldSide::Left, 14, 10, 15, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AIPitch p;
+    const bool left = c.side == FieldSide::Left;
+    Team* team = left ? p.left : p.right;
+    Team* other = left ? p.right : p.left;
+    // A move area reaching `back` cells toward his own line and `ahead` cells away from it.
+    auto area = [&](int x, int back, int ahead, int y0, int y1) {
+      return left ? std::pair(p.Cell(std::max(0, x - back), y0), p.Cell(x + ahead, y1))
+                  : std::pair(p.Cell(x - ahead, y0), p.Cell(std::min(42, x + back), y1));
+    };
+    const auto mine = area(c.myX, 6, 6, 5, 17), theirs = area(c.mateX, 1, 6, 6, 16);
+    SoccerPlayer* me = p.Player(team, c.myX, 11, kFar, kFar, mine.first, mine.second, PlayerRolePosition::Defender);
+    p.Player(team, c.mateX, 10, kFar, kFar, theirs.first, theirs.second, PlayerRolePosition::Defender);
+    p.Player(other, c.enemyX, 11, kFar, kFar, kFar, kFar, PlayerRolePosition::Attacker);
+    p.Keeper(team, left ? 0 : 42, 12);
+    p.Keeper(other, left ? 42 : 0, 12);
+    p.Bind();
+    p.Hand(me);
+    for (int turn = 0; turn < 20; ++turn) {
+      me->AI()->DoWeights();
+      Region* best = me->AI()->BestRegion();
+      ASSERT_NE(best, nullptr);
+      const bool behind = left ? best->x < c.myX : best->x > c.myX;
+      if (c.ownEnd) EXPECT_FALSE(behind) << "chose cell (" << best->x << ", " << best->y << ")";
+    }
+    int behindPassOrRunCells = 0;
+    for (int x = 0; x < 43; ++x)
+      for (int y = 0; y < 25; ++y) {
+        if (!(left ? x < c.myX : x > c.myX)) continue;
+        for (RegionFlags f : {RegionFlags::MOVERANGE_FLAG, RegionFlags::TEAMON_FLAG, RegionFlags::TEAMFOV_FLAG})
+          behindPassOrRunCells += Flag(me, x, y, f) ? 1 : 0;
+      }
+    if (c.ownEnd)
+      EXPECT_EQ(behindPassOrRunCells, 0);
+    else
+      EXPECT_TRUE(Flag(me, c.mateX, 10, RegionFlags::TEAMON_FLAG)) << "a back pass in midfield stays";
   }
 }
 
