@@ -110,20 +110,10 @@ void Game::HeldBallStep() {
   SoccerPlayer* mate = t->GetClosestPlayer(p, holder, false);
   const float ownLine = -goalX;
   const float fromLine = std::fabs(p.x - ownLine);
-  if (fromLine < HeldBallOwnEnd) {
-    SoccerPlayer* ahead = nullptr;
-    float bestSq = 0.0f;
-    for (const auto& ref : t->Players()) {
-      SoccerPlayer* m = ref.Get();
-      if (!m || m == holder || m->Type() == FieldObjectType::Goalkeeper) continue;
-      if (std::fabs(m->Position().x - ownLine) < fromLine) continue;
-      const float sq = pw::Vec3::SqrMagnitude(m->Position() - p);
-      if (!ahead || sq < bestSq) {
-        ahead = m;
-        bestSq = sq;
-      }
-    }
-    if (ahead) mate = ahead;
-  }
+  if (fromLine < HeldBallOwnEnd)
+    if (SoccerPlayer* ahead = t->GetClosestPlayerWhere(p, holder, false, [&](const SoccerPlayer& m) {
+          return std::fabs(m.Position().x - ownLine) >= fromLine;
+        }))
+      mate = ahead;
   if (mate) holder->PassBall(mate, false, Vector3(0.0f));
 }

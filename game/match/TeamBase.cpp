@@ -19,14 +19,17 @@ bool TeamBase::HasBall() const {
   return Owns(b->PreviousOwner());
 }
 
-SoccerPlayer* TeamBase::GetClosestPlayer(const pw::Vector3& point, const BallOwner* skipPlayer,
-                                         bool includeGoalkeeper) const {
+namespace {
+template <class Accept>
+SoccerPlayer* Closest(const std::vector<pw::Ref<SoccerPlayer>>& players, const pw::Vector3& point,
+                      const BallOwner* skipPlayer, bool includeGoalkeeper, const Accept& accept) {
   SoccerPlayer* best = nullptr;
   float bestSq = 0.0f;
   for (const auto& ref : players) {
     SoccerPlayer* p = ref.Get();
     if (!p || p == skipPlayer) continue;
     if (!includeGoalkeeper && p->Type() == FieldObjectType::Goalkeeper) continue;
+    if (!accept(*p)) continue;
     float sq = pw::Vec3::SqrMagnitude(p->Position() - point);
     if (!best || sq < bestSq) {
       best = p;
@@ -34,4 +37,16 @@ SoccerPlayer* TeamBase::GetClosestPlayer(const pw::Vector3& point, const BallOwn
     }
   }
   return best;
+}
+}  // namespace
+
+SoccerPlayer* TeamBase::GetClosestPlayer(const pw::Vector3& point, const BallOwner* skipPlayer,
+                                         bool includeGoalkeeper) const {
+  return Closest(players, point, skipPlayer, includeGoalkeeper, [](const SoccerPlayer&) { return true; });
+}
+
+SoccerPlayer* TeamBase::GetClosestPlayerWhere(const pw::Vector3& point, const BallOwner* skipPlayer,
+                                              bool includeGoalkeeper,
+                                              const std::function<bool(const SoccerPlayer&)>& accept) const {
+  return Closest(players, point, skipPlayer, includeGoalkeeper, accept);
 }

@@ -3,6 +3,7 @@
 // (goalkeeper first), the goal it defends, its sides and the user-control flag. The match's Team
 // derives from it.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,9 @@ class TeamBase : public pw::Component {
   // The footballer nearest the point (squared distance, first found wins ties), skipping empty
   // slots, skipPlayer and, unless included, goalkeepers.
   SoccerPlayer* GetClosestPlayer(const pw::Vector3& point, const BallOwner* skipPlayer, bool includeGoalkeeper) const;
+  // The same among the footballers `accept` takes.
+  SoccerPlayer* GetClosestPlayerWhere(const pw::Vector3& point, const BallOwner* skipPlayer, bool includeGoalkeeper,
+                                      const std::function<bool(const SoccerPlayer&)>& accept) const;
   // Footballer slots in team order; empty slots give nullptr.
   virtual int PlayerSlotCount() const { return PlayerCount(); }
   virtual BallOwner* GetPlayer(int slot) const;
