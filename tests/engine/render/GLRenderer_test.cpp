@@ -66,6 +66,14 @@ class GLTest : public ::testing::Test {
     c->backgroundColor = bg;
     return c;
   }
+  // A camera looking at a standing figure's chest, lit by a slanting sun.
+  void FigureStage() {
+    auto* cam = MakeCamera({0, 1.2f, -2.5f}, pw::Color(0.1f, 0.1f, 0.2f));
+    cam->transform().LookAt(pw::Vector3(0, 1.1f, 0));
+    auto* sun = pw::GameObject::Create("Sun");
+    sun->transform().SetLocalRotation(pw::Quat::Euler(50, 30, 0));
+    sun->AddComponent<pw::Light>()->type = pw::LightType::Directional;
+  }
   pw::GameObject* Box(pw::Vector3 pos, pw::Color color, float size = 0.3f) {
     auto* go = pw::GameObject::Create("Box");
     go->transform().SetLocalPosition(pos);
@@ -455,11 +463,7 @@ TEST_F(GLTest, AGlowMaterialShinesByItsPowerInItsOwnColourInTheDark) {
 TEST_F(GLTest, MergedFigurePartsDrawTheSamePixelsAsPartsDrawnAlone) {
   Open(320, 240);
   if (!platform) return;
-  auto* cam = MakeCamera({0, 1.2f, -2.5f}, pw::Color(0.1f, 0.1f, 0.2f));
-  cam->transform().LookAt(pw::Vector3(0, 1.1f, 0));
-  auto* sun = pw::GameObject::Create("Sun");
-  sun->transform().SetLocalRotation(pw::Quat::Euler(50, 30, 0));
-  sun->AddComponent<pw::Light>()->type = pw::LightType::Directional;
+  FigureStage();
   // A kit texture of four bands, each cloth part showing its own; a posed, turned rig.
   auto kitTex = pw::Texture2D::Create(4, 4, pw::Color::White());
   for (int y = 0; y < 4; ++y)
@@ -607,11 +611,7 @@ TEST_F(GLTest, CheaperProgramVariantsDrawTheSamePixelsAsTheFullProgram) {
 TEST_F(GLTest, PartsOfDifferentColoursAndABlankDetailMergeToTheSamePixels) {
   Open(320, 240);
   if (!platform) return;
-  auto* cam = MakeCamera({0, 1.2f, -2.5f}, pw::Color(0.1f, 0.1f, 0.2f));
-  cam->transform().LookAt(pw::Vector3(0, 1.1f, 0));
-  auto* sun = pw::GameObject::Create("Sun");
-  sun->transform().SetLocalRotation(pw::Quat::Euler(50, 30, 0));
-  sun->AddComponent<pw::Light>()->type = pw::LightType::Directional;
+  FigureStage();
   // The shirt prints a band of detail; the arms wear the shirt's material with a blank over it.
   auto print = pw::Texture2D::Create(4, 4, pw::Color::Clear());
   for (int x = 0; x < 4; ++x) print->SetPixel(x, 1, pw::Color(1, 1, 1, 1));

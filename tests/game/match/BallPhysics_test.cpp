@@ -159,6 +159,18 @@ struct InStadium : ::testing::Test {
     kicker->GiveBall(nullptr);
     ball->SetPosition(from);
   }
+  // A shoot-out's kick is being taken.
+  void ShootoutKick() {
+    match->state = GameState::PenaltyAttacking;
+    match->playing = false;
+    match->shootout = true;
+  }
+  // The ball's place on the right-hand penalty spot.
+  Vector3 PenaltySpot() {
+    Vector3 spot = stadium->BallPenaltyPoint(FieldSide::Right)->transform().position();
+    spot.y = Core::BallZeroY;
+    return spot;
+  }
   void Clear() {
     match->goals.clear();
     match->behindGoalTouchers.clear();
@@ -302,9 +314,7 @@ TEST_F(InStadium, OnlyTheBallItselfCountsForTheGoalMouth) {
 
 TEST_F(InStadium, PenaltyPredictionFromTheSamplesMatchesTheKick) {
   ASSERT_TRUE(ball->TrajectoryData());
-  match->state = GameState::PenaltyAttacking;
-  match->playing = false;
-  match->shootout = true;
+  ShootoutKick();
   Branka* goal = stadium->Branka(FieldSide::Right);
   FakeKeeperController kc;
   auto* keeper = pw::GameObject::Create("Keeper")->AddComponent<Footballer>();
@@ -316,8 +326,7 @@ TEST_F(InStadium, PenaltyPredictionFromTheSamplesMatchesTheKick) {
   goal->SetBrankar(keeper);
   auto* probe = pw::GameObject::Create("Probe")->AddComponent<FlightProbe>();
   probe->ball = ball;
-  Vector3 spot = stadium->BallPenaltyPoint(FieldSide::Right)->transform().position();
-  spot.y = Core::BallZeroY;
+  const Vector3 spot = PenaltySpot();
   for (auto [yaw, elevation, power] : {std::tuple{4.0f, 8.0f, 0.3f}, std::tuple{-6.0f, 3.0f, 0.75f}}) {
     Kick(spot);
     ball->Stop();
@@ -345,11 +354,8 @@ TEST_F(InStadium, PenaltyPredictionFromTheSamplesMatchesTheKick) {
 // The computer's penalty aims against the stadium's goal, with nobody in it: its scoring range
 // (27 degrees either way, 5 to 22 up) goes in from the spot; its misses (up to 45 up) go over.
 TEST_F(InStadium, TheComputersPenaltyAimsFitTheGoalFromTheSpot) {
-  match->state = GameState::PenaltyAttacking;
-  match->playing = false;
-  match->shootout = true;
-  Vector3 spot = stadium->BallPenaltyPoint(FieldSide::Right)->transform().position();
-  spot.y = Core::BallZeroY;
+  ShootoutKick();
+  const Vector3 spot = PenaltySpot();
   struct Case { float yaw, elevation, power; bool goal; };
   const Case cases[] = {
       {27, 5, 0.4f, true},  {-27, 5, 1.0f, true},  {27, 15, 1.0f, true}, {-26, 20, 0.4f, true},
@@ -371,11 +377,8 @@ TEST_F(InStadium, TheComputersPenaltyAimsFitTheGoalFromTheSpot) {
 // The person's penalty at the arrow's first aim (straight, 25 degrees up), nobody in goal: a
 // short press (up to a fifth of the bar) goes in under the bar, a long one clears it.
 TEST_F(InStadium, APersonsPenaltyAtTheFirstAimGoesInFromAShortPressAndOverFromALongOne) {
-  match->state = GameState::PenaltyAttacking;
-  match->playing = false;
-  match->shootout = true;
-  Vector3 spot = stadium->BallPenaltyPoint(FieldSide::Right)->transform().position();
-  spot.y = Core::BallZeroY;
+  ShootoutKick();
+  const Vector3 spot = PenaltySpot();
   struct Case { float power; bool goal; };
   const Case cases[] = {{0.0f, true}, {0.2f, true}, {0.65f, false}, {1.0f, false}};
   for (const Case& c : cases) {

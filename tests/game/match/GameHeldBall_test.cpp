@@ -38,6 +38,15 @@ struct HeldBall : ::testing::Test {
     go->transform().SetPosition(at);
     return p;
   }
+  void ClearSide() {
+    for (auto& p : home->players) pw::Destroy(p->gameObject());
+    home->players.clear();
+    engine.Frames(1);
+  }
+  void Hand(SoccerPlayer* holder) {
+    ball->transform().SetPosition(holder->Position());
+    holder->GiveBall(ball);
+  }
   static doubles::RecordingController* C(SoccerPlayer* p) { return static_cast<doubles::RecordingController*>(p->Controller()); }
   // Frames of the held-ball step; the seconds until he first kicked, or -1.
   float Hold(SoccerPlayer* p, float seconds) {
@@ -68,13 +77,10 @@ TEST_F(HeldBall, AKickFallsDueOnlyWhileHeCanKickAndComesAsSoonAsHeCan) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (auto& p : home->players) pw::Destroy(p->gameObject());
-    home->players.clear();
-    engine.Frames(1);
+    ClearSide();
     SoccerPlayer* holder = Player(c.at);
     Player(c.at + Vector3(-8, 0, 6));  // his nearest mate
-    ball->transform().SetPosition(holder->Position());
-    holder->GiveBall(ball);
+    Hand(holder);
     C(holder)->canShoot = C(holder)->canPass = c.blocked <= 0.0f;
     GameTestAccess::HeldBall(*game);  // takes note of the holder
     float t = 0.0f;
@@ -104,14 +110,11 @@ TEST_F(HeldBall, InHisOwnEndThePassGoesToNoMateNearerHisOwnLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (auto& p : home->players) pw::Destroy(p->gameObject());
-    home->players.clear();
-    engine.Frames(1);
+    ClearSide();
     SoccerPlayer* holder = Player(c.at);
     SoccerPlayer* behind = Player(c.behind);
     SoccerPlayer* ahead = Player(c.ahead);
-    ball->transform().SetPosition(holder->Position());
-    holder->GiveBall(ball);
+    Hand(holder);
     GameTestAccess::HeldBall(*game);
     ASSERT_GE(Hold(holder, 5.0f), 0.0f) << "no kick";
     ASSERT_EQ(C(holder)->passes.size(), 1u);
