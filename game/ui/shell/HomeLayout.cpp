@@ -96,11 +96,11 @@ MainMenuButton* Tile(MainMenuButtonsWindow* window, MainMenu* menu, const TileSp
   shine->raycastTarget = false;
   const float iconSize = big ? 170.0f : 84.0f;
   Image* icon = CreateImage("Icon", go, MenuArt::Icon(s.icon), s.color, {iconSize, iconSize});
-  Place(icon->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, big ? 70.0f : 48.0f}, {iconSize, iconSize});
+  Place(icon->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, big ? 70.0f : 44.0f}, {iconSize, iconSize});
   icon->raycastTarget = false;
   // One line, shrunk to fit: long captions ("Achievements", "Turnier") must not break mid-word.
   Text* caption = CreateText("Caption", go, "", big ? 46 : 26, Color::White(), {size.x - 20, big ? 70.0f : 44.0f});
-  Place(caption->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, big ? -90.0f : -28.0f}, {size.x - 20, big ? 70.0f : 44.0f});
+  Place(caption->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, big ? -90.0f : -22.0f}, {size.x - 20, big ? 70.0f : 44.0f});
   caption->SetFontStyle(FontStyle::Bold);
   caption->SetAlignment(TextAnchor::MiddleCenter);
   caption->SetWrap(false);
@@ -121,8 +121,9 @@ MainMenuButton* Tile(MainMenuButtonsWindow* window, MainMenu* menu, const TileSp
     Image* lock = CreateImage("Lock", go, MenuArt::Icon("lock"), Color(1, 1, 1, 0.9f), {48, 48});
     Place(lock->rectTransform(), {1, 1}, {0.5f, 0.5f}, {-34, -34}, {48, 48});
     lock->raycastTarget = false;
-    Text* lockText = CreateText("LockText", go, "", 18, Color(0.8f, 0.85f, 1, 1), {size.x - 24, 56});
-    Place(lockText->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 24}, {size.x - 24, 56});
+    // Between the caption and the band.
+    Text* lockText = CreateText("LockText", go, "", 18, Color(0.8f, 0.85f, 1, 1), {size.x - 24, 48});
+    Place(lockText->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 24}, {size.x - 24, 48});
     lockText->SetBestFit(true, 12, 18);
     lockText->SetAlignment(TextAnchor::MiddleCenter);
     lockText->SetWrap(true);
@@ -189,13 +190,17 @@ MainMenuButtonsWindow* BuildHome(MainMenu* menu, int sortingOrder) {
        [](MainMenu* m) { m->SettingsClicked(); }},
       {"Help", MenuContext::Help, "menu_help", "question", violet, false, false, [](MainMenu* m) { m->HelpClicked(); }},
   };
-  constexpr pw::Vector2 careerPos{-425, -50}, careerSize{330, 540};
+  // The tiles keep above the band along the bottom edge where an achievement banner rests (its 96
+  // units, 10 from the edge, and a gap): a banner there covers no tile or its colour band.
+  constexpr float gridTop = 228.0f, gridBottom = -360.0f + 10 + 96 + 8, rowGap = 10.0f;
+  constexpr float tileHeight = (gridTop - gridBottom - rowGap) / 2;
+  constexpr pw::Vector2 careerPos{-425, (gridTop + gridBottom) / 2}, careerSize{330, gridTop - gridBottom};
   MainMenuButton* careerTile = Tile(w, menu, career, careerPos, careerSize, true);
   w->modesButtons.emplace_back(careerTile);
   std::vector<MainMenuButton*> tiles;
   for (int i = 0; i < 8; ++i) {
-    const float x = -140.0f + (i % 4) * 215.0f, y = i < 4 ? 85.0f : -185.0f;
-    MainMenuButton* t = Tile(w, menu, grid[i], {x, y}, {200, 260}, false);
+    const float x = -140.0f + (i % 4) * 215.0f, y = i < 4 ? gridTop - tileHeight / 2 : gridBottom + tileHeight / 2;
+    MainMenuButton* t = Tile(w, menu, grid[i], {x, y}, {200, tileHeight}, false);
     tiles.push_back(t);
     (grid[i].unlockable ? w->unlockableButtons : w->modesButtons).emplace_back(t);
   }

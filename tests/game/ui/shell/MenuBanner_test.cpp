@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,8 @@
 #include "game/progress/AchievementProgressItem.h"
 #include "game/ui/screens/AchievementPopup.h"
 #include "game/ui/screens/RewardScreen.h"
+#include "game/ui/shell/MainMenuButton.h"
+#include "game/ui/shell/MainMenuButtonsWindow.h"
 #include "MenuFixture.h"
 
 namespace {
@@ -126,6 +130,40 @@ TEST(MenuBanner, OnTheQuickMatchRosterPageItLeavesCustomizeAndPlayFree) {
   ClearOfThroughItsStay(f, popup, {"CustomizeButton", "PlayButton", "HomeRoster", "AwayRoster"});
   if (HasFatalFailure()) return;
   EXPECT_EQ(popup->Slot(), 0) << "the middle of the bottom edge";
+}
+
+// Home with no onboarding, at the reference size and a wider and a squarer window: wherever the
+// banner rests through its stay it lies over no tile (a tile's colour band runs along its bottom).
+TEST(MenuBanner, OnHomeItLeavesEveryTileFree) {
+  for (const pw::Vector2 size : {pw::Vector2{1280, 720}, pw::Vector2{1920, 1080}, pw::Vector2{1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    MenuFixture f;
+    pw::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Seed("career-complete");
+    pw::Prefs::Current().SetInt(MainMenuButtonsWindow::OnboardingSeenKey, 1);
+    MainMenu* m = f.Boot(40);
+    ASSERT_TRUE(m);
+    MainMenuButtonsWindow* home = m->HomeWindow();
+    ASSERT_TRUE(home);
+    std::vector<pw::ui::RectTransform*> tiles;
+    for (auto* list : {&home->modesButtons, &home->unlockableButtons})
+      for (auto& t : *list) tiles.push_back(t->gameObject()->GetComponent<pw::ui::RectTransform>());
+    ASSERT_EQ(tiles.size(), 9u);
+    AchievementPopup* popup = BannerUp(f);
+    ASSERT_TRUE(popup);
+    f.te.Frames(25);  // slid in
+    for (int frame = 0; frame < 100 && popup->Showing() && popup->Timer() < popup->timerMax; ++frame, f.te.Frames(1)) {
+      const pw::ui::Rect banner = OnScreen(*popup->popupTr);
+      for (pw::ui::RectTransform* t : tiles) {
+        const pw::ui::Rect r = OnScreen(*t);
+        ASSERT_FALSE(banner.Overlaps(r)) << t->gameObject()->name() << " at " << r.x << "," << r.y << " " << r.width << "x"
+                                         << r.height << " under the banner at " << banner.x << "," << banner.y << " (slot "
+                                         << popup->Slot() << ", frame " << frame << ")";
+      }
+    }
+    if (HasFatalFailure()) break;
+  }
+  pw::Screen::SetSize(1280, 720);
 }
 
 // Every canvas above it draws (a header's own canvas is off while an overlay stands over the bar).
