@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Core.h"
@@ -17,10 +18,27 @@ using pw::Vector3;
 using namespace footballer_install;
 
 namespace {
-// Catch-zone centres are the hands at the save's catching moment relative to his feet, for a
-// save to his right (the controller mirrors x). The full dive is the save for a high ball wide of
-// him: its hands stay above half the goal's height, so when a misread picks it for a low ball the
-// ball goes under them.
+// Catch-zone placements, relative to his feet at the save's catching moment. A dive's travel is
+// stretched so that his feet have covered about four fifths of the way to the ball when his hands
+// get there; the hands are the rest of the way out. The full and medium dives' zones sit out to
+// the side he dives to (the controller mirrors their x). The low dive and the upright jump keep
+// theirs as placed, and either may go to his left, so those span both his sides: the low dive's
+// from the grass to just under half the goal's height (a ball above that goes over a low dive,
+// the save a misread picks for it), the jump's above his head out to a quarter of the goal's
+// width. The full dive is the save for a high ball wide of him: its hands stay above half the
+// goal's height, so when a misread picks it for a low ball the ball goes under them.
+pw::BoxCollider* CatchBox(const char* name, pw::Transform* root, const Vector3& centre, const Vector3& size) {
+  auto* go = pw::GameObject::Create(name, root);
+  go->SetLayer(MatchLayers::Goalkeeper);
+  auto* c = go->AddComponent<pw::BoxCollider>();
+  c->SetSize(size);
+  c->SetCenter(centre);
+  c->SetIsTrigger(true);
+  c->SetContactLayers(MatchLayers::Mask(MatchLayers::Ball) | MatchLayers::Mask(MatchLayers::BallPickup));
+  c->SetEnabled(false);
+  return c;
+}
+
 void Install(pw::GameObject* go, FieldObjectType type) {
   auto* rig = go->GetComponent<FootballerRig>();
   auto* animator = AddAnimator(go, rig, "Animations/Footballer2", "animation asset");
@@ -29,10 +47,10 @@ void Install(pw::GameObject* go, FieldObjectType type) {
   if (type == FieldObjectType::Goalkeeper) {
     auto* k = go->AddComponent<NewBrankarController>();
     if (pw::Transform* zone = go->transform().Find("CatchZone")) k->defaultCollider = zone->gameObject()->GetComponent<pw::SphereCollider>();
-    k->diveCollider = CatchZone("DiveCatch", &go->transform(), {1.3f, 2.1f, 0.15f}, 0.6f);
+    k->diveCollider = CatchZone("DiveCatch", &go->transform(), {0.6f, 2.1f, 0.15f}, 0.6f);
     k->mediumDiveCollider = CatchZone("MediumCatch", &go->transform(), {1.1f, 0.8f, 0.15f}, 0.55f);
-    k->diveGroundCollider = CatchZone("GroundCatch", &go->transform(), {0.9f, 0.25f, 0.2f}, 0.5f);
-    k->jumpCollider = CatchZone("JumpCatch", &go->transform(), {0.0f, 2.25f, 0.2f}, 0.5f);
+    k->diveGroundCollider = CatchBox("GroundCatch", &go->transform(), {0.0f, 0.475f, 0.2f}, {1.5f, 0.95f, 0.8f});
+    k->jumpCollider = CatchBox("JumpCatch", &go->transform(), {0.0f, 2.3f, 0.2f}, {3.2f, 1.4f, 0.8f});
     if (rig) k->ballAnchorLeftHand = rig->handAnchor;
     std::string err;
     if (!k->LoadSaves("Animations/Footballer2Saves", &err)) pw::Log::Warn("goalkeeper: " + err);
