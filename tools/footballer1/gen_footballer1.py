@@ -176,13 +176,14 @@ def procedural_asset():
               procedural("trick_jump", "fb_trick_jump", rotation=False),
               procedural("trick_kruzovka", "fb_trick_roulette", 360),
               procedural("trick_lomovka", "fb_trick_feint_r", rotation=False)]
-    # The keeper's saves: lateral curves in units of their base distance, catches with their types.
+    # The keeper's saves: lateral curves in metres as the clip covers them (its base distance), so a
+    # dive stretched by distance / base distance carries him that distance; catches with their types.
     dives = []
     for name, clip_name, unit, kind in (("dive", "dive_catch", 2.5, 8), ("dive_ground", "dive_low", 1.5, 7)):
         c = clip(clip_name)
         r, length = c["root"], c["length"]
         dives.append({"stateName": name, "clipName": clip_name, "typeParam": kind, "baseDistanceUnit": unit,
-                      "positionScale": 1.0, "rotationChange": False, "xCurve": normalised(r["x"], length, 1.0 / unit),
+                      "positionScale": 1.0, "rotationChange": False, "xCurve": normalised(r["x"], length),
                       "zCurve": [[0, 0]]})
     for name, clip_name, kind in (("pick_ground", "gk_pick_up", 1), ("pick_jump", "gk_jump_catch", 2),
                                   ("pick_default", "gk_body_catch", 3), ("pick_ground_stop", "gk_pick_up", 4),

@@ -248,6 +248,32 @@ TEST_F(Keeper1, ADiveIsTimedSoItsCatchMeetsTheBall) {
   EXPECT_TRUE(k2->GetAnimator()->GetBool("dive"));
 }
 
+// A dive carries him the lateral distance it is made for: to a shot he reads, toward it; to one he
+// misreads, a quarter of the goal's width the wrong way.
+TEST_F(Keeper1, ADiveCarriesHimTheDistanceItIsMadeFor) {
+  struct Case {
+    float y, z;  // where the shot crosses his line; he stands at z 0
+    int roll;
+    const char* dive;
+    float expectZ;
+  };
+  const float quarter = 7.32f / 4.0f;
+  for (const Case& c : {Case{1.8f, 3.0f, 0, "dive", 3.0f}, Case{0.5f, -3.2f, 0, "dive_ground", -3.2f},
+                        Case{1.8f, 0.5f, 99, "dive", -quarter}, Case{0.5f, -0.5f, 99, "dive_ground", quarter}}) {
+    SCOPED_TRACE(::testing::Message() << c.dive << " to z " << c.z << " roll " << c.roll);
+    K()->StopCharacter(true, true);
+    Frames(150);
+    K()->ResetPosition(true);
+    Frames(1);
+    K()->forcedRoll = c.roll;
+    K()->SetFocusPoint({-50.0f, c.y, c.z}, 0.0f, true, true);
+    ASSERT_TRUE(Trig(c.dive));
+    Frames(70);  // past the end of the dive's travel, before he gets up
+    EXPECT_NEAR(keeper->Position().z, c.expectZ, 0.15f);
+    EXPECT_NEAR(keeper->Position().x, -50.0f, 0.15f);
+  }
+}
+
 TEST_F(Keeper1, TheUsersDiveLengthFollowsTheForwardStick) {
   A()->SetFloat("zAxis", 0.75f);
   K()->JumpLeft();
