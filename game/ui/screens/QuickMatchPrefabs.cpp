@@ -44,6 +44,8 @@ const Color Soft = Color(1, 1, 1, 0.75f);
 constexpr int ShirtLayer = 31;
 // The centre of a button in a bottom corner, from its edge of the screen.
 constexpr float BottomCornerX = 165.0f;
+// The strip along each side edge that the chevrons take: the shirts and team grids keep out of it.
+constexpr float ChevronStrip = 48.0f;
 }  // namespace
 
 Text* Label(const std::string& name, pw::GameObject* parent, const std::string& text, int size, Vector2 pos, Vector2 box,
@@ -253,7 +255,7 @@ QuickMatchSelectedTeam* SelectedPanel(const std::string& name, pw::GameObject* p
 // that takes the taps (kit) and drags (turn).
 QuickMatchPlayerModel* Shirt(const std::string& name, pw::GameObject* parent, Vector2 pos, bool home,
                              pw::Ref<Text>& kitLabel, pw::Vector3 stand) {
-  RectTransform* view = Place(CreateUiObject(name, parent), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {240, 330});
+  RectTransform* view = Place(CreateUiObject(name, parent), {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {220, 330});
   auto* modelView = view->gameObject()->AddComponent<UiModelView>();
   modelView->layer = ShirtLayer;
   pw::GameObject* standGo = pw::GameObject::Create(name + "Stand");
@@ -393,16 +395,20 @@ void Customization(QuickMatchNew* screen, pw::GameObject* page, Button* play) {
   unlock->gameObject()->SetActive(false);
 }
 
-// The two chevrons at the screen's edges that sweep now and then.
-pw::Animator* Sweep(const std::string& name, pw::GameObject* root, float x, const char* trigger) {
-  Text* chevron = Label(name, root, x < 0 ? "<<" : ">>", 64, {x, 0}, {120, 120}, Color(Accent.r, Accent.g, Accent.b, 0.25f));
+// The two chevrons that sweep outwards now and then, each in the strip between its screen edge and
+// the shirt and team grid of its side, so they never draw over either.
+pw::Animator* Sweep(const std::string& name, pw::GameObject* root, bool left, const char* trigger) {
+  const float dir = left ? -1.0f : 1.0f;
+  const float x = -dir * (ChevronStrip / 2 + 2);  // 4 from the edge: room to sweep out
+  Text* chevron = Label(name, root, left ? "\u00AB" : "\u00BB", 72, {0, 0}, {ChevronStrip - 4, 120},
+                        Color(Accent.r, Accent.g, Accent.b, 0.25f));
+  Place(chevron->rectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {ChevronStrip - 4, 120});
   chevron->raycastTarget = false;
   chevron->SetWrap(false);
-  const float dir = x < 0 ? -1.0f : 1.0f;
   OverlayClips::Clip rest{"Rest", "default", 0.1f, {{"", "alpha", {{0, 0.25f}, {0.1f, 0.25f}}}}, {}, ""};
   OverlayClips::Clip sweep{"Sweep", trigger, 0.8f,
                            {{"", "alpha", {{0, 0.25f}, {0.3f, 0.9f}, {0.8f, 0.25f}}},
-                            {"", "anchoredPosition.x", {{0, x}, {0.3f, x + dir * 14}, {0.8f, x}}}},
+                            {"", "anchoredPosition.x", {{0, x}, {0.3f, x + dir * 4}, {0.8f, x}}}},
                            {}, ""};
   return OverlayClips::Attach(chevron->gameObject(), {rest, sweep});
 }
@@ -477,8 +483,8 @@ QuickMatchNew* BuildQuickMatch(int sortingOrder) {
   Localize(ButtonLabel(play), "button_play");
   Customization(screen, custom, play);
 
-  screen->leftV = pw::Ref<pw::Animator>(Sweep("LeftV", root, -540, "left"));
-  screen->rightV = pw::Ref<pw::Animator>(Sweep("RightV", root, 540, "right"));
+  screen->leftV = pw::Ref<pw::Animator>(Sweep("LeftV", root, true, "left"));
+  screen->rightV = pw::Ref<pw::Animator>(Sweep("RightV", root, false, "right"));
 
   auto* pagesAnimator = root->AddComponent<pw::Animator>();
   pagesAnimator->LoadController("Animations/QuickMatchPages");

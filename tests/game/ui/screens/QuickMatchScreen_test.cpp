@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -234,6 +236,48 @@ TEST_F(QuickMatchScreen, BackFromTheTeamGridReturnsToTheRosterBeforeHome) {
     m.te.Frames(20);
     EXPECT_EQ(hub->CurrentContext(), MenuContext::None);
   }
+}
+
+// The two chevrons keep to the strips along the side edges: at rest and at the height of their
+// sweep they lie over neither shirt on the roster page nor either team grid, at two window sizes.
+TEST_F(QuickMatchScreen, TheChevronsDrawOverNoShirtAndNoTeamGrid) {
+  ASSERT_TRUE(Open());
+  auto onScreen = [](pw::GameObject* go) {
+    const auto& rt = *go->GetComponent<pw::ui::RectTransform>();
+    const auto c = rt.GetWorldCorners();
+    const pw::Vector2 a = pw::ui::RectUtil::WorldToScreenPoint(rt, c[0]), b = pw::ui::RectUtil::WorldToScreenPoint(rt, c[2]);
+    return pw::ui::Rect::MinMax(glm::min(a, b), glm::max(a, b));
+  };
+  auto clear = [&](const char* page, std::initializer_list<pw::GameObject*> others) {
+    for (pw::Animator* v : {q->leftV.Get(), q->rightV.Get()}) {
+      const pw::ui::Rect r = onScreen(v->gameObject());
+      EXPECT_GE(r.x, 0.0f) << v->gameObject()->name() << " in sight";
+      EXPECT_LE(r.xMax(), static_cast<float>(pw::Screen::width()) + 0.5f) << v->gameObject()->name() << " in sight";
+      for (pw::GameObject* o : others) {
+        const pw::ui::Rect c = onScreen(o);
+        EXPECT_FALSE(r.Overlaps(c)) << page << ": " << v->gameObject()->name() << " at " << r.x << "+" << r.width << " over "
+                                    << o->name() << " at " << c.x << "+" << c.width;
+      }
+    }
+  };
+  for (const pw::Vector2 size : {pw::Vector2{1280, 720}, pw::Vector2{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    pw::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    q->ShowRoster(false);
+    m.te.Frames(30);
+    ASSERT_STREQ(q->PageName(), "roster");
+    const std::initializer_list<pw::GameObject*> shirts = {q->homePlayerModel->clickArea.Get(), q->awayPlayerModel->clickArea.Get()};
+    clear("roster", shirts);
+    q->leftV->SetTrigger("left");
+    q->rightV->SetTrigger("right");
+    m.te.Frames(18);  // the sweep's peak
+    clear("roster, sweeping", shirts);
+    q->SetupType(TeamType::Club, false, false);
+    m.te.Frames(30);
+    ASSERT_STREQ(q->PageName(), "teams");
+    clear("teams", {q->homeScrollRect->gameObject(), q->awayScrollRect->gameObject()});
+  }
+  pw::Screen::SetSize(1280, 720);
 }
 
 TEST_F(QuickMatchScreen, ATeamOfSeveralRegionsLandsInTheLastAndOneOfNoneStillPlays) {
