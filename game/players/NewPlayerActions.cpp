@@ -288,7 +288,9 @@ bool NewPlayerController::ReceiveMessage(std::string_view name, const pw::Messag
       (this->*h.fn)();
       return true;
     }
-  return false;
+  // The throw-in clip also ends the throw for the animator test harness; here "ThrowinDoneEvent"
+  // has done that already.
+  return name == "ThrowinDone";
 }
 
 void NewPlayerController::Pass() {

@@ -376,4 +376,22 @@ TEST_F(Fixture, APassReachesTheTeamMateThroughTheClipsPassEvent) {
   EXPECT_FALSE(passer->HasBall()) << "the pass left at the clip's Pass event";
 }
 
+// Every event of the throw-in's clip is taken by the footballer (the test harness's own end of the
+// throw among them): a throw-in in normal play leaves no warning in the log.
+TEST_F(Fixture, AThrowInTakenThroughItsClipReleasesTheBallAndLeavesNoUntakenEvent) {
+  SoccerPlayer* p = Make(pitch.home, {0, 0, 30});
+  SoccerPlayer* mate = Make(pitch.home, {0, 0, 20});
+  Frames(2);
+  testing::internal::CaptureStderr();
+  p->GiveBall(pitch.ball, true, true, true);
+  C(p)->ThrowAnim(Vector3(0.0f), true);
+  Frames(54);
+  p->ThrowBall(mate);
+  for (int i = 0; i < 240 && p->HasBall(); ++i) Frames(1);
+  Frames(120);  // the clip plays out
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(p->HasBall());
+  EXPECT_EQ(log.find("no component takes"), std::string::npos) << log;
+}
+
 }  // namespace
