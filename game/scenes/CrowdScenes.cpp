@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -39,9 +40,12 @@ const Color Shirts[] = {Color(0.8f, 0.12f, 0.12f), Color(0.12f, 0.25f, 0.75f), C
                         Color(0.55f, 0.15f, 0.5f),  Color(0.95f, 0.5f, 0.12f)};
 const Color Skins[] = {Color(0.93f, 0.76f, 0.62f), Color(0.72f, 0.52f, 0.38f), Color(0.45f, 0.3f, 0.2f)};
 
+// The seats between the spectators.
+const Color Seats = Color(0.2f, 0.2f, 0.24f);
+
 // Rows of spectators, 8 px a seat; in frame f some stand with arms up, so the stands ripple.
 std::shared_ptr<pw::Texture2D> CrowdFrame(int frame, int w, int h) {
-  auto t = pw::Texture2D::Create(w, h, Color(0.2f, 0.2f, 0.24f));
+  auto t = pw::Texture2D::Create(w, h, Seats);
   for (int row = 0; row * 8 < h; ++row)
     for (int seat = 0; seat * 8 < w; ++seat) {
       const uint32_t k = Hash(static_cast<uint32_t>(seat), static_cast<uint32_t>(row));
@@ -68,24 +72,50 @@ std::shared_ptr<pw::Texture2D> CrowdFrame(int frame, int w, int h) {
 
 struct StandPlace {
   Vector3 pos;
-  float yaw, length;
+  float yaw;
 };
-// In front of the stadium's stand walls, rising away from the pitch.
-const StandPlace Stands[] = {{{0, 0, 44}, 0, 128}, {{0, 0, -44}, 180, 128}, {{62, 0, 0}, 90, 86}, {{-62, 0, 0}, -90, 86}};
+// In front of the stadium's stand walls, rising away from the pitch: the two long stands, then the
+// two behind the goals.
+const StandPlace Stands[] = {{{0, 0, 44}, 0}, {{0, 0, -44}, 180}, {{62, 0, 0}, 90}, {{-62, 0, 0}, -90}};
 constexpr size_t NearStand = 1;  // on the cameras' side
 
-// The stepped concrete of a stand: a plane of the stand's length, TierDepth up the slope.
-constexpr float TierDepth = 17.0f;
+// The stepped concrete of a stand: a slope TierDepth long, rising at TierRise degrees, its middle
+// TierLift up and TierOut further from the pitch than the stand's place.
+constexpr float TierDepth = 17.0f, TierRise = 34.0f, TierLift = 5.2f, TierOut = 0.5f;
+
+// How far the foot of a stand's steps lies from the middle of the pitch.
+float FootDistance(const StandPlace& s) {
+  return glm::length(s.pos) + TierOut - 0.5f * TierDepth * std::cos(TierRise * pw::Mathf::Deg2Rad);
+}
+
+// A stand's half length at `up` metres up its slope from the middle (-TierDepth / 2 at the foot).
+// Each stand's ends are cut along the corners' diagonals, where the steps of the stand beside it
+// run at the same height: the four tiers meet edge to edge, with no gap and no concrete poking
+// through another stand's.
+float HalfLengthAt(size_t stand, float up) {
+  const StandPlace& beside = Stands[stand < 2 ? 2 : 0];
+  return FootDistance(beside) + (up + 0.5f * TierDepth) * std::cos(TierRise * pw::Mathf::Deg2Rad);
+}
 
 // Returns the tier itself: its local x runs along the stand, z up the slope, y out of the steps.
-pw::GameObject* Tier(pw::Transform* parent, const StandPlace& s, std::shared_ptr<pw::Material> mat) {
+pw::GameObject* Tier(pw::Transform* parent, size_t k, std::shared_ptr<pw::Material> mat) {
+  const StandPlace& s = Stands[k];
   auto* stand = pw::GameObject::Create("Stand", parent);
   stand->transform().SetLocalPosition(s.pos);
   stand->transform().SetLocalRotation(pw::Quat::Euler(0, s.yaw, 0));
   auto* tier = pw::GameObject::Create("Tier", &stand->transform());
-  tier->transform().SetLocalPosition({0, 5.2f, 0.5f});
-  tier->transform().SetLocalRotation(pw::Quat::Euler(-34, 0, 0));
-  auto mesh = pw::Mesh::Plane(s.length, TierDepth, 1);
+  tier->transform().SetLocalPosition({0, TierLift, TierOut});
+  tier->transform().SetLocalRotation(pw::Quat::Euler(-TierRise, 0, 0));
+  // A plane made a trapezoid: the foot's corners in, the top's out. The texture keeps the scale it
+  // has along the middle of the slope.
+  const float middle = 2.0f * HalfLengthAt(k, 0.0f);
+  auto mesh = pw::Mesh::Plane(middle, TierDepth, 1);
+  for (size_t v = 0; v < mesh->vertices.size(); ++v) {
+    pw::Vector3& p = mesh->vertices[v];
+    p.x = (p.x < 0 ? -1.0f : 1.0f) * HalfLengthAt(k, p.z);
+    mesh->uvs[v].x = p.x / middle + 0.5f;
+  }
+  mesh->Changed();
   tier->AddComponent<pw::MeshRenderer>(mesh, std::move(mat));
   return tier;
 }
@@ -172,7 +202,7 @@ void BuildFlatCrowd() {
   crowd->crowdMaterial->SetMainTexture(crowd->crowdAnimation[0]);
   crowd->crowdMaterial->SetMainTextureScale({4, 2});
   crowd->crowdMaterial->SetFloat("_Shininess", 0.0f);
-  for (const StandPlace& s : Stands) Tier(&root->transform(), s, crowd->crowdMaterial);
+  for (size_t k = 0; k < std::size(Stands); ++k) Tier(&root->transform(), k, crowd->crowdMaterial);
   BuildEffects(&go->transform(), crowd);
   go->SetActive(true);
 }
@@ -184,8 +214,9 @@ void BuildBillboardCrowd() {
   auto* crowd = go->AddComponent<BaseCrowd>();
   BuildEffects(&go->transform(), crowd);
 
-  // The stands' concrete, then one marker box per block of spectators on it.
-  auto concrete = pw::Material::Create(pw::ShaderKind::Lit, Color(0.4f, 0.41f, 0.46f));
+  // The stands' steps, then one marker box per block of spectators on them. The steps take the
+  // seats' colour: where a view between two rows of billboards reaches them, they read as seats.
+  auto concrete = pw::Material::Create(pw::ShaderKind::Lit, Seats);
   auto* container = pw::GameObject::Create("CrowdMeshes", &go->transform());
   // A billboard turns to the camera, so from a broadcast view it leans back about as steeply as
   // the steps rise: a centre under the concrete hides the whole block. Each block's centre sits just
@@ -194,36 +225,36 @@ void BuildBillboardCrowd() {
   // angle), and the top row's heads end about level with the stand wall behind.
   constexpr float RowSlope[] = {-7.25f, -2.25f, 2.75f};  // up the tier from its middle
   constexpr float Lift = 0.3f;                           // out of the steps, so nothing fights the concrete
+  constexpr float BlockWidth = 8.0f;                     // along the row; a billboard is a little wider
   std::vector<pw::Transform*> tiers;
-  for (const StandPlace& s : Stands) tiers.push_back(&Tier(&go->transform(), s, concrete)->transform());
-  // In the corners the long stands' ends run under the end stands' steps: no blocks there.
-  auto underAnotherTier = [&](const pw::Transform* own, const Vector3& p) {
-    for (size_t k = 0; k < tiers.size(); ++k) {
-      if (tiers[k] == own) continue;
-      const Vector3 q = tiers[k]->InverseTransformPoint(p);
-      if (std::fabs(q.x) <= Stands[k].length * 0.5f && std::fabs(q.z) <= TierDepth * 0.5f && q.y < 0.0f) return true;
-    }
-    return false;
-  };
+  for (size_t k = 0; k < std::size(Stands); ++k) tiers.push_back(&Tier(&go->transform(), k, concrete)->transform());
   for (size_t k = 0; k < tiers.size(); ++k) {
-    const StandPlace& s = Stands[k];
     pw::Transform* tier = tiers[k];
-    const int blocks = static_cast<int>(s.length / 8.0f);
-    // The broadcast cameras hang over the near stand's lower steps and look past them at the near
-    // touch line: a block there would stand in front of the play, so that stand fills only its top.
-    for (size_t row = k == NearStand ? std::size(RowSlope) - 1 : 0; row < std::size(RowSlope); ++row)
-      for (int i = 0; i < blocks; ++i) {
-        const Vector3 local{(i - (blocks - 1) * 0.5f) * 8.0f, Lift, RowSlope[row]};  // centred on the stand
-        const Vector3 at = tier->TransformPoint(local);
-        if (underAnotherTier(tier, at)) continue;
+    for (size_t row = 0; row < std::size(RowSlope); ++row) {
+      // Each row runs out to the corners' diagonals, where the next stand's row of that height
+      // takes over: its blocks are spaced evenly, no more than a block apart, so the end
+      // billboards reach past the diagonal and no concrete shows between the stands.
+      const float half = HalfLengthAt(k, RowSlope[row]);
+      // The broadcast cameras hang over the near stand's lower steps and look past them at the near
+      // touch line: a block there would stand in front of the play, so that stand fills only its
+      // top and, beyond the feet of the stands behind the goals, its corners.
+      const bool cornersOnly = k == NearStand && row + 1 < std::size(RowSlope);
+      const float from = cornersOnly ? FootDistance(Stands[2]) : -half;
+      if (from >= half) continue;
+      const int blocks = static_cast<int>(std::ceil((half - from) / BlockWidth));
+      const float step = (half - from) / static_cast<float>(blocks);
+      for (int i = 0; i < (cornersOnly ? 2 : 1) * blocks; ++i) {
+        const float x = from + (static_cast<float>(i % blocks) + 0.5f) * step;
+        const Vector3 local{i < blocks ? x : -x, Lift, RowSlope[row]};
         auto* marker = pw::GameObject::Create("Block", &container->transform());
-        marker->transform().SetPosition(at);
+        marker->transform().SetPosition(tier->TransformPoint(local));
         marker->transform().SetRotation(tier->rotation());
         auto* box = marker->AddComponent<pw::BoxCollider>();
-        box->SetSize({8, 2 * Lift, 5});  // a block of seats lying on the step
+        box->SetSize({BlockWidth, 2 * Lift, 5});  // a block of seats lying on the step
         box->SetIsTrigger(true);
         box->SetEnabled(false);  // a marker only: it takes no part in physics
       }
+    }
   }
   auto* system = go->AddComponent<pw::ParticleSystem>();
   system->playOnAwake = false;

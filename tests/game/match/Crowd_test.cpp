@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -220,14 +221,76 @@ TEST(CrowdTest, BillboardStadiumBlocksSitOnTheStepsAndCoverEveryTier) {
     // its centre: half from any view; from the broadcast camera (25 degrees down) a little more.
     const float slope = std::asin(tiers[t]->transform().forward().y);
     const float broadcastReach = half / std::sin(slope + 25.0f * pw::Mathf::Deg2Rad);
-    // The near stand, under the broadcast cameras, fills only its top: nothing between them and play.
+    // The near stand, under the broadcast cameras, fills its lower rows only in the corners (below).
     const bool nearStand = tiers[t]->transform().position().z < -30.0f;
-    if (nearStand) EXPECT_EQ(r.size(), 1u) << "a block between the cameras and the near touch line";
-    else EXPECT_LE(r.front() + ext, 0.3f * half) << "bare concrete at the foot of tier " << t;
+    if (!nearStand) EXPECT_LE(r.front() + ext, 0.3f * half) << "bare concrete at the foot of tier " << t;
     for (size_t i = 1; i < r.size(); ++i) EXPECT_LE(r[i] - r[i - 1], half + 1e-3f) << "bare concrete between rows, tier " << t;
     EXPECT_LE(ext - r.back(), broadcastReach) << "bare concrete at the top of tier " << t;
   }
   auto* ps = container->transform().parent()->gameObject()->GetComponent<pw::ParticleSystem>();
   ASSERT_TRUE(ps);
   EXPECT_EQ(ps->particleCount(), static_cast<int>(markers.size()));
+}
+
+// The four stands meet edge to edge in the corners (a gap shows what lies behind, an overlap pokes
+// one stand's bare steps through the other's spectators), and every row of spectators runs into
+// the corners; under the broadcast cameras the near stand's lower rows stand only beyond the pitch's
+// ends, in front of no play.
+TEST(CrowdTest, BillboardStandsMeetInTheCornersAndTheirRowsRunIntoThem) {
+  pwtest::TestEngine engine;
+  RegisterGameScenes(engine->scenes());
+  pw::SceneManager::LoadScene(Core::SceneCrowdDruhy);
+  engine.Frames(2);
+  std::vector<pw::MeshRenderer*> tiers;
+  for (auto* r : pw::GameObject::FindObjectsOfType<pw::MeshRenderer>())
+    if (r->gameObject()->name() == "Tier") tiers.push_back(r);
+  ASSERT_EQ(tiers.size(), 4u);
+  auto corners = [](const pw::MeshRenderer* t) {
+    std::vector<pw::Vector3> out;
+    for (const pw::Vector3& v : t->mesh->vertices) out.push_back(t->transform().TransformPoint(v));
+    return out;
+  };
+  for (size_t t = 0; t < tiers.size(); ++t)
+    for (const pw::Vector3& c : corners(tiers[t])) {
+      int shared = 0;
+      for (size_t o = 0; o < tiers.size(); ++o)
+        if (o != t)
+          for (const pw::Vector3& d : corners(tiers[o])) shared += glm::length(c - d) < 0.01f;
+      EXPECT_EQ(shared, 1) << "tier " << t << "'s corner at " << c.x << "," << c.y << "," << c.z
+                           << " is no corner of the stand beside it";
+    }
+  // A tier's half length at a height up its slope, from its foot's and top's edges.
+  auto halfAt = [](const pw::MeshRenderer* t, float z) {
+    float foot = 0, top = 0, zFoot = 1e9f, zTop = -1e9f;
+    for (const pw::Vector3& v : t->mesh->vertices) {
+      if (v.z < zFoot) zFoot = v.z, foot = std::fabs(v.x);
+      if (v.z > zTop) zTop = v.z, top = std::fabs(v.x);
+    }
+    return foot + (top - foot) * (z - zFoot) / (zTop - zFoot);
+  };
+  const float half = Crowd2::SpectatorSize * 0.5f;
+  pw::GameObject* container = pw::GameObject::Find("CrowdMeshes");
+  ASSERT_TRUE(container);
+  for (const pw::MeshRenderer* t : tiers) {
+    std::map<int, std::vector<float>> rows;  // the blocks along each row, by height up the slope (cm)
+    for (pw::Transform* m : container->transform().children()) {
+      const pw::Vector3 q = t->transform().InverseTransformPoint(m->position());
+      if (std::fabs(q.y) < 1.0f && std::fabs(q.x) <= halfAt(t, q.z) + 0.01f) rows[static_cast<int>(std::lround(q.z * 100))].push_back(q.x);
+    }
+    const bool nearStand = t->transform().position().z < -30.0f;
+    ASSERT_EQ(rows.size(), 3u) << "rows on the tier at " << t->transform().position().z;
+    for (auto& [height, xs] : rows) {
+      std::sort(xs.begin(), xs.end());
+      const float ends = halfAt(t, height / 100.0f);
+      SCOPED_TRACE(testing::Message() << "tier at " << t->transform().position().x << "," << t->transform().position().z
+                                      << ", row " << height / 100.0f << " m up its slope, " << ends << " m either way");
+      EXPECT_LE(xs.front() - half, -ends) << "bare steps at one end";
+      EXPECT_GE(xs.back() + half, ends) << "bare steps at the other end";
+      const bool cornersOnly = nearStand && height != rows.rbegin()->first;
+      for (size_t i = 1; i < xs.size(); ++i)
+        if (!cornersOnly || xs[i - 1] * xs[i] > 0) EXPECT_LE(xs[i] - xs[i - 1], 2 * half) << "bare steps within the row";
+      if (cornersOnly)
+        for (float x : xs) EXPECT_GE(std::fabs(x) - half, 50.0f) << "a block in front of the play at " << x;
+    }
+  }
 }
