@@ -72,21 +72,35 @@ TEST(TeamSandboxRun, TheTeamsRunOutIntoTheirOwnHalves) {
   pwtest::TestEngine engine;
   RegisterGameScenes(engine->scenes());
   pw::SceneManager::LoadScene("TeamSandbox");
-  engine.Frames(60 * 20);
+  engine.Frames(60 * 2);
   auto teams = pw::GameObject::FindObjectsOfType<Team>();
   ASSERT_EQ(teams.size(), 2u);
-  for (Team* t : teams) {
-    const float side = t->FieldSide() == FieldSide::Left ? -1.0f : 1.0f;
+  auto sideOf = [](const Team* t) { return t->FieldSide() == FieldSide::Left ? -1.0f : 1.0f; };
+  auto meanX = [](const Team* t) {
+    float x = 0.0f;
+    for (const auto& p : t->Players())
+      if (p) x += p->Position().x / static_cast<float>(t->PlayerCount());
+    return x;
+  };
+  // Each team's shape is read as its run-out ends: after it the team plays on its team AI, and a
+  // side on the ball pushes its full-backs and wide men into the other half.
+  bool read[2] = {false, false};
+  for (int f = 60 * 2; f < 60 * 20; ++f) {
+    for (int i = 0; i < 2; ++i)
+      if (!read[i] && teams[i]->PlayerCount() == 11 && !teams[i]->IsVybeh()) {
+        read[i] = true;
+        EXPECT_GT(sideOf(teams[i]) * meanX(teams[i]), 0.0f) << "the team runs out into its own half";
+      }
+    engine.Frames(1);
+  }
+  for (int i = 0; i < 2; ++i) {
+    const Team* t = teams[i];
+    EXPECT_TRUE(read[i]) << "the run-out is over";
     ASSERT_EQ(t->PlayerCount(), 11);
-    EXPECT_GT(side * t->Brankar()->Position().x, 45.0f) << "the keeper in his goal";
-    float meanX = 0.0f;
+    EXPECT_GT(sideOf(t) * t->Brankar()->Position().x, 45.0f) << "the keeper in his goal";
     for (const auto& p : t->Players()) {
       ASSERT_TRUE(p);
-      meanX += p->Position().x / 11.0f;
       EXPECT_LT(std::abs(p->Position().z), 32.0f) << "on the pitch, off the entry path";
     }
-    // Once run out, the team plays on its team AI, so footballers may be on the move again.
-    EXPECT_FALSE(t->IsVybeh()) << "the run-out is over";
-    EXPECT_GT(side * meanX, 0.0f) << "the team stands in its own half";
   }
 }

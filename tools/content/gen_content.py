@@ -279,7 +279,10 @@ write("Databases/stadiums", {"levels": [
 # so a ball that stops anywhere has a chaser. The back four defend close to their goal, which
 # keeps the other side's offside column deep enough for its forwards to reach shooting range, and
 # the forwards' attack cells lie within three columns of the goal line, so the goal cells share
-# the bonus of the cells round their target.
+# the bonus of the cells round their target. In attack the wide midfielders run on down their
+# wings to the goal line (their areas reach the last column, their attack cells sit in its last
+# ten metres outside the box), where a pass from them finds the forwards in the box, and the
+# full-backs go past halfway behind them; the other side's full-backs and wide men meet them there.
 GRID_X, GRID_Y = 43, 25
 MAX_AREA_CELLS = 256
 
@@ -297,16 +300,16 @@ def slot(pos, side, defend, attack, move_from, move_to):
 
 
 GK = slot("Goalkeeper", "Center", (1, 12), (4, 12), (0, 9), (5, 15))
-BACK_FOUR = [slot("Defender", "Left", (3, 20), (16, 22), (0, 14), (20, 24)),
+BACK_FOUR = [slot("Defender", "Left", (3, 20), (16, 22), (0, 15), (23, 24)),
              slot("Defender", "Center", (2, 14), (13, 14), (0, 8), (18, 19)),
              slot("Defender", "Center", (2, 10), (13, 10), (0, 5), (18, 16)),
-             slot("Defender", "Right", (3, 4), (16, 2), (0, 0), (20, 10))]
+             slot("Defender", "Right", (3, 4), (16, 2), (0, 0), (23, 9))]
 FORMATIONS = {
     "442": [GK] + BACK_FOUR + [
-            slot("Midfielder", "Left", (16, 18), (30, 22), (10, 14), (32, 24)),
+            slot("Midfielder", "Left", (16, 18), (38, 21), (16, 16), (42, 24)),
             slot("Midfielder", "Center", (15, 14), (26, 14), (10, 7), (30, 18)),
             slot("Midfielder", "Center", (15, 10), (26, 10), (10, 6), (30, 17)),
-            slot("Midfielder", "Right", (16, 6), (30, 2), (10, 0), (32, 10)),
+            slot("Midfielder", "Right", (16, 6), (38, 3), (16, 0), (42, 8)),
             slot("Attacker", "Center", (24, 14), (40, 14), (24, 12), (42, 24)),
             slot("Attacker", "Center", (24, 10), (40, 10), (24, 0), (42, 12))],
     "433": [GK] + BACK_FOUR + [
