@@ -9,9 +9,11 @@
 #include "engine/core/Trace.h"
 #include "engine/core/SceneManager.h"
 #include "game/match/Ball.h"
+#include "game/match/BallTemplate.h"
 #include "game/match/Branka.h"
 #include "game/match/FootballMath.h"
 #include "game/match/PhysicsBallMovement.h"
+#include "game/match/Stadium.h"
 #include "game/players/NewBrankarController.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/scenes/BallSandbox.h"
@@ -126,6 +128,39 @@ TEST_F(SandboxKeeper, EveryReadSaveMeetsTheBall) {
         EXPECT_TRUE(ball->Owner() == keeper && keeper->BallInHands())
             << state << (ball->IsInGoalLatched() ? ": a goal" : ": not caught");
       }
+}
+
+// The computer's quick shot from the edge of the box's width, 21 to 27 m out, on the match ball's
+// flight: the goal hands each angled shot to the keeper and, reading it, he holds it.
+TEST_F(SandboxKeeper, AngledQuickShotsAreReadAndHeld) {
+  Stadium* stadium = Stadium::Instance();
+  ASSERT_NE(stadium, nullptr);
+  pw::GameObject* point = stadium->GoalShootPoint(goal->Side()).Get();
+  ASSERT_NE(point, nullptr);
+  const Vector3 aim = point->transform().position();
+  const float line = aim.x;
+  struct Spot {
+    float out, z;
+  };
+  // From 27 m at the width's very edge the ball passes above the bar: he need not hold that one.
+  const Spot spots[] = {{21.0f, 14.0f}, {21.0f, 17.0f}, {21.0f, 20.0f}, {24.0f, 14.0f},
+                        {24.0f, 17.0f}, {24.0f, 20.0f}, {27.0f, 14.0f}, {27.0f, 17.0f}};
+  size_t seen = te->trace().lines().size();
+  for (const Spot& s : spots)
+    for (float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(::testing::Message() << s.out << " m out, z " << s.z * side);
+      Place(Vector3(line - s.out, 0.25f, s.z * side));
+      ball->Movement()->shotLowMaxAngleByDistance = MatchBallTemplate().shotLowAngle;
+      ball->ShootTo(aim, 0.65f);
+      for (int f = 0; f < 240 && !ball->Owner() && !ball->IsInGoalLatched(); ++f) te.Frames(1);
+      std::string state = "none";
+      const auto& lines = te->trace().lines();
+      for (; seen < lines.size(); ++seen)
+        if (lines[seen].value("event", "") == "gk_save") state = lines[seen].value("state", "");
+      EXPECT_NE(state, "none") << "no save chosen";
+      EXPECT_TRUE(ball->Owner() == keeper && keeper->BallInHands())
+          << state << (ball->IsInGoalLatched() ? ": a goal" : ": not caught");
+    }
 }
 
 }  // namespace
