@@ -275,7 +275,17 @@ void Game::TakeThrowIn() {
   Ball* b = TheBall();
   if (auto* owner = b ? dynamic_cast<SoccerPlayer*>(b->Owner()) : nullptr) {
     Team* t = TeamOf(owner);
-    if (SoccerPlayer* mate = t ? t->GetClosestPlayer(owner->Position(), owner, false) : nullptr) {
+    // The nearest team-mate on the pitch: one left standing past the line (players may wait
+    // up to 8 m out) would take the throw out there and play on off the pitch.
+    Stadium* st = Stadium::Instance();
+    const float halfWidth = st && st->Field() ? st->Field()->Height() : 0.0f;
+    SoccerPlayer* mate = nullptr;
+    if (t && halfWidth > 0.0f)
+      mate = t->GetClosestPlayerWhere(owner->Position(), owner, false, [halfWidth](const SoccerPlayer& m) {
+        return std::fabs(m.Position().z) < halfWidth;
+      });
+    if (!mate && t) mate = t->GetClosestPlayer(owner->Position(), owner, false);
+    if (mate) {
       mate->SetIsPasee();
       owner->ThrowBall(mate);
     }

@@ -10,6 +10,7 @@ void OutOfPlayWatch::Reset() {
   _crossing.reset();
   _sinceCrossing = 0.0f;
   _neverIn = 0.0f;
+  _released = false;
 }
 
 bool OutOfPlayWatch::OnPitch(const Vector3& p) const {
@@ -66,8 +67,11 @@ std::optional<LineCrossing> OutOfPlayWatch::Step(const Vector3& p, float dt, boo
   }
   if (!_armed) {
     // Outside since play started (a restart placed off the pitch, a ball left lying there):
-    // no zone will see it cross, so it is called from the line it lies beyond.
-    if (!loose) {
+    // no zone will see it cross, so it is called from the line it lies beyond. The thrower holds
+    // it there before his throw; once it has left his hands, a footballer who takes it outside
+    // (a throw that met a body and stayed out) carries a ball that never came on.
+    if (loose) _released = true;
+    if (!_released) {
       _neverIn = 0.0f;
       return std::nullopt;
     }

@@ -61,4 +61,5 @@ class OutOfPlayWatch {
   std::optional<LineCrossing> _crossing;
   float _sinceCrossing = 0.0f;
   float _neverIn = 0.0f;  // loose and outside, not yet on the pitch since the last Reset
+  bool _released = false;  // loose at least once since the last Reset
 };

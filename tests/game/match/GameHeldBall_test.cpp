@@ -122,3 +122,23 @@ TEST_F(HeldBall, InHisOwnEndThePassGoesToNoMateNearerHisOwnLine) {
     EXPECT_EQ(behind->IsPasee(), !c.toAhead);
   }
 }
+
+// The throw goes to the nearest mate on the pitch: players may wait up to 8 m past the touch line,
+// and one standing out there would take it outside and play on off the pitch.
+TEST_F(HeldBall, TheThrowInGoesToTheNearestMateOnThePitch) {
+  struct Case {
+    const char* name;
+    float side;  // the touch line's side
+  } cases[] = {{"bottom touch line", -1.0f}, {"top touch line", 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearSide();
+    SoccerPlayer* thrower = Player({-20, 0.355f, c.side * 35.0f});
+    SoccerPlayer* outside = Player({-17, 0.355f, c.side * 35.0f});
+    SoccerPlayer* inside = Player({-14, 0.355f, c.side * 27.0f});
+    Hand(thrower);
+    GameTestAccess::TakeThrowIn(*game);
+    EXPECT_TRUE(inside->IsPasee()) << "the mate on the pitch receives";
+    EXPECT_FALSE(outside->IsPasee()) << "not the nearer one past the line";
+  }
+}

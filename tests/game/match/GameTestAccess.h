@@ -28,6 +28,7 @@ class GameTestAccess {
   static void Played(Game& g, int teamId, std::vector<int> ids) { g._hraciVZapase[teamId] = std::move(ids); }
   // The held-ball step between the test's frames, against the given sides.
   static void HeldBall(Game& g) { g.HeldBallStep(); }
+  static void TakeThrowIn(Game& g) { g.TakeThrowIn(); }
   static void Sides(Game& g, Team* a, Team* b) {
     g.teamA = pw::Ref<Team>(a);
     g.teamB = pw::Ref<Team>(b);

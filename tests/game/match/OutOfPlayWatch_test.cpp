@@ -91,6 +91,16 @@ TEST(OutOfPlayWatch, GivesAThrowInTimeToComeOnAndCallsOnce) {
   // Held outside (the thrower before his throw) it is never called.
   w.Reset();
   for (int i = 0; i < 300; ++i) EXPECT_FALSE(w.Step({0, 1, 35}, Step, false, false));
+  // A throw that meets a body and stays out, taken there by a footballer who runs on with it
+  // outside: called from the line, as a ball that never came on.
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(w.Step({0, 1, 34.5f}, Step, true, false));
+  got.reset();
+  int held = 0;
+  for (; held < 1000 && !got; ++held) got = w.Step({2.0f + held * 0.05f, 0.25f, 34}, Step, false, false);
+  ASSERT_TRUE(got) << "carried outside for good";
+  EXPECT_EQ(got->line, OutLine::Touch);
+  EXPECT_NEAR(got->at.z, 32.25f, 0.05f);
+  EXPECT_LE(held * Step, OutOfPlayWatch::NeverInDelay + Step);
 }
 
 // A ball that is outside the lines when play starts or restarts, and never comes on: no line
