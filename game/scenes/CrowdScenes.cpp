@@ -23,6 +23,7 @@
 #include "game/match/Crowd2.h"
 #include "game/match/Particles.h"
 #include "game/scenes/GameApp.h"
+#include "game/scenes/StadiumBuilder.h"
 
 using pw::Color;
 using pw::Vector3;
@@ -78,6 +79,8 @@ struct StandPlace {
 // two behind the goals.
 const StandPlace Stands[] = {{{0, 0, 44}, 0}, {{0, 0, -44}, 180}, {{62, 0, 0}, 90}, {{-62, 0, 0}, -90}};
 constexpr size_t NearStand = 1;  // on the cameras' side
+// How far round a corner camera the billboard stands keep clear.
+constexpr float CornerClearance = 15.5f;
 
 // The stepped concrete of a stand: a slope TierDepth long, rising at TierRise degrees, its middle
 // TierLift up and TierOut further from the pitch than the stand's place.
@@ -226,6 +229,16 @@ void BuildBillboardCrowd() {
   constexpr float RowSlope[] = {-7.25f, -2.25f, 2.75f};  // up the tier from its middle
   constexpr float Lift = 0.3f;                           // out of the steps, so nothing fights the concrete
   constexpr float BlockWidth = 8.0f;                     // along the row; a billboard is a little wider
+  // The corner cameras stand among the corners' steps: a billboard beside one turns to it and fills
+  // its picture, so the corners stay open (empty seats) around them.
+  auto inOpenCorner = [](const Vector3& p) {
+    for (float end : {-1.0f, 1.0f})
+      for (float side : {-1.0f, 1.0f}) {
+        const Vector3 cam = CornerCameraSpot(end, side);
+        if (std::hypot(p.x - cam.x, p.z - cam.z) < CornerClearance) return true;
+      }
+    return false;
+  };
   std::vector<pw::Transform*> tiers;
   for (size_t k = 0; k < std::size(Stands); ++k) tiers.push_back(&Tier(&go->transform(), k, concrete)->transform());
   for (size_t k = 0; k < tiers.size(); ++k) {
@@ -246,6 +259,7 @@ void BuildBillboardCrowd() {
       for (int i = 0; i < (cornersOnly ? 2 : 1) * blocks; ++i) {
         const float x = from + (static_cast<float>(i % blocks) + 0.5f) * step;
         const Vector3 local{i < blocks ? x : -x, Lift, RowSlope[row]};
+        if (inOpenCorner(tier->TransformPoint(local))) continue;
         auto* marker = pw::GameObject::Create("Block", &container->transform());
         marker->transform().SetPosition(tier->TransformPoint(local));
         marker->transform().SetRotation(tier->rotation());

@@ -144,7 +144,7 @@ void BuildHalf(Stadium* stadium, FieldSide side, pw::Transform* root, const std:
     c.ballPosition = PlaceMarker("CornerBall" + name, root, {s * (HalfLength - 0.5f), 0.0f, z * (HalfWidth - 0.5f)});
     c.playerPosition = PlaceMarker("CornerPlayer" + name, root, {s * (HalfLength + 1.0f), 0.0f, z * (HalfWidth + 1.0f)});
     // The corner camera stands off the flag and looks over it into the penalty box.
-    const Vector3 cam{s * (HalfLength + 8.0f), 9.0f, z * (HalfWidth + 9.0f)};
+    const Vector3 cam = CornerCameraSpot(s, z);
     const float camYaw = std::atan2(s * (HalfLength - 12.0f) - cam.x, -cam.z) * 180.0f / 3.14159265f;
     c.cameraPosition = PlaceMarker("CornerCamera" + name, root, cam, camYaw);
   }
@@ -158,6 +158,8 @@ CornerKickFormation* Formation(const std::string& name, pw::Transform* root, std
   return f;
 }
 }  // namespace
+
+Vector3 CornerCameraSpot(float end, float side) { return {end * (HalfLength + 8.0f), 9.0f, side * (HalfWidth + 9.0f)}; }
 
 Stadium* BuildStadium(const StadiumLook& look) {
   MatchLayers::Define();

@@ -1,5 +1,6 @@
 #pragma once
 // The stadium scenes' content: pitch, lines, goals, nets, zones, markers and formations.
+#include "engine/core/Math.h"
 
 class Stadium;
 
@@ -11,3 +12,8 @@ struct StadiumLook {
 
 // Builds one stadium in the scene being built and returns its description.
 Stadium* BuildStadium(const StadiumLook& look);
+
+// Where a corner's camera stands: `end` -1 or 1 for the pitch's left or right end, `side` -1 or 1
+// for its bottom or top touch line. Off the flag, above the stands' lowest steps, so the stands
+// keep their spectators clear of it.
+pw::Vector3 CornerCameraSpot(float end, float side);

@@ -23,7 +23,9 @@
 #include "game/match/GameBase.h"
 #include "game/match/MatchContracts.h"
 #include "game/match/Particles.h"
+#include "game/match/Stadium.h"
 #include "game/scenes/GameApp.h"
+#include "game/scenes/StadiumBuilder.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -234,8 +236,8 @@ TEST(CrowdTest, BillboardStadiumBlocksSitOnTheStepsAndCoverEveryTier) {
 
 // The four stands meet edge to edge in the corners (a gap shows what lies behind, an overlap pokes
 // one stand's bare steps through the other's spectators), and every row of spectators runs into
-// the corners; under the broadcast cameras the near stand's lower rows stand only beyond the pitch's
-// ends, in front of no play.
+// the corners but for the open seats round the corner cameras; under the broadcast cameras the near
+// stand's lower rows stand only beyond the pitch's ends, in front of no play.
 TEST(CrowdTest, BillboardStandsMeetInTheCornersAndTheirRowsRunIntoThem) {
   pwtest::TestEngine engine;
   RegisterGameScenes(engine->scenes());
@@ -278,14 +280,26 @@ TEST(CrowdTest, BillboardStandsMeetInTheCornersAndTheirRowsRunIntoThem) {
       if (std::fabs(q.y) < 1.0f && std::fabs(q.x) <= halfAt(t, q.z) + 0.01f) rows[static_cast<int>(std::lround(q.z * 100))].push_back(q.x);
     }
     const bool nearStand = t->transform().position().z < -30.0f;
-    ASSERT_EQ(rows.size(), 3u) << "rows on the tier at " << t->transform().position().z;
+    // The near stand's corners are all open seats round the corner cameras: its top row alone stays.
+    ASSERT_EQ(rows.size(), nearStand ? 1u : 3u) << "rows on the tier at " << t->transform().position().z;
+    // A row may stop short of its end only where a corner camera keeps the seats open.
+    auto openCorner = [&](float x, float z) {
+      const pw::Vector3 p = t->transform().TransformPoint({x, 0, z});
+      for (float end : {-1.0f, 1.0f})
+        for (float side : {-1.0f, 1.0f}) {
+          const pw::Vector3 cam = CornerCameraSpot(end, side);
+          if (std::hypot(p.x - cam.x, p.z - cam.z) < 2.5f * Crowd2::SpectatorSize) return true;
+        }
+      return false;
+    };
     for (auto& [height, xs] : rows) {
       std::sort(xs.begin(), xs.end());
       const float ends = halfAt(t, height / 100.0f);
       SCOPED_TRACE(testing::Message() << "tier at " << t->transform().position().x << "," << t->transform().position().z
                                       << ", row " << height / 100.0f << " m up its slope, " << ends << " m either way");
-      EXPECT_LE(xs.front() - half, -ends) << "bare steps at one end";
-      EXPECT_GE(xs.back() + half, ends) << "bare steps at the other end";
+      const float z = height / 100.0f;
+      EXPECT_TRUE(xs.front() - half <= -ends || openCorner(xs.front() - half - 0.5f, z)) << "bare steps at one end";
+      EXPECT_TRUE(xs.back() + half >= ends || openCorner(xs.back() + half + 0.5f, z)) << "bare steps at the other end";
       const bool cornersOnly = nearStand && height != rows.rbegin()->first;
       for (size_t i = 1; i < xs.size(); ++i)
         if (!cornersOnly || xs[i - 1] * xs[i] > 0) EXPECT_LE(xs[i] - xs[i - 1], 2 * half) << "bare steps within the row";
@@ -293,4 +307,47 @@ TEST(CrowdTest, BillboardStandsMeetInTheCornersAndTheirRowsRunIntoThem) {
         for (float x : xs) EXPECT_GE(std::fabs(x) - half, 50.0f) << "a block in front of the play at " << x;
     }
   }
+}
+
+// A corner's camera stands among the corner's steps. No spectator may stand near it (a billboard
+// that near turns to it and fills its picture) or between it and what it shows: the taker, the
+// ball and the box. In every stadium, at all four corners.
+TEST(CrowdTest, EveryStadiumKeepsItsCornerCamerasClearOfSpectators) {
+  pwtest::TestEngine engine;
+  RegisterGameScenes(engine->scenes());
+  const float half = Crowd2::SpectatorSize * 0.5f;
+  auto fromSegment = [](const pw::Vector3& p, const pw::Vector3& a, const pw::Vector3& b) {
+    const pw::Vector3 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + t * ab));
+  };
+  size_t spectators = 0;
+  for (int index : {Core::SceneStadionKingdom, Core::SceneStadionDruhy}) {
+    pw::SceneManager::LoadScene(index);
+    engine.Frames(2);
+    Stadium* s = Stadium::Instance();
+    ASSERT_TRUE(s) << index;
+    pw::SceneManager::LoadScene(s->CrowdSceneId(), pw::LoadSceneMode::Additive);
+    engine.Frames(2);
+    std::vector<pw::Vector3> blocks;
+    for (auto* box : pw::GameObject::FindObjectsOfType<pw::BoxCollider>())
+      if (box->gameObject()->name() == "Block") blocks.push_back(box->transform().position());
+    spectators += blocks.size();
+    for (FieldSide side : {FieldSide::Left, FieldSide::Right})
+      for (StadiumCornerSide cs : {StadiumCornerSide::Bottom, StadiumCornerSide::Top}) {
+        const StadiumCorner& c = s->Corner(side, cs);
+        ASSERT_TRUE(c.CameraPosition() && c.PlayerPosition() && c.BallPosition() && s->BallPenaltyPoint(side));
+        const pw::Vector3 cam = c.CameraPosition()->transform().position();
+        const pw::Vector3 sights[] = {c.PlayerPosition()->transform().position() + pw::Vector3(0, 1.8f, 0),
+                                      c.BallPosition()->transform().position(),
+                                      s->BallPenaltyPoint(side)->transform().position()};
+        for (const pw::Vector3& b : blocks) {
+          SCOPED_TRACE(testing::Message() << "stadium scene " << index << ", camera at " << cam.x << "," << cam.z
+                                          << ", spectators at " << b.x << "," << b.y << "," << b.z);
+          EXPECT_GE(std::hypot(b.x - cam.x, b.z - cam.z), 1.5f * Crowd2::SpectatorSize);
+          for (const pw::Vector3& sight : sights) EXPECT_GE(fromSegment(b, cam, sight), half);
+        }
+      }
+  }
+  EXPECT_GT(spectators, 50u) << "the billboard stadium has lost its crowd";
 }
