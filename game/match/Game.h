@@ -143,6 +143,9 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   // lines (a pitch without a size keeps the x where it went out).
   static constexpr float ThrowInCornerMargin = 1.0f;
   static pw::Vector3 ThrowInSpot(const pw::Vector3& out, float halfLength, float halfWidth);
+  // Where the throw-in camera stands for a throw from `spot`: just behind the thrower, over his
+  // head, in front of the stands behind him.
+  static pw::Vector3 ThrowInCameraSpot(const pw::Vector3& spot);
   static constexpr float MatchFinishingTimeout = 2.0f;
   static constexpr float KickoffDelay = 0.3f;
   static constexpr float OwnerChangeGrace = 0.5f;

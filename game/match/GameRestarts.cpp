@@ -252,11 +252,15 @@ void Game::ThrowInPeak() {
 
 // The throw is seen from behind the thrower, over his head into the pitch where his team-mates
 // wait, turned a little toward the middle; the match camera comes back once the ball is thrown.
+Vector3 Game::ThrowInCameraSpot(const Vector3& spot) {
+  return Vector3(spot.x, 0.0f, spot.z + (spot.z >= 0.0f ? 5.0f : -5.0f));
+}
+
 void Game::ThrowInCamera(bool farSide) {
   CameraFollowTarget* cam = cameraFollow.Get();
   if (!cam) return;
   const float side = farSide ? 1.0f : -1.0f;
-  const Vector3 at(_autPosition.x, 0.0f, _autPosition.z + side * 7.0f);
+  const Vector3 at = ThrowInCameraSpot(_autPosition);
   const Vector3 look(_autPosition.x * 0.5f, 0.0f, _autPosition.z - side * 22.0f);
   cam->SwitchCameraMode(Core::CameraModeThrowIn);
   cam->SetPositionAndRotation(at, std::atan2(look.x - at.x, look.z - at.z) * 180.0f / 3.14159265f);

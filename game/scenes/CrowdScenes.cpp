@@ -78,6 +78,7 @@ struct StandPlace {
 // In front of the stadium's stand walls, rising away from the pitch: the two long stands, then the
 // two behind the goals.
 const StandPlace Stands[] = {{{0, 0, 44}, 0}, {{0, 0, -44}, 180}, {{62, 0, 0}, 90}, {{-62, 0, 0}, -90}};
+constexpr size_t FarStand = 0;
 constexpr size_t NearStand = 1;  // on the cameras' side
 // How far round a corner camera the billboard stands keep clear.
 constexpr float CornerClearance = 15.5f;
@@ -251,7 +252,9 @@ void BuildBillboardCrowd() {
       // The broadcast cameras hang over the near stand's lower steps and look past them at the near
       // touch line: a block there would stand in front of the play, so that stand fills only its
       // top and, beyond the feet of the stands behind the goals, its corners.
-      const bool cornersOnly = k == NearStand && row + 1 < std::size(RowSlope);
+      // The throw-in camera stands just behind the far touch line, at the foot of the far stand:
+      // a billboard of its lowest row there would turn to it and fill the picture.
+      const bool cornersOnly = (k == NearStand && row + 1 < std::size(RowSlope)) || (k == FarStand && row == 0);
       const float from = cornersOnly ? FootDistance(Stands[2]) : -half;
       if (from >= half) continue;
       const int blocks = static_cast<int>(std::ceil((half - from) / BlockWidth));

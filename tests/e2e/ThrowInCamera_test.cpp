@@ -88,7 +88,8 @@ TEST(ThrowInCamera, TheThrowerAndHisTeamMatesAreInThePictureOnEitherTouchline) {
     auto* thrower = dynamic_cast<SoccerPlayer*>(ball->Owner());
     ASSERT_TRUE(thrower);
     const pw::Vector3 feet = thrower->Position();
-    EXPECT_TRUE(InPicture(*cam, feet)) << "feet at " << feet.x << " " << feet.z;
+    // Seen from just behind him, in front of the stands: his waist, arms and the ball over his head.
+    EXPECT_TRUE(InPicture(*cam, feet + pw::Vector3(0.0f, 1.0f, 0.0f))) << "waist at " << feet.x << " " << feet.z;
     EXPECT_TRUE(InPicture(*cam, feet + pw::Vector3(0.0f, 1.8f, 0.0f)));
     // Nearer the camera than the pitch's middle: the picture looks past him into the pitch.
     EXPECT_LT(cam->WorldToViewportPoint(feet).z, cam->WorldToViewportPoint({feet.x, 0.0f, 0.0f}).z);

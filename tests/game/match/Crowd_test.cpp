@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "game/core/Core.h"
 #include "game/match/Crowd2.h"
+#include "game/match/Game.h"
 #include "game/match/GameBase.h"
 #include "game/match/MatchContracts.h"
 #include "game/match/Particles.h"
@@ -223,9 +224,10 @@ TEST(CrowdTest, BillboardStadiumBlocksSitOnTheStepsAndCoverEveryTier) {
     // its centre: half from any view; from the broadcast camera (25 degrees down) a little more.
     const float slope = std::asin(tiers[t]->transform().forward().y);
     const float broadcastReach = half / std::sin(slope + 25.0f * pw::Mathf::Deg2Rad);
-    // The near stand, under the broadcast cameras, fills its lower rows only in the corners (below).
-    const bool nearStand = tiers[t]->transform().position().z < -30.0f;
-    if (!nearStand) EXPECT_LE(r.front() + ext, 0.3f * half) << "bare concrete at the foot of tier " << t;
+    // The near stand, under the broadcast cameras, fills its lower rows only in the corners (below);
+    // the far one leaves its foot to the throw-in cameras.
+    const bool longStand = std::fabs(tiers[t]->transform().position().z) > 30.0f;
+    if (!longStand) EXPECT_LE(r.front() + ext, 0.3f * half) << "bare concrete at the foot of tier " << t;
     for (size_t i = 1; i < r.size(); ++i) EXPECT_LE(r[i] - r[i - 1], half + 1e-3f) << "bare concrete between rows, tier " << t;
     EXPECT_LE(ext - r.back(), broadcastReach) << "bare concrete at the top of tier " << t;
   }
@@ -279,9 +281,10 @@ TEST(CrowdTest, BillboardStandsMeetInTheCornersAndTheirRowsRunIntoThem) {
       const pw::Vector3 q = t->transform().InverseTransformPoint(m->position());
       if (std::fabs(q.y) < 1.0f && std::fabs(q.x) <= halfAt(t, q.z) + 0.01f) rows[static_cast<int>(std::lround(q.z * 100))].push_back(q.x);
     }
-    const bool nearStand = t->transform().position().z < -30.0f;
-    // The near stand's corners are all open seats round the corner cameras: its top row alone stays.
-    ASSERT_EQ(rows.size(), nearStand ? 1u : 3u) << "rows on the tier at " << t->transform().position().z;
+    const bool nearStand = t->transform().position().z < -30.0f, farStand = t->transform().position().z > 30.0f;
+    // The near stand's corners are all open seats round the corner cameras: its top row alone stays;
+    // the far stand's foot is left to the throw-in cameras.
+    ASSERT_EQ(rows.size(), nearStand ? 1u : farStand ? 2u : 3u) << "rows on the tier at " << t->transform().position().z;
     // A row may stop short of its end only where a corner camera keeps the seats open.
     auto openCorner = [&](float x, float z) {
       const pw::Vector3 p = t->transform().TransformPoint({x, 0, z});
@@ -350,4 +353,34 @@ TEST(CrowdTest, EveryStadiumKeepsItsCornerCamerasClearOfSpectators) {
       }
   }
   EXPECT_GT(spectators, 50u) << "the billboard stadium has lost its crowd";
+}
+
+// A throw-in is seen from just behind the thrower: no block of spectators stands in front of that
+// camera, between it and the pitch, close enough for its billboard to fill the picture.
+TEST(CrowdTest, EveryStadiumKeepsItsThrowInCamerasClearOfSpectators) {
+  pwtest::TestEngine engine;
+  RegisterGameScenes(engine->scenes());
+  for (int index : {Core::SceneStadionKingdom, Core::SceneStadionDruhy}) {
+    pw::SceneManager::LoadScene(index);
+    engine.Frames(2);
+    Stadium* s = Stadium::Instance();
+    ASSERT_TRUE(s && s->Field()) << index;
+    pw::SceneManager::LoadScene(s->CrowdSceneId(), pw::LoadSceneMode::Additive);
+    engine.Frames(2);
+    std::vector<pw::Vector3> blocks;
+    for (auto* box : pw::GameObject::FindObjectsOfType<pw::BoxCollider>())
+      if (box->gameObject()->name() == "Block") blocks.push_back(box->transform().position());
+    for (float side : {-1.0f, 1.0f})
+      for (float x = -45.0f; x <= 45.0f; x += 5.0f) {
+        const pw::Vector3 spot =
+            Game::ThrowInSpot({x, 0, side * 40.0f}, s->Field()->Width(), s->Field()->Height());
+        const pw::Vector3 cam = Game::ThrowInCameraSpot(spot);
+        for (const pw::Vector3& b : blocks) {
+          if (std::fabs(b.z) >= std::fabs(cam.z)) continue;  // behind the camera
+          SCOPED_TRACE(testing::Message() << "stadium scene " << index << ", camera at " << cam.x << "," << cam.z
+                                          << ", spectators at " << b.x << "," << b.y << "," << b.z);
+          EXPECT_GE(std::hypot(b.x - cam.x, b.z - cam.z), 1.5f * Crowd2::SpectatorSize);
+        }
+      }
+  }
 }
