@@ -27,18 +27,6 @@ namespace {
 // the save a misread picks for it), the jump's above his head out to a quarter of the goal's
 // width. The full dive is the save for a high ball wide of him: its hands stay above half the
 // goal's height, so when a misread picks it for a low ball the ball goes under them.
-pw::BoxCollider* CatchBox(const char* name, pw::Transform* root, const Vector3& centre, const Vector3& size) {
-  auto* go = pw::GameObject::Create(name, root);
-  go->SetLayer(MatchLayers::Goalkeeper);
-  auto* c = go->AddComponent<pw::BoxCollider>();
-  c->SetSize(size);
-  c->SetCenter(centre);
-  c->SetIsTrigger(true);
-  c->SetContactLayers(MatchLayers::Mask(MatchLayers::Ball) | MatchLayers::Mask(MatchLayers::BallPickup));
-  c->SetEnabled(false);
-  return c;
-}
-
 void Install(pw::GameObject* go, FieldObjectType type) {
   auto* rig = go->GetComponent<FootballerRig>();
   auto* animator = AddAnimator(go, rig, "Animations/Footballer2", "animation asset");

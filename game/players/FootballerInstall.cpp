@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Core.h"
 #include "game/match/MatchLayers.h"
@@ -22,16 +23,30 @@ pw::Animator* AddAnimator(pw::GameObject* go, FootballerRig* rig, const char* as
   return animator;
 }
 
-pw::SphereCollider* CatchZone(const char* name, pw::Transform* root, const pw::Vector3& centre, float radius) {
+namespace {
+// A catching zone is there for the ball: the pitch and the areas it stands in tell it nothing.
+template <class Shape>
+Shape* CatchCollider(const char* name, pw::Transform* root, const pw::Vector3& centre) {
   auto* go = pw::GameObject::Create(name, root);
   go->SetLayer(MatchLayers::Goalkeeper);
-  auto* c = go->AddComponent<pw::SphereCollider>();
-  c->SetRadius(radius);
+  auto* c = go->AddComponent<Shape>();
   c->SetCenter(centre);
   c->SetIsTrigger(true);
-  // A catching zone is there for the ball: the pitch and the areas it stands in tell it nothing.
   c->SetContactLayers(MatchLayers::Mask(MatchLayers::Ball) | MatchLayers::Mask(MatchLayers::BallPickup));
   c->SetEnabled(false);
+  return c;
+}
+}  // namespace
+
+pw::SphereCollider* CatchZone(const char* name, pw::Transform* root, const pw::Vector3& centre, float radius) {
+  auto* c = CatchCollider<pw::SphereCollider>(name, root, centre);
+  c->SetRadius(radius);
+  return c;
+}
+
+pw::BoxCollider* CatchBox(const char* name, pw::Transform* root, const pw::Vector3& centre, const pw::Vector3& size) {
+  auto* c = CatchCollider<pw::BoxCollider>(name, root, centre);
+  c->SetSize(size);
   return c;
 }
 

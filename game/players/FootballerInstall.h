@@ -6,6 +6,7 @@
 
 namespace pw {
 class Animator;
+class BoxCollider;
 class SphereCollider;
 class Transform;
 }  // namespace pw
@@ -16,6 +17,8 @@ namespace footballer_install {
 pw::Animator* AddAnimator(pw::GameObject* go, FootballerRig* rig, const char* asset, const char* what);
 // A catch zone of the keeper, off until its save starts; `centre` is relative to his feet.
 pw::SphereCollider* CatchZone(const char* name, pw::Transform* root, const pw::Vector3& centre, float radius);
+// The same as a box of `size`.
+pw::BoxCollider* CatchBox(const char* name, pw::Transform* root, const pw::Vector3& centre, const pw::Vector3& size);
 // The ball rests with its centre one radius above the grass, just ahead of his feet.
 void PlaceBallAnchor(FootballerRig* rig);
 }  // namespace footballer_install

@@ -64,6 +64,19 @@ Particles* Effect(CrowdParticleType type, bool left) {
   p->leftSide = left;
   return p;
 }
+// Loads stadium scene `index` with its own crowd scene: the centres of its blocks of spectators.
+std::vector<pw::Vector3> StadiumBlocks(pwtest::TestEngine& engine, int index) {
+  pw::SceneManager::LoadScene(index);
+  engine.Frames(2);
+  std::vector<pw::Vector3> blocks;
+  Stadium* s = Stadium::Instance();
+  if (!s) return blocks;
+  pw::SceneManager::LoadScene(s->CrowdSceneId(), pw::LoadSceneMode::Additive);
+  engine.Frames(2);
+  for (auto* box : pw::GameObject::FindObjectsOfType<pw::BoxCollider>())
+    if (box->gameObject()->name() == "Block") blocks.push_back(box->transform().position());
+  return blocks;
+}
 }  // namespace
 
 TEST(CrowdTest, RegistersWithTheMatchAndFollowsTheSoundSetting) {
@@ -326,15 +339,9 @@ TEST(CrowdTest, EveryStadiumKeepsItsCornerCamerasClearOfSpectators) {
   };
   size_t spectators = 0;
   for (int index : {Core::SceneStadionKingdom, Core::SceneStadionDruhy}) {
-    pw::SceneManager::LoadScene(index);
-    engine.Frames(2);
+    const std::vector<pw::Vector3> blocks = StadiumBlocks(engine, index);
     Stadium* s = Stadium::Instance();
     ASSERT_TRUE(s) << index;
-    pw::SceneManager::LoadScene(s->CrowdSceneId(), pw::LoadSceneMode::Additive);
-    engine.Frames(2);
-    std::vector<pw::Vector3> blocks;
-    for (auto* box : pw::GameObject::FindObjectsOfType<pw::BoxCollider>())
-      if (box->gameObject()->name() == "Block") blocks.push_back(box->transform().position());
     spectators += blocks.size();
     for (FieldSide side : {FieldSide::Left, FieldSide::Right})
       for (StadiumCornerSide cs : {StadiumCornerSide::Bottom, StadiumCornerSide::Top}) {
@@ -361,15 +368,9 @@ TEST(CrowdTest, EveryStadiumKeepsItsThrowInCamerasClearOfSpectators) {
   pwtest::TestEngine engine;
   RegisterGameScenes(engine->scenes());
   for (int index : {Core::SceneStadionKingdom, Core::SceneStadionDruhy}) {
-    pw::SceneManager::LoadScene(index);
-    engine.Frames(2);
+    const std::vector<pw::Vector3> blocks = StadiumBlocks(engine, index);
     Stadium* s = Stadium::Instance();
     ASSERT_TRUE(s && s->Field()) << index;
-    pw::SceneManager::LoadScene(s->CrowdSceneId(), pw::LoadSceneMode::Additive);
-    engine.Frames(2);
-    std::vector<pw::Vector3> blocks;
-    for (auto* box : pw::GameObject::FindObjectsOfType<pw::BoxCollider>())
-      if (box->gameObject()->name() == "Block") blocks.push_back(box->transform().position());
     for (float side : {-1.0f, 1.0f})
       for (float x = -45.0f; x <= 45.0f; x += 5.0f) {
         const pw::Vector3 spot =

@@ -75,6 +75,19 @@ struct SandboxKeeper : ::testing::Test {
     ball->SetPosition(from);
     te.Frames(1);
   }
+
+  // Lets the kick fly until someone has the ball or it is in; a save was chosen (a "gk_save" traced
+  // after line `seen`) and the ball ends in his hands.
+  void ExpectHeld(size_t& seen) {
+    for (int f = 0; f < 240 && !ball->Owner() && !ball->IsInGoalLatched(); ++f) te.Frames(1);
+    std::string state = "none";
+    const auto& lines = te->trace().lines();
+    for (; seen < lines.size(); ++seen)
+      if (lines[seen].value("event", "") == "gk_save") state = lines[seen].value("state", "");
+    EXPECT_NE(state, "none") << "no save chosen";
+    EXPECT_TRUE(ball->Owner() == keeper && keeper->BallInHands())
+        << state << (ball->IsInGoalLatched() ? ": a goal" : ": not caught");
+  }
 };
 
 // The elevation (degrees) at which a kick of `speed` from `from` toward (x, z) is at height y as it
@@ -119,14 +132,7 @@ TEST_F(SandboxKeeper, EveryReadSaveMeetsTheBall) {
         ball->Movement()->minAnglePower = ball->Movement()->maxAnglePower = speed;
         const float yaw = std::atan2(-z, line - from.x) * pw::Mathf::Rad2Deg;
         ball->PenaltyShoot({yaw, ElevationFor(from, speed, line, s.y, z, drag), 0.0f}, 0.5f, false);
-        for (int f = 0; f < 240 && !ball->Owner() && !ball->IsInGoalLatched(); ++f) te.Frames(1);
-        std::string state = "none";
-        const auto& lines = te->trace().lines();
-        for (; seen < lines.size(); ++seen)
-          if (lines[seen].value("event", "") == "gk_save") state = lines[seen].value("state", "");
-        EXPECT_NE(state, "none") << "no save chosen";
-        EXPECT_TRUE(ball->Owner() == keeper && keeper->BallInHands())
-            << state << (ball->IsInGoalLatched() ? ": a goal" : ": not caught");
+        ExpectHeld(seen);
       }
 }
 
@@ -152,14 +158,7 @@ TEST_F(SandboxKeeper, AngledQuickShotsAreReadAndHeld) {
       Place(Vector3(line - s.out, 0.25f, s.z * side));
       ball->Movement()->shotLowMaxAngleByDistance = MatchBallTemplate().shotLowAngle;
       ball->ShootTo(aim, 0.65f);
-      for (int f = 0; f < 240 && !ball->Owner() && !ball->IsInGoalLatched(); ++f) te.Frames(1);
-      std::string state = "none";
-      const auto& lines = te->trace().lines();
-      for (; seen < lines.size(); ++seen)
-        if (lines[seen].value("event", "") == "gk_save") state = lines[seen].value("state", "");
-      EXPECT_NE(state, "none") << "no save chosen";
-      EXPECT_TRUE(ball->Owner() == keeper && keeper->BallInHands())
-          << state << (ball->IsInGoalLatched() ? ": a goal" : ": not caught");
+      ExpectHeld(seen);
     }
 }
 
