@@ -159,14 +159,15 @@ def curve_of(fn, n=11):
     return [[round(i / (n - 1), 4), round(fn(i / (n - 1)), 4)] for i in range(n)]
 
 
-def read_curve(near=15.0, far=100.0, full=35.0, n=9):
+def read_curve(near=15.0, far=100.0, full=30.0, close=0.3, n=9):
     """Blend from the near to the far read chance over the shooting distances, keyed on the
-    normalised squared distance the keeper measures."""
+    normalised squared distance the keeper measures: `close` at the near end, the whole far chance
+    from `full` metres on."""
     span = far * far - near * near
     keys = []
     for i in range(n):
         d = near + (full - near) * i / (n - 1)
-        keys.append([round((d * d - near * near) / span, 4), round(i / (n - 1), 4)])
+        keys.append([round((d * d - near * near) / span, 4), round(close + (1.0 - close) * i / (n - 1), 4)])
     return keys + [[1.0, 1.0]]
 
 
@@ -197,7 +198,9 @@ def procedural_asset():
             "proceduralAnimations": dives,
             # A shot from far away is read more often. The curve reads the squared distance over
             # 15 to 100 m, but footballers shoot from 35 m at most: the read chance rises over 15 to
-            # 35 m (its distance grows as the square root of the curve's input) and holds from there.
+            # 30 m (its distance grows as the square root of the curve's input) and holds from there.
+            # Close in he still reads about half the shots (a threshold of 50, not the bare 40): at
+            # 40 a close shot beat him more often than not, over five goals a match.
             "hitChanceCurve": read_curve(),
             "zaBranouMask": ["Goal"]}
 

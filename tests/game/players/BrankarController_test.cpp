@@ -218,11 +218,12 @@ TEST_F(Keeper1, FifteenMetresWithAFlatCurveReadsFortyOneRollsOfAHundred) {
   }
 }
 
-// The authored curve spreads the read chance over the distances footballers shoot from.
-TEST_F(Keeper1, TheReadChanceRisesFromFifteenToThirtyFiveMetres) {
+// The authored curve spreads the read chance over the distances footballers shoot from: close in
+// he reads about half the shots, from 30 m three in four.
+TEST_F(Keeper1, TheReadChanceRisesFromHalfCloseInToThreeInFourAtThirtyMetres) {
   pitch.match->state = GameState::Match;
   K()->forcedRoll = 0;
-  for (auto [dist, chance] : {std::pair{10.0f, 40}, std::pair{15.0f, 40}, std::pair{25.0f, 57}, std::pair{35.0f, 75},
+  for (auto [dist, chance] : {std::pair{6.0f, 50}, std::pair{15.0f, 50}, std::pair{22.5f, 62}, std::pair{30.0f, 75},
                               std::pair{60.0f, 75}}) {
     SCOPED_TRACE(dist);
     pitch.ball->transform().SetPosition(keeper->Position() + Vector3(dist, 0.0f, 0.0f));
