@@ -14,6 +14,8 @@
 #include "game/players/AbstractController.h"
 #include "game/players/IBrankarController.h"
 #include "game/players/PassMeeting.h"
+#include "game/players/PlayerController.h"
+#include "game/players/PlayerMovement.h"
 #include "game/players/PenaltyArrow.h"
 #include "game/players/TackleIndicators.h"
 #include "game/players/TackleLine.h"
@@ -369,15 +371,27 @@ void SoccerPlayer::UpdateFocusChase(bool& frameEnds) {
   }
 }
 
+float SoccerPlayer::RunSpeed() const {
+  auto* c = dynamic_cast<PlayerController*>(_controller.Get());
+  const PlayerMovement* m = c ? c->Agent() : nullptr;
+  if (!m || m->IsInert() || !(m->movementSpeed > 0.0f)) return PassMeeting::RunSpeed;
+  IMatchController* g = Match();
+  return m->movementSpeed * (g ? g->BaseSpeed() : 1.0f);
+}
+
 bool SoccerPlayer::PassIsOn(const Vector3& mate, const Vector3& target) const {
   IMatchController* g = Match();
   TeamBase* team = ParentTeam();
   TeamBase* other = g && team ? g->OtherTeam(team) : nullptr;
   std::vector<Vector3> opponents;
+  std::vector<float> paces;
   if (other)
     for (const auto& ref : other->Players())
-      if (SoccerPlayer* o = ref.Get()) opponents.push_back(o->Position());
-  return PassMeeting::PassIsOn(Position(), mate, target, opponents);
+      if (SoccerPlayer* o = ref.Get()) {
+        opponents.push_back(o->Position());
+        paces.push_back(o->RunSpeed());
+      }
+  return PassMeeting::PassIsOn(Position(), mate, target, opponents, paces);
 }
 
 void SoccerPlayer::MeetPass() {
@@ -386,7 +400,7 @@ void SoccerPlayer::MeetPass() {
   const Vector3 pos = Position();
   Vector3 meet = b->Position();
   if (b->IsMoving() && b->body)
-    meet = PassMeeting::MeetPoint(pos, b->Position(), b->body->Velocity(), !b->CanBeFocused(), b->Target());
+    meet = PassMeeting::MeetPoint(pos, b->Position(), b->body->Velocity(), !b->CanBeFocused(), b->Target(), RunSpeed());
   meet = AtDefaultY(meet);
   if (pw::Vec3::Magnitude(Flat(meet - pos)) > 1.0f) {
     MoveAndChangeState(meet, AllowSprint());
@@ -516,7 +530,7 @@ void SoccerPlayer::UpdateAI() {
         // The cell lies ahead of a team-mate: the pass is his, aimed where he can meet it, and
         // played only when it gets there.
         SoccerPlayer* mate = team ? team->GetClosestPlayer(c, this, false) : nullptr;
-        const Vector3 lead = mate ? AtDefaultY(PassMeeting::LeadPoint(pos, mate->Position(), c)) : c;
+        const Vector3 lead = mate ? AtDefaultY(PassMeeting::LeadPoint(pos, mate->Position(), c, mate->RunSpeed())) : c;
         if (!ShotAngleAllowed(c, 0.1f)) {
           MoveAndChangeState(c, AllowSprint());
           return;

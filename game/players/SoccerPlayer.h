@@ -57,6 +57,9 @@ class SoccerPlayer : public BallOwner {
   void SetIsSelected(bool s) { _isSelected = s; }
   bool IsPasee() const { return _isPasee; }
   void SetIsPasee() { _isPasee = true; }
+  // What he covers in a second running without the ball, for the pass reckoning: a
+  // first-generation footballer's steering pace, else the run it takes for everyone.
+  float RunSpeed() const;
   FieldObject* FocusTarget() const { return _focusTarget.Get(); }
   SoccerPlayer* TackleTarget() const { return _tackleTarget.Get(); }
   SoccerPlayer* SwitchTarget() const { return _switchTarget.Get(); }

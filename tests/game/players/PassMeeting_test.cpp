@@ -71,6 +71,9 @@ TEST(PassMeeting, APassIsOffWhenAnOpponentCanCutItOut) {
     EXPECT_EQ(PassMeeting::PassIsOn(passer, mate, target, {k.opponent}), k.on) << k.name;
   }
   EXPECT_TRUE(PassMeeting::PassIsOn(passer, mate, target, {}));
+  // Three and a half metres off its line halfway: a 6 m/s man is too late, an 11 m/s one is not.
+  EXPECT_TRUE(PassMeeting::PassIsOn(passer, mate, target, {{10, 0, 3.5f}}, {6.0f}));
+  EXPECT_FALSE(PassMeeting::PassIsOn(passer, mate, target, {{10, 0, 3.5f}}, {11.0f}));
 }
 
 }  // namespace

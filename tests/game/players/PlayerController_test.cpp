@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/core/Core.h"
+#include "game/match/Ball.h"
 #include "game/players/Footballer1Installer.h"
 #include "game/players/FootballerTemplate.h"
+#include "game/players/PassMeeting.h"
 #include "game/players/PlayerDoubles.h"
 #include "game/players/PlayerMovement.h"
 #include "game/players/SoccerPlayer.h"
@@ -300,3 +305,72 @@ TEST_F(FirstGen, AThrowInPreparedAndThenTakenReleasesTheBall) {
   EXPECT_FALSE(p->IsLocked());
 }
 }  // namespace
+
+namespace {
+// A pass for a first-generation receiver, who runs at his steering's pace (11 m/s): it flies at its
+// launch pace to where it comes down, then slows on the grass at the pace the meeting reckons with.
+struct ScriptedPass {
+  Vector3 from, down;
+  float speed;
+  float Flight() const { return std::hypot(down.x - from.x, down.z - from.z) / speed; }
+  Vector3 Dir() const { return (down - from) / std::hypot(down.x - from.x, down.z - from.z); }
+  Vector3 At(float t) const {
+    if (t < Flight()) return from + (down - from) * (t / Flight());
+    const float s = std::min(t - Flight(), speed / PassMeeting::RollDeceleration);
+    return down + Dir() * (speed * s - 0.5f * PassMeeting::RollDeceleration * s * s);
+  }
+  float SpeedAt(float t) const {
+    return t < Flight() ? speed : std::max(0.0f, speed - PassMeeting::RollDeceleration * (t - Flight()));
+  }
+};
+}  // namespace
+
+TEST(FirstGenReceiver, MeetsAPassAtHisOwnPace) {
+  struct Case {
+    const char* name;
+    float aim;        // how far the pass is aimed, along x
+    Vector3 offset;   // the receiver from where it comes down
+  } cases[] = {{"a long ball dropping ahead of him", 20.0f, {-4.0f, 0.0f, 7.0f}},
+               {"a long ball beside him", 20.0f, {0.0f, 0.0f, 9.0f}},
+               {"a long ball behind him", 20.0f, {6.0f, 0.0f, 6.0f}}};
+  for (const Case& k : cases) {
+    doubles::PitchFixture f;
+    f.match->playing = true;
+    InstallFootballer1Controllers();
+    SoccerPlayer* r = CreateFootballer("Receiver", FieldObjectType::FieldPlayer, nullptr, PlayerGeneration::First);
+    r->SetupDataPratcise(f.home, 1);
+    f.home->players.push_back(r);
+    auto* ground = pw::GameObject::Create("Pitch");
+    ground->SetTag(Core::HriskoTag);
+    const Vector3 from{0.0f, 0.11f, 0.0f};
+    f.ball->SetParent(nullptr);
+    f.ball->SetPosition(from);
+    f.ball->PassTo(from + Vector3(k.aim, 0.0f, 0.0f), 0.85f);
+    const Vector3 v = f.body.velocity;
+    const ScriptedPass pass{from, Vector3(f.ball->Target().x, from.y, f.ball->Target().z), std::hypot(v.x, v.z)};
+    r->transform().SetPosition(Vector3(pass.down.x, 0.0f, 0.0f) + k.offset);
+    r->transform().SetRotation(pw::Quat::Euler(0.0f, 180.0f, 0.0f));
+    r->SetIsPasee();
+    float t = 0.0f, met = -1.0f, metAt = 0.0f;
+    bool down = false;
+    for (int i = 0; i < 300 && met < 0.0f; ++i) {
+      f.ball->SetPosition(pass.At(t));
+      f.body.velocity = pass.Dir() * pass.SpeedAt(t);
+      if (!down && t >= pass.Flight()) {
+        f.ball->HandleCollision(ground);
+        down = true;
+      }
+      f.engine.Frames(1);
+      t += pw::Time::deltaTime();
+      const Vector3 d = r->Position() - f.ball->Position();
+      if (down && std::hypot(d.x, d.z) < 1.0f) {
+        met = t;
+        metAt = f.ball->Position().x - pass.down.x;
+      }
+    }
+    // He is there as it comes down, not trailing it down its roll.
+    ASSERT_GT(met, 0.0f) << k.name;
+    EXPECT_LT(met - pass.Flight(), 0.4f) << k.name;
+    EXPECT_LT(std::fabs(metAt), 2.5f) << k.name;
+  }
+}
