@@ -31,6 +31,12 @@ class BallBody {
   virtual void SetBounciness(float bounciness, bool maxCombine) = 0;
   // A downward ray from origin against the layer mask.
   virtual bool RaycastDown(const pw::Vector3& origin, float length, uint32_t mask) const = 0;
+  // The bounciness and friction of the ball on what lies below origin, the two materials combined
+  // as the physics does; false when nothing is found there.
+  virtual bool GroundContact(const pw::Vector3& /*origin*/, uint32_t /*mask*/, float& /*bounciness*/,
+                             float& /*friction*/) const {
+    return false;
+  }
   // The physics world's gravity.
   virtual pw::Vector3 WorldGravity() const = 0;
   virtual void SetWorldGravity(const pw::Vector3& g) = 0;

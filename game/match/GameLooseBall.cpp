@@ -1,8 +1,10 @@
 // The match controller's loose-ball rule: a ball nobody holds is always wanted. The brains go for
 // a ball on their grid; where they leave it lying or rolling (off the grid, a pass gone astray, a
-// ball that stopped beside a footballer outside his pickup zone), the nearest field player of each
-// side goes for it and takes it once it lies at his feet. A computer footballer stuck on the ball
-// (nowhere his brain may carry it, nobody he may pass to) plays it on after a while.
+// ball that stopped beside a footballer outside his pickup zone), the field player of each side
+// who gets to its path first goes to meet it there, and the one at the ball takes it once it lies
+// at his feet. A computer footballer stuck on the ball (nowhere his brain may carry it, nobody he
+// may pass to) plays it on after a while.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,9 +13,10 @@
 #include "game/match/BallBody.h"
 #include "game/match/Game.h"
 #include "game/match/GameSettings.h"
+#include "game/match/LooseBallPath.h"
+#include "game/match/Stadium.h"
 #include "game/match/Team.h"
 #include "game/players/AbstractController.h"
-#include "game/players/PassMeeting.h"
 #include "game/players/SoccerPlayer.h"
 
 using pw::Vector3;
@@ -27,6 +30,7 @@ void Game::LooseBallStep() {
   Ball* b = TheBall();
   if (!b || b->HasOwner() || b->Parent() || BallIsLocked()) {
     _looseBallTime = _looseBallOrderTime = 0.0f;
+    _looseBallChasers[0] = _looseBallChasers[1] = nullptr;
     return;
   }
   const float dt = pw::Time::deltaTime();
@@ -34,33 +38,77 @@ void Game::LooseBallStep() {
   const Vector3 at = b->Position();
   const bool slow = !b->IsMoving() || Speed(b) < LooseBallSlowSpeed;
   // A ball still rolling fast (a long pass nobody reached, a deflection) is wanted too: each side's
-  // nearest goes to where he meets it, rather than waiting for it to come to rest.
-  if (_looseBallTime < (slow ? LooseBallWantTime : LooseBallMovingWantTime)) return;
+  // footballer goes to where he meets it, rather than waiting for it to come to rest. Only a pass
+  // with its man still going to meet it is left to him a while; a ball knocked on by a tackle, a
+  // shot or one off a body is nobody's.
+  bool awaited = false;
+  for (Team* t : {teamA.Get(), teamB.Get()})
+    if (t)
+      for (const auto& ref : t->Players())
+        if (ref && ref->IsPasee()) awaited = true;
+  const float want = !awaited ? LooseBallFreeWantTime : slow ? LooseBallWantTime : LooseBallMovingWantTime;
+  if (_looseBallTime < want) return;
   _looseBallOrderTime -= dt;
   const bool order = _looseBallOrderTime <= 0.0f;
   if (order) _looseBallOrderTime = LooseBallOrderInterval;
   ::GameSettings* rules = GameSettings();
   const bool sprint = rules && rules->AllowSprint();
+  // Where it goes from here: from its own flight, not its kick's aim (a ball off a body flies
+  // elsewhere).
+  std::vector<LooseBallPath::Sample> path =
+      b->IsMoving() && b->body ? LooseBallPath::Predict(at, b->body->Velocity(), LooseBallPath::GroundUnder(*b))
+                               : std::vector<LooseBallPath::Sample>{{at, 0.0f}};
+  // Nobody runs after it beyond a line (a step inside): taken out there it would be carried on
+  // off the pitch on the way to where it was going.
+  if (const Stadium* st = _stadium.Get(); st && st->Field())
+    LooseBallPath::CutAtLines(path, st->Field()->Width() - LooseBallLineMargin,
+                              st->Field()->Height() - LooseBallLineMargin);
+  auto meet = [&](const SoccerPlayer* p) {
+    return LooseBallPath::Meet(p->Position(), std::max(LooseBallChaseSpeed, p->RunSpeed()), LooseBallChaseReaction,
+                               LooseBallChaseHeight, path);
+  };
+  auto canChase = [](const SoccerPlayer* p) {
+    return p && p->Type() == FieldObjectType::FieldPlayer && !p->IsPlayerControlled() && !p->IsLocked() &&
+           !p->IsDummy() && p->Controller();
+  };
   SoccerPlayer* taker = nullptr;
   float takerDistance = std::numeric_limits<float>::max();
-  for (Team* t : {teamA.Get(), teamB.Get()}) {
+  Team* teams[2] = {teamA.Get(), teamB.Get()};
+  for (int side = 0; side < 2; ++side) {
+    Team* t = teams[side];
     if (!t) continue;
-    SoccerPlayer* p = t->GetClosestPlayer(at, nullptr, false);
-    if (!p || p->IsPlayerControlled() || p->IsLocked() || p->IsDummy()) continue;
-    const float d = Ground(p->Position(), at);
-    if (d < takerDistance) {
-      takerDistance = d;
-      taker = p;
-    }
-    if (order && d > LooseBallTakeReach)
-      if (AbstractController* c = p->Controller()) {
-        Vector3 to = at;
-        if (!slow && b->body) {
-          to = PassMeeting::MeetPoint(p->Position(), at, b->body->Velocity(), !b->CanBeFocused(), b->Target());
-          to.y = at.y;
-        }
-        c->MovePlayerTo(to, sprint, false, nullptr);
+    // The one at the ball takes it; the chase goes to whoever is first on its path.
+    if (SoccerPlayer* p = t->GetClosestPlayer(at, nullptr, false); canChase(p)) {
+      const float d = Ground(p->Position(), at);
+      if (d < takerDistance) {
+        takerDistance = d;
+        taker = p;
       }
+    }
+    SoccerPlayer* chaser = _looseBallChasers[side].Get();
+    if (chaser && (!canChase(chaser) || !t->Owns(chaser))) chaser = nullptr;
+    LooseBallPath::Meeting chase{};
+    if (chaser) chase = meet(chaser);
+    for (const auto& ref : t->Players()) {
+      SoccerPlayer* p = ref.Get();
+      if (p == chaser || !canChase(p)) continue;
+      const LooseBallPath::Meeting m = meet(p);
+      if (!chaser || m.time < chase.time - LooseBallChaseSwitch) {
+        chaser = p;
+        chase = m;
+      }
+    }
+    _looseBallChasers[side] = pw::Ref<SoccerPlayer>(chaser);
+    if (!chaser || !order) continue;
+    const float toMeet = Ground(chaser->Position(), chase.at);
+    if (Ground(chaser->Position(), at) <= LooseBallTakeReach && toMeet <= LooseBallTakeReach) continue;
+    AbstractController* c = chaser->Controller();
+    Vector3 to = chase.at;
+    to.y = at.y;
+    c->MovePlayerTo(to, sprint, false, nullptr);
+    // A computer footballer runs unless asked to sprint; near the point he slows to take it. One
+    // whose run is quicker than the chase is reckoned at needs no sprint.
+    if (sprint && chaser->RunSpeed() < LooseBallChaseSpeed) c->UpdateSprint(toMeet > LooseBallSprintFrom);
   }
   // His pickup zone may never meet a ball that stopped just out of it while he stood still.
   if (taker && takerDistance <= LooseBallTakeReach && b->CanCatch(taker) && Speed(b) < LooseBallTakeSpeed) {

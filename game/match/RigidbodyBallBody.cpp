@@ -1,5 +1,6 @@
 #include "game/match/RigidbodyBallBody.h"
 
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -53,6 +54,17 @@ bool RigidbodyBallBody::RaycastDown(const Vector3& origin, float length, uint32_
   pw::RaycastHit hit;
   return pw::PhysicsWorld::Get().Raycast(origin, pw::Vec3::Down, &hit, length, mask,
                                          pw::QueryTriggerInteraction::Ignore);
+}
+bool RigidbodyBallBody::GroundContact(const Vector3& origin, uint32_t mask, float& bounciness, float& friction) const {
+  pw::RaycastHit hit;
+  if (!solid_ || !pw::PhysicsWorld::Get().Raycast(origin, pw::Vec3::Down, &hit, 1000.0f, mask,
+                                                  pw::QueryTriggerInteraction::Ignore) ||
+      !hit.collider)
+    return false;
+  const pw::CombinedMaterial m = pw::CombineMaterials(solid_->EffectiveMaterial(), hit.collider->EffectiveMaterial());
+  bounciness = m.bounciness;
+  friction = m.dynamicFriction;
+  return true;
 }
 Vector3 RigidbodyBallBody::WorldGravity() const { return CurrentPhysicsGravity(); }
 void RigidbodyBallBody::SetWorldGravity(const Vector3& g) { SetPhysicsGravity(g); }

@@ -32,6 +32,7 @@ class RigidbodyBallBody : public pw::Component, public BallBody {
   float ObtainRadius() const override;
   bool HasPhysicMaterial() const override;
   void SetBounciness(float bounciness, bool maxCombine) override;
+  bool GroundContact(const pw::Vector3& origin, uint32_t mask, float& bounciness, float& friction) const override;
   bool RaycastDown(const pw::Vector3& origin, float length, uint32_t mask) const override;
   pw::Vector3 WorldGravity() const override;
   void SetWorldGravity(const pw::Vector3& g) override;

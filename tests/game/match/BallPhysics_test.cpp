@@ -13,6 +13,7 @@
 #include "game/match/BallTemplate.h"
 #include "game/match/Branka.h"
 #include "game/match/FootballMath.h"
+#include "game/match/LooseBallPath.h"
 #include "game/match/MatchLayers.h"
 #include "game/match/PhysicsBallMovement.h"
 #include "game/match/Stadium.h"
@@ -420,6 +421,57 @@ TEST_F(InStadium, AComputerPassComesToRestNearItsPoint) {
   EXPECT_FALSE(ball->IsMoving()) << "still rolling after 15 s";
   EXPECT_GT(ball->Position().x, 10.0f) << "the kick carries it past its point";
   EXPECT_LT(ball->Position().x, 30.0f) << "a 10 m pass rolls on for " << ball->Position().x - 10.0f << " m";
+}
+
+// The loose-ball chase reads the ball's path ahead from its flight, bounces and roll: stepped on
+// from the kick or from mid-flight it must follow the real ball to where it comes to rest.
+TEST_F(InStadium, TheLooseBallPathFollowsTheRealBallToRest) {
+  struct Case {
+    const char* name;
+    Vector3 from, to;
+    float power, after;  // read the path this long after the kick
+  } cases[] = {
+      {"keeper's kick from the hands", {-47, Core::BallZeroY, 0}, {-25, 0, 0}, 1.0f, 0.0f},
+      {"the same after its first bounce", {-47, Core::BallZeroY, 0}, {-25, 0, 0}, 1.0f, 1.8f},
+      {"lofted 25 m pass", {-45, Core::BallZeroY, -20}, {-20, 0, -20}, 0.9f, 0.0f},
+      {"12 m pass skidding on", {-45, Core::BallZeroY, 10}, {-33, 0, 10}, 0.85f, 0.0f},
+      {"soft 6 m pass along the grass", {-45, Core::BallZeroY, 10}, {-39, 0, 10}, 0.2f, 0.0f},
+      {"40 m pass", {-45, Core::BallZeroY, 0}, {-5, 0, 0}, 0.9f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kick(c.from);
+    ball->PassTo(c.to, c.power);
+    std::vector<LooseBallPath::Sample> path;
+    std::vector<std::pair<float, Vector3>> real;
+    float t = 0.0f;
+    for (int i = 0; i < 60 * 12 && ball->IsMoving(); ++i) {
+      if (path.empty() && t >= c.after - 1e-4f)
+        path = LooseBallPath::Predict(ball->Position(), ball->body->Velocity(), LooseBallPath::GroundUnder(*ball),
+                                      10.0f);
+      engine.Frames(1);
+      t += pw::Time::deltaTime();
+      if (!path.empty()) real.push_back({t - c.after, ball->Position()});
+      if (pw::Vec3::Magnitude(ball->body->Velocity()) < 0.02f) break;
+    }
+    ASSERT_FALSE(real.empty());
+    float worst = 0.0f;
+    for (const auto& [when, at] : real) {
+      Vector3 predicted = path.back().at;
+      for (const auto& s : path)
+        if (s.time >= when) {
+          predicted = s.at;
+          break;
+        }
+      worst = std::max(worst, std::hypot(predicted.x - at.x, predicted.z - at.z));
+    }
+    const Vector3 rest = real.back().second, predictedRest = path.back().at;
+    EXPECT_LT(std::hypot(predictedRest.x - rest.x, predictedRest.z - rest.z), 1.5f)
+        << "comes to rest at " << rest.x << ", read at " << predictedRest.x;
+    EXPECT_LT(worst, 2.0f) << "strays from its path";
+    ball->Stop();
+    ball->SetParent(nullptr);
+  }
 }
 
 namespace {

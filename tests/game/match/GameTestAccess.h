@@ -7,6 +7,7 @@
 #include "game/content/Database.h"
 #include "game/content/PratciseDatabase.h"
 #include "game/match/Game.h"
+#include "game/match/GameSettings.h"
 #include "game/match/MatchStats.h"
 #include "game/match/Team.h"
 
@@ -28,6 +29,8 @@ class GameTestAccess {
   static void Played(Game& g, int teamId, std::vector<int> ids) { g._hraciVZapase[teamId] = std::move(ids); }
   // The held-ball step between the test's frames, against the given sides.
   static void HeldBall(Game& g) { g.HeldBallStep(); }
+  static void LooseBall(Game& g) { g.LooseBallStep(); }
+  static void Rules(Game& g, GameSettings* s) { g.gameSettings = pw::Ref<GameSettings>(s); }
   static void TakeThrowIn(Game& g) { g.TakeThrowIn(); }
   static void Sides(Game& g, Team* a, Team* b) {
     g.teamA = pw::Ref<Team>(a);
