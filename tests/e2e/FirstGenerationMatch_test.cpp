@@ -21,7 +21,7 @@ TEST(FirstGenerationMatch, PlaysToFullTimeWithPassesAndSaves) {
   opt.autoplay = true;
   opt.length = 1;
   opt.teams = "2:32";
-  opt.seed = 3;
+  opt.seed = 12;  // a minute's match with throw-ins and saves; some seeds have neither
   opt.playerGeneration = "first";
   opt.keeperGeneration = "first";
   opt.dataDir = (dir.path() / "data").string();
