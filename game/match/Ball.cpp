@@ -428,6 +428,7 @@ void Ball::LateUpdate() {
         ReportGoal();
         _canChangeState = false;
         _brankaHit = false;
+        _isInAut = false;  // one restart per ball out: see below
         return;
       }
       if (_isBehindGoal) {
@@ -442,6 +443,9 @@ void Ball::LateUpdate() {
         g->BehindGoal(spot, HasOwner() ? Owner() : PreviousOwner());
         _canChangeState = false;
         _isBehindGoal = false;
+        // A ball out past the corner meets the touch-line zone in the same step. Left set, that
+        // flag would call a throw-in as soon as the goal kick or corner put the ball back in play.
+        _isInAut = false;
         return;
       }
     }

@@ -200,6 +200,26 @@ TEST_F(BallFixture, BehindGoalAndTouchLineReportOnceEach) {
   EXPECT_EQ(match->auts, 2);
 }
 
+// Out past the corner flag the ball is in the goal line's and the touch line's zones at once: that
+// is a goal kick or a corner, and nothing more once play restarts.
+TEST_F(BallFixture, ABallOutPastTheCornerIsOneRestart) {
+  auto* kicker = Player(away, 20, 9);
+  Shoot(kicker);
+  ball->HandleTriggerEnter(behind);
+  ball->HandleTriggerEnter(aut);
+  engine.Frames(3);
+  EXPECT_EQ(match->behindGoalTouchers.size(), 1u);
+  EXPECT_EQ(match->auts, 0);
+
+  // A goal scored with the ball brushing a touch-line zone on its way is no throw-in either.
+  Shoot(kicker);
+  ball->HandleTriggerEnter(aut);
+  ball->HandleTriggerEnter(rightGoal->gameObject());
+  engine.Frames(3);
+  EXPECT_EQ(match->goals.size(), 1u);
+  EXPECT_EQ(match->auts, 0);
+}
+
 TEST_F(BallFixture, KeeperCatchesInHandsInHisAreaAndAtFeetFromABackPass) {
   FakeKeeperController kc;
   auto* keeper = Keeper(home, kc);
