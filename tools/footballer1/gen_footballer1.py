@@ -159,18 +159,6 @@ def curve_of(fn, n=11):
     return [[round(i / (n - 1), 4), round(fn(i / (n - 1)), 4)] for i in range(n)]
 
 
-def read_curve(near=15.0, far=100.0, full=30.0, close=0.3, n=9):
-    """Blend from the near to the far read chance over the shooting distances, keyed on the
-    normalised squared distance the keeper measures: `close` at the near end, the whole far chance
-    from `full` metres on."""
-    span = far * far - near * near
-    keys = []
-    for i in range(n):
-        d = near + (full - near) * i / (n - 1)
-        keys.append([round((d * d - near * near) / span, 4), round(close + (1.0 - close) * i / (n - 1), 4)])
-    return keys + [[1.0, 1.0]]
-
-
 def procedural_asset():
     otocky = [procedural("otocka_90", "turn_right_90", 90), procedural("otocka_135", "turn_right_90", 135),
               procedural("otocka_180", "turn_right_180", 180),
@@ -196,12 +184,12 @@ def procedural_asset():
             # Quick off the mark, full speed after a second of running.
             "speedCurve": curve_of(lambda t: 1 - (1 - t) ** 2.2),
             "proceduralAnimations": dives,
-            # A shot from far away is read more often. The curve reads the squared distance over
-            # 15 to 100 m, but footballers shoot from 35 m at most: the read chance rises over 15 to
-            # 30 m (its distance grows as the square root of the curve's input) and holds from there.
-            # Close in he still reads about half the shots (a threshold of 50, not the bare 40): at
-            # 40 a close shot beat him more often than not, over five goals a match.
-            "hitChanceCurve": read_curve(),
+            # He reads three shots in four wherever they are hit from, the highest chance his reading
+            # allows. A misread is a dive the wrong way at once, so a misread shot that nobody blocks
+            # is a goal, even one hit straight at him: his misreads alone make how often he is beaten.
+            # Distance still tells: close in the ball reaches him before his catch does. At half
+            # close in he let in almost half the shots on target, real keepers about three in ten.
+            "hitChanceCurve": [[0.0, 1.0], [1.0, 1.0]],
             "zaBranouMask": ["Goal"]}
 
 

@@ -218,17 +218,21 @@ TEST_F(Keeper1, FifteenMetresWithAFlatCurveReadsFortyOneRollsOfAHundred) {
   }
 }
 
-// The authored curve spreads the read chance over the distances footballers shoot from: close in
-// he reads about half the shots, from 30 m three in four.
-TEST_F(Keeper1, TheReadChanceRisesFromHalfCloseInToThreeInFourAtThirtyMetres) {
+// The authored curve: he reads three shots in four from any distance, close in as from 60 m (a
+// wrong-way dive lets in nearly every shot nobody blocks, so his misreads must stay few).
+TEST_F(Keeper1, TheAuthoredKeeperReadsThreeShotsInFourFromAnyDistance) {
   pitch.match->state = GameState::Match;
-  K()->forcedRoll = 0;
-  for (auto [dist, chance] : {std::pair{6.0f, 50}, std::pair{15.0f, 50}, std::pair{22.5f, 62}, std::pair{30.0f, 75},
-                              std::pair{60.0f, 75}}) {
+  for (float dist : {6.0f, 15.0f, 22.5f, 30.0f, 60.0f}) {
     SCOPED_TRACE(dist);
     pitch.ball->transform().SetPosition(keeper->Position() + Vector3(dist, 0.0f, 0.0f));
-    K()->SetFocusPoint({-50.0f, 0.5f, 0.5f}, 2.0f, true, true);
-    EXPECT_NEAR(K()->LastThreshold(), chance, 1);
+    for (auto [roll, misread] : {std::pair{75, false}, std::pair{76, true}}) {
+      K()->forcedRoll = roll;
+      A()->SetBool("mirror", false);
+      K()->SetFocusPoint({-50.0f, 0.5f, 3.0f}, 2.0f, true, true);
+      EXPECT_EQ(K()->LastThreshold(), 75);
+      EXPECT_EQ(Trig("dive_ground"), misread);  // a misread dives at once, a read waits for the ball
+      A()->ResetTrigger("dive_ground");
+    }
   }
 }
 
