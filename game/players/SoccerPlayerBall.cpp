@@ -89,9 +89,9 @@ void SoccerPlayer::GiveBall(::Ball* b, bool toHands, bool changeParent, bool cal
       if (auto* k = dynamic_cast<IBrankarController*>(_controller.Get())) k->GrabBall(heightBefore);
     if (callback && HasBall())
       if (IMatchController* g = Match()) {
-        TeamBase* t = ParentTeam();
-        bool computerTeam = !t || !t->IsPlayerControlled();
-        if ((g->IsPlaying() && computerTeam) || IsMatchPenalty()) g->SetGoalKeeperHasBall();
+        // Either side's keeper: the hold lets the person's keeper go after its own time or a tap,
+        // as it does the computer's, so a catch never leaves play waiting on the person.
+        if (g->IsPlaying() || IsMatchPenalty()) g->SetGoalKeeperHasBall();
       }
   } else {
     _isThrowIn = false;

@@ -7,13 +7,16 @@
 
 namespace pwtest {
 
-bool StartPersonQuickMatch(TestEngine& te, std::string& error) {
+bool StartPersonQuickMatch(TestEngine& te, std::string& error, const std::string& players,
+                           const std::string& keepers) {
   GameOptions opt;
   opt.headless = true;
   opt.quickMatch = true;
   opt.teams = "103:127";
   opt.length = 1;
   opt.profile = "career-complete";
+  opt.playerGeneration = players;
+  opt.keeperGeneration = keepers;
   opt.dataDir = te.dataDir().string();
   if (!PrepareEngine(te.engine(), opt, error)) return false;
   if (!DevProfiles::Seed(opt.profile, opt.dataDir, error)) return false;

@@ -8,6 +8,8 @@
 namespace pwtest {
 
 // False, with the step's error, when the engine, the profile or the match options fail.
-bool StartPersonQuickMatch(TestEngine& te, std::string& error);
+// The generations are the --player-generation and --keeper-generation words.
+bool StartPersonQuickMatch(TestEngine& te, std::string& error, const std::string& players = "second",
+                           const std::string& keepers = "second");
 
 }  // namespace pwtest
