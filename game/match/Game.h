@@ -110,22 +110,21 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   // A keeper whose stance never settles still lets the ball go this long after his hold time.
   static constexpr float GoalKeeperNotReadyGrace = 2.0f;
   // The loose-ball rule: how long a slow ball may lie unwanted before the nearest footballers go
-  // for it, how often they are sent again, and how near and slow it must be to be taken. They are
-  // sent every frame: a brain's turn sends them to a cell of its own, and a ball outside every
-  // nearby footballer's movement area would otherwise lie there while they come and go round it.
+  // for it, and how near and slow it must be to be taken. They are sent every frame: a brain's
+  // turn sends them to a cell of its own, and a ball outside every nearby footballer's movement
+  // area would otherwise lie there while they come and go round it.
   static constexpr float LooseBallWantTime = 1.0f;
   // A ball still rolling faster than LooseBallSlowSpeed: a pass or a kick has had this long to
   // find its man first.
   static constexpr float LooseBallMovingWantTime = 2.0f;
   // A free ball no receiver is going to meet is wanted at once, after a moment to see it go.
   static constexpr float LooseBallFreeWantTime = 0.5f;
-  static constexpr float LooseBallOrderInterval = 0.0f;
   static constexpr float LooseBallSlowSpeed = 4.0f;
   static constexpr float LooseBallTakeReach = 1.5f;
   static constexpr float LooseBallTakeSpeed = 2.0f;
   // Each side sends the footballer who gets to the ball's path first, where he meets it: the
   // path stepped on from the ball's flight, bounces and roll, the ball taken up to
-  // LooseBallChaseHeight, his run reckoned at his own pace, at least LooseBallChaseSpeed, after
+  // LooseBallPath::TakeHeight, his run reckoned at his own pace, at least LooseBallChaseSpeed, after
   // LooseBallChaseReaction (under his sprint, so that he is there before it rather than after).
   // He keeps the chase until another gets there LooseBallChaseSwitch sooner, so two never take
   // turns turning back. He sprints while more than LooseBallSprintFrom from where he meets it,
@@ -135,10 +134,8 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   // than five goals.
   static constexpr float LooseBallChaseSpeed = 6.5f;
   static constexpr float LooseBallChaseReaction = 0.3f;
-  static constexpr float LooseBallChaseHeight = 1.0f;
   static constexpr float LooseBallChaseSwitch = 0.5f;
   static constexpr float LooseBallSprintFrom = 4.0f;
-  static constexpr float LooseBallLineMargin = 1.0f;
   // A computer footballer holding the ball this long plays it on: a shot from within the range
   // of the attacked goal line (x = +-HeldBallGoalX) and width (after HeldBallShotLimit), else a
   // pass (after HeldBallLimit). The shot comes within a second: the brain rates the cells ahead of
@@ -539,7 +536,6 @@ class Game : public GameBase, public IMatchController, public pw::SceneInstance<
   float _goalkeeperTime = 0.0f;
   float _goalkeeperHeldTime = 0.0f;  // all of the hold, ready or not
   float _looseBallTime = 0.0f;
-  float _looseBallOrderTime = 0.0f;
   pw::Ref<SoccerPlayer> _looseBallChasers[2];
   pw::Ref<SoccerPlayer> _heldBy;
   float _heldTime = 0.0f;

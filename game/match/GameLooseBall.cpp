@@ -29,7 +29,7 @@ float Speed(Ball* b) { return b && b->body ? pw::Vec3::Magnitude(b->body->Veloci
 void Game::LooseBallStep() {
   Ball* b = TheBall();
   if (!b || b->HasOwner() || b->Parent() || BallIsLocked()) {
-    _looseBallTime = _looseBallOrderTime = 0.0f;
+    _looseBallTime = 0.0f;
     _looseBallChasers[0] = _looseBallChasers[1] = nullptr;
     return;
   }
@@ -48,24 +48,14 @@ void Game::LooseBallStep() {
         if (ref && ref->IsPasee()) awaited = true;
   const float want = !awaited ? LooseBallFreeWantTime : slow ? LooseBallWantTime : LooseBallMovingWantTime;
   if (_looseBallTime < want) return;
-  _looseBallOrderTime -= dt;
-  const bool order = _looseBallOrderTime <= 0.0f;
-  if (order) _looseBallOrderTime = LooseBallOrderInterval;
   ::GameSettings* rules = GameSettings();
   const bool sprint = rules && rules->AllowSprint();
   // Where it goes from here: from its own flight, not its kick's aim (a ball off a body flies
-  // elsewhere).
-  std::vector<LooseBallPath::Sample> path =
-      b->IsMoving() && b->body ? LooseBallPath::Predict(at, b->body->Velocity(), LooseBallPath::GroundUnder(*b))
-                               : std::vector<LooseBallPath::Sample>{{at, 0.0f}};
-  // Nobody runs after it beyond a line (a step inside): taken out there it would be carried on
-  // off the pitch on the way to where it was going.
-  if (const Stadium* st = _stadium.Get(); st && st->Field())
-    LooseBallPath::CutAtLines(path, st->Field()->Width() - LooseBallLineMargin,
-                              st->Field()->Height() - LooseBallLineMargin);
+  // elsewhere), and nobody sent past a line.
+  const std::vector<LooseBallPath::Sample> path = LooseBallPath::PathOf(*b, _stadium.Get());
   auto meet = [&](const SoccerPlayer* p) {
     return LooseBallPath::Meet(p->Position(), std::max(LooseBallChaseSpeed, p->RunSpeed()), LooseBallChaseReaction,
-                               LooseBallChaseHeight, path);
+                               LooseBallPath::TakeHeight, path);
   };
   auto canChase = [](const SoccerPlayer* p) {
     return p && p->Type() == FieldObjectType::FieldPlayer && !p->IsPlayerControlled() && !p->IsLocked() &&
@@ -99,7 +89,7 @@ void Game::LooseBallStep() {
       }
     }
     _looseBallChasers[side] = pw::Ref<SoccerPlayer>(chaser);
-    if (!chaser || !order) continue;
+    if (!chaser) continue;
     const float toMeet = Ground(chaser->Position(), chase.at);
     if (Ground(chaser->Position(), at) <= LooseBallTakeReach && toMeet <= LooseBallTakeReach) continue;
     AbstractController* c = chaser->Controller();

@@ -6,6 +6,7 @@
 #include "game/core/Core.h"
 #include "game/match/Ball.h"
 #include "game/match/BallBody.h"
+#include "game/match/Stadium.h"
 
 namespace LooseBallPath {
 
@@ -84,6 +85,14 @@ void CutAtLines(std::vector<Sample>& path, float halfLength, float halfWidth) {
     path.resize(i + 1);
     return;
   }
+}
+
+std::vector<Sample> PathOf(const Ball& b, const Stadium* stadium) {
+  if (!b.IsMoving() || !b.body) return {{b.Position(), 0.0f}};
+  std::vector<Sample> path = Predict(b.Position(), b.body->Velocity(), GroundUnder(b));
+  if (stadium && stadium->Field())
+    CutAtLines(path, stadium->Field()->Width() - LineMargin, stadium->Field()->Height() - LineMargin);
+  return path;
 }
 
 Meeting Meet(const pw::Vector3& from, float runSpeed, float reaction, float reach, const std::vector<Sample>& path) {

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 
 class Ball;
+class Stadium;
 
 namespace LooseBallPath {
 
@@ -47,6 +48,17 @@ std::vector<Sample> Predict(const pw::Vector3& at, const pw::Vector3& velocity, 
 // Ends the path where it leaves the pitch (|x| > halfLength or |z| > halfWidth): beyond, the ball
 // is out and nobody need follow it. Half sizes of 0 or less leave it as it is.
 void CutAtLines(std::vector<Sample>& path, float halfLength, float halfWidth);
+
+// How high a footballer on his feet takes the ball: below it the ball meets his pickup zone.
+constexpr float TakeHeight = 1.0f;
+// Nobody runs after a ball beyond a line, only to this far inside it: taken out there it would be
+// carried on off the pitch on the way to where it was going.
+constexpr float LineMargin = 1.0f;
+
+// Where `ball` goes from here over the ground under it, ended at the lines of `stadium`'s pitch
+// (LineMargin inside them) when there is one; a ball at rest, or one without a body, stays where
+// it is.
+std::vector<Sample> PathOf(const Ball& ball, const Stadium* stadium);
 
 struct Meeting {
   pw::Vector3 at;     // on the ground, y 0
