@@ -19,6 +19,10 @@ CameraFollowTarget* BuildMatchCameraRig() {
   anim->LoadController("Animations/MatchCamera");
   auto* follow = camGo->AddComponent<CameraFollowTarget>();
   follow->modes = CameraMode::LoadPresets();
+  // The lean towards the end the camera is over: at 20 m it held a ball in the attacking third
+  // against the picture's side edge, under the stick or the buttons; 8 m still shows more of the
+  // goal ahead and keeps the ball in the middle half of the picture.
+  follow->tiltMaxDistance = MatchCameraTilt;
   follow->animator = pw::Ref<pw::Animator>(anim);
   // The blur overlay of penalties: a soft veil just in front of the lens, off until asked for.
   auto* blurGo = pw::GameObject::Create("BlurEffect", &camGo->transform());

@@ -4,3 +4,6 @@
 class CameraFollowTarget;
 
 CameraFollowTarget* BuildMatchCameraRig();
+
+// How far (m) the open-play camera leans its followed point towards the end of the pitch it is over.
+inline constexpr float MatchCameraTilt = 8.0f;
