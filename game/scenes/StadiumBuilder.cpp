@@ -141,8 +141,12 @@ void BuildHalf(Stadium* stadium, FieldSide side, pw::Transform* root, const std:
     const float z = cs == StadiumCornerSide::Top ? 1.0f : -1.0f;
     const std::string name = tag + (cs == StadiumCornerSide::Top ? "Top" : "Bottom");
     StadiumCorner& c = cs == StadiumCornerSide::Top ? half.topCorner : half.bottomCorner;
-    c.ballPosition = PlaceMarker("CornerBall" + name, root, {s * (HalfLength - 0.5f), 0.0f, z * (HalfWidth - 0.5f)});
-    c.playerPosition = PlaceMarker("CornerPlayer" + name, root, {s * (HalfLength + 1.0f), 0.0f, z * (HalfWidth + 1.0f)});
+    const Vector3 ballSpot{s * (HalfLength - 0.5f), 0.0f, z * (HalfWidth - 0.5f)};
+    const Vector3 takerSpot{s * (HalfLength + 1.0f), 0.0f, z * (HalfWidth + 1.0f)};
+    c.ballPosition = PlaceMarker("CornerBall" + name, root, ballSpot);
+    // The taker stands off the flag behind the ball, facing it, so that his run meets it.
+    const float takerYaw = std::atan2(ballSpot.x - takerSpot.x, ballSpot.z - takerSpot.z) * 180.0f / 3.14159265f;
+    c.playerPosition = PlaceMarker("CornerPlayer" + name, root, takerSpot, takerYaw);
     // The corner camera stands off the flag and looks over it into the penalty box.
     const Vector3 cam = CornerCameraSpot(s, z);
     const float camYaw = std::atan2(s * (HalfLength - 12.0f) - cam.x, -cam.z) * 180.0f / 3.14159265f;
