@@ -145,7 +145,7 @@ void BuildHalf(Stadium* stadium, FieldSide side, pw::Transform* root, const std:
     const Vector3 takerSpot{s * (HalfLength + 1.0f), 0.0f, z * (HalfWidth + 1.0f)};
     c.ballPosition = PlaceMarker("CornerBall" + name, root, ballSpot);
     // The taker stands off the flag behind the ball, facing it, so that his run meets it.
-    const float takerYaw = std::atan2(ballSpot.x - takerSpot.x, ballSpot.z - takerSpot.z) * 180.0f / 3.14159265f;
+    const float takerYaw = std::atan2(ballSpot.x - takerSpot.x, ballSpot.z - takerSpot.z) * pw::Mathf::Rad2Deg;
     c.playerPosition = PlaceMarker("CornerPlayer" + name, root, takerSpot, takerYaw);
     // The corner camera stands off the flag and looks over it into the penalty box.
     const Vector3 cam = CornerCameraSpot(s, z);

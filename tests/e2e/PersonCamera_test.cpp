@@ -8,7 +8,6 @@
 #include <cmath>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -39,43 +38,33 @@ Framing PlayAndWatch(uint32_t seed) {
   EXPECT_TRUE(pwtest::StartPersonQuickMatch(te, error)) << error;
   std::mt19937 rng(seed);
   auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  std::vector<std::pair<std::string, int>> held;  // key, release frame
-  auto press = [&](const std::string& k, int frames, int now) {
-    te->input().FeedKeyDown(k);
-    held.push_back({k, now + frames});
-  };
+  pwtest::PersonKeys keys(te->input());
   static const std::array<const char*, 4> dirs{"Right", "Up", "Down", "Left"};
   Framing f;
   int tapAt = -1, nextMove = 0, nextAction = 0;
   for (int now = 0; now < 90 * Fps; ++now) {
-    for (auto it = held.begin(); it != held.end();)
-      if (it->second <= now) {
-        te->input().FeedKeyUp(it->first);
-        it = held.erase(it);
-      } else {
-        ++it;
-      }
+    keys.Step(now);
     Game* g = Game::Instance();
     if (!g) break;
     if (g->AwaitsTap()) {
       if (tapAt < 0) tapAt = now + Fps;
       if (now >= tapAt) {
-        press("Space", 6, now);
+        keys.Press("Space", 6, now);
         tapAt = -1;
       }
     } else if (g->State() == GameState::Corner && g->CanShootCorner()) {
       if (tapAt < 0) tapAt = now + Fps;
       if (now >= tapAt) {
-        press("K", 20, now);
+        keys.Press("K", 20, now);
         tapAt = -1;
       }
-    } else if (g->IsPlaying() && held.size() < 2) {
+    } else if (g->IsPlaying() && keys.Count() < 2) {
       if (now >= nextMove) {
-        press(dirs[uniform(0, 3)], uniform(Fps, 2 * Fps), now);
+        keys.Press(dirs[uniform(0, 3)], uniform(Fps, 2 * Fps), now);
         nextMove = now + uniform(Fps, 2 * Fps);
       }
       if (now >= nextAction && g->ControlledPlayer() && g->ControlledPlayer()->HasBall()) {
-        press(uniform(0, 2) ? "Space" : "K", uniform(8, 30), now);
+        keys.Press(uniform(0, 2) ? "Space" : "K", uniform(8, 30), now);
         nextAction = now + uniform(Fps, 2 * Fps);
       }
     }

@@ -31,24 +31,9 @@ class PersonCorner : public ::testing::TestWithParam<Flag> {
   void KickOff() {
     std::string error;
     ASSERT_TRUE(pwtest::StartPersonQuickMatch(te, error)) << error;
-    for (int i = 0; i < 40 * Fps; ++i) {
-      Game* g = Game::Instance();
-      ASSERT_NE(g, nullptr);
-      if (g->IsPlaying() && !g->LockedByKickoff()) break;
-      if (g->AwaitsTap()) {
-        te.Frames(Fps);
-        Press("Space", 6);
-      }
-      te.Frames(1);
-    }
+    ASSERT_TRUE(pwtest::TapKickOff(te, Fps)) << "the kick-off is taken";
     te.Frames(Fps);
     ASSERT_TRUE(Game::Instance()->IsPlaying());
-  }
-
-  void Press(const char* key, int frames) {
-    te->input().FeedKeyDown(key);
-    te.Frames(frames);
-    te->input().FeedKeyUp(key);
   }
 
   pwtest::TestEngine te{5};
@@ -90,9 +75,9 @@ TEST_P(PersonCorner, TheTakerFacesTheBallAndKicksItFromBesideIt) {
   const size_t traced = te->trace().lines().size();
   if (GetParam().persons) {
     te.Frames(Fps);
-    Press(GetParam().z > 0 ? "Left" : "Right", 20);  // the arrow turned a little
+    pwtest::PressFor(te, GetParam().z > 0 ? "Left" : "Right", 20);  // the arrow turned a little
     te.Frames(Fps / 2);
-    Press("K", 25);
+    pwtest::PressFor(te, "K", 25);
   }
   bool kicked = false;
   for (int i = 0; i < 6 * Fps && !kicked; ++i) {

@@ -30,24 +30,9 @@ class PersonKeeper : public ::testing::TestWithParam<Generations> {
   void KickOff() {
     std::string error;
     ASSERT_TRUE(pwtest::StartPersonQuickMatch(te, error, GetParam().players, GetParam().keepers)) << error;
-    for (int i = 0; i < 40 * Fps; ++i) {
-      Game* g = Game::Instance();
-      ASSERT_NE(g, nullptr);
-      if (g->IsPlaying() && !g->LockedByKickoff()) break;
-      if (g->AwaitsTap()) {
-        te.Frames(Fps + Fps / 2);
-        Press("Space");
-      }
-      te.Frames(1);
-    }
+    ASSERT_TRUE(pwtest::TapKickOff(te, Fps + Fps / 2)) << "the kick-off is taken";
     te.Frames(2 * Fps);
     ASSERT_TRUE(Game::Instance()->IsPlaying());
-  }
-
-  void Press(const char* key) {
-    te->input().FeedKeyDown(key);
-    te.Frames(6);
-    te->input().FeedKeyUp(key);
   }
 
   // The person's keeper takes the ball in his hands as his catch zone hands it to him.

@@ -28,32 +28,7 @@ namespace {
 
 constexpr int Fps = 60;
 
-// Keys a person presses, each released after its own hold.
-class Keys {
- public:
-  explicit Keys(pw::InputState& in) : in_(in) {}
-  void Press(const std::string& key, int frames, int now) {
-    if (!held_.count(key)) in_.FeedKeyDown(key);
-    held_[key] = now + frames;
-  }
-  void Release(const std::string& key) {
-    if (held_.erase(key)) in_.FeedKeyUp(key);
-  }
-  bool Held(const std::string& key) const { return held_.count(key) > 0; }
-  void Step(int now) {
-    for (auto it = held_.begin(); it != held_.end();)
-      if (it->second <= now) {
-        in_.FeedKeyUp(it->first);
-        it = held_.erase(it);
-      } else {
-        ++it;
-      }
-  }
-
- private:
-  pw::InputState& in_;
-  std::map<std::string, int> held_;
-};
+using Keys = pwtest::PersonKeys;
 
 struct Window {
   int start = 0, kicks = 0, ownerChanges = 0;

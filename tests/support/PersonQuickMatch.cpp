@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/Core.h"
 #include "game/devtools/DevProfiles.h"
+#include "game/match/Game.h"
 #include "game/scenes/GameApp.h"
 
 namespace pwtest {
@@ -24,6 +25,27 @@ bool StartPersonQuickMatch(TestEngine& te, std::string& error, const std::string
   pw::SceneManager::LoadScene(Core::SceneMain);
   te.Frames(2);
   return true;
+}
+
+void PressFor(TestEngine& te, const std::string& key, int frames) {
+  te->input().FeedKeyDown(key);
+  te.Frames(frames);
+  te->input().FeedKeyUp(key);
+}
+
+bool TapKickOff(TestEngine& te, int lateFrames) {
+  constexpr int Fps = 60;
+  for (int i = 0; i < 40 * Fps; ++i) {
+    Game* g = Game::Instance();
+    if (!g) return false;
+    if (g->IsPlaying() && !g->LockedByKickoff()) return true;
+    if (g->AwaitsTap()) {
+      te.Frames(lateFrames);
+      PressFor(te, "Space", 6);
+    }
+    te.Frames(1);
+  }
+  return false;
 }
 
 }  // namespace pwtest
