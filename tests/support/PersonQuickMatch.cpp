@@ -9,7 +9,7 @@
 namespace pwtest {
 
 bool StartPersonQuickMatch(TestEngine& te, std::string& error, const std::string& players,
-                           const std::string& keepers) {
+                           const std::string& keepers, const std::string& special) {
   GameOptions opt;
   opt.headless = true;
   opt.quickMatch = true;
@@ -18,6 +18,7 @@ bool StartPersonQuickMatch(TestEngine& te, std::string& error, const std::string
   opt.profile = "career-complete";
   opt.playerGeneration = players;
   opt.keeperGeneration = keepers;
+  opt.special = special;
   opt.dataDir = te.dataDir().string();
   if (!PrepareEngine(te.engine(), opt, error)) return false;
   if (!DevProfiles::Seed(opt.profile, opt.dataDir, error)) return false;

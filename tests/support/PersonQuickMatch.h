@@ -10,9 +10,10 @@
 namespace pwtest {
 
 // False, with the step's error, when the engine, the profile or the match options fail.
-// The generations are the --player-generation and --keeper-generation words.
+// The generations are the --player-generation and --keeper-generation words, `special` the
+// --special rule variant.
 bool StartPersonQuickMatch(TestEngine& te, std::string& error, const std::string& players = "second",
-                           const std::string& keepers = "second");
+                           const std::string& keepers = "second", const std::string& special = "");
 
 // Keys a person presses, each released after its own hold: `Step` once a frame lets go of those
 // whose time is up.
