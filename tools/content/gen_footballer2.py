@@ -59,6 +59,9 @@ def state(name, motion=None, **extra):
     if motion is not None:
         s["motion"] = motion
     s.update(extra)
+    # A clip with no speed of its own plays at the match's animation speed (the fast-footballers
+    # variant doubles it).
+    s.setdefault("speedParameter", "animationSpeed")
     return s
 
 
