@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Core.h"
@@ -32,22 +33,30 @@ void Install(pw::GameObject* go, FieldObjectType type) {
   if (type == FieldObjectType::Goalkeeper) {
     auto* k = go->AddComponent<BrankarController>();
     if (pw::Transform* zone = go->transform().Find("CatchZone")) {
-      // He catches standing from the ground to the bar, the body catch being his move for balls
-      // from 1.35 m up: an upright capsule rather than the template's ball of chest height.
+      // He holds what comes at him standing from the grass to just above his head (a ball's
+      // centre up to 2.05 m): a box rather than the template's ball of chest height, as the body
+      // catch is his move for balls from 1.35 m up. His raised hands reach on to the bar and over
+      // it, and his hands at his sides a little wider than his grip: a ball there is tipped over
+      // or pushed wide.
       if (auto* sphere = zone->gameObject()->GetComponent<pw::SphereCollider>()) pw::DestroyImmediate(sphere);
-      auto* body = zone->gameObject()->AddComponent<pw::CapsuleCollider>();
-      body->SetDirection(1);
-      body->SetRadius(0.8f);
-      body->SetHeight(2.4f);
-      body->SetCenter({0.0f, 1.2f, 0.2f});
+      auto* body = zone->gameObject()->AddComponent<pw::BoxCollider>();
+      body->SetCenter({0.0f, 0.9f, 0.2f});
+      body->SetSize({1.6f, 1.8f, 1.6f});
       body->SetIsTrigger(true);
+      body->SetContactLayers(MatchLayers::Mask(MatchLayers::Ball) | MatchLayers::Mask(MatchLayers::BallPickup));
       k->defaultCollider = body;
+      Fingertips("RaisedHands", body, {0.0f, 1.0f, 0.1f}, 0.3f, 1.8f);
+      Fingertip("LeftFingertips", body, {-1.45f, 0.7f, 0.0f}, 0.3f);
+      Fingertip("RightFingertips", body, {1.45f, 0.7f, 0.0f}, 0.3f);
     }
     // Along the dive the zones move with him; centres sit at the hands halfway through: the high
     // dive takes balls from half the goal's height to the bar, the low one below.
     k->diveCollider = CatchZone("DiveCatch", &go->transform(), {0.6f, 1.8f, 0.15f}, 0.75f);
     k->diveGroundCollider = CatchZone("GroundCatch", &go->transform(), {0.6f, 0.45f, 0.2f}, 0.7f);
     k->jumpCollider = CatchZone("JumpCatch", &go->transform(), {0.0f, 2.2f, 0.2f}, 0.55f);
+    // Each dive's fingertips, out beyond its zone on the side he dives to.
+    Fingertip("DiveFingertips", k->diveCollider.Get(), {1.25f, 0.25f, 0.0f}, 0.35f);
+    Fingertip("GroundFingertips", k->diveGroundCollider.Get(), {1.25f, -0.1f, 0.0f}, 0.35f);
     if (!k->LoadSaves(kProcedural, &err)) pw::Log::Warn("goalkeeper: " + err);
     c = k;
   } else {

@@ -7,6 +7,8 @@
 namespace pw {
 class Animator;
 class BoxCollider;
+class CapsuleCollider;
+class Collider;
 class SphereCollider;
 class Transform;
 }  // namespace pw
@@ -19,6 +21,13 @@ pw::Animator* AddAnimator(pw::GameObject* go, FootballerRig* rig, const char* as
 pw::SphereCollider* CatchZone(const char* name, pw::Transform* root, const pw::Vector3& centre, float radius);
 // The same as a box of `size`.
 pw::BoxCollider* CatchBox(const char* name, pw::Transform* root, const pw::Vector3& centre, const pw::Vector3& size);
+// A solid fingertip of the keeper just beyond the grip of his catch zone `zone`, `offset` from its
+// centre (mirrored with it), on while the zone is on: a ball he only just reaches meets the
+// fingertip before the zone and is pushed away, not held.
+pw::SphereCollider* Fingertip(const char* name, pw::Collider* zone, const pw::Vector3& offset, float radius);
+// The same as a bar of both hands `span` wide across him.
+pw::CapsuleCollider* Fingertips(const char* name, pw::Collider* zone, const pw::Vector3& offset, float radius,
+                                float span);
 // The ball rests with its centre one radius above the grass, just ahead of his feet.
 void PlaceBallAnchor(FootballerRig* rig);
 }  // namespace footballer_install

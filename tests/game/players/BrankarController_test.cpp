@@ -9,6 +9,7 @@
 #include "engine/anim/AnimHash.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/players/Footballer1Installer.h"
@@ -296,13 +297,20 @@ TEST_F(Keeper1, TheUsersDiveLengthFollowsTheForwardStick) {
 
 // A dive's zone is at his hands on the side he dives to, both ways, and covers the heights the
 // dive is chosen for: the high dive from half the goal's height to the bar, the low one from the
-// ground to half the height; standing, he takes balls from the ground to the bar.
+// ground to half the height; standing, he holds balls from the ground to above his head and his
+// raised hands, solid, reach on to the bar.
 TEST_F(Keeper1, EachZoneLeadsHisDiveAndCoversTheHeightsItsMoveIsChosenFor) {
   constexpr float H = 2.44f, BallRadius = 0.25f, BallY = 0.25f;
-  auto* standing = dynamic_cast<pw::CapsuleCollider*>(K()->defaultCollider.Get());
+  auto* standing = dynamic_cast<pw::BoxCollider*>(K()->defaultCollider.Get());
   ASSERT_NE(standing, nullptr);
-  EXPECT_LE(standing->center().y - standing->height() / 2.0f, BallY);
-  EXPECT_GE(standing->center().y + standing->height() / 2.0f + BallRadius, H);
+  EXPECT_LE(standing->center().y - standing->size().y / 2.0f, BallY);
+  EXPECT_GE(standing->center().y + standing->size().y / 2.0f + BallRadius, 2.0f);
+  pw::Transform* raised = keeper->transform().Find("RaisedHands");
+  ASSERT_NE(raised, nullptr);
+  auto* hands = raised->gameObject()->GetComponent<pw::CapsuleCollider>();
+  ASSERT_NE(hands, nullptr);
+  EXPECT_FALSE(hands->isTrigger());
+  EXPECT_GE(hands->center().y + hands->radius() + BallRadius, H);
   struct Case {
     const char* dive;
     float zAxis;
