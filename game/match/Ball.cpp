@@ -134,7 +134,7 @@ void Ball::GiveTo(BallOwner* newOwner) {
 void Ball::UpdateOwnership(BallOwner* newOwner, bool force) {
   BallOwner* current = owner.Get();
   if (HasOwner() && !newOwner) {
-    previousOwner = current;
+    previousOwner = creditedToucher = current;
   } else if (!HasOwner() && newOwner) {
     _assisterId = 0;
     BallOwner* prev = previousOwner.Get();
@@ -143,6 +143,11 @@ void Ball::UpdateOwnership(BallOwner* newOwner, bool force) {
     _scorerId = newOwner->ID();
   }
   if (force) owner = newOwner;
+}
+
+BallOwner* Ball::GoalToucher() const {
+  if (HasOwner()) return Owner();
+  return creditedToucher.Get() ? creditedToucher.Get() : previousOwner.Get();
 }
 
 void Ball::Lock(BallOwner* p) {
@@ -354,8 +359,18 @@ void Ball::HandleCollision(pw::GameObject* other) {
     BallOwner* p = other->GetComponentInParent<BallOwner>();
     if (!p) return;
     // A touch: he becomes the previous owner and the scorer candidate without owning the ball.
+    // A keeper's body is his side's last touch for the restart (a parry over the line is a
+    // corner), but a shot that comes off him into the net stays the shooter's goal.
+    const bool keeperBody = p->Type() == FieldObjectType::Goalkeeper;
+    BallOwner* credited = GoalToucher();
+    const int scorer = _scorerId, assister = _assisterId;
     UpdateOwnership(p, true);
     UpdateOwnership(nullptr, true);
+    if (keeperBody) {
+      creditedToucher = credited;
+      _scorerId = scorer;
+      _assisterId = assister;
+    }
     HideTargetMarker();
     return;
   }
@@ -384,7 +399,7 @@ void Ball::ReportGoal() {
   }
   if (goal && g) {
     TeamBase* scoring = defending ? g->OtherTeam(defending) : nullptr;
-    BallOwner* toucher = HasOwner() ? Owner() : PreviousOwner();
+    BallOwner* toucher = GoalToucher();
     bool ownGoal = toucher && defending && TeamBase::Same(toucher->ParentTeam(), defending);
     pw::Trace::Write("ball_goal", {{"goal", SideName(goal->Side())},
                                    {"scoring", scoring ? static_cast<int>(scoring->Side()) : -1},

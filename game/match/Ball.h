@@ -44,7 +44,10 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
   // Queries.
   BallOwner* Owner() const { return owner.Get(); }
   BallOwner* PreviousOwner() const { return previousOwner.Get(); }
-  void SetPreviousOwner(BallOwner* p) { previousOwner = p; }
+  void SetPreviousOwner(BallOwner* p) { previousOwner = creditedToucher = p; }
+  // Who a goal is put down to: the owner, else the last to touch the ball, leaving out a
+  // keeper's body it came off (a shot turned in off the keeper is the shooter's goal).
+  BallOwner* GoalToucher() const;
   bool HasOwner() const { return !BallOwner::Same(owner.Get(), nullptr); }
   // The recorded penalty flights; a ball made from the template reads the shipped ones at its
   // first penalty (most matches have none, and parsing them is most of a match's start).
@@ -134,6 +137,7 @@ class Ball : public FieldObject, public IMovementParent, public pw::SceneInstanc
 
   pw::Ref<BallOwner> owner;
   pw::Ref<BallOwner> previousOwner;
+  pw::Ref<BallOwner> creditedToucher;  // the previous owner, unless a keeper's body touched it since
   float cannotCatchTimer = 0.0f;
   bool _locked = false;
   bool _hriskoHit = false;

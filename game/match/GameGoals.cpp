@@ -61,7 +61,7 @@ void Game::Goal(TeamBase* scorerTeam, bool ownGoal) {
   if (GameTime* t = uiGameTime.Get()) t->PausePlaying();
   StopBothTeams(false, true);
   Ball* b = TheBall();
-  BallOwner* scorer = b ? (b->Owner() ? b->Owner() : b->PreviousOwner()) : nullptr;
+  BallOwner* scorer = b ? b->GoalToucher() : nullptr;
   _goalScorer = pw::Ref<BallOwner>(scorer);
   _goalScorerId = b ? b->ScorerId() : 0;
   _assisterId = b && !ownGoal && !fromPenalty && _goalScorerId > 0 ? b->AssisterId() : 0;
