@@ -80,7 +80,7 @@ Shape* Rim(const char* name, pw::Collider* zone, const pw::Vector3& offset) {
   pw::Transform* parent = zone->transform().parent();
   auto* go = pw::GameObject::Create(name, parent ? parent : &zone->transform());
   // His body's layer: the ball takes a touch of it as his, so a ball he pushes over his goal line
-  // is a corner and one he pushes in is his own goal.
+  // is a corner (one he pushes in stays the shooter's goal).
   go->SetLayer(MatchLayers::FieldPlayer);
   auto* t = go->AddComponent<Shape>();
   t->SetCenter(zone->center() + offset);
