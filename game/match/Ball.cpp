@@ -358,18 +358,14 @@ void Ball::HandleCollision(pw::GameObject* other) {
   if (InMask(fieldPlayerMask, other)) {
     BallOwner* p = other->GetComponentInParent<BallOwner>();
     if (!p) return;
-    // A touch: he becomes the previous owner and the scorer candidate without owning the ball.
-    // A keeper's body is his side's last touch for the restart (a parry over the line is a
-    // corner), but a shot that comes off him into the net stays the shooter's goal.
-    const bool keeperBody = p->Type() == FieldObjectType::Goalkeeper;
-    BallOwner* credited = GoalToucher();
-    const int scorer = _scorerId, assister = _assisterId;
-    UpdateOwnership(p, true);
-    UpdateOwnership(nullptr, true);
-    if (keeperBody) {
-      creditedToucher = credited;
-      _scorerId = scorer;
-      _assisterId = assister;
+    if (p->Type() == FieldObjectType::Goalkeeper) {
+      // A keeper's body is his side's last touch for the restart (a parry over the line is a
+      // corner), but a shot that comes off him into the net stays the shooter's goal.
+      previousOwner = p;
+    } else {
+      // A touch: he becomes the previous owner and the scorer candidate without owning the ball.
+      UpdateOwnership(p, true);
+      UpdateOwnership(nullptr, true);
     }
     HideTargetMarker();
     return;

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "game/match/Ball.h"
-#include "game/match/FootballMath.h"
 #include "game/match/Game.h"
 #include "game/match/PhysicsBallMovement.h"
 #include "game/match/Team.h"
@@ -17,6 +16,7 @@
 #include "game/players/IBrankarController.h"
 #include "game/players/SoccerPlayer.h"
 #include "support/PersonQuickMatch.h"
+#include "support/ShotAim.h"
 #include "support/TestEngine.h"
 
 using pw::Vector3;
@@ -29,25 +29,6 @@ struct Reach {
   const char* what;
   float side, height;  // where the ball passes him, m from his feet
 };
-
-// The elevation (degrees) at which a kick of `speed` from `from` passes `at` (x and z) at its y.
-float ElevationThrough(const Vector3& from, float speed, const Vector3& at, float drag) {
-  const FootballMath::FlightModel m = FootballMath::CurrentModel();
-  const Vector3 dir = pw::Vec3::Normalized(Vector3(at.x - from.x, 0.0f, at.z - from.z));
-  const float along = std::fabs(at.x - from.x);
-  auto heightThere = [&](float e) {
-    const float r = e * pw::Mathf::Deg2Rad;
-    Vector3 p = from, v = dir * (speed * std::cos(r)) + Vector3(0.0f, speed * std::sin(r), 0.0f);
-    for (int i = 0; i < 1000 && std::fabs(p.x - from.x) < along; ++i) FootballMath::Step(m, p, v, drag);
-    return p.y;
-  };
-  float lo = -5.0f, hi = 40.0f;
-  for (int i = 0; i < 40; ++i) {
-    const float mid = (lo + hi) * 0.5f;
-    (heightThere(mid) < at.y ? lo : hi) = mid;
-  }
-  return (lo + hi) * 0.5f;
-}
 
 class KeeperFingertips : public ::testing::TestWithParam<Reach> {
  protected:
@@ -95,7 +76,7 @@ class KeeperFingertips : public ::testing::TestWithParam<Reach> {
     const Vector3 at(end * 34.0f, height, side);
     const float yaw = std::atan2(-(at.z - from.z), at.x - from.x) * pw::Mathf::Rad2Deg;
     ball->Movement()->minAnglePower = ball->Movement()->maxAnglePower = speed;
-    ball->PenaltyShoot({yaw, ElevationThrough(from, speed, at, ball->Movement()->DragKoef()), 0.0f}, 0.5f, false);
+    ball->PenaltyShoot({yaw, pwtest::ElevationThrough(from, speed, at, ball->Movement()->DragKoef()), 0.0f}, 0.5f, false);
   }
 
   pwtest::TestEngine te{5};

@@ -11,13 +11,13 @@
 #include "game/match/Ball.h"
 #include "game/match/BallTemplate.h"
 #include "game/match/Branka.h"
-#include "game/match/FootballMath.h"
 #include "game/match/PhysicsBallMovement.h"
 #include "game/match/Stadium.h"
 #include "game/players/NewBrankarController.h"
 #include "game/players/SoccerPlayer.h"
 #include "game/scenes/BallSandbox.h"
 #include "game/scenes/GameApp.h"
+#include "support/ShotAim.h"
 #include "support/TestEngine.h"
 
 using pw::Vector3;
@@ -90,25 +90,6 @@ struct SandboxKeeper : ::testing::Test {
   }
 };
 
-// The elevation (degrees) at which a kick of `speed` from `from` toward (x, z) is at height y as it
-// passes x, on the flight the goal's prediction steps.
-float ElevationFor(const Vector3& from, float speed, float x, float y, float z, float drag) {
-  const FootballMath::FlightModel m = FootballMath::CurrentModel();
-  const Vector3 dir = pw::Vec3::Normalized(Vector3(x - from.x, 0.0f, z - from.z));
-  auto heightAtX = [&](float e) {
-    const float r = e * pw::Mathf::Deg2Rad;
-    Vector3 p = from, v = dir * (speed * std::cos(r)) + Vector3(0.0f, speed * std::sin(r), 0.0f);
-    for (int i = 0; i < 1000 && p.x < x; ++i) FootballMath::Step(m, p, v, drag);
-    return p.y;
-  };
-  float lo = -5.0f, hi = 40.0f;
-  for (int i = 0; i < 40; ++i) {
-    const float mid = (lo + hi) * 0.5f;
-    (heightAtX(mid) < y ? lo : hi) = mid;
-  }
-  return (lo + hi) * 0.5f;
-}
-
 // Every shot he reads (the sandbox's practice draws no misses) ends in his hands: low, mid-height
 // and high balls, both sides of him, near and wide, slow and fast. A save whose catching zone is
 // elsewhere when the ball passes his line lets it by or off his body.
@@ -131,7 +112,7 @@ TEST_F(SandboxKeeper, EveryReadSaveMeetsTheBall) {
         Place(from);
         ball->Movement()->minAnglePower = ball->Movement()->maxAnglePower = speed;
         const float yaw = std::atan2(-z, line - from.x) * pw::Mathf::Rad2Deg;
-        ball->PenaltyShoot({yaw, ElevationFor(from, speed, line, s.y, z, drag), 0.0f}, 0.5f, false);
+        ball->PenaltyShoot({yaw, pwtest::ElevationThrough(from, speed, Vector3(line, s.y, z), drag), 0.0f}, 0.5f, false);
         ExpectHeld(seen);
       }
 }
